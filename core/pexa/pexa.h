@@ -1,0 +1,133 @@
+// The data-file library as the component sees it: opaque handles and C calls that read a Vilk file.
+//
+// Conventions of every call:
+// - A result of 0 means success for the calls that report one; any other value is a failure and
+//   leaves the outputs untouched.
+// - Every output pointer may be null; the call then skips that output.
+// - Texts come back as pointers to zero-terminated 8-bit texts owned by the library; they stay
+//   valid until the header (or, for a static item, the static item set) is destroyed. Callers
+//   copy them at once.
+// - Items are numbered from 1. Keys of item types and units are those of the unit library.
+#pragma once
+
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/// The header of an open file: title, types, projection, time axis and the dynamic items.
+typedef struct VilkHeader VilkHeader;
+/// An open file: the read position for static items.
+typedef struct pexaFile pexaFile;
+/// One item, dynamic or static.
+typedef struct absItemS absItemS;
+/// One static item read from a file, with its item.
+typedef struct staticItemS staticItemS;
+
+/// Opens `path` and reads its header and item descriptions (never the data values).
+/// 0 = opened; otherwise both handles are set to null.
+int vilkFileRead(const char* path, VilkHeader** header, pexaFile** file);
+/// Closes the file and sets `*file` to null. Accepts a null `*file` (nothing to do).
+int vilkFileClose(VilkHeader* header, pexaFile** file);
+/// Frees the header and sets `*header` to null; call after closing the file. Accepts null.
+int vilkHeaderDestroy(VilkHeader** header);
+/// Switches on the reading plug-ins for this file; called after a good read.
+int vilkEnablePlugin(VilkHeader* header, pexaFile* file);
+
+/// Number of dynamic items; 0 for a null header.
+int vilkGetNoOfItems(const VilkHeader* header);
+/// Dynamic item `itemNo` (1-based), or null when there is no such item.
+absItemS* vilkItemD(VilkHeader* header, int itemNo);
+
+/// Positions the file before its static items. 0 = success.
+int vilkFindBlockStatic(VilkHeader* header, pexaFile* file);
+/// The next static item, or null at the end (then `*status` is 0) or on an error (nonzero).
+/// The caller frees each one with vilkStaticDestroy.
+staticItemS* vilkStaticRead(pexaFile* file, int* status);
+/// The item of a static item set.
+absItemS* vilkItemS(staticItemS* set);
+/// Frees a static item set and sets `*set` to null. Accepts null.
+void vilkStaticDestroy(staticItemS** set);
+
+/// Item facts: item type key and text, name, unit key and text, data type (1 = float). 0 = success.
+int vilkGetItemInfo(absItemS* item, int* itemType, const char** itemTypeText, const char** name,
+                    int* unit, const char** unitText, int* dataType);
+/// Number of spatial dimensions of the item (0 to 4).
+int vilkGetItemDim(absItemS* item);
+/// Spatial axis kind: 1 none; 2, 3 1-D (equidistant, not); 4 reserved; 5, 6 2-D; 7 reserved;
+/// 8, 9 3-D; 10 reserved; 11 4-D equidistant; 12, 13 curvilinear 2-D, 3-D. 0 for a null item.
+int vilkGetItemAxisType(absItemS* item);
+
+/// Equidistant axes: axis unit key and text, then per dimension the point count, the origin
+/// and the interval. 0 = success; nonzero when the item's axis is not of that kind.
+int vilkGetItemAxisEqD1(absItemS* item, int* unit, const char** unitText, int* nx, float* x0,
+                        float* dx);
+int vilkGetItemAxisEqD2(absItemS* item, int* unit, const char** unitText, int* nx, float* x0,
+                        float* dx, int* ny, float* y0, float* dy);
+int vilkGetItemAxisEqD3(absItemS* item, int* unit, const char** unitText, int* nx, float* x0,
+                        float* dx, int* ny, float* y0, float* dy, int* nz, float* z0, float* dz);
+int vilkGetItemAxisEqD4(absItemS* item, int* unit, const char** unitText, int* nx, float* x0,
+                        float* dx, int* ny, float* y0, float* dy, int* nz, float* z0, float* dz,
+                        int* nf, float* f0, float* df);
+/// Non-equidistant axes: unit key and text, the point counts, then the coordinates of each
+/// dimension (an array of its count, owned by the library).
+int vilkGetItemAxisNeqD1(absItemS* item, int* unit, const char** unitText, int* nx,
+                         const float** x);
+int vilkGetItemAxisNeqD2(absItemS* item, int* unit, const char** unitText, int* nx, int* ny,
+                         const float** x, const float** y);
+int vilkGetItemAxisNeqD3(absItemS* item, int* unit, const char** unitText, int* nx, int* ny,
+                         int* nz, const float** x, const float** y, const float** z);
+/// Curvilinear axes: unit key and text, the point counts, then the coordinates of every grid
+/// point per coordinate (arrays of nx*ny, or nx*ny*nz, values, x fastest).
+int vilkGetItemAxisCurveLinearD2(absItemS* item, int* unit, const char** unitText, int* nx,
+                                 int* ny, const float** x, const float** y);
+int vilkGetItemAxisCurveLinearD3(absItemS* item, int* unit, const char** unitText, int* nx,
+                                 int* ny, int* nz, const float** x, const float** y,
+                                 const float** z);
+
+/// Smallest and largest value of the item (stored in the header). 0 = success; nonzero when the
+/// item has no statistics (no values, or only NaN). `reserved` must be null.
+int vilkGetItemStatsGlobal(absItemS* item, double* minimum, double* maximum, void* reserved);
+/// Unit conversion flag of the item (1 = on). 0 = success. `reserved` must be null.
+int vilkGetItemUnitConversion(absItemS* item, int* flag, void* reserved);
+/// Switches unit conversion of the item's values (or of its axis) on or off; `unit` 0 means the
+/// user's unit. 0 = success.
+int vilkSetItemUnitConversion(absItemS* item, int flag, int unit);
+int vilkSetItemAxisUnitConversion(absItemS* item, int flag, int unit);
+
+/// Time axis kind: 0 undefined, 1 equidistant relative, 2 non-equidistant relative,
+/// 3 equidistant calendar, 4 non-equidistant calendar.
+int vilkGetTimeAxisType(VilkHeader* header);
+/// Relative axes: unit key and text, start, step length (or total span), number of time steps,
+/// index of the first time step. 0 = success; nonzero when the axis is of another kind.
+int vilkGetEqTimeAxis(VilkHeader* header, int* unit, const char** unitText, double* start,
+                      double* step, int* steps, int* index);
+int vilkGetNeqTimeAxis(VilkHeader* header, int* unit, const char** unitText, double* start,
+                       double* span, int* steps, int* index);
+/// Calendar axes: start date text "YYYY-MM-DD", start time text "HH:MM:SS", then as above.
+int vilkGetEqCalendarAxis(VilkHeader* header, const char** startDate, const char** startTime,
+                          int* unit, const char** unitText, double* start, double* step,
+                          int* steps, int* index);
+int vilkGetNeqCalendarAxis(VilkHeader* header, const char** startDate, const char** startTime,
+                           int* unit, const char** unitText, double* start, double* span,
+                           int* steps, int* index);
+
+/// Geographic reference: projection text, longitude, latitude, orientation. 0 = success.
+int vilkGetGeoInfoUTMProj(VilkHeader* header, const char** projection, double* longitude,
+                          double* latitude, double* orientation);
+
+/// Title text ("" for a null header), file type and data type number (0 for a null header).
+const char* vilkGetFileTitle(VilkHeader* header);
+int vilkGetFileType(VilkHeader* header);
+int vilkGetDataType(VilkHeader* header);
+
+/// Nonzero when `path` is a shortcut (a symbolic link, or a shortcut file of the library).
+int VqShortCut_IsShortcut(const char* path);
+/// Writes the target of the shortcut `path` into `target` (size `targetSize`, zero-terminated).
+/// 0 = success. A dangling shortcut, a cycle or a target that does not fit is a failure.
+int VqShortCut_ResolveShortcut(const char* path, char* target, size_t targetSize);
+
+#ifdef __cplusplus
+}
+#endif

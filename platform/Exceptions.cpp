@@ -1,0 +1,5 @@
+// Raising the framework's exceptions.
+#include "platform/Exceptions.h"
+
+void AfxThrowInvalidArgException() { throw CInvalidArgException(); }
+void AfxThrowMemoryException() { throw CMemoryException(); }

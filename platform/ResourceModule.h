@@ -1,0 +1,52 @@
+// Resource modules: named sets of resources (string table, named data blobs) per language,
+// and the process-wide current resource module.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/Types.h"
+
+/// One string of a string table.
+struct VqStringEntry {
+    UINT id;
+    const char* text;
+};
+
+/// Registers (or replaces) the resource module `name` in language `language` ("en", "de", …).
+/// The tables must outlive the process (static data). Returns its handle.
+HINSTANCE AfxRegisterResourceModule(const char* name, const char* language,
+                                    const VqStringEntry* strings, size_t count);
+/// Adds a named binary resource (a dialog description, an image) to a module. The data must be
+/// static. Returns FALSE for a null module.
+BOOL AfxAddResourceData(HINSTANCE module, const char* resourceName, const void* data,
+                        size_t size);
+/// The module registered under name and language, or null.
+HINSTANCE AfxFindResourceModule(const char* name, const char* language);
+
+const char* AfxGetResourceModuleName(HINSTANCE module);
+const char* AfxGetResourceModuleLanguage(HINSTANCE module);
+
+/// Text `id` of the module's string table, or null when the module or the text is missing.
+const char* AfxLoadResourceString(HINSTANCE module, UINT id);
+/// A named data resource of the module; null (and size 0) when missing.
+const void* AfxLoadResourceData(HINSTANCE module, const char* resourceName, size_t* size);
+
+/// The framework's current resource module (null until someone sets one).
+HINSTANCE AfxGetResourceHandle();
+void AfxSetResourceHandle(HINSTANCE module);
+
+/// Makes a module current for the lifetime of the object and restores the previous one when it
+/// goes out of scope, also on early return or exception.
+class CVqResourceSwitch {
+public:
+    explicit CVqResourceSwitch(HINSTANCE module) : m_previous(AfxGetResourceHandle()) {
+        AfxSetResourceHandle(module);
+    }
+    ~CVqResourceSwitch() { AfxSetResourceHandle(m_previous); }
+    CVqResourceSwitch(const CVqResourceSwitch&) = delete;
+    CVqResourceSwitch& operator=(const CVqResourceSwitch&) = delete;
+    HINSTANCE Previous() const { return m_previous; }
+
+private:
+    HINSTANCE m_previous;
+};
