@@ -52,6 +52,7 @@ struct TimeDesc {
     double span = 0.0;      ///< non-equidistant: total span
     int steps = 0;          ///< number of time steps
     std::vector<double> positions;  ///< non-equidistant: position of every step
+    int index = 0;                  ///< index of the first time step
 };
 
 struct ProjectionDesc {
@@ -102,5 +103,8 @@ private:
 
 /// Writes a whole file from its description (each item's `values`, or its ramp).
 bool WriteFile(const std::string& path, const FileDesc& desc, std::string* error);
+
+/// Checks a description without writing anything; false with a reason in `error`.
+bool CheckDesc(const FileDesc& desc, std::string* error);
 
 }  // namespace vilk
