@@ -1,4 +1,4 @@
-// The unit library's tables, for tools that list them.
+// The unit library's tables of item types and units, compiled in from libs/rimo/data.
 #pragma once
 
 #include <cstddef>
@@ -12,3 +12,27 @@ struct RimoTableEntry {
 const RimoTableEntry* rimoItemTypeTable(std::size_t* count);
 /// The units, in key order.
 const RimoTableEntry* rimoUnitTable(std::size_t* count);
+
+namespace rimo {
+
+/// One unit: its key, its name and the udunits2 expression that defines it (empty when the unit
+/// is known by name only).
+struct UnitRow {
+    int key;
+    const char* name;
+    const char* expression;
+};
+
+/// One item type and the unit it is shown in unless the user chose another.
+struct ItemTypeRow {
+    int key;
+    const char* name;
+    int defaultUnit;
+};
+
+/// The unit with this key, or null.
+const UnitRow* FindUnit(int key);
+/// The item type with this key, or null.
+const ItemTypeRow* FindItemType(int key);
+
+}  // namespace rimo

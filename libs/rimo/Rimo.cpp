@@ -1,0 +1,67 @@
+// The unit library's calls: names of item types and units, equivalence, conversion, user units.
+#include "core/rimo/rimo.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "libs/rimo/RimoTables.h"
+#include "libs/rimo/UnitSystem.h"
+#include "libs/rimo/UserUnits.h"
+
+namespace {
+
+// Texts for unknown keys are made once per key and kept, so the pointers handed out stay valid
+// for the life of the process like those of the tables.
+const char* UnknownText(const char* what, int key) {
+    static std::mutex mutex;
+    static std::map<std::pair<int, int>, std::string> texts;
+    std::lock_guard<std::mutex> lock(mutex);
+    int kind = what[0];
+    auto found = texts.find({kind, key});
+    if (found == texts.end()) {
+        char text[64];
+        std::snprintf(text, sizeof text, "Unknown %s (key %d)", what, key);
+        found = texts.emplace(std::make_pair(kind, key), text).first;
+    }
+    return found->second.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+int rimoGetItemTypeKey(int key, const char** text) {
+    const rimo::ItemTypeRow* row = rimo::FindItemType(key);
+    if (text) *text = row ? row->name : UnknownText("item type", key);
+    return row != nullptr;
+}
+
+int rimoGetUnitKey(int key, const char** text) {
+    const rimo::UnitRow* row = rimo::FindUnit(key);
+    if (text) *text = row ? row->name : UnknownText("unit", key);
+    return row != nullptr;
+}
+
+int rimoUnitsEqv(int unitA, int unitB) {
+    return rimo::AreConvertible(unitA, unitB);
+}
+
+int rimoConvertUnit(int from, double value, int to, double* result) {
+    double converted = 0.0;
+    if (!result || !rimo::Convert(from, value, to, &converted)) return 0;
+    *result = converted;
+    return 1;
+}
+
+int rimoGetItemUserUnit(int itemType, int* unit) {
+    const rimo::ItemTypeRow* row = rimo::FindItemType(itemType);
+    if (!row) return 0;
+    int chosen = row->defaultUnit;
+    rimo::FindUserUnit(itemType, &chosen);
+    if (unit) *unit = chosen;
+    return 1;
+}
+
+}  // extern "C"

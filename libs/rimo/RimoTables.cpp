@@ -1,0 +1,57 @@
+// Lookup in the compiled-in tables of item types and units.
+#include "libs/rimo/RimoTables.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace rimo {
+namespace {
+
+const UnitRow kUnits[] = {
+#include "libs/rimo/data/Units.inc"
+};
+
+const ItemTypeRow kItemTypes[] = {
+#include "libs/rimo/data/ItemTypes.inc"
+};
+
+// The plain key/name views handed to tools; built once from the rows above.
+template <typename Row, std::size_t N>
+const RimoTableEntry* EntriesOf(const Row (&rows)[N]) {
+    static RimoTableEntry entries[N];
+    static bool filled = false;
+    if (!filled) {
+        for (std::size_t i = 0; i < N; ++i) entries[i] = {rows[i].key, rows[i].name};
+        filled = true;
+    }
+    return entries;
+}
+
+template <typename Row, std::size_t N>
+const Row* Find(const Row (&rows)[N], int key) {
+    const Row* end = rows + N;
+    const Row* it =
+        std::lower_bound(rows, end, key, [](const Row& row, int k) { return row.key < k; });
+    return it != end && it->key == key ? it : nullptr;
+}
+
+}  // namespace
+
+const UnitRow* FindUnit(int key) {
+    return Find(kUnits, key);
+}
+const ItemTypeRow* FindItemType(int key) {
+    return Find(kItemTypes, key);
+}
+
+}  // namespace rimo
+
+const RimoTableEntry* rimoItemTypeTable(std::size_t* count) {
+    if (count) *count = std::size(rimo::kItemTypes);
+    return rimo::EntriesOf(rimo::kItemTypes);
+}
+
+const RimoTableEntry* rimoUnitTable(std::size_t* count) {
+    if (count) *count = std::size(rimo::kUnits);
+    return rimo::EntriesOf(rimo::kUnits);
+}

@@ -1,0 +1,283 @@
+// Tests of CVqRqVilkItem's setters, queries, description and the matching of a file's items.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/VqRqVilkItem.h"
+#include "tests/core/VqRqVilkItemTestSupport.h"
+
+namespace {
+
+using vqtest::EqAxis;
+using vqtest::MakeItem;
+using vqtest::TypeKey;
+using vqtest::TypeName;
+
+constexpr UINT kDontUse = 0xFFFFFFFFu;
+
+std::vector<UINT> ToVector(const CUIntArray& a) {
+    return std::vector<UINT>(a.GetData(), a.GetData() + a.GetSize());
+}
+
+// --- Request data --------------------------------------------------------------------------
+
+TEST(VqRqVilkItemData, NewRequestHasNoConstraints) {
+    CVqRqVilkItem request;
+    long type = 77;
+    EXPECT_EQ(request.GetRimoType(type), 0);
+    EXPECT_EQ(type, 0);
+    EXPECT_EQ(request.IsRimoItemType(), 0);
+    EXPECT_EQ(request.IsMultiRimoType(), 0);
+    EXPECT_EQ(request.IsAnyNoOfItem(), 0);
+    EXPECT_EQ(request.IsItemRequestOptional(), 0);
+    EXPECT_EQ(request.IsSystemAllocated(), 0);
+    EXPECT_EQ(request.GetMultiRimoType()->GetSize(), 0);
+}
+
+TEST(VqRqVilkItemData, FlagsReadBackAsZeroOrOne) {
+    CVqRqVilkItem request;
+    request.SetRimoType(42, 1400);
+    request.SetAnyNoOfItem(3);
+    request.SetSystemAllocated();
+    request.SetItemRequestOptional(5);  // any nonzero value makes the request optional
+    CUIntArray types;
+    types.Add(1);
+    request.SetMultiRimoType(types);
+
+    long type = 0;
+    EXPECT_EQ(request.GetRimoType(type), 1);
+    EXPECT_EQ(type, 42);
+    EXPECT_EQ(request.IsRimoItemType(), 1);
+    EXPECT_EQ(request.IsMultiRimoType(), 1);
+    EXPECT_EQ(request.IsAnyNoOfItem(), 1);
+    EXPECT_EQ(request.IsSystemAllocated(), 1);
+    EXPECT_EQ(request.IsItemRequestOptional(), 1);
+
+    request.SetItemRequestOptional(0);  // the optional flag alone may be cleared again
+    EXPECT_EQ(request.IsItemRequestOptional(), 0);
+}
+
+TEST(VqRqVilkItemData, MultiRimoTypeIsACopyHeldByTheRequest) {
+    CVqRqVilkItem request;
+    CUIntArray types;
+    types.Add(7);
+    types.Add(9);
+    request.SetMultiRimoType(types);
+    types.SetAt(0, 100);
+    types.Add(11);
+
+    CUIntArray* held = request.GetMultiRimoType();
+    EXPECT_EQ(ToVector(*held), (std::vector<UINT>{7, 9}));
+    EXPECT_EQ(held, request.GetMultiRimoType());  // the request's own array, not a copy
+}
+
+TEST(VqRqVilkItemData, DynamicCreation) {
+    const CRuntimeClass* cls = RUNTIME_CLASS(CVqRqVilkItem);
+    EXPECT_STREQ(cls->m_lpszClassName, "CVqRqVilkItem");
+    EXPECT_EQ(cls->m_pBaseClass, RUNTIME_CLASS(CObject));
+    CObject* object = cls->CreateObject();
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->IsKindOf(RUNTIME_CLASS(CVqRqVilkItem)));
+    delete object;
+}
+
+// --- Selection description -----------------------------------------------------------------
+
+class VqRqVilkItemDescr : public vqtest::VilkFileTest {};
+
+TEST_F(VqRqVilkItemDescr, EveryForm) {
+    const int known = TypeKey(0);
+    const int unknown = -987654;
+    ASSERT_EQ(rimoGetItemTypeKey(unknown, nullptr), 0) << "key chosen as unknown is known";
+    CUIntArray types;
+    types.Add(static_cast<UINT>(known));
+
+    struct Case {
+        const char* name;
+        bool descr, single, multi;
+        int type;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"nothing set", false, false, false, 0, "Any Item Type"},
+        {"accepted types only", false, false, true, 0, "Any Item Type"},
+        {"known type", false, true, false, known, TypeName(known)},
+        {"unknown type", false, true, false, unknown, "This rimo type is unknown in this version "},
+        {"description wins over type", true, true, true, known, "Water level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVqRqVilkItem request;
+        if (c.descr) request.SetSelectionDescr("Water level");
+        if (c.single) request.SetRimoType(c.type, 0);
+        if (c.multi) request.SetMultiRimoType(types);
+        EXPECT_EQ(request.GetSelectionDescr().str(), c.expected);
+    }
+}
+
+TEST_F(VqRqVilkItemDescr, TextsComeFromTheComponentWhateverModuleIsCurrent) {
+    static const VqStringEntry kHost[] = {{6628, "host text"}, {6767, "host dont"}};
+    HINSTANCE host = AfxRegisterResourceModule("ItemTestHost", "en", kHost, std::size(kHost));
+    CVqResourceSwitch hostCurrent(host);
+    CVqRqVilkItem request;
+    EXPECT_EQ(request.GetSelectionDescr(), "Any Item Type");
+    EXPECT_EQ(AfxGetResourceHandle(), host);
+    request.SetItemRequestOptional(1);
+    EXPECT_EQ(request.GetNameOfFirstValidItem(nullptr), "Don't use\r\n");
+    EXPECT_EQ(AfxGetResourceHandle(), host);
+}
+
+// --- Matching ------------------------------------------------------------------------------
+
+class VqRqVilkItemMatching : public vqtest::VilkFileTest {
+protected:
+    void SetUp() override {
+        vqtest::VilkFileTest::SetUp();
+        if (HasFatalFailure()) return;
+        m_a = TypeKey(0);
+        m_b = TypeKey(1);
+        vilk::FileDesc desc;
+        desc.title = "matching";
+        desc.items = {MakeItem("a1", m_a, 0, EqAxis({3}, {1.0f})),
+                      MakeItem("b2", m_b, 0, EqAxis({3}, {1.0f})),
+                      MakeItem("a3", m_a, 0, EqAxis({3}, {1.0f})),
+                      MakeItem("a4", m_a, 0, EqAxis({3}, {1.0f}))};
+        // Static items are never candidates, whatever their type.
+        desc.staticItems = {MakeItem("static a", m_a, 0, EqAxis({3}, {1.0f}))};
+        m_header = Open(desc);
+        ASSERT_NE(m_header, nullptr);
+    }
+
+    int m_a = 0, m_b = 0;
+    VilkHeader* m_header = nullptr;
+};
+
+// What each matching query gives for one request on the file a1, b2, a3, a4.
+struct MatchCase {
+    const char* name;
+    int type;  // 0 = any, 1 = type a, 2 = type b, 3 = a type no item has
+    bool optional;
+    int count;
+    std::vector<UINT> numbers;
+    std::string names;   // with line breaks
+    std::string joined;  // without
+    std::string first;
+};
+
+TEST_F(VqRqVilkItemMatching, CountsNumbersAndNames) {
+    const MatchCase cases[] = {
+        {"no constraint matches every item",
+         0,
+         false,
+         4,
+         {1, 2, 3, 4},
+         "a1\r\nb2\r\na3\r\na4\r\n",
+         "a1b2a3a4",
+         "a1"},
+        {"type a", 1, false, 3, {1, 3, 4}, "a1\r\na3\r\na4\r\n", "a1a3a4", "a1"},
+        {"type b", 2, false, 1, {2}, "b2\r\n", "b2", "b2"},
+        {"no match", 3, false, 0, {}, "", "", ""},
+        {"optional type a",
+         1,
+         true,
+         4,
+         {kDontUse, 1, 3, 4},
+         "Don't use\r\na1\r\na3\r\na4\r\n",
+         "Don't use\r\na1a3a4",
+         "Don't use\r\n"},
+        {"optional no match",
+         3,
+         true,
+         1,
+         {kDontUse},
+         "Don't use\r\n",
+         "Don't use\r\n",
+         "Don't use\r\n"},
+    };
+    const int types[] = {0, m_a, m_b, -987654};
+    for (const MatchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVqRqVilkItem request;
+        if (c.type) request.SetRimoType(types[c.type], 0);
+        request.SetItemRequestOptional(c.optional);
+        EXPECT_EQ(request.GetNoOfValidItemInVilk(m_header), c.count);
+        CUIntArray numbers;
+        numbers.Add(555);  // emptied first
+        request.GetVilkItemsNumbers(m_header, &numbers);
+        EXPECT_EQ(ToVector(numbers), c.numbers);
+        EXPECT_EQ(request.GetNamesOfValidItems(m_header, 1).str(), c.names);
+        EXPECT_EQ(request.GetNamesOfValidItems(m_header, 0).str(), c.joined);
+        EXPECT_EQ(request.GetNameOfFirstValidItem(m_header).str(), c.first);
+        // Asking again gives the same answer.
+        EXPECT_EQ(request.GetNoOfValidItemInVilk(m_header), c.count);
+    }
+}
+
+TEST_F(VqRqVilkItemMatching, PositionsFollowTheNumberList) {
+    struct Case {
+        bool optional;
+        int itemNo;
+        int position;
+    };
+    const Case cases[] = {
+        {false, 1, 1},  {false, 3, 2},  {false, 4, 3},   {false, 2, -1},
+        {false, 0, -1}, {false, 5, -1}, {false, -1, -1}, {true, 1, 2},
+        {true, 4, 4},   {true, 2, -1},  {true, -1, -1},  // the "Don't use" number as an int names
+                                                         // no item
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "optional " << c.optional << " item " << c.itemNo);
+        CVqRqVilkItem request;
+        request.SetRimoType(m_a, 0);
+        request.SetItemRequestOptional(c.optional);
+        EXPECT_EQ(request.GetIndexOfValidItems(m_header, c.itemNo), c.position);
+    }
+}
+
+TEST_F(VqRqVilkItemMatching, NthValidItemIgnoresDontUse) {
+    struct Case {
+        int n;
+        std::string name;
+        int itemNo;
+    };
+    const Case cases[] = {{1, "a1", 1}, {2, "a3", 3}, {3, "a4", 4},
+                          {4, "", 0},   {0, "", 0},   {-2, "", 0}};
+    for (bool optional : {false, true}) {
+        CVqRqVilkItem request;
+        request.SetRimoType(m_a, 0);
+        request.SetItemRequestOptional(optional);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "optional " << optional << " n " << c.n);
+            int itemNo = 99;
+            EXPECT_EQ(request.GetNameOfValidItem(m_header, c.n, itemNo).str(), c.name);
+            EXPECT_EQ(itemNo, c.itemNo);
+        }
+    }
+}
+
+TEST_F(VqRqVilkItemMatching, WithoutAFile) {
+    CVqRqVilkItem request;
+    EXPECT_EQ(request.GetNoOfValidItemInVilk(nullptr), 0);
+    request.SetItemRequestOptional(1);
+    EXPECT_EQ(request.GetNoOfValidItemInVilk(nullptr), 0);  // no file, no choices
+    EXPECT_EQ(request.GetIndexOfValidItems(nullptr, 1), -1);
+    int itemNo = 5;
+    EXPECT_EQ(request.GetNameOfValidItem(nullptr, 1, itemNo), "");
+    EXPECT_EQ(itemNo, 0);
+    request.GetVilkItemsNumbers(m_header, nullptr);  // no array: nothing to fill, no crash
+}
+
+TEST_F(VqRqVilkItemMatching, SameRequestOnAnotherFile) {
+    CVqRqVilkItem request;
+    request.SetRimoType(m_b, 0);
+    VilkHeader* other = OpenItems({MakeItem("x", m_a, 0, EqAxis({2}, {1.0f})),
+                                   MakeItem("y", m_b, 0, EqAxis({2}, {1.0f})),
+                                   MakeItem("z", m_b, 0, EqAxis({2}, {1.0f}))});
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(request.GetNoOfValidItemInVilk(other), 2);
+    EXPECT_EQ(request.GetNoOfValidItemInVilk(m_header), 1);
+    EXPECT_EQ(request.GetNamesOfValidItems(other, 0), "yz");
+}
+
+}  // namespace
