@@ -1,1 +1,433 @@
-// Filled in with the date arithmetic.
+// COleDateTime and COleDateTimeSpan on the standard library.
+//
+// A date is a double of days since 1899-12-30 00:00. For dates before that day the integer part
+// counts days backwards while the fraction is still the time of day, so -1.25 is 1899-12-29
+// 06:00. Such values are not on one number line; arithmetic and comparison therefore convert to
+// a linear value (days plus a signed fraction) and back.
+#include "platform/COleDateTime.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+namespace {
+
+constexpr double kHalfSecond = 0.5 / 86400.0;
+// First and last valid values: 100-01-01 00:00:00 and 9999-12-31 23:59:59.
+constexpr double kMinDate = -657434.0;
+constexpr double kMaxDate = 2958465.99998843;
+
+// Days of the proleptic Gregorian calendar since 1970-01-01.
+long DaysFromCivil(long y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long>(doe) - 719468;
+}
+
+void CivilFromDays(long z, int* year, int* month, int* day) {
+    z += 719468;
+    const long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long y = static_cast<long>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    *day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    *month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    *year = static_cast<int>(y + (*month <= 2));
+}
+
+const long kEpochOffset = DaysFromCivil(1899, 12, 30);
+
+bool IsLeap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
+}
+
+double ToLinear(double d) {
+    if (d > -kHalfSecond) return d;
+    const double c = std::ceil(d);
+    return c - (d - c);
+}
+
+double FromLinear(double x) {
+    if (x > -kHalfSecond) return x;
+    const double f = std::floor(x);
+    return f + (f - x);
+}
+
+struct Parts {
+    int year, month, day, hour, minute, second;
+    long days;  // whole days since 1899-12-30 after rounding
+};
+
+// Splits a date into its parts, rounded to the nearest second. False outside the valid range.
+bool Split(double dt, Parts* parts) {
+    if (!(dt >= kMinDate - kHalfSecond && dt <= kMaxDate + kHalfSecond)) return false;
+    const double rounded = dt + (dt >= 0 ? kHalfSecond : -kHalfSecond);
+    const double whole = std::trunc(rounded);
+    long seconds = static_cast<long>(std::fabs(rounded - whole) * 86400.0);
+    if (seconds >= 86400) seconds = 86399;
+    parts->days = static_cast<long>(whole);
+    CivilFromDays(parts->days + kEpochOffset, &parts->year, &parts->month, &parts->day);
+    parts->hour = static_cast<int>(seconds / 3600);
+    parts->minute = static_cast<int>(seconds / 60 % 60);
+    parts->second = static_cast<int>(seconds % 60);
+    return parts->year >= 100 && parts->year <= 9999;
+}
+
+bool PartsValid(int year, int month, int day, int hour, int minute, int second) {
+    return year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 &&
+           minute <= 59 && second >= 0 && second <= 59;
+}
+
+double FromParts(int year, int month, int day, int hour, int minute, int second) {
+    const long days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+        kEpochOffset;
+    const double fraction = (hour * 3600 + minute * 60 + second) / 86400.0;
+    return days >= 0 ? days + fraction : days - fraction;
+}
+
+// Reads exactly `width` digits.
+bool Digits(const char*& p, int width, int* value) {
+    int v = 0;
+    for (int i = 0; i < width; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(p[i]))) return false;
+        v = v * 10 + (p[i] - '0');
+    }
+    p += width;
+    *value = v;
+    return true;
+}
+
+// Reads one to `width` digits.
+bool Number(const char*& p, int width, int* value) {
+    int v = 0, n = 0;
+    while (n < width && std::isdigit(static_cast<unsigned char>(*p)))
+        v = v * 10 + (*p++ - '0'), ++n;
+    *value = v;
+    return n > 0;
+}
+
+bool Expect(const char*& p, char c) {
+    if (*p != c) return false;
+    ++p;
+    return true;
+}
+
+bool ParseTime(const char*& p, int* hour, int* minute, int* second) {
+    return Number(p, 2, hour) && Expect(p, ':') && Digits(p, 2, minute) &&
+           (*p != ':' || (Expect(p, ':') && Digits(p, 2, second)));
+}
+
+const char* const kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                 "Thursday", "Friday", "Saturday"};
+const char* const kMonthNames[] = {"January",   "February", "March",    "April",
+                                   "May",       "June",     "July",     "August",
+                                   "September", "October",  "November", "December"};
+
+}  // namespace
+
+// ---- COleDateTimeSpan -------------------------------------------------------------------------
+
+COleDateTimeSpan::COleDateTimeSpan(long days, int hours, int minutes, int seconds) {
+    SetDateTimeSpan(days, hours, minutes, seconds);
+}
+
+void COleDateTimeSpan::SetDateTimeSpan(long days, int hours, int minutes, int seconds) {
+    m_span = days + hours / 24.0 + minutes / 1440.0 + seconds / 86400.0;
+    m_status = valid;
+}
+
+namespace {
+long long SpanSeconds(double span) {
+    return std::llround(span * 86400.0);
+}
+}  // namespace
+
+long COleDateTimeSpan::GetDays() const {
+    return static_cast<long>(SpanSeconds(m_span) / 86400);
+}
+long COleDateTimeSpan::GetHours() const {
+    return static_cast<long>(SpanSeconds(m_span) % 86400 / 3600);
+}
+long COleDateTimeSpan::GetMinutes() const {
+    return static_cast<long>(SpanSeconds(m_span) % 3600 / 60);
+}
+long COleDateTimeSpan::GetSeconds() const {
+    return static_cast<long>(SpanSeconds(m_span) % 60);
+}
+
+COleDateTimeSpan COleDateTimeSpan::operator+(const COleDateTimeSpan& other) const {
+    COleDateTimeSpan result(m_span + other.m_span);
+    if (m_status != valid || other.m_status != valid) result.m_status = invalid;
+    return result;
+}
+
+COleDateTimeSpan COleDateTimeSpan::operator-(const COleDateTimeSpan& other) const {
+    COleDateTimeSpan result(m_span - other.m_span);
+    if (m_status != valid || other.m_status != valid) result.m_status = invalid;
+    return result;
+}
+
+COleDateTimeSpan COleDateTimeSpan::operator-() const {
+    COleDateTimeSpan result(-m_span);
+    result.m_status = m_status;
+    return result;
+}
+
+// ---- COleDateTime -----------------------------------------------------------------------------
+
+COleDateTime::COleDateTime(int year, int month, int day, int hour, int minute, int second) {
+    SetDateTime(year, month, day, hour, minute, second);
+}
+
+COleDateTime COleDateTime::GetCurrentTime() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return COleDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                        local.tm_min, local.tm_sec);
+}
+
+int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute, int second) {
+    if (!PartsValid(year, month, day, hour, minute, second)) {
+        m_dt = 0.0;
+        m_status = invalid;
+        return 1;
+    }
+    m_dt = FromParts(year, month, day, hour, minute, second);
+    m_status = valid;
+    return 0;
+}
+
+#define VQ_DATE_PART(name, field)                                 \
+    int COleDateTime::name() const {                              \
+        Parts parts;                                              \
+        if (m_status != valid || !Split(m_dt, &parts)) return -1; \
+        return parts.field;                                       \
+    }
+VQ_DATE_PART(GetYear, year)
+VQ_DATE_PART(GetMonth, month)
+VQ_DATE_PART(GetDay, day)
+VQ_DATE_PART(GetHour, hour)
+VQ_DATE_PART(GetMinute, minute)
+VQ_DATE_PART(GetSecond, second)
+#undef VQ_DATE_PART
+
+int COleDateTime::GetDayOfWeek() const {
+    Parts parts;
+    if (m_status != valid || !Split(m_dt, &parts)) return -1;
+    // 1899-12-30 was a Saturday (7).
+    long weekday = (parts.days + 6) % 7;
+    if (weekday < 0) weekday += 7;
+    return static_cast<int>(weekday) + 1;
+}
+
+int COleDateTime::GetDayOfYear() const {
+    Parts parts;
+    if (m_status != valid || !Split(m_dt, &parts)) return -1;
+    return static_cast<int>(DaysFromCivil(parts.year, static_cast<unsigned>(parts.month),
+                                          static_cast<unsigned>(parts.day)) -
+                            DaysFromCivil(parts.year, 1, 1) + 1);
+}
+
+bool COleDateTime::ParseDateTime(const char* text, DWORD flags, LCID) {
+    int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
+    bool ok = text != nullptr;
+    if (ok) {
+        const char* p = text;
+        while (*p == ' ') ++p;
+        const char* start = p;
+        bool hasDate = false;
+        // ISO date, or US date "MM/DD/YYYY".
+        if (Digits(p, 4, &year) && Expect(p, '-')) {
+            ok = Number(p, 2, &month) && Expect(p, '-') && Number(p, 2, &day);
+            hasDate = true;
+        } else {
+            p = start;
+            int a = 0, b = 0;
+            if (Number(p, 2, &a) && *p == '/') {
+                ++p;
+                ok = Number(p, 2, &b) && Expect(p, '/') && Digits(p, 4, &year);
+                month = a;
+                day = b;
+                hasDate = true;
+            } else {
+                p = start;
+                year = 1899;
+            }
+        }
+        if (ok && hasDate && (*p == ' ' || *p == 'T')) {
+            ++p;
+            while (*p == ' ') ++p;
+            if (*p) ok = ParseTime(p, &hour, &minute, &second);
+        } else if (ok && !hasDate) {
+            ok = ParseTime(p, &hour, &minute, &second);
+        }
+        while (ok && *p == ' ') ++p;
+        ok = ok && *p == '\0' && PartsValid(year, month, day, hour, minute, second);
+    }
+    if (!ok) {
+        m_dt = 0.0;
+        m_status = invalid;
+        return false;
+    }
+    if (flags & VAR_DATEVALUEONLY) hour = minute = second = 0;
+    if (flags & VAR_TIMEVALUEONLY) year = 1899, month = 12, day = 30;
+    m_dt = FromParts(year, month, day, hour, minute, second);
+    m_status = valid;
+    return true;
+}
+
+CString COleDateTime::Format(DWORD, LCID) const {
+    if (m_status == null) return CString();
+    Parts parts;
+    if (m_status != valid || !Split(m_dt, &parts)) return CString("Invalid DateTime");
+    char text[32];
+    const bool midnight = parts.hour == 0 && parts.minute == 0 && parts.second == 0;
+    if (parts.days == 0 && (!midnight || m_dt == 0.0)) {
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", parts.hour, parts.minute, parts.second);
+    } else if (midnight) {
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", parts.year, parts.month, parts.day);
+    } else {
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", parts.year, parts.month,
+                      parts.day, parts.hour, parts.minute, parts.second);
+    }
+    return CString(text);
+}
+
+CString COleDateTime::Format(const char* format) const {
+    if (m_status == null) return CString();
+    Parts parts;
+    if (m_status != valid || !Split(m_dt, &parts)) return CString("Invalid DateTime");
+    std::string out;
+    char buf[32];
+    for (const char* p = format ? format : ""; *p; ++p) {
+        if (*p != '%' || p[1] == '\0') {
+            out += *p;
+            continue;
+        }
+        switch (*++p) {
+            case 'Y':
+                std::snprintf(buf, sizeof buf, "%04d", parts.year);
+                break;
+            case 'y':
+                std::snprintf(buf, sizeof buf, "%02d", parts.year % 100);
+                break;
+            case 'm':
+                std::snprintf(buf, sizeof buf, "%02d", parts.month);
+                break;
+            case 'd':
+                std::snprintf(buf, sizeof buf, "%02d", parts.day);
+                break;
+            case 'H':
+                std::snprintf(buf, sizeof buf, "%02d", parts.hour);
+                break;
+            case 'I':
+                std::snprintf(buf, sizeof buf, "%02d", (parts.hour + 11) % 12 + 1);
+                break;
+            case 'M':
+                std::snprintf(buf, sizeof buf, "%02d", parts.minute);
+                break;
+            case 'S':
+                std::snprintf(buf, sizeof buf, "%02d", parts.second);
+                break;
+            case 'p':
+                std::snprintf(buf, sizeof buf, "%s", parts.hour < 12 ? "AM" : "PM");
+                break;
+            case 'j':
+                std::snprintf(buf, sizeof buf, "%03d", GetDayOfYear());
+                break;
+            case 'a':
+                std::snprintf(buf, sizeof buf, "%.3s", kDayNames[GetDayOfWeek() - 1]);
+                break;
+            case 'A':
+                std::snprintf(buf, sizeof buf, "%s", kDayNames[GetDayOfWeek() - 1]);
+                break;
+            case 'b':
+                std::snprintf(buf, sizeof buf, "%.3s", kMonthNames[parts.month - 1]);
+                break;
+            case 'B':
+                std::snprintf(buf, sizeof buf, "%s", kMonthNames[parts.month - 1]);
+                break;
+            case 'x':
+                std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", parts.year, parts.month,
+                              parts.day);
+                break;
+            case 'X':
+                std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", parts.hour, parts.minute,
+                              parts.second);
+                break;
+            case 'c':
+                std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", parts.year,
+                              parts.month, parts.day, parts.hour, parts.minute, parts.second);
+                break;
+            case '%':
+                std::snprintf(buf, sizeof buf, "%%");
+                break;
+            default:
+                std::snprintf(buf, sizeof buf, "%%%c", *p);
+                break;
+        }
+        out += buf;
+    }
+    return CString(out.c_str());
+}
+
+bool COleDateTime::operator==(const COleDateTime& other) const {
+    return ToLinear(m_dt) == ToLinear(other.m_dt);
+}
+bool COleDateTime::operator!=(const COleDateTime& other) const {
+    return !(*this == other);
+}
+bool COleDateTime::operator<(const COleDateTime& other) const {
+    return ToLinear(m_dt) < ToLinear(other.m_dt);
+}
+bool COleDateTime::operator>(const COleDateTime& other) const {
+    return other < *this;
+}
+bool COleDateTime::operator<=(const COleDateTime& other) const {
+    return !(other < *this);
+}
+bool COleDateTime::operator>=(const COleDateTime& other) const {
+    return !(*this < other);
+}
+
+COleDateTime COleDateTime::operator+(const COleDateTimeSpan& span) const {
+    COleDateTime result(FromLinear(ToLinear(m_dt) + span.m_span));
+    if (m_status != valid || span.m_status != COleDateTimeSpan::valid) result.m_status = invalid;
+    return result;
+}
+
+COleDateTime COleDateTime::operator-(const COleDateTimeSpan& span) const {
+    COleDateTime result(FromLinear(ToLinear(m_dt) - span.m_span));
+    if (m_status != valid || span.m_status != COleDateTimeSpan::valid) result.m_status = invalid;
+    return result;
+}
+
+COleDateTime& COleDateTime::operator+=(const COleDateTimeSpan& span) {
+    return *this = *this + span;
+}
+
+COleDateTime& COleDateTime::operator-=(const COleDateTimeSpan& span) {
+    return *this = *this - span;
+}
+
+COleDateTimeSpan COleDateTime::operator-(const COleDateTime& other) const {
+    COleDateTimeSpan result(ToLinear(m_dt) - ToLinear(other.m_dt));
+    if (m_status != valid || other.m_status != valid) result.m_status = COleDateTimeSpan::invalid;
+    return result;
+}

@@ -1,0 +1,120 @@
+// Dates: parts, rounding to the second, dates before 1899-12-30, arithmetic, parsing, text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/COleDateTime.h"
+
+namespace {
+
+std::string Text(const COleDateTime& d) {
+    return static_cast<const char*>(d.Format());
+}
+
+TEST(COleDateTimeParts, FromAndToParts) {
+    struct Case {
+        int y, mo, d, h, mi, s;
+        double value;
+    } cases[] = {
+        {1899, 12, 30, 0, 0, 0, 0.0},      {1900, 1, 1, 0, 0, 0, 2.0},
+        {2000, 1, 1, 0, 0, 0, 36526.0},    {1899, 12, 29, 6, 0, 0, -1.25},
+        {1899, 12, 30, 12, 0, 0, 0.5},     {100, 1, 1, 0, 0, 0, -657434.0},
+        {2000, 2, 29, 18, 0, 0, 36585.75},
+    };
+    for (const Case& c : cases) {
+        COleDateTime d(c.y, c.mo, c.d, c.h, c.mi, c.s);
+        ASSERT_EQ(COleDateTime::valid, d.GetStatus());
+        EXPECT_DOUBLE_EQ(c.value, d.m_dt) << c.y << "-" << c.mo << "-" << c.d;
+        COleDateTime back(c.value);
+        EXPECT_EQ(c.y, back.GetYear());
+        EXPECT_EQ(c.mo, back.GetMonth());
+        EXPECT_EQ(c.d, back.GetDay());
+        EXPECT_EQ(c.h, back.GetHour());
+        EXPECT_EQ(c.mi, back.GetMinute());
+        EXPECT_EQ(c.s, back.GetSecond());
+    }
+}
+
+TEST(COleDateTimeParts, InvalidPartsMakeAnInvalidDate) {
+    const int bad[][6] = {{2001, 2, 29, 0, 0, 0}, {1900, 2, 29, 0, 0, 0}, {2000, 13, 1, 0, 0, 0},
+                          {2000, 4, 31, 0, 0, 0}, {99, 12, 31, 0, 0, 0},  {10000, 1, 1, 0, 0, 0},
+                          {2000, 1, 1, 24, 0, 0}, {2000, 1, 1, 0, 60, 0}, {2000, 1, 1, 0, 0, 60}};
+    for (const auto& p : bad) {
+        COleDateTime d(p[0], p[1], p[2], p[3], p[4], p[5]);
+        EXPECT_EQ(COleDateTime::invalid, d.GetStatus()) << p[0] << "-" << p[1] << "-" << p[2];
+        EXPECT_EQ(-1, d.GetYear());
+        EXPECT_EQ("Invalid DateTime", Text(d));
+    }
+    EXPECT_EQ(0, COleDateTime().SetDateTime(2000, 2, 29, 23, 59, 59));
+}
+
+TEST(COleDateTimeParts, RoundsToTheNearestSecond) {
+    const double base = COleDateTime(2000, 1, 1, 0, 0, 0).m_dt;
+    EXPECT_EQ("2000-01-01 23:59:59", Text(COleDateTime(base + 86399.4 / 86400.0)));
+    EXPECT_EQ("2000-01-02", Text(COleDateTime(base + 86399.5 / 86400.0)));
+    EXPECT_EQ("2000-01-01 00:00:01", Text(COleDateTime(base + 0.6 / 86400.0)));
+    // Before 1899-12-30 the fraction is still the time of day.
+    EXPECT_EQ("1899-12-29 06:00:00", Text(COleDateTime(-1.25)));
+    EXPECT_EQ("06:00:00", Text(COleDateTime(-0.25))) << "day 0 shows the time only";
+}
+
+TEST(COleDateTimeArithmetic, CrossesTheBaseDayLinearly) {
+    COleDateTime d(-1.25);  // 1899-12-29 06:00
+    COleDateTime later = d + COleDateTimeSpan(1.0);
+    EXPECT_DOUBLE_EQ(0.25, later.m_dt);
+    EXPECT_NEAR(1.0, (later - d).GetTotalDays(), 1e-12);
+    EXPECT_GT(COleDateTime(-1.75), COleDateTime(-1.25)) << "18:00 comes after 06:00";
+    EXPECT_EQ("1899-12-28 18:00:00", Text(COleDateTime(-1.25) - COleDateTimeSpan(0.5)));
+
+    COleDateTime a(2020, 2, 28, 12, 0, 0);
+    a += COleDateTimeSpan(1, 12, 0, 0);
+    EXPECT_EQ("2020-03-01", Text(a));
+    COleDateTimeSpan span = COleDateTime(2020, 3, 1, 0, 0, 0) - COleDateTime(2020, 2, 1, 0, 0, 0);
+    EXPECT_EQ(29, span.GetDays());
+    EXPECT_EQ(0, COleDateTimeSpan(0.75 + 0.4 / 86400.0).GetSeconds());
+    EXPECT_EQ(18, COleDateTimeSpan(0.75).GetHours());
+
+    COleDateTime invalid(2001, 2, 29, 0, 0, 0);
+    EXPECT_EQ(COleDateTime::invalid, (invalid + COleDateTimeSpan(1.0)).GetStatus());
+}
+
+TEST(COleDateTimeParsing, AcceptedAndRejectedForms) {
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* shown;
+    } cases[] = {
+        {"2000-01-02 03:04:05", true, "2000-01-02 03:04:05"},
+        {"2000-01-02", true, "2000-01-02"},
+        {"2000-01-02T03:04:05", true, "2000-01-02 03:04:05"},
+        {"12:30:00", true, "12:30:00"},
+        {"02/29/2000 10:00:00", true, "2000-02-29 10:00:00"},
+        {"2000-02-30 00:00:00", false, "Invalid DateTime"},
+        {"2000-01-02 25:00:00", false, "Invalid DateTime"},
+        {"2000-01-02 03:04:05x", false, "Invalid DateTime"},
+        {"", false, "Invalid DateTime"},
+        {"yesterday", false, "Invalid DateTime"},
+    };
+    for (const Case& c : cases) {
+        COleDateTime d;
+        EXPECT_EQ(c.ok, d.ParseDateTime(c.text)) << c.text;
+        EXPECT_EQ(c.shown, Text(d)) << c.text;
+    }
+    COleDateTime d;
+    EXPECT_TRUE(d.ParseDateTime("2000-01-02 03:04:05", COleDateTime::VAR_DATEVALUEONLY));
+    EXPECT_EQ("2000-01-02", Text(d));
+    EXPECT_FALSE(d.ParseDateTime(nullptr));
+}
+
+TEST(COleDateTimeFormat, NullAndPatterns) {
+    COleDateTime d;
+    d.SetStatus(COleDateTime::null);
+    EXPECT_EQ("", Text(d));
+    COleDateTime t(2021, 7, 4, 15, 5, 9);
+    EXPECT_EQ("Sunday 04 Jul 2021 03:05:09 PM day 185 %",
+              std::string(t.Format("%A %d %b %Y %I:%M:%S %p day %j %%")));
+    EXPECT_EQ(1, t.GetDayOfWeek());
+    EXPECT_EQ(7, COleDateTime(0.0).GetDayOfWeek());
+}
+
+}  // namespace
