@@ -5,10 +5,7 @@
 
 enum : UINT {
     IDS_VALID_ITEMS = 6601,  // Valid Items
-    IDS_ITEM_INFO = 6603,  // Item Info.
-    IDS_SELECT_ITEM = 6604,  // Select Item
-    IDS_PERIOD_INFO = 6605,  // Period Info.
-    IDS_CONSTRAINTS_INFO = 6606,  // Constraints Info.
+    IDS_NO_OF_TIME_STEPS_AT_LEAST = 6603,  // No. of Time Steps >= %d
     IDS_ITEM_NAME = 6611,  // Item Name
     IDS_ITEM_TYPE = 6612,  // Item Type
     IDS_UNIT = 6613,  // Unit
