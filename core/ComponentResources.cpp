@@ -16,4 +16,6 @@ HINSTANCE VqGetComponentResourceHandle() {
     return g_component;
 }
 
-void VqSetComponentResourceHandle(HINSTANCE module) { g_component = module; }
+void VqSetComponentResourceHandle(HINSTANCE module) {
+    g_component = module;
+}

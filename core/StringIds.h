@@ -4,91 +4,110 @@
 #include "platform/Types.h"
 
 enum : UINT {
-    IDS_VALID_ITEMS = 6601,  // Valid Items
-    IDS_NO_OF_TIME_STEPS_AT_LEAST = 6603,  // No. of Time Steps >= %d
-    IDS_ITEM_NAME = 6611,  // Item Name
-    IDS_ITEM_TYPE = 6612,  // Item Type
-    IDS_UNIT = 6613,  // Unit
-    IDS_X_CELL_SIZE = 6614,  // X cell size
-    IDS_Y_CELL_SIZE = 6615,  // Y cell size
-    IDS_Z_CELL_SIZE = 6616,  // Z cell size
-    IDS_Y_POINTS = 6617,  // Y points
-    IDS_MAXIMUM = 6618,  // Maximum
-    IDS_DIMENSIONS = 6619,  // Dimensions
-    IDS_DATA_TYPE = 6620,  // Data Type
-    IDS_X_POINTS = 6621,  // X points
-    IDS_MINIMUM = 6622,  // Minimum
-    IDS_Z_POINTS = 6623,  // Z points
-    IDS_THIS_RIMO_TYPE_IS_UNKNOWN_IN = 6624,  // This rimo type is unknown in this version 
-    IDS_EQUIDISTANT_SPATIAL_AXIS_EXPECTED = 6625,  // Equidistant spatial axis expected
-    IDS_ANY_ITEM_TYPE = 6628,  // Any Item Type
-    IDS_ANY_ITEM_TYPE_ACCEPTED = 6629,  // Any item type accepted
-    IDS_AT_LEAST_ITEM_S_MUST_BE = 6633,  // At least %d item(s) must be selected
-    IDS_MINIMUM_DATA_VALUE_LESS_THAN_OR = 6634,  // Minimum data value less than or equal %lf
-    IDS_AXIS_INTERVAL = 6636,  // %c-Axis interval = %lf
-    IDS_AXIS_INTERVAL_EQUAL_TO = 6637,  // %c-Axis interval equal to %lf
+    IDS_VALID_ITEMS = 6601,                         // Valid Items
+    IDS_NO_OF_TIME_STEPS_AT_LEAST = 6603,           // No. of Time Steps >= %d
+    IDS_ITEM_NAME = 6611,                           // Item Name
+    IDS_ITEM_TYPE = 6612,                           // Item Type
+    IDS_UNIT = 6613,                                // Unit
+    IDS_X_CELL_SIZE = 6614,                         // X cell size
+    IDS_Y_CELL_SIZE = 6615,                         // Y cell size
+    IDS_Z_CELL_SIZE = 6616,                         // Z cell size
+    IDS_Y_POINTS = 6617,                            // Y points
+    IDS_MAXIMUM = 6618,                             // Maximum
+    IDS_DIMENSIONS = 6619,                          // Dimensions
+    IDS_DATA_TYPE = 6620,                           // Data Type
+    IDS_X_POINTS = 6621,                            // X points
+    IDS_MINIMUM = 6622,                             // Minimum
+    IDS_Z_POINTS = 6623,                            // Z points
+    IDS_THIS_RIMO_TYPE_IS_UNKNOWN_IN = 6624,        // This rimo type is unknown in this version
+    IDS_EQUIDISTANT_SPATIAL_AXIS_EXPECTED = 6625,   // Equidistant spatial axis expected
+    IDS_ANY_ITEM_TYPE = 6628,                       // Any Item Type
+    IDS_ANY_ITEM_TYPE_ACCEPTED = 6629,              // Any item type accepted
+    IDS_AT_LEAST_ITEM_S_MUST_BE = 6633,             // At least %d item(s) must be selected
+    IDS_MINIMUM_DATA_VALUE_LESS_THAN_OR = 6634,     // Minimum data value less than or equal %lf
+    IDS_AXIS_INTERVAL = 6636,                       // %c-Axis interval = %lf
+    IDS_AXIS_INTERVAL_EQUAL_TO = 6637,              // %c-Axis interval equal to %lf
     IDS_MAXIMUM_DATA_VALUE_GREATER_THAN_OR = 6638,  // Maximum data value greater than or equal %lf
-    IDS_NUMBER_OF_DIMENSIONS = 6640,  // Number of dimensions=%d
-    IDS_NUMBER_OF_DIMENSIONS_6641 = 6641,  // Number of dimensions = %d
-    IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION = 6642,  // Number of gridpoints in the %c-direction = %d
-    IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION_6643 = 6643,  // Number of gridpoints in the %c-direction greater than or equal %d
-    IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION_6644 = 6644,  // Number of gridpoints in the %c-direction equal to %d
-    IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION_6645 = 6645,  // Number of gridpoints in the %c-direction greater than or equal to %d
-    IDS_NO_OF_TIME_STEPS = 6649,  // No. of Time Steps = %d
+    IDS_NUMBER_OF_DIMENSIONS = 6640,                // Number of dimensions=%d
+    IDS_NUMBER_OF_DIMENSIONS_6641 = 6641,           // Number of dimensions = %d
+    IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION =
+        6642,  // Number of gridpoints in the %c-direction = %d
+    IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION_6643 =
+        6643,  // Number of gridpoints in the %c-direction greater than or equal %d
+    IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION_6644 =
+        6644,  // Number of gridpoints in the %c-direction equal to %d
+    IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION_6645 =
+        6645,  // Number of gridpoints in the %c-direction greater than or equal to %d
+    IDS_NO_OF_TIME_STEPS = 6649,              // No. of Time Steps = %d
     IDS_START_DATE_OF_DATA_PERIOD_NO = 6650,  // Start Date of Data Period:   No Calandar Axis found
-    IDS_START_DATE_OF_DATA_PERIOD_BEFORE = 6651,  // Start Date of Data Period before 
-    IDS_TIME_STEP_LENGTH = 6652,  // Time Step Length = %lf
-    IDS_EQUIDISTANT_CALENDAR_AXIS = 6653,  // Equidistant Calendar Axis
-    IDS_END_DATE_OF_DATA_PERIOD_NO = 6654,  // End Date of Data Period:   No Calandar Axis found
-    IDS_END_DATE_OF_DATA_PERIOD_AFTER = 6655,  // End Date of Data Period after 
-    IDS_VALIDATION_OF_DATA_PERIOD = 6656,  // Validation of Data Period
-    IDS_THE_SPECIFIED_ITEM_NUMBER_IS_NOT = 6657,  // The specified item number %d is not found in the vilk-file
+    IDS_START_DATE_OF_DATA_PERIOD_BEFORE = 6651,  // Start Date of Data Period before
+    IDS_TIME_STEP_LENGTH = 6652,                  // Time Step Length = %lf
+    IDS_EQUIDISTANT_CALENDAR_AXIS = 6653,         // Equidistant Calendar Axis
+    IDS_END_DATE_OF_DATA_PERIOD_NO = 6654,     // End Date of Data Period:   No Calandar Axis found
+    IDS_END_DATE_OF_DATA_PERIOD_AFTER = 6655,  // End Date of Data Period after
+    IDS_VALIDATION_OF_DATA_PERIOD = 6656,      // Validation of Data Period
+    IDS_THE_SPECIFIED_ITEM_NUMBER_IS_NOT =
+        6657,                    // The specified item number %d is not found in the vilk-file
     IDS_ITEM_REQUEST_NO = 6659,  // Item Request No. %d
-    IDS_THE_NUMBER_OF_PRESELECTED_ITEMS_IS = 6661,  // The number of Preselected Items is diffrent from the number of item requests
-    IDS_A_VILK_FILE_REQUIRED = 6663,  // A vilk file required
-    IDS_UNDEFINED_FILE_TYPE = 6665,  // Undefined file type
-    IDS_UNKNOWN_FILE_TYPE = 6668,  // Unknown file type
-    IDS_DOUBLE = 6669,  // Double
-    IDS_TEXT = 6670,  // Text
-    IDS_UNKNOWN = 6671,  // unknown
-    IDS_INTEGER = 6672,  // Integer
-    IDS_NO_VALID_ITEMS = 6673,  // No valid items
-    IDS_UNSIGNED_INTEGER = 6675,  // Unsigned Integer
-    IDS_ITEM = 6676,  // Item
-    IDS_NOT_A_VILK_FILE = 6677,  // NOT A VILK FILE
-    IDS_EQUIDISTANT_TIME_AXIS = 6678,  // Equidistant Time Axis
-    IDS_FLOAT = 6680,  // Float
+    IDS_THE_NUMBER_OF_PRESELECTED_ITEMS_IS =
+        6661,  // The number of Preselected Items is diffrent from the number of item requests
+    IDS_A_VILK_FILE_REQUIRED = 6663,       // A vilk file required
+    IDS_UNDEFINED_FILE_TYPE = 6665,        // Undefined file type
+    IDS_UNKNOWN_FILE_TYPE = 6668,          // Unknown file type
+    IDS_DOUBLE = 6669,                     // Double
+    IDS_TEXT = 6670,                       // Text
+    IDS_UNKNOWN = 6671,                    // unknown
+    IDS_INTEGER = 6672,                    // Integer
+    IDS_NO_VALID_ITEMS = 6673,             // No valid items
+    IDS_UNSIGNED_INTEGER = 6675,           // Unsigned Integer
+    IDS_ITEM = 6676,                       // Item
+    IDS_NOT_A_VILK_FILE = 6677,            // NOT A VILK FILE
+    IDS_EQUIDISTANT_TIME_AXIS = 6678,      // Equidistant Time Axis
+    IDS_FLOAT = 6680,                      // Float
     IDS_NON_EQUIDISTANT_TIME_AXIS = 6681,  // Non Equidistant Time Axis
-    IDS_SHORT_INTEGER = 6684,  // Short Integer
-    IDS_THE_NUMBER_OF_PRESELECTED_ITEMS_IS_6685 = 6685,  // The number of preselected items is different \nfrom the number of item requests
+    IDS_SHORT_INTEGER = 6684,              // Short Integer
+    IDS_THE_NUMBER_OF_PRESELECTED_ITEMS_IS_6685 =
+        6685,  // The number of preselected items is different \nfrom the number of item requests
     IDS_USHORT_INTEGER = 6686,  // UShort Integer
-    IDS_NONE = 6687,  // None
-    IDS_STATUS_OK = 6690,  // : OK
+    IDS_NONE = 6687,            // None
+    IDS_STATUS_OK = 6690,       // : OK
     IDS_STATUS_INVALID = 6694,  // : Invalid
-    IDS_AND = 6699,  //  and
-    IDS_THE_SPATIAL_COORDINATE_SYSTEM_SHALL_BE = 6700,  // The spatial coordinate system shall be equidistant and all items shall have the same dimension
+    IDS_AND = 6699,             //  and
+    IDS_THE_SPATIAL_COORDINATE_SYSTEM_SHALL_BE =
+        6700,  // The spatial coordinate system shall be equidistant and all items shall have the
+               // same dimension
     IDS_EQUIDISTANT_SPATIAL_AXIS_EXPECTED_6701 = 6701,  // Equidistant spatial axis expected
-    IDS_UNKNOW_DATA_FILE_TYPE = 6707,  // Unknow data file type
-    IDS_DATA_FILE_TYPE = 6733,  // Data file type = %s
-    IDS_ALL_ITEMS_MUST_BE_OF_FLOATING = 6737,  // All items must be of floating point type
-    IDS_ALL_ITEMS_SHALL_HAVE_THE_SAME = 6738,  // All items shall have the same size
-    IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC = 6739,  // All items, both static and dynamic, must be %1d-dimensional
-    IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC_6740 = 6740,  // All items, both static and dynamic, must have %d gridpoints in the %c-direction
-    IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC_6741 = 6741,  // All items, both static and dynamic, must have at least %d gridpoints in the %c-direction
-    IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC_6742 = 6742,  // All items, both static and dynamic, must have %c-Axis interval equal to %lf
+    IDS_UNKNOW_DATA_FILE_TYPE = 6707,                   // Unknow data file type
+    IDS_DATA_FILE_TYPE = 6733,                          // Data file type = %s
+    IDS_ALL_ITEMS_MUST_BE_OF_FLOATING = 6737,           // All items must be of floating point type
+    IDS_ALL_ITEMS_SHALL_HAVE_THE_SAME = 6738,           // All items shall have the same size
+    IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC =
+        6739,  // All items, both static and dynamic, must be %1d-dimensional
+    IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC_6740 =
+        6740,  // All items, both static and dynamic, must have %d gridpoints in the %c-direction
+    IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC_6741 =
+        6741,  // All items, both static and dynamic, must have at least %d gridpoints in the
+               // %c-direction
+    IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC_6742 =
+        6742,  // All items, both static and dynamic, must have %c-Axis interval equal to %lf
     IDS_VALIDATION_OF_GLOBAL_FILE_PROPERTIES = 6750,  // Validation of global file properties
-    IDS_TOTAL_NUMBER_OF_ITEMS_IN_FILE = 6751,  // Total number of items in file = %d
-    IDS_TOTAL_NUMBER_OF_ITEMS_IN_FILE_6752 = 6752,  // Total number of items in file greater than or equal to %d
+    IDS_TOTAL_NUMBER_OF_ITEMS_IN_FILE = 6751,         // Total number of items in file = %d
+    IDS_TOTAL_NUMBER_OF_ITEMS_IN_FILE_6752 =
+        6752,                 // Total number of items in file greater than or equal to %d
     IDS_AXIS_LETTERS = 6753,  // -XYZF
-    IDS_TOTAL_NUMBER_OF_ITEMS_IN_FILE_6757 = 6757,  // Total number of items in file less than or equal to %d
+    IDS_TOTAL_NUMBER_OF_ITEMS_IN_FILE_6757 =
+        6757,                // Total number of items in file less than or equal to %d
     IDS_F_CELL_SIZE = 6758,  // F cell size
-    IDS_F_POINTS = 6759,  // F points
+    IDS_F_POINTS = 6759,     // F points
     IDS_ALL_DYNAMIC_ITEMS_MUST_BE_DIMENSIONAL = 6760,  // All dynamic items must be %1d-dimensional
-    IDS_ALL_DYNAMIC_ITEMS_MUST_HAVE_AXIS = 6761,  // All dynamic items must have %c-Axis interval equal to %lf
+    IDS_ALL_DYNAMIC_ITEMS_MUST_HAVE_AXIS =
+        6761,                // All dynamic items must have %c-Axis interval equal to %lf
     IDS_ORIENTATION = 6762,  // Orientation = %lf
-    IDS_PROJECTION = 6763,  // Projection = 
-    IDS_LONGITUDE = 6764,  // Longitude = %lf
-    IDS_LATITUDE = 6765,  // Latitude = %lf
-    IDS_THE_SPATIAL_COORDINATE_SYSTEM_HAS_NO = 6766,  // The spatial coordinate system has no constraint but all items shall have the same size and dimension
+    IDS_PROJECTION = 6763,   // Projection =
+    IDS_LONGITUDE = 6764,    // Longitude = %lf
+    IDS_LATITUDE = 6765,     // Latitude = %lf
+    IDS_THE_SPATIAL_COORDINATE_SYSTEM_HAS_NO =
+        6766,  // The spatial coordinate system has no constraint but all items shall have the same
+               // size and dimension
     IDS_DON_T_USE = 6767,  // Don't use
 };

@@ -11,7 +11,9 @@ IMPLEMENT_DYNAMIC(CValidationItem, CObject)
 
 CValidationMessageBuffer::CValidationMessageBuffer() = default;
 
-CValidationMessageBuffer::~CValidationMessageBuffer() { ClearBuffer(); }
+CValidationMessageBuffer::~CValidationMessageBuffer() {
+    ClearBuffer();
+}
 
 void CValidationMessageBuffer::_Append(CValidationItem* item) {
     // The item is owned by the buffer only once it is in the list; a failed append frees it.
@@ -47,7 +49,9 @@ void CValidationMessageBuffer::ClearBuffer() {
     while (!m_items.IsEmpty()) delete m_items.RemoveHead();
 }
 
-int CValidationMessageBuffer::GetCount() const { return m_items.GetCount(); }
+int CValidationMessageBuffer::GetCount() const {
+    return m_items.GetCount();
+}
 
 const CValidationItem* CValidationMessageBuffer::GetNext(POSITION& pos) const {
     return static_cast<const CValidationItem*>(m_items.GetNext(pos));

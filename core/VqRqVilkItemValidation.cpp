@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/AxisLetter.h"
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
 #include "core/VqRqVilkItem.h"
@@ -27,16 +28,6 @@ CString UnitName(long key) {
     const char* text = nullptr;
     rimoGetUnitKey(static_cast<int>(key), &text);
     return CString(text);
-}
-
-// Letter of axis 1 to 4 from the string table ("-XYZF"); the built-in letters stand in when a
-// language variant lacks the text or has a shorter one.
-int AxisLetter(int axis) {
-    static const char kLetters[] = "-XYZF";
-    CString letters;
-    letters.LoadString(IDS_AXIS_LETTERS);
-    if (axis >= 0 && axis < letters.GetLength()) return letters[axis];
-    return (axis >= 0 && axis <= 4) ? kLetters[axis] : '?';
 }
 
 // Reads a message format from the string table and fills it.
@@ -137,7 +128,7 @@ int CVqRqVilkItem::_ValidateItemInterval(absItemS* item, int axis,
                                          CValidationMessageBuffer* buffer) {
     return ValidateAxis(
         m_nDimensions, item, axis, buffer, [&](int, float interval, CString& message) {
-            message = Message(IDS_AXIS_INTERVAL_EQUAL_TO, AxisLetter(axis), m_dInterval[axis]);
+            message = Message(IDS_AXIS_INTERVAL_EQUAL_TO, VqAxisLetter(axis), m_dInterval[axis]);
             // Relative to the file's own signed interval: a zero or negative
             // file interval never holds.
             const double fileInterval = static_cast<double>(interval);
@@ -148,7 +139,7 @@ int CVqRqVilkItem::_ValidateItemInterval(absItemS* item, int axis,
 int CVqRqVilkItem::_ValidateItemNoPoints(absItemS* item, int axis,
                                          CValidationMessageBuffer* buffer) {
     return ValidateAxis(m_nDimensions, item, axis, buffer, [&](int count, float, CString& message) {
-        message = Message(IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION_6644, AxisLetter(axis),
+        message = Message(IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION_6644, VqAxisLetter(axis),
                           m_nNoPoints[axis]);
         return count == m_nNoPoints[axis];
     });
@@ -157,7 +148,7 @@ int CVqRqVilkItem::_ValidateItemNoPoints(absItemS* item, int axis,
 int CVqRqVilkItem::_ValidateItemMinNoPoints(absItemS* item, int axis,
                                             CValidationMessageBuffer* buffer) {
     return ValidateAxis(m_nDimensions, item, axis, buffer, [&](int count, float, CString& message) {
-        message = Message(IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION_6645, AxisLetter(axis),
+        message = Message(IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION_6645, VqAxisLetter(axis),
                           m_nMinNoPoints[axis]);
         return count >= m_nMinNoPoints[axis];
     });
@@ -250,15 +241,15 @@ int CVqRqVilkItem::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffer*
             const int lastAxis = m_nDimensions < 4 ? m_nDimensions : 4;
             for (int axis = 1; axis <= lastAxis; ++axis)
                 if (m_bInterval[axis])
-                    lines.Add(Message(IDS_AXIS_INTERVAL, AxisLetter(axis), m_dInterval[axis]));
+                    lines.Add(Message(IDS_AXIS_INTERVAL, VqAxisLetter(axis), m_dInterval[axis]));
             for (int axis = 1; axis <= lastAxis; ++axis)
                 if (m_bNoPoints[axis])
-                    lines.Add(Message(IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION, AxisLetter(axis),
+                    lines.Add(Message(IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION, VqAxisLetter(axis),
                                       m_nNoPoints[axis]));
             for (int axis = 1; axis <= lastAxis; ++axis)
                 if (m_bMinNoPoints[axis])
                     lines.Add(Message(IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION_6643,
-                                      AxisLetter(axis), m_nMinNoPoints[axis]));
+                                      VqAxisLetter(axis), m_nMinNoPoints[axis]));
         }
         if (m_bGeoInfo && geoRead) {
             // The file's values, so that the user sees what the file offers.

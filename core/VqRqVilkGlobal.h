@@ -1,0 +1,123 @@
+// CVqRqVilkGlobal: what a host demands of a data file as a whole.
+#pragma once
+
+#include "core/ValidationMessageBuffer.h"
+#include "core/pexa/pexa.h"
+#include "platform/Arrays.h"
+#include "platform/CString.h"
+
+/// The global file request: value type, dimensions, item counts and types, data type,
+/// projection, and the grid of every item per axis (1 = X, 2 = Y, 3 = Z, 4 = F). Each request
+/// is a flag and a value; setters only record, and nothing clears a request.
+class CVqRqVilkGlobal {
+public:
+    CVqRqVilkGlobal();
+    ~CVqRqVilkGlobal();
+
+    /// All items must hold single-precision floating point values.
+    void Set_PexaFloat();
+    int Is_PexaFloat() const { return m_bPexaFloat; }
+    /// All items, static and dynamic, must have `count` spatial dimensions.
+    void Set_Dimensions(int count);
+    /// All dynamic items must have `count` spatial dimensions.
+    void Set_DynamicDimensions(int count);
+    /// All items must share one grid kind and size.
+    void Set_SameDimesionsAndSize();
+    /// All items must share one equidistant grid kind and cell size.
+    void Set_SameDimesionsAndSizeAndEquidistant();
+    /// The file's data type number must be `type`.
+    void Set_DataType(int type);
+    /// Exactly, at least or at most `n` dynamic items.
+    void Set_NoItems(int n);
+    void Set_MinNoItems(int n);
+    void Set_MaxNoItems(int n);
+    /// Item i of the file must have item type `types[i-1]`; the list is copied.
+    void Set_ItemTypeForAllItems(CUIntArray* types);
+    /// Mode 0: the file's projection must be `name`; nonzero: it must not.
+    void Set_Projection(CString name, int mode);
+    /// 100157: the projection must be geographical; anything else (stored as 100183): it must not.
+    void Set_ProjectionType(long type);
+    /// Per-axis requests; axis numbers outside 0 to 4 are ignored.
+    void Set_Interval(int axis, float interval);
+    void Set_DynamicInterval(int axis, float interval);
+    void Set_NoPoints(int axis, int count);
+    void Set_NoPointsDynamic(int axis, int count);
+    void Set_MinNoPoints(int axis, int count);
+    /// Leaves static items out of the checks. Not a request by itself.
+    void Set_SkipStaticItemCheck();
+
+    /// 1 when the file meets every recorded request. With a buffer, writes the section
+    /// "Validation of global file properties" and one message per tested condition.
+    int IsVilkFileValid(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer);
+
+private:
+    int _IsAnyRequistDefined() const { return m_bAnyRequest; }
+
+    int _IsVilkFile_PexaFloat(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer);
+    int _IsVilkFile_Dimensions(pexaFile* file, VilkHeader* header,
+                               CValidationMessageBuffer* buffer);
+    int _IsVilkFile_DynamicItemsDimensions(pexaFile* file, VilkHeader* header,
+                                           CValidationMessageBuffer* buffer);
+    int _IsVilkFile_AllItemsSameDimesionsAndSameSizeEq(pexaFile* file, VilkHeader* header,
+                                                       CValidationMessageBuffer* buffer);
+    int _IsVilkFile_AllItemsSameDimesionsAndSameSize(pexaFile* file, VilkHeader* header,
+                                                     CValidationMessageBuffer* buffer);
+    int _IsVilkFile_DataType(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer);
+    int _IsVilkFile_Projection(pexaFile* file, VilkHeader* header,
+                               CValidationMessageBuffer* buffer);
+    int _IsVilkFile_ProjectionType(pexaFile* file, VilkHeader* header,
+                                   CValidationMessageBuffer* buffer);
+    int _IsVilkFile_NoItems(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer);
+    int _IsVilkFile_ItemTypeAll(pexaFile* file, VilkHeader* header,
+                                CValidationMessageBuffer* buffer);
+    int _IsVilkFile_MinNoItems(pexaFile* file, VilkHeader* header,
+                               CValidationMessageBuffer* buffer);
+    int _IsVilkFile_MaxNoItems(pexaFile* file, VilkHeader* header,
+                               CValidationMessageBuffer* buffer);
+    int _IsVilkFile_Interval(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer);
+    int _IsVilkFile_DynamicInterval(pexaFile* file, VilkHeader* header,
+                                    CValidationMessageBuffer* buffer);
+    int _IsVilkFile_NoPoints(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer);
+    int _IsVilkFile_NoPointsDynamic(pexaFile* file, VilkHeader* header,
+                                    CValidationMessageBuffer* buffer);
+    int _IsVilkFile_MinNoPoints(pexaFile* file, VilkHeader* header,
+                                CValidationMessageBuffer* buffer);
+
+    /// Display name of a data-file type number.
+    CString GetDataFileTypeString(int type);
+
+    int m_bPexaFloat = 0;
+    int m_bSameDimAndSizeEq = 0;
+    int m_bSameDimAndSize = 0;
+    int m_bAnyRequest = 0;
+    int m_bDataType = 0;
+    int m_bProjection = 0;
+    int m_ProjectionMode = 0;
+    int m_bNoItems = 0;
+    int m_bItemTypeAll = 0;
+    int m_bMinNoItems = 0;
+    int m_bMaxNoItems = 0;
+    int m_bDimensions = 0;
+    int m_bDynamicDimensions = 0;
+    int m_bSkipStatic = 0;
+    int m_bProjectionType = 0;
+    int m_DataType = 0;
+    int m_NoItems = 0;
+    int m_MinNoItems = 0;
+    int m_MaxNoItems = 0;
+    int m_Dimensions = 0;
+    int m_DynamicDimensions = 0;
+    CString m_Projection;
+    long m_ProjectionType = 0;
+    CUIntArray m_ItemTypes;
+    int m_bInterval[5] = {};
+    double m_Interval[5] = {};
+    int m_bDynamicInterval[5] = {};
+    double m_DynamicInterval[5] = {};
+    int m_bNoPoints[5] = {};
+    int m_bNoPointsDynamic[5] = {};
+    int m_NoPoints[5] = {};
+    int m_NoPointsDynamic[5] = {};
+    int m_bMinNoPoints[5] = {};
+    int m_MinNoPoints[5] = {};
+};

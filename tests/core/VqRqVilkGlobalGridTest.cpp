@@ -1,0 +1,206 @@
+// The global request's grid checks: per-axis counts and intervals, one common grid.
+#include <cmath>
+
+#include "core/VqRqVilkGlobal.h"
+#include "tests/core/VqRqVilkItemTestSupport.h"
+
+namespace {
+
+using vqtest::EqAxis;
+using vqtest::MakeItem;
+using vqtest::Messages;
+using vqtest::Msg;
+
+vilk::AxisDesc NeqAxis(std::vector<int> counts) {
+    vilk::AxisDesc axis;
+    axis.kind = counts.size() == 1 ? 3 : counts.size() == 2 ? 6 : 9;
+    for (int n : counts) {
+        std::vector<float> c;
+        for (int i = 0; i < n; ++i) c.push_back(static_cast<float>(i * i));
+        axis.coordinates.push_back(c);
+    }
+    axis.counts = std::move(counts);
+    return axis;
+}
+
+vilk::AxisDesc CurvAxis(int nx, int ny) {
+    vilk::AxisDesc axis;
+    axis.kind = 12;
+    axis.counts = {nx, ny};
+    std::vector<float> x, y;
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) x.push_back(i + 0.1f * j), y.push_back(j + 0.1f * i);
+    axis.coordinates = {x, y};
+    return axis;
+}
+
+class GlobalGridTest : public vqtest::VilkFileTest {
+protected:
+    VilkHeader* OpenGrids(std::vector<vilk::AxisDesc> dynamic,
+                          std::vector<vilk::AxisDesc> statics = {}) {
+        vilk::FileDesc desc;
+        desc.title = "grid";
+        int n = 0;
+        for (auto& a : dynamic)
+            desc.items.push_back(MakeItem("d" + std::to_string(n++), vqtest::TypeKey(0), 1000, a));
+        for (auto& a : statics)
+            desc.staticItems.push_back(
+                MakeItem("s" + std::to_string(n++), vqtest::TypeKey(0), 1000, a));
+        VilkHeader* header = Open(desc);
+        m_file = m_open.back().second;
+        return header;
+    }
+    std::vector<Msg> Run(CVqRqVilkGlobal& global, VilkHeader* header, int expected) {
+        CValidationMessageBuffer buffer;
+        EXPECT_EQ(expected, global.IsVilkFileValid(m_file, header, &buffer));
+        EXPECT_EQ(expected, global.IsVilkFileValid(m_file, header, nullptr));
+        return Messages(buffer);
+    }
+    pexaFile* m_file = nullptr;
+};
+
+TEST_F(GlobalGridTest, PointCountsPerAxis) {
+    VilkHeader* header = OpenGrids({EqAxis({10, 20}, {1.0f, 2.0f})});
+    {
+        CVqRqVilkGlobal global;
+        global.Set_NoPoints(1, 10);
+        global.Set_NoPoints(3, 5);  // the file has no Z axis
+        EXPECT_EQ(
+            (std::vector<Msg>{
+                {1,
+                 "All items, both static and dynamic, must have 10 gridpoints in the X-direction"},
+                {0,
+                 "All items, both static and dynamic, must have 5 gridpoints in the Z-direction"}}),
+            Run(global, header, 0));
+    }
+    {
+        CVqRqVilkGlobal global;  // once an axis failed, later axes carry verdict 0 too
+        global.Set_NoPointsDynamic(1, 11);
+        global.Set_NoPointsDynamic(2, 20);
+        EXPECT_EQ(
+            (std::vector<Msg>{{0, "All dynamic items must have 11 gridpoints in the X-direction"},
+                              {0, "All dynamic items must have 20 gridpoints in the Y-direction"}}),
+            Run(global, header, 0));
+    }
+    for (const auto& [minimum, expected] :
+         std::vector<std::pair<int, int>>{{9, 1}, {10, 1}, {11, 0}}) {
+        CVqRqVilkGlobal global;
+        global.Set_MinNoPoints(1, minimum);
+        Run(global, header, expected);
+    }
+    VilkHeader* four = OpenGrids({EqAxis({2, 3, 4, 5}, {1, 1, 1, 1})});
+    CVqRqVilkGlobal f;
+    f.Set_NoPoints(4, 5);
+    Run(f, four, 1);
+}
+
+TEST_F(GlobalGridTest, NonEquidistantItemsAreReportedPerAxis) {
+    VilkHeader* header = OpenGrids({EqAxis({3, 3}, {1, 1}), NeqAxis({3, 3})});
+    CVqRqVilkGlobal global;
+    global.Set_NoPoints(1, 3);
+    global.Set_NoPoints(2, 3);
+    EXPECT_EQ(
+        (std::vector<Msg>{
+            {0, "Equidistant spatial axis expected"},
+            {0, "All items, both static and dynamic, must have 3 gridpoints in the X-direction"},
+            {0, "Equidistant spatial axis expected"},
+            {0, "All items, both static and dynamic, must have 3 gridpoints in the Y-direction"}}),
+        Run(global, header, 0));
+}
+
+TEST_F(GlobalGridTest, IntervalToleranceIsRelativeToTheFile) {
+    const std::pair<float, int> cases[] = {{100.05f, 1}, {99.8f, 0}, {100.0f, 1}, {100.2f, 0}};
+    for (const auto& [interval, expected] : cases) {
+        VilkHeader* header = OpenGrids({EqAxis({5}, {interval})});
+        CVqRqVilkGlobal global;
+        global.Set_Interval(1, 100.0f);
+        EXPECT_EQ((std::vector<Msg>{{expected,
+                                     "All items, both static and dynamic, must have X-Axis "
+                                     "interval equal to 100.000000"}}),
+                  Run(global, header, expected))
+            << interval;
+        CVqRqVilkGlobal dynamic;
+        dynamic.Set_DynamicInterval(1, 100.0f);
+        EXPECT_EQ(
+            (std::vector<Msg>{
+                {expected, "All dynamic items must have X-Axis interval equal to 100.000000"}}),
+            Run(dynamic, header, expected));
+    }
+}
+
+TEST_F(GlobalGridTest, StaticItemsTakePartUnlessSkipped) {
+    VilkHeader* header = OpenGrids({EqAxis({4, 4}, {2, 2})}, {EqAxis({5, 4}, {3, 2})});
+    CVqRqVilkGlobal global;
+    global.Set_NoPoints(1, 4);
+    global.Set_Interval(1, 2.0f);
+    global.Set_SameDimesionsAndSize();
+    Run(global, header, 0);
+    CVqRqVilkGlobal dynamicOnly;
+    dynamicOnly.Set_NoPointsDynamic(1, 4);
+    dynamicOnly.Set_DynamicInterval(1, 2.0f);
+    Run(dynamicOnly, header, 1);
+    global.Set_SkipStaticItemCheck();
+    Run(global, header, 1);
+}
+
+TEST_F(GlobalGridTest, SameEquidistantGrid) {
+    const char* kEq =
+        "The spatial coordinate system shall be equidistant and all items shall have the same "
+        "dimension";
+    const char* kSize = "All items shall have the same size";
+    struct Case {
+        std::vector<vilk::AxisDesc> dynamic, statics;
+        std::vector<Msg> messages;
+    };
+    const float x = 0.1f;
+    const float nextX = std::nextafter(x, 1.0f);
+    const Case cases[] = {
+        {{EqAxis({3, 3}, {x, 1}), EqAxis({5, 6}, {x, 1})}, {}, {{1, kEq}, {1, kSize}}},
+        {{EqAxis({3, 3}, {x, 1}), EqAxis({3, 3}, {nextX, 1})}, {}, {{1, kEq}, {0, kSize}}},
+        {{NeqAxis({3, 3}), NeqAxis({3, 3})}, {}, {{0, kEq}}},
+        {{CurvAxis(3, 3), CurvAxis(4, 4)}, {}, {{1, kEq}, {1, kSize}}},
+        {{EqAxis({3, 3}, {x, 1})}, {EqAxis({3}, {x})}, {{0, kEq}}},
+        {{EqAxis({3, 3}, {x, 1})}, {EqAxis({3, 3}, {x, 2})}, {{1, kEq}, {0, kSize}}},
+        {{}, {}, {{1, kEq}, {1, kSize}}},
+    };
+    for (const Case& c : cases) {
+        VilkHeader* header = OpenGrids(c.dynamic, c.statics);
+        CVqRqVilkGlobal global;
+        global.Set_SameDimesionsAndSizeAndEquidistant();
+        const int expected = c.messages.back().verdict;
+        EXPECT_EQ(c.messages, Run(global, header, expected));
+    }
+}
+
+TEST_F(GlobalGridTest, SameGridOfAnyKind) {
+    const char* kAny =
+        "The spatial coordinate system has no constraint but all items shall have the same size "
+        "and dimension";
+    const char* kSize = "All items shall have the same size";
+    struct Case {
+        std::vector<vilk::AxisDesc> dynamic;
+        std::vector<Msg> messages;
+    };
+    const Case cases[] = {
+        {{NeqAxis({30, 40}), NeqAxis({30, 40})}, {{1, kAny}, {1, kSize}}},
+        {{NeqAxis({30, 40}), NeqAxis({30, 41})}, {{1, kAny}, {0, kSize}}},
+        {{CurvAxis(3, 4), CurvAxis(3, 4)}, {{1, kAny}, {1, kSize}}},
+        {{CurvAxis(3, 4), CurvAxis(4, 3)}, {{1, kAny}, {0, kSize}}},
+        {{EqAxis({3}, {1}), EqAxis({7}, {1})}, {{1, kAny}, {1, kSize}}},
+        {{EqAxis({3}, {1}), NeqAxis({3})}, {{0, kAny}}},
+    };
+    for (const Case& c : cases) {
+        VilkHeader* header = OpenGrids(c.dynamic);
+        CVqRqVilkGlobal global;
+        global.Set_SameDimesionsAndSize();
+        EXPECT_EQ(c.messages, Run(global, header, c.messages.back().verdict));
+    }
+    // Both same-grid requests: both run and both report.
+    VilkHeader* header = OpenGrids({NeqAxis({3, 3}), NeqAxis({3, 3})});
+    CVqRqVilkGlobal both;
+    both.Set_SameDimesionsAndSize();
+    both.Set_SameDimesionsAndSizeAndEquidistant();
+    EXPECT_EQ(3u, Run(both, header, 0).size());
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+// The global file request: the driver, item counts and types, float, dimensions, data type and
+// projection checks.
+#include "core/VqRqVilkGlobal.h"
+#include "tests/core/VqRqVilkItemTestSupport.h"
+
+namespace {
+
+using vqtest::EqAxis;
+using vqtest::MakeItem;
+using vqtest::Messages;
+using vqtest::Msg;
+
+class GlobalTest : public vqtest::VilkFileTest {
+protected:
+    // Opens a file and keeps its file handle for the checks that read static items.
+    VilkHeader* OpenDesc(const vilk::FileDesc& desc) {
+        VilkHeader* header = Open(desc);
+        m_file = m_open.empty() ? nullptr : m_open.back().second;
+        return header;
+    }
+
+    vilk::FileDesc Items(int n, vilk::AxisDesc axis = EqAxis({4, 5}, {10.0f, 20.0f})) {
+        vilk::FileDesc desc;
+        desc.title = "global";
+        desc.dataType = 0;
+        for (int i = 0; i < n; ++i)
+            desc.items.push_back(
+                MakeItem("item" + std::to_string(i), vqtest::TypeKey(i), 1000, axis));
+        return desc;
+    }
+
+    int Validate(CVqRqVilkGlobal& global, VilkHeader* header, CValidationMessageBuffer* buffer) {
+        return global.IsVilkFileValid(m_file, header, buffer);
+    }
+
+    pexaFile* m_file = nullptr;
+};
+
+TEST_F(GlobalTest, NothingRequestedWritesNothing) {
+    VilkHeader* header = OpenDesc(Items(2));
+    CVqRqVilkGlobal global;
+    CValidationMessageBuffer buffer;
+    EXPECT_EQ(1, Validate(global, header, &buffer));
+    global.Set_SkipStaticItemCheck();
+    EXPECT_EQ(1, Validate(global, header, &buffer));
+    global.Set_NoPoints(7, 3);  // outside the axes: ignored, records nothing
+    global.Set_Interval(-1, 1.0f);
+    EXPECT_EQ(1, Validate(global, header, &buffer));
+    EXPECT_EQ(0, buffer.GetCount());
+}
+
+TEST_F(GlobalTest, ItemCountsAtTheirBoundaries) {
+    VilkHeader* header = OpenDesc(Items(3));
+    CVqRqVilkGlobal global;
+    global.Set_NoItems(4);
+    global.Set_MinNoItems(3);
+    global.Set_MaxNoItems(3);
+    CValidationMessageBuffer buffer;
+    EXPECT_EQ(0, Validate(global, header, &buffer));
+    EXPECT_EQ(std::string("Validation of global file properties: \n"
+                          "\tTotal number of items in file = 4: Invalid  \n"
+                          "\tTotal number of items in file greater than or equal to 3: OK  \n"
+                          "\tTotal number of items in file less than or equal to 3: OK  \n"),
+              std::string(buffer.GetBufferAsText()));
+    EXPECT_EQ(0, Validate(global, header, nullptr));
+}
+
+TEST_F(GlobalTest, ItemTypeListAlwaysShowsTheRequest) {
+    VilkHeader* header = OpenDesc(Items(2));
+    const int a = vqtest::TypeKey(0), b = vqtest::TypeKey(1);
+    struct Case {
+        std::vector<int> types;
+        int expected;
+    } cases[] = {{{a, b}, 1}, {{b, a}, 0}, {{a}, 0}, {{a, b, a}, 0}};
+    for (const Case& c : cases) {
+        CVqRqVilkGlobal global;
+        CUIntArray types;
+        for (int t : c.types) types.Add(static_cast<UINT>(t));
+        global.Set_ItemTypeForAllItems(&types);
+        CValidationMessageBuffer buffer;
+        int verdict = -1;
+        EXPECT_EQ(c.expected, Validate(global, header, &buffer));
+        POSITION pos = buffer.GetHeadPosition();
+        buffer.GetNext(pos);
+        const CValidationItem* item = buffer.GetNext(pos);
+        ASSERT_EQ(CValidationItem::kLines, item->m_kind);
+        verdict = item->m_verdict;
+        EXPECT_EQ(c.expected, verdict);
+        ASSERT_EQ(static_cast<int>(c.types.size()) + 1, item->m_lines.GetSize());
+        EXPECT_EQ("Item types for all items in file are:", item->m_lines[0].str());
+        for (std::size_t i = 0; i < c.types.size(); ++i)
+            EXPECT_EQ(
+                "Item_" + std::to_string(i + 1) + ": item type = " + vqtest::TypeName(c.types[i]),
+                item->m_lines[static_cast<int>(i) + 1].str());
+    }
+    CVqRqVilkGlobal empty;
+    CUIntArray none;
+    empty.Set_ItemTypeForAllItems(&none);
+    EXPECT_EQ(1, empty.IsVilkFileValid(nullptr, OpenDesc(Items(0)), nullptr));
+}
+
+TEST_F(GlobalTest, FloatAndDimensionsIncludeStaticItemsUnlessSkipped) {
+    vilk::FileDesc desc = Items(2);
+    vilk::ItemDesc bathymetry =
+        MakeItem("bathymetry", vqtest::TypeKey(2), 1000, EqAxis({4}, {1.0f}));
+    bathymetry.dataType = 2;
+    desc.staticItems.push_back(bathymetry);
+    VilkHeader* header = OpenDesc(desc);
+    {
+        CVqRqVilkGlobal global;
+        global.Set_PexaFloat();
+        global.Set_Dimensions(2);
+        global.Set_NoItems(2);  // still runs after the failures
+        CValidationMessageBuffer buffer;
+        EXPECT_EQ(0, Validate(global, header, &buffer));
+        EXPECT_EQ(
+            (std::vector<Msg>{{0, "All items must be of floating point type"},
+                              {0, "All items, both static and dynamic, must be 2-dimensional"},
+                              {1, "Total number of items in file = 2"}}),
+            Messages(buffer));
+    }
+    {
+        CVqRqVilkGlobal global;
+        global.Set_SkipStaticItemCheck();
+        global.Set_PexaFloat();
+        global.Set_Dimensions(2);
+        global.Set_DynamicDimensions(2);
+        EXPECT_EQ(1, Validate(global, header, nullptr));
+    }
+    CVqRqVilkGlobal global;
+    global.Set_DynamicDimensions(1);
+    CValidationMessageBuffer buffer;
+    EXPECT_EQ(0, Validate(global, header, &buffer));
+    EXPECT_EQ((std::vector<Msg>{{0, "All dynamic items must be 1-dimensional"}}), Messages(buffer));
+}
+
+TEST_F(GlobalTest, DimensionsOfEveryAxisKind) {
+    struct Case {
+        vilk::AxisDesc axis;
+        int dims;
+    };
+    vilk::AxisDesc none;
+    none.kind = 1;
+    vilk::AxisDesc neq2;
+    neq2.kind = 6;
+    neq2.counts = {2, 3};
+    neq2.coordinates = {{0.0f, 1.0f}, {0.0f, 2.0f, 5.0f}};
+    vilk::AxisDesc curv;
+    curv.kind = 12;
+    curv.counts = {2, 2};
+    curv.coordinates = {{0, 1, 0, 1}, {0, 0, 1, 1}};
+    const Case cases[] = {{none, 0},
+                          {EqAxis({3}, {1.0f}), 1},
+                          {neq2, 2},
+                          {curv, 2},
+                          {EqAxis({2, 2, 2, 2}, {1, 1, 1, 1}), 4}};
+    for (const Case& c : cases) {
+        VilkHeader* header = OpenDesc(Items(1, c.axis));
+        for (int dims = 0; dims <= 4; ++dims) {
+            CVqRqVilkGlobal global;
+            global.Set_Dimensions(dims);
+            EXPECT_EQ(dims == c.dims ? 1 : 0, Validate(global, header, nullptr))
+                << "kind " << c.axis.kind << " dims " << dims;
+        }
+    }
+}
+
+TEST_F(GlobalTest, DataTypeNames) {
+    vilk::FileDesc desc = Items(1);
+    desc.dataType = 0;
+    VilkHeader* header = OpenDesc(desc);
+    struct Case {
+        int type;
+        int expected;
+        const char* text;
+    } cases[] = {{0, 1, "Data file type = Generic data for general use"},
+                 {3, 0, "Data file type = Unknow data file type"},
+                 {123, 0, "Data file type = Unknow data file type"},
+                 {-2, 0, "Data file type = Unknow data file type"},
+                 {931, 0, "Data file type = Unknow data file type"}};
+    for (const Case& c : cases) {
+        CVqRqVilkGlobal global;
+        global.Set_DataType(c.type);
+        CValidationMessageBuffer buffer;
+        EXPECT_EQ(c.expected, Validate(global, header, &buffer));
+        EXPECT_EQ((std::vector<Msg>{{c.expected, c.text}}), Messages(buffer));
+    }
+    // Every named type number has a text of its own, never the fallback.
+    for (int type : {-1,  1,   2,   4,   10,  11,  30,  31,  33,  51,  61, 71,
+                     101, 109, 111, 114, 116, 118, 120, 122, 800, 901, 930}) {
+        CVqRqVilkGlobal global;
+        global.Set_DataType(type);
+        CValidationMessageBuffer buffer;
+        Validate(global, header, &buffer);
+        ASSERT_EQ(1u, Messages(buffer).size());
+        EXPECT_EQ(std::string::npos, Messages(buffer)[0].text.find("Unknow")) << type;
+    }
+}
+
+TEST_F(GlobalTest, ProjectionNameAndType) {
+    vilk::FileDesc desc = Items(1);
+    desc.projection.present = true;
+    desc.projection.wkt =
+        "GEOGCS[\"WGS 84\",DATUM[\"WGS_1984\",SPHEROID[\"WGS 84\",6378137,298.257223563]],"
+        "PRIMEM[\"Greenwich\",0],UNIT[\"degree\",0.0174532925199433]]";
+    VilkHeader* geographic = OpenDesc(desc);
+    vilk::FileDesc named = Items(1);
+    named.projection.present = true;
+    named.projection.wkt = "  UTM-32  ";
+    VilkHeader* utm = OpenDesc(named);
+    struct Case {
+        VilkHeader* header;
+        const char* name;
+        int mode;
+        Msg message;
+    } cases[] = {
+        {geographic, "WGS 84", 0, {1, "File projection == WGS 84"}},
+        {geographic, "WGS 84", 1, {0, "File projection <> WGS 84"}},
+        {geographic, "wgs 84", 0, {0, "File projection == wgs 84"}},
+        {utm, "UTM-32", 0, {1, "File projection == UTM-32"}},
+        {utm, "UTM-33", 2, {1, "File projection <> UTM-33"}},
+    };
+    for (const Case& c : cases) {
+        CVqRqVilkGlobal global;
+        global.Set_Projection(c.name, c.mode);
+        CValidationMessageBuffer buffer;
+        EXPECT_EQ(c.message.verdict, Validate(global, c.header, &buffer)) << c.name;
+        EXPECT_EQ(std::vector<Msg>{c.message}, Messages(buffer));
+    }
+    struct TypeCase {
+        VilkHeader* header;
+        long type;
+        Msg message;
+    } types[] = {
+        {geographic, 100157, {1, "File projection is Geographical"}},
+        {geographic, 100183, {0, "File projection is not Geographical"}},
+        {utm, 100183, {1, "File projection is not Geographical"}},
+        {utm, 5, {1, "File projection is not Geographical"}},
+        {utm, 100157, {0, "File projection is Geographical"}},
+    };
+    for (const TypeCase& c : types) {
+        CVqRqVilkGlobal global;
+        global.Set_ProjectionType(c.type);
+        CValidationMessageBuffer buffer;
+        EXPECT_EQ(c.message.verdict, Validate(global, c.header, &buffer));
+        EXPECT_EQ(std::vector<Msg>{c.message}, Messages(buffer));
+    }
+}
+
+}  // namespace
