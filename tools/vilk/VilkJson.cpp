@@ -1,0 +1,438 @@
+// Reading JSON descriptions of Vilk files and describing open files in JSON.
+#include "tools/vilk/VilkJson.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <sstream>
+
+namespace vilk {
+namespace {
+
+using nlohmann::json;
+
+struct SchemaError {
+    std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw SchemaError{where + ": " + what};
+}
+
+std::string At(const std::string& where, const std::string& key) {
+    return where.empty() ? key : where + "." + key;
+}
+
+void Keys(const json& j, const std::string& where, std::initializer_list<const char*> allowed) {
+    if (!j.is_object()) Fail(where.empty() ? "description" : where, "expected an object");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        bool known = false;
+        for (const char* key : allowed) known = known || it.key() == key;
+        if (!known) Fail(At(where, it.key()), "unknown key");
+    }
+}
+
+int Int(const json& j, const std::string& where) {
+    if (!j.is_number_integer()) Fail(where, "expected an integer");
+    const long long v = j.get<long long>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        Fail(where, "integer out of range");
+    return static_cast<int>(v);
+}
+
+double Number(const json& j, const std::string& where) {
+    if (j.is_string() && j.get<std::string>() == "NaN") return std::nan("");
+    if (!j.is_number()) Fail(where, "expected a number");
+    return j.get<double>();
+}
+
+std::string Text(const json& j, const std::string& where) {
+    if (!j.is_string()) Fail(where, "expected a text");
+    return j.get<std::string>();
+}
+
+bool Bool(const json& j, const std::string& where) {
+    if (!j.is_boolean()) Fail(where, "expected true or false");
+    return j.get<bool>();
+}
+
+template <typename T, typename Read>
+std::vector<T> List(const json& j, const std::string& where, Read read) {
+    if (!j.is_array()) Fail(where, "expected an array");
+    std::vector<T> out;
+    out.reserve(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i)
+        out.push_back(static_cast<T>(read(j[i], where + "[" + std::to_string(i) + "]")));
+    return out;
+}
+
+AxisDesc ReadAxis(const json& j, const std::string& where) {
+    Keys(j, where, {"kind", "unit", "counts", "origins", "intervals", "coordinates"});
+    AxisDesc axis;
+    if (!j.contains("kind")) Fail(At(where, "kind"), "missing");
+    axis.kind = Int(j["kind"], At(where, "kind"));
+    if (axis.kind < 1 || axis.kind > 13) Fail(At(where, "kind"), "must be 1 to 13");
+    if (j.contains("unit")) axis.unit = Int(j["unit"], At(where, "unit"));
+    if (j.contains("counts")) axis.counts = List<int>(j["counts"], At(where, "counts"), Int);
+    if (j.contains("origins"))
+        axis.origins = List<float>(j["origins"], At(where, "origins"), Number);
+    if (j.contains("intervals"))
+        axis.intervals = List<float>(j["intervals"], At(where, "intervals"), Number);
+    if (j.contains("coordinates")) {
+        const std::string w = At(where, "coordinates");
+        if (!j["coordinates"].is_array()) Fail(w, "expected an array of lists");
+        for (std::size_t i = 0; i < j["coordinates"].size(); ++i)
+            axis.coordinates.push_back(
+                List<float>(j["coordinates"][i], w + "[" + std::to_string(i) + "]", Number));
+    }
+    return axis;
+}
+
+ItemDesc ReadItem(const json& j, const std::string& where) {
+    Keys(j, where,
+         {"name", "type", "unit", "data_type", "axis", "min", "max", "values", "unit_conversion"});
+    ItemDesc item;
+    if (j.contains("name")) item.name = Text(j["name"], At(where, "name"));
+    if (j.contains("type")) item.type = Int(j["type"], At(where, "type"));
+    if (j.contains("unit")) item.unit = Int(j["unit"], At(where, "unit"));
+    if (j.contains("data_type")) item.dataType = Int(j["data_type"], At(where, "data_type"));
+    if (j.contains("axis")) item.axis = ReadAxis(j["axis"], At(where, "axis"));
+    if (j.contains("values") && (j.contains("min") || j.contains("max")))
+        Fail(At(where, "values"), "give either values or min/max");
+    if (j.contains("min")) item.rampMin = Number(j["min"], At(where, "min"));
+    if (j.contains("max")) item.rampMax = Number(j["max"], At(where, "max"));
+    if (j.contains("values")) item.values = List<double>(j["values"], At(where, "values"), Number);
+    if (j.contains("unit_conversion"))
+        item.unitConversion = Bool(j["unit_conversion"], At(where, "unit_conversion"));
+    return item;
+}
+
+TimeDesc ReadTime(const json& j) {
+    const std::string where = "time";
+    Keys(j, where,
+         {"kind", "unit", "start_date", "start_time", "start", "step", "span", "steps", "positions",
+          "index"});
+    TimeDesc t;
+    if (j.contains("kind")) t.kind = Int(j["kind"], "time.kind");
+    if (j.contains("unit")) t.unit = Int(j["unit"], "time.unit");
+    if (j.contains("start_date")) t.startDate = Text(j["start_date"], "time.start_date");
+    if (j.contains("start_time")) t.startTime = Text(j["start_time"], "time.start_time");
+    if (j.contains("start")) t.start = Number(j["start"], "time.start");
+    if (j.contains("step") && j.contains("span")) Fail("time.span", "give either step or span");
+    if (j.contains("step")) t.step = Number(j["step"], "time.step");
+    if (j.contains("span")) t.span = Number(j["span"], "time.span");
+    if (j.contains("steps")) t.steps = Int(j["steps"], "time.steps");
+    if (j.contains("positions"))
+        t.positions = List<double>(j["positions"], "time.positions", Number);
+    if (j.contains("index")) t.index = Int(j["index"], "time.index");
+    if ((t.kind == 2 || t.kind == 4) && !j.contains("span") && !t.positions.empty())
+        t.span = t.positions.back() - t.positions.front();
+    return t;
+}
+
+void CheckValueCounts(const FileDesc& desc, const std::vector<ItemDesc>& items, bool dynamic,
+                      const char* list) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].values.empty()) continue;
+        const std::uint64_t want = ValueCount(desc, items[i], dynamic);
+        if (items[i].values.size() != want)
+            Fail(std::string(list) + "[" + std::to_string(i) + "].values",
+                 "expected " + std::to_string(want) + " values, got " +
+                     std::to_string(items[i].values.size()));
+    }
+}
+
+json Nullable(double v) {
+    return std::isnan(v) ? json("NaN") : json(v);
+}
+
+std::string TextOr(const char* text) {
+    return text ? text : "";
+}
+
+json DescribeItem(absItemS* item) {
+    json j;
+    int type = 0, unit = 0, dataType = 0;
+    const char *typeText = nullptr, *name = nullptr, *unitText = nullptr;
+    if (vilkGetItemInfo(item, &type, &typeText, &name, &unit, &unitText, &dataType) != 0)
+        return json{{"error", "item information cannot be read"}};
+    j["name"] = TextOr(name);
+    j["type"] = type;
+    j["type_text"] = TextOr(typeText);
+    j["unit"] = unit;
+    j["unit_text"] = TextOr(unitText);
+    j["data_type"] = dataType;
+    int conversion = 0;
+    if (vilkGetItemUnitConversion(item, &conversion, nullptr) == 0)
+        j["unit_conversion"] = conversion != 0;
+    double low = 0, high = 0;
+    if (vilkGetItemStatsGlobal(item, &low, &high, nullptr) == 0) {
+        j["min"] = Nullable(low);
+        j["max"] = Nullable(high);
+    } else {
+        j["min"] = nullptr;
+        j["max"] = nullptr;
+    }
+    json axis;
+    const int kind = vilkGetItemAxisType(item);
+    axis["kind"] = kind;
+    axis["dimensions"] = vilkGetItemDim(item);
+    int n[4] = {};
+    float o[4] = {}, d[4] = {};
+    const float* c[3] = {};
+    int axisUnit = 0;
+    const char* axisUnitText = nullptr;
+    int result = 1, dims = 0;
+    bool equidistant = false, perPoint = false;
+    switch (kind) {
+        case 2:
+            result = vilkGetItemAxisEqD1(item, &axisUnit, &axisUnitText, &n[0], &o[0], &d[0]);
+            dims = 1, equidistant = true;
+            break;
+        case 5:
+            result = vilkGetItemAxisEqD2(item, &axisUnit, &axisUnitText, &n[0], &o[0], &d[0], &n[1],
+                                         &o[1], &d[1]);
+            dims = 2, equidistant = true;
+            break;
+        case 8:
+            result = vilkGetItemAxisEqD3(item, &axisUnit, &axisUnitText, &n[0], &o[0], &d[0], &n[1],
+                                         &o[1], &d[1], &n[2], &o[2], &d[2]);
+            dims = 3, equidistant = true;
+            break;
+        case 11:
+            result = vilkGetItemAxisEqD4(item, &axisUnit, &axisUnitText, &n[0], &o[0], &d[0], &n[1],
+                                         &o[1], &d[1], &n[2], &o[2], &d[2], &n[3], &o[3], &d[3]);
+            dims = 4, equidistant = true;
+            break;
+        case 3:
+            result = vilkGetItemAxisNeqD1(item, &axisUnit, &axisUnitText, &n[0], &c[0]);
+            dims = 1;
+            break;
+        case 6:
+            result =
+                vilkGetItemAxisNeqD2(item, &axisUnit, &axisUnitText, &n[0], &n[1], &c[0], &c[1]);
+            dims = 2;
+            break;
+        case 9:
+            result = vilkGetItemAxisNeqD3(item, &axisUnit, &axisUnitText, &n[0], &n[1], &n[2],
+                                          &c[0], &c[1], &c[2]);
+            dims = 3;
+            break;
+        case 12:
+            result = vilkGetItemAxisCurveLinearD2(item, &axisUnit, &axisUnitText, &n[0], &n[1],
+                                                  &c[0], &c[1]);
+            dims = 2, perPoint = true;
+            break;
+        case 13:
+            result = vilkGetItemAxisCurveLinearD3(item, &axisUnit, &axisUnitText, &n[0], &n[1],
+                                                  &n[2], &c[0], &c[1], &c[2]);
+            dims = 3, perPoint = true;
+            break;
+        default:
+            break;
+    }
+    if (result == 0) {
+        axis["unit"] = axisUnit;
+        axis["unit_text"] = TextOr(axisUnitText);
+        axis["counts"] = std::vector<int>(n, n + dims);
+        if (equidistant) {
+            axis["origins"] = std::vector<float>(o, o + dims);
+            axis["intervals"] = std::vector<float>(d, d + dims);
+        } else {
+            std::size_t points = 1;
+            for (int i = 0; i < dims; ++i) points *= static_cast<std::size_t>(n[i]);
+            json coordinates = json::array();
+            for (int i = 0; i < dims; ++i) {
+                const std::size_t count = perPoint ? points : static_cast<std::size_t>(n[i]);
+                coordinates.push_back(c[i] ? std::vector<float>(c[i], c[i] + count)
+                                           : std::vector<float>());
+            }
+            axis["coordinates"] = coordinates;
+        }
+    }
+    j["axis"] = axis;
+    return j;
+}
+
+}  // namespace
+
+bool DescFromJson(const json& j, FileDesc* desc, std::string* error) {
+    try {
+        Keys(j, "",
+             {"title", "file_type", "data_type", "projection", "time", "items", "static_items"});
+        FileDesc out;
+        if (j.contains("title")) out.title = Text(j["title"], "title");
+        if (j.contains("file_type")) out.fileType = Int(j["file_type"], "file_type");
+        if (j.contains("data_type")) out.dataType = Int(j["data_type"], "data_type");
+        if (j.contains("projection")) {
+            const json& p = j["projection"];
+            Keys(p, "projection", {"wkt", "longitude", "latitude", "orientation"});
+            out.projection.present = true;
+            if (p.contains("wkt")) out.projection.wkt = Text(p["wkt"], "projection.wkt");
+            if (p.contains("longitude"))
+                out.projection.longitude = Number(p["longitude"], "projection.longitude");
+            if (p.contains("latitude"))
+                out.projection.latitude = Number(p["latitude"], "projection.latitude");
+            if (p.contains("orientation"))
+                out.projection.orientation = Number(p["orientation"], "projection.orientation");
+        }
+        if (j.contains("time")) out.time = ReadTime(j["time"]);
+        for (const char* list : {"items", "static_items"}) {
+            if (!j.contains(list)) continue;
+            if (!j[list].is_array()) Fail(list, "expected an array");
+            auto& target = std::string(list) == "items" ? out.items : out.staticItems;
+            for (std::size_t i = 0; i < j[list].size(); ++i)
+                target.push_back(
+                    ReadItem(j[list][i], std::string(list) + "[" + std::to_string(i) + "]"));
+        }
+        std::string reason;
+        if (!CheckDesc(out, &reason)) Fail("description", reason);
+        CheckValueCounts(out, out.items, true, "items");
+        CheckValueCounts(out, out.staticItems, false, "static_items");
+        *desc = std::move(out);
+        return true;
+    } catch (const SchemaError& e) {
+        if (error) {
+            // CheckDesc names the key itself; drop the generic prefix then.
+            const std::string prefix = "description: ";
+            *error = e.message.compare(0, prefix.size(), prefix) == 0 &&
+                             e.message.find(':', prefix.size()) != std::string::npos
+                         ? e.message.substr(prefix.size())
+                         : e.message;
+        }
+        return false;
+    }
+}
+
+json DescribeFile(VilkHeader* header, pexaFile* file) {
+    json j;
+    j["title"] = TextOr(vilkGetFileTitle(header));
+    j["file_type"] = vilkGetFileType(header);
+    j["data_type"] = vilkGetDataType(header);
+    const char* wkt = nullptr;
+    double lon = 0, lat = 0, orientation = 0;
+    if (vilkGetGeoInfoUTMProj(header, &wkt, &lon, &lat, &orientation) == 0)
+        j["projection"] = {{"wkt", TextOr(wkt)},
+                           {"longitude", lon},
+                           {"latitude", lat},
+                           {"orientation", orientation}};
+    json time;
+    const int kind = vilkGetTimeAxisType(header);
+    time["kind"] = kind;
+    int unit = 0, steps = 0, index = 0;
+    const char *unitText = nullptr, *date = nullptr, *clock = nullptr;
+    double start = 0, step = 0;
+    int result = 1;
+    switch (kind) {
+        case 1:
+            result = vilkGetEqTimeAxis(header, &unit, &unitText, &start, &step, &steps, &index);
+            break;
+        case 2:
+            result = vilkGetNeqTimeAxis(header, &unit, &unitText, &start, &step, &steps, &index);
+            break;
+        case 3:
+            result = vilkGetEqCalendarAxis(header, &date, &clock, &unit, &unitText, &start, &step,
+                                           &steps, &index);
+            break;
+        case 4:
+            result = vilkGetNeqCalendarAxis(header, &date, &clock, &unit, &unitText, &start, &step,
+                                            &steps, &index);
+            break;
+        default:
+            break;
+    }
+    if (result == 0) {
+        time["unit"] = unit;
+        time["unit_text"] = TextOr(unitText);
+        if (kind >= 3) {
+            time["start_date"] = TextOr(date);
+            time["start_time"] = TextOr(clock);
+        }
+        time["start"] = start;
+        time[kind == 1 || kind == 3 ? "step" : "span"] = step;
+        time["steps"] = steps;
+        time["index"] = index;
+    }
+    j["time"] = time;
+    json items = json::array();
+    const int count = vilkGetNoOfItems(header);
+    for (int i = 1; i <= count; ++i) items.push_back(DescribeItem(vilkItemD(header, i)));
+    j["items"] = items;
+    json statics = json::array();
+    if (file && vilkFindBlockStatic(header, file) == 0) {
+        for (;;) {
+            int status = 0;
+            staticItemS* set = vilkStaticRead(file, &status);
+            if (!set) {
+                if (status != 0) j["static_items_error"] = status;
+                break;
+            }
+            statics.push_back(DescribeItem(vilkItemS(set)));
+            vilkStaticDestroy(&set);
+        }
+    }
+    j["static_items"] = statics;
+    return j;
+}
+
+std::string DescriptionText(const json& d) {
+    std::ostringstream out;
+    out << "Title:      " << d.value("title", "") << "\n";
+    out << "File type:  " << d.value("file_type", 0) << "\n";
+    out << "Data type:  " << d.value("data_type", 0) << "\n";
+    if (d.contains("projection")) {
+        const json& p = d["projection"];
+        out << "Projection: " << p["wkt"].get<std::string>() << " (longitude "
+            << p["longitude"].dump() << ", latitude " << p["latitude"].dump() << ", orientation "
+            << p["orientation"].dump() << ")\n";
+    } else {
+        out << "Projection: none\n";
+    }
+    const json& t = d["time"];
+    static const char* const kKinds[] = {"undefined", "equidistant relative",
+                                         "non-equidistant relative", "equidistant calendar",
+                                         "non-equidistant calendar"};
+    const int kind = t.value("kind", 0);
+    out << "Time axis:  " << (kind >= 0 && kind <= 4 ? kKinds[kind] : "unknown");
+    if (t.contains("steps")) {
+        out << ", " << t["steps"].dump() << " steps";
+        if (t.contains("step")) out << " of " << t["step"].dump();
+        if (t.contains("span")) out << " spanning " << t["span"].dump();
+        out << " " << t["unit_text"].get<std::string>();
+        if (t.contains("start_date"))
+            out << " from " << t["start_date"].get<std::string>() << " "
+                << t["start_time"].get<std::string>();
+        else
+            out << " from " << t["start"].dump();
+    }
+    out << "\n";
+    for (const char* list : {"items", "static_items"}) {
+        const json& items = d[list];
+        out << (std::string(list) == "items" ? "Dynamic items: " : "Static items:  ")
+            << items.size() << "\n";
+        int n = 1;
+        for (const json& item : items) {
+            if (item.contains("error")) {
+                out << "  " << n++ << ". " << item["error"].get<std::string>() << "\n";
+                continue;
+            }
+            out << "  " << n++ << ". " << item["name"].get<std::string>() << ": "
+                << item["type_text"].get<std::string>() << " ["
+                << item["unit_text"].get<std::string>() << "], data type "
+                << item["data_type"].dump();
+            if (item["min"].is_null())
+                out << ", no statistics";
+            else
+                out << ", min " << item["min"].dump() << ", max " << item["max"].dump();
+            const json& axis = item["axis"];
+            out << "\n     axis kind " << axis["kind"].dump() << ", " << axis["dimensions"].dump()
+                << " dimension(s)";
+            if (axis.contains("counts")) out << ", counts " << axis["counts"].dump();
+            if (axis.contains("intervals")) out << ", intervals " << axis["intervals"].dump();
+            out << "\n";
+        }
+    }
+    return out.str();
+}
+
+}  // namespace vilk
