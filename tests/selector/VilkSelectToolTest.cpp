@@ -1,0 +1,289 @@
+// The command-line tools end to end: vilk-select's contract (exit status, exact output, request
+// file errors, JSON) and vilk's make/info/types/units, on the sample project and on broken files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+};
+
+Outcome Shell(const std::string& command) {
+    Outcome run;
+    FILE* pipe = popen((command + " 2>/tmp/vq_tool_test_stderr").c_str(), "r");
+    if (!pipe) return run;
+    char chunk[4096];
+    std::size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) run.out.append(chunk, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return run;
+}
+
+std::string Stderr() {
+    std::ifstream in("/tmp/vq_tool_test_stderr");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Quote(const std::string& s) {
+    return "'" + s + "'";
+}
+
+std::string Sample(const std::string& name) {
+    return std::string(VQ_SAMPLE_DIR) + "/" + name + ".vilk";
+}
+
+class ToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vq_tool_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string WriteRequest(const std::string& json) {
+        const std::string path =
+            (m_dir / ("request" + std::to_string(m_count++) + ".json")).string();
+        std::ofstream(path) << json;
+        return path;
+    }
+    Outcome Validate(const std::string& json, const std::vector<std::string>& files,
+                     const std::string& options = "") {
+        std::string command = std::string(VILK_SELECT) + " validate " + options + " --request " +
+                              Quote(WriteRequest(json));
+        for (const auto& f : files) command += " " + Quote(f);
+        return Shell(command);
+    }
+
+    fs::path m_dir;
+    int m_count = 0;
+};
+
+TEST_F(ToolTest, OneFileGivesExactlyTheValidationText) {
+    Outcome run = Validate(R"({"tavlor_compliant": true})", {Sample("tavlor_ready")});
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(
+        "Validation of Data Period: \n\tEquidistant Calendar Axis: OK  \n"
+        "Validation of global file properties: \n"
+        "\tAll items must be of floating point type: OK  \n"
+        "\tThe spatial coordinate system shall be equidistant and all items shall have the "
+        "same dimension: OK  \n\tAll items shall have the same size: OK  \n",
+        run.out);
+    Outcome empty = Validate("{}", {Sample("tavlor_ready")});
+    EXPECT_EQ(0, empty.status);
+    EXPECT_EQ("", empty.out);
+}
+
+TEST_F(ToolTest, SeveralFilesAndExitStatus) {
+    const std::string request = R"({"items": [{"type": 100001}], "global": {"min_items": 2}})";
+    Outcome run =
+        Validate(request, {Sample("tavlor_ready"), Sample("tide_prediction"), "/no/such.vilk"});
+    EXPECT_EQ(1, run.status);
+    const std::string a = "== " + Sample("tavlor_ready") + ": valid\n";
+    const std::string b = "== " + Sample("tide_prediction") + ": invalid\n";
+    const std::string c = "== /no/such.vilk: invalid\nA vilk file required: Invalid  \n";
+    ASSERT_EQ(0u, run.out.find(a)) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find(b));
+    EXPECT_EQ(run.out.size() - c.size(), run.out.rfind(c));
+    EXPECT_EQ(0, Validate(request, {Sample("tavlor_ready"), Sample("lake_2d_flow")}).status);
+}
+
+TEST_F(ToolTest, JsonAgreesWithText) {
+    const std::string request =
+        R"({"items": [{"type": 100001, "min": 0}, {"types": [100004, 100022], "optional": 1}],
+            "period": {"start": "2020-01-01 00:00:00", "axis_type": 3},
+            "global": {"interval": {"X": 20.0}, "item_types": [100001, 100004]}})";
+    const std::vector<std::string> files = {Sample("tavlor_ready"), Sample("mixed_grids")};
+    Outcome text = Validate(request, {files[0]});
+    Outcome json = Validate(request, files, "--json");
+    EXPECT_EQ(1, json.status);
+    const nlohmann::json parsed = nlohmann::json::parse(json.out);
+    ASSERT_EQ(2u, parsed.size());
+    EXPECT_EQ(files[0], parsed[0]["path"]);
+    EXPECT_EQ(text.out, parsed[0]["text"]);
+    EXPECT_EQ(text.status == 0, parsed[0]["valid"].get<bool>());
+    EXPECT_FALSE(parsed[1]["valid"].get<bool>());
+    // Every message of the text appears in the list, with its verdict.
+    for (const auto& m : parsed[0]["messages"]) {
+        const std::string kind = m["kind"];
+        ASSERT_TRUE(kind == "header" || kind == "message");
+        const std::string first =
+            m["text"].get<std::string>().substr(0, m["text"].get<std::string>().find('\n'));
+        EXPECT_NE(std::string::npos, text.out.find(first)) << first;
+    }
+}
+
+TEST_F(ToolTest, SelectedItemsGoThroughThePathCheck) {
+    Outcome run = Validate(R"({"items": [{"type": 100001}, {"type": 100004}], "selected": [1, 2]})",
+                           {Sample("tavlor_ready")});
+    EXPECT_EQ(0, run.status) << run.out;
+    EXPECT_EQ(
+        "Item Request No. 1: \n\tItem type=Water Level: OK  \n"
+        "Item Request No. 2: \n\tItem type=Current Speed: OK  \n",
+        run.out);
+    Outcome wrong =
+        Validate(R"({"items": [{"type": 100001}], "selected": [2, 1]})", {Sample("tavlor_ready")});
+    EXPECT_EQ(1, wrong.status);
+    EXPECT_EQ(
+        "The number of Preselected Items is diffrent from the number of item requests: "
+        "Invalid  \n",
+        wrong.out);
+}
+
+TEST_F(ToolTest, BadRequestFilesNameTheKey) {
+    struct Case {
+        const char* json;
+        const char* key;
+    } cases[] = {
+        {R"({"itemz": []})", "itemz"},
+        {R"({"items": {}})", "items"},
+        {R"({"items": [{"type": "water"}]})", "items[0].type"},
+        {R"({"items": [{"interval": {"W": 1.0}}]})", "items[0].interval.W"},
+        {R"({"items": [{"points": {"X": 1.5}}]})", "items[0].points.X"},
+        {R"({"period": {"start": "2020-01-01"}})", "period.start"},
+        {R"({"period": {"end": "2020-02-30 00:00:00"}})", "period.end"},
+        {R"({"period": {"axis_type": 7}})", "period.axis_type"},
+        {R"({"global": {"float": 1}})", "global.float"},
+        {R"({"global": {"projection": {"mode": 1}}})", "global.projection"},
+        {R"({"selected": [-1]})", "selected[0]"},
+        {R"([1, 2])", "request"},
+        {R"({"items": [)", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = Validate(c.json, {Sample("tavlor_ready")});
+        EXPECT_EQ(2, run.status) << c.json;
+        EXPECT_EQ("", run.out) << c.json;
+        EXPECT_NE(std::string::npos, Stderr().find(c.key)) << c.json << " -> " << Stderr();
+    }
+    EXPECT_EQ(
+        2, Shell(std::string(VILK_SELECT) + " validate " + Quote(Sample("tavlor_ready"))).status);
+    EXPECT_EQ(2, Shell(std::string(VILK_SELECT) + " validate --request /no/such.json x").status);
+    EXPECT_EQ(2, Shell(std::string(VILK_SELECT)).status);
+    EXPECT_EQ(0, Shell(std::string(VILK_SELECT) + " validate --help").status);
+}
+
+// Broken files: the bundled broken sample, and every sample cut short at many lengths. Each one
+// is either reported as not a Vilk file or validated; nothing crashes.
+TEST_F(ToolTest, BrokenFilesAreReportedNeverCrash) {
+    std::vector<std::string> files = {Sample("broken_truncated")};
+    const fs::path malformed = fs::path(VQ_SOURCE_DIR) / "tests" / "data" / "malformed";
+    if (fs::exists(malformed))
+        for (const auto& entry : fs::directory_iterator(malformed)) files.push_back(entry.path());
+    for (const char* name : {"groundwater_static", "harbour_curvilinear", "estuary_2d_neq"}) {
+        std::ifstream in(Sample(name), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        for (std::size_t cut :
+             {0ul, 1ul, 7ul, 8ul, 16ul, 64ul, 200ul, bytes.size() / 2, bytes.size() - 1}) {
+            if (cut >= bytes.size()) continue;
+            const std::string path =
+                (m_dir / (std::string(name) + "-" + std::to_string(cut))).string();
+            std::ofstream(path, std::ios::binary) << bytes.substr(0, cut);
+            files.push_back(path);
+        }
+    }
+    for (const std::string& file : files) {
+        Outcome run =
+            Validate(R"({"items": [{"type": 100001}], "global": {"float": true}})", {file});
+        ASSERT_TRUE(run.status == 0 || run.status == 1) << file << " status " << run.status;
+        if (run.out.find("A vilk file required") != std::string::npos) {
+            EXPECT_EQ("A vilk file required: Invalid  \n", run.out) << file;
+        }
+    }
+}
+
+TEST_F(ToolTest, VilkMakeInfoRoundTrip) {
+    const std::string description = (m_dir / "d.json").string();
+    std::ofstream(description) << R"({"title": "t", "data_type": 3,
+        "time": {"kind": 1, "unit": 1400, "step": 60, "steps": 2},
+        "items": [{"name": "a", "type": 100001, "unit": 1000,
+                   "axis": {"kind": 2, "counts": [3], "intervals": [5.0]},
+                   "values": [1, "NaN", 3, 4, 5, -6]}]})";
+    const std::string out = (m_dir / "d.vilk").string();
+    ASSERT_EQ(
+        0, Shell(std::string(VILK_TOOL) + " make " + Quote(description) + " " + Quote(out)).status)
+        << Stderr();
+    Outcome info = Shell(std::string(VILK_TOOL) + " info --json " + Quote(out));
+    ASSERT_EQ(0, info.status);
+    const nlohmann::json j = nlohmann::json::parse(info.out);
+    EXPECT_EQ("t", j["title"]);
+    EXPECT_EQ(3, j["data_type"]);
+    EXPECT_EQ(2, j["time"]["steps"]);
+    EXPECT_EQ(60.0, j["time"]["step"]);
+    ASSERT_EQ(1u, j["items"].size());
+    EXPECT_EQ("Water Level", j["items"][0]["type_text"]);
+    EXPECT_EQ(-6.0, j["items"][0]["min"]);
+    EXPECT_EQ(5.0, j["items"][0]["max"]);
+    EXPECT_EQ(std::vector<int>{3}, j["items"][0]["axis"]["counts"].get<std::vector<int>>());
+    Outcome text = Shell(std::string(VILK_TOOL) + " info " + Quote(out));
+    EXPECT_EQ(0, text.status);
+    EXPECT_NE(std::string::npos,
+              text.out.find("1. a: Water Level [m], data type 1, min -6.0, max 5.0"));
+    EXPECT_EQ(1, Shell(std::string(VILK_TOOL) + " info " + Quote(description)).status);
+    EXPECT_EQ(1, Shell(std::string(VILK_TOOL) + " info /no/such/file").status);
+}
+
+TEST_F(ToolTest, VilkMakeRejectsBadDescriptions) {
+    struct Case {
+        const char* json;
+        const char* key;
+    } cases[] = {
+        {R"({"titel": "x"})", "titel"},
+        {R"({"title": 3})", "title"},
+        {R"({"items": [{"axis": {"kind": 5, "counts": [3], "intervals": [1]}}]})",
+         "items[0].axis.counts"},
+        {R"({"items": [{"axis": {"kind": 14}}]})", "items[0].axis.kind"},
+        {R"({"items": [{"axis": {"kind": 1}, "values": [1, 2]}]})", "items[0].values"},
+        {R"({"items": [{"axis": {"kind": 1}, "values": ["nan"]}]})", "items[0].values[0]"},
+        {R"({"time": {"kind": 3, "start_date": "2020-1-1", "start_time": "00:00:00"}})",
+         "time.start_date"},
+        {R"({"time": {"kind": 2, "steps": 2, "positions": [0]}})", "time.positions"},
+        {R"({"static_items": [{"colour": 1}]})", "static_items[0].colour"},
+    };
+    for (const Case& c : cases) {
+        const std::string description = (m_dir / "bad.json").string();
+        std::ofstream(description) << c.json;
+        const fs::path out = m_dir / "bad.vilk";
+        Outcome run = Shell(std::string(VILK_TOOL) + " make " + Quote(description) + " " +
+                            Quote(out.string()));
+        EXPECT_EQ(2, run.status) << c.json;
+        EXPECT_NE(std::string::npos, Stderr().find(c.key)) << c.json << " -> " << Stderr();
+        EXPECT_FALSE(fs::exists(out)) << c.json;
+    }
+}
+
+TEST_F(ToolTest, VilkTablesAndHelp) {
+    for (const char* command : {" types", " units"}) {
+        Outcome run = Shell(std::string(VILK_TOOL) + command);
+        EXPECT_EQ(0, run.status);
+        std::size_t lines = 0;
+        for (std::size_t pos = 0, next; pos < run.out.size(); pos = next + 1, ++lines) {
+            next = run.out.find('\n', pos);
+            const std::string line = run.out.substr(pos, next - pos);
+            const std::size_t tab = line.find('\t');
+            ASSERT_NE(std::string::npos, tab) << line;
+            EXPECT_NO_THROW(std::stoi(line.substr(0, tab))) << line;
+            EXPECT_GT(line.size(), tab + 1) << line;
+        }
+        EXPECT_GE(lines, 40u);
+    }
+    EXPECT_NE(std::string::npos, Shell(std::string(VILK_TOOL) + " units").out.find("1403\tday\n"));
+    for (const char* command :
+         {" --help", " make --help", " info --help", " types --help", " units --help"})
+        EXPECT_EQ(0, Shell(std::string(VILK_TOOL) + command).status) << command;
+    EXPECT_EQ(2, Shell(std::string(VILK_TOOL) + " frobnicate").status);
+}
+
+}  // namespace

@@ -1,0 +1,283 @@
+// The selector's requests, ownership and validation entry points.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/ComponentResources.h"
+#include "libs/pexa/VilkWriter.h"
+#include "platform/ResourceModule.h"
+#include "resources/VqVilkSelectionResources.h"
+#include "selector/VqFileSelectorDlg.h"
+
+namespace {
+
+const int kLevel = 100001;
+const int kDischarge = 100003;
+const int kSpeed = 100004;
+
+vilk::AxisDesc Grid() {
+    vilk::AxisDesc axis;
+    axis.kind = 5;
+    axis.counts = {4, 3};
+    axis.intervals = {10.0f, 10.0f};
+    return axis;
+}
+
+vilk::ItemDesc Item(const std::string& name, int type) {
+    vilk::ItemDesc item;
+    item.name = name;
+    item.type = type;
+    item.unit = 1000;
+    item.axis = Grid();
+    item.rampMin = 0.0;
+    item.rampMax = 2.0;
+    return item;
+}
+
+class SelectorTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        VqVilkSelectionRegisterResources();
+        VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", "en"));
+    }
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vq_sel_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        vilk::FileDesc desc;
+        desc.title = "two items";
+        desc.time.kind = 3;
+        desc.time.unit = 1400;
+        desc.time.startDate = "2020-01-01";
+        desc.time.startTime = "00:00:00";
+        desc.time.step = 3600;
+        desc.time.steps = 5;
+        desc.items = {Item("level", kLevel), Item("discharge", kDischarge)};
+        m_path = (m_dir / "two.vilk").string();
+        std::string error;
+        ASSERT_TRUE(vilk::WriteFile(m_path, desc, &error)) << error;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::string Text(CVqFileSelectorDlg& selector) {
+        CString message;
+        selector.IsVilkFileValid(CString(m_path.c_str()), message);
+        return message.str();
+    }
+    std::string Text(CVqFileSelectorDlg& selector, std::vector<UINT> numbers, int* valid) {
+        CUIntArray selected;
+        for (UINT n : numbers) selected.Add(n);
+        CString message;
+        *valid = selector.IsVilkFileValid(CString(m_path.c_str()), selected, message);
+        return message.str();
+    }
+
+    std::filesystem::path m_dir;
+    std::string m_path;
+};
+
+TEST_F(SelectorTest, ConstructionSetsFlagsTemplateAndSelection) {
+    CUIntArray preselected;
+    preselected.Add(2);
+    preselected.Add(1);
+    CVqFileSelectorDlg selector(".vilk", "start.vilk", "Vilk|*.vilk||", preselected, 0);
+    EXPECT_EQ(0x80064u, selector.m_ofn.Flags);
+    EXPECT_EQ(6601u, selector.m_ofn.lpTemplateName);
+    EXPECT_EQ(VqGetComponentResourceHandle(), selector.m_ofn.hInstance);
+    ASSERT_EQ(2, selector.GetSelectedItems()->GetSize());
+    EXPECT_EQ(2u, selector.GetSelectedItems()->GetAt(0));
+    EXPECT_EQ("start.vilk", selector.GetPathName().str());
+    EXPECT_EQ(nullptr, selector.GetVilkFile());
+    EXPECT_EQ("", selector.GetNameOfItem(1).str());
+
+    CVqFileSelectorDlg classic(TRUE, ".vilk", nullptr, 0, nullptr, nullptr);
+    EXPECT_EQ(0x80064u, classic.m_ofn.Flags);
+    EXPECT_EQ(0, classic.GetSelectedItems()->GetSize());
+    // Without a user-interface library there is no dialog to show.
+    EXPECT_EQ(IDCANCEL, classic.DoModal());
+}
+
+TEST_F(SelectorTest, HostRequestsOutliveTheSelector) {
+    CVqRqVilkItem* hosts = new CVqRqVilkItem;
+    hosts->SetRimoType(kLevel, 0);
+    {
+        CVqFileSelectorDlg selector(".vilk", "", "");
+        selector.AddRequest(hosts);
+        selector.AddRequest()->SetRimoType(kDischarge, 0);
+        selector.AddRequestItemType(kSpeed);
+        selector.AddRequestItemAnyType();
+        EXPECT_FALSE(hosts->IsSystemAllocated());
+    }
+    // Still usable: the selector only unlinked it (ASan reports a use after free otherwise).
+    long type = 0;
+    EXPECT_TRUE(hosts->GetRimoType(type));
+    EXPECT_EQ(kLevel, type);
+    delete hosts;
+}
+
+TEST_F(SelectorTest, CoreCheckWritesSectionsInOrder) {
+    CVqFileSelectorDlg selector(".vilk", "", "");
+    selector.AddRequestItemType(kSpeed);  // fails, the others still run
+    selector.AddRequestItemType(kLevel);
+    selector.AddRequestItemType(kDischarge);
+    selector.SetNoTimeStep(5);
+    selector.SetNoItems(2);
+    int number = 0;
+    std::string text = Text(selector);
+    std::vector<std::string> headers;
+    for (std::size_t pos = 0; (pos = text.find("Item Request No. ", pos)) != std::string::npos;
+         ++pos)
+        headers.push_back(text.substr(pos, 19)), ++number;
+    EXPECT_EQ((std::vector<std::string>{
+                  "Item Request No. 1:", "Item Request No. 2:", "Item Request No. 3:"}),
+              headers);
+    EXPECT_LT(text.find("Item Request No. 3"), text.find("Validation of Data Period"));
+    EXPECT_LT(text.find("Validation of Data Period"),
+              text.find("Validation of global file properties"));
+    CString message;
+    EXPECT_EQ(0, selector.IsVilkFileValid(CString(m_path.c_str()), message));
+}
+
+TEST_F(SelectorTest, NoItemRequestsAndUnreadableFiles) {
+    CVqFileSelectorDlg selector(".vilk", "", "");
+    EXPECT_EQ("", Text(selector));
+    CString message;
+    EXPECT_EQ(1, selector.IsVilkFileValid(CString(m_path.c_str()), message));
+    EXPECT_EQ(0, selector.IsVilkFileValid(CString((m_dir / "missing.vilk").c_str()), message));
+    EXPECT_EQ("A vilk file required: Invalid  \n", message.str());
+    CValidationMessageBuffer buffer;
+    EXPECT_EQ(0, selector.IsVilkFileValid(nullptr, nullptr, &buffer, nullptr));
+    EXPECT_EQ(1, buffer.GetCount());
+}
+
+TEST_F(SelectorTest, PathCheckWithItemNumbers) {
+    CVqFileSelectorDlg pairs(".vilk", "", "");
+    pairs.AddRequestItemType(kLevel);
+    pairs.AddRequestItemType(kDischarge);
+    int valid = -1;
+    EXPECT_EQ(
+        "Item Request No. 1: \n\tItem type=Water Level: OK  \n"
+        "Item Request No. 2: \n\tItem type=Discharge: OK  \n",
+        Text(pairs, {1, 2}, &valid));
+    EXPECT_EQ(1, valid);
+    Text(pairs, {2, 1}, &valid);
+    EXPECT_EQ(0, valid);
+    EXPECT_EQ(
+        "Item Request No. 1: \n\tItem type=Water Level: OK  \n"
+        "Item Request No. 2: \n"
+        "\tThe specified item number 7 is not found in the vilk-file: Invalid  \n",
+        Text(pairs, {1, 7}, &valid));
+    EXPECT_EQ(0, valid);
+    EXPECT_EQ(
+        "The number of Preselected Items is diffrent from the number of item requests: "
+        "Invalid  \n",
+        Text(pairs, {1, 2, 1}, &valid));
+
+    CVqFileSelectorDlg any(".vilk", "", "");
+    any.AddRequest()->SetAnyNoOfItem(1);
+    any.AddRequestItemType(kSpeed);  // not looked at: the first request takes every number
+    EXPECT_EQ("", Text(any, {}, &valid));
+    EXPECT_EQ(1, valid);
+    EXPECT_EQ(
+        "Any item type accepted: OK  \n"
+        "\tThe specified item number 3 is not found in the vilk-file: Invalid  \n"
+        "\tAny item type accepted: OK  \n",
+        Text(any, {1, 3, 2}, &valid))
+        << "no request headers when the first request takes any number of items";
+    EXPECT_EQ(0, valid);
+}
+
+TEST_F(SelectorTest, DontUsePassesOnlyForOptionalRequests) {
+    CVqFileSelectorDlg selector(".vilk", "", "");
+    selector.AddRequestItemType(kLevel);
+    CVqRqVilkItem* optional = selector.AddRequest();
+    optional->SetRimoType(kSpeed, 0);
+    optional->SetItemRequestOptional(1);
+    int valid = -1;
+    EXPECT_EQ(
+        "Item Request No. 1: \n\tItem type=Water Level: OK  \n"
+        "Item Request No. 2: \n\tDon't use: OK  \n",
+        Text(selector, {1, CVqRqVilkItem::kDontUseItem}, &valid));
+    EXPECT_EQ(1, valid);
+    Text(selector, {CVqRqVilkItem::kDontUseItem, CVqRqVilkItem::kDontUseItem}, &valid);
+    EXPECT_EQ(0, valid) << "the first request is not optional";
+}
+
+// Reaches the protected summary check and the private request list.
+class SummarySelector : public CVqFileSelectorDlg {
+public:
+    SummarySelector() : CVqFileSelectorDlg(".vilk", "", "") {}
+    // The summary check reads its texts from the current module, which the dialog that calls
+    // it has made the component's own.
+    int Summary(VilkHeader* header, CValidationMessageBuffer* buffer) {
+        CVqComponentResourceScope scope;
+        return IsVilkFileValid(nullptr, header, buffer);
+    }
+};
+
+TEST_F(SelectorTest, SummaryCheckNumbersOnlyTheRequestsThatFail) {
+    VilkHeader* header = nullptr;
+    pexaFile* file = nullptr;
+    ASSERT_EQ(0, vilkFileRead(m_path.c_str(), &header, &file));
+    SummarySelector selector;
+    selector.AddRequestItemType(kSpeed);
+    selector.AddRequestItemType(kLevel);
+    CUIntArray types;
+    types.Add(kSpeed);
+    types.Add(100009);
+    selector.AddRequest()->SetMultiRimoType(types);
+    CVqRqVilkItem* optional = selector.AddRequest();
+    optional->SetRimoType(kSpeed, 0);
+    optional->SetItemRequestOptional(1);
+    CValidationMessageBuffer buffer;
+    EXPECT_EQ(0, selector.Summary(header, &buffer));
+    EXPECT_EQ(
+        "Item Request No. 1: \n\tItem type=Current Speed: Invalid  \n"
+        "Item Request No. 2: \n\tItem type=Current Speed or Temperature: Invalid  \n",
+        buffer.GetBufferAsText().str());
+
+    SummarySelector none;
+    CValidationMessageBuffer empty;
+    EXPECT_EQ(1, none.Summary(header, &empty));
+    EXPECT_EQ("Item Request No. 1: \n\tValid Items: OK  \n", empty.GetBufferAsText().str());
+    CValidationMessageBuffer noFile;
+    EXPECT_EQ(0, none.Summary(nullptr, &noFile));
+    EXPECT_EQ("Item Request No. 1: \n\tNo valid items: Invalid  \n",
+              noFile.GetBufferAsText().str());
+    vilkFileClose(header, &file);
+    vilkHeaderDestroy(&header);
+}
+
+TEST_F(SelectorTest, ForwardingSetters) {
+    CVqFileSelectorDlg equidistant(".vilk", "", "");
+    equidistant.SetItemDim(2, 0);
+    CString text;
+    equidistant.IsVilkFileValid(CString(m_path.c_str()), text);
+    EXPECT_NE(std::string::npos,
+              text.str().find("The spatial coordinate system shall be equidistant"));
+    CVqFileSelectorDlg sameSize(".vilk", "", "");
+    sameSize.SetItemDim(2, 1);
+    sameSize.IsVilkFileValid(CString(m_path.c_str()), text);
+    EXPECT_NE(std::string::npos, text.str().find("has no constraint but all items"));
+
+    CVqFileSelectorDlg tavlor(".vilk", "", "");
+    tavlor.SetTavlorCompliant();
+    EXPECT_EQ(1, tavlor.IsVilkFileValid(CString(m_path.c_str()), text));
+    EXPECT_EQ(
+        "Validation of Data Period: \n\tEquidistant Calendar Axis: OK  \n"
+        "Validation of global file properties: \n"
+        "\tAll items must be of floating point type: OK  \n"
+        "\tThe spatial coordinate system shall be equidistant and all items shall have the "
+        "same dimension: OK  \n\tAll items shall have the same size: OK  \n",
+        text.str());
+
+    CVqFileSelectorDlg period(".vilk", "", "");
+    period.SetRequestPeriod(COleDateTime(2020, 1, 1, 0, 0, 0), COleDateTime(2020, 1, 1, 4, 0, 0));
+    period.SetTimeAxisRimoUnitEquivalentWith(1403);
+    EXPECT_EQ(1, period.IsVilkFileValid(CString(m_path.c_str()), text)) << text.str();
+}
+
+}  // namespace
