@@ -20,9 +20,12 @@ struct Outcome {
     std::string out;
 };
 
+// Where the commands of the running test write their error output.
+std::string g_stderr = "/dev/null";
+
 Outcome Shell(const std::string& command) {
     Outcome run;
-    FILE* pipe = popen((command + " 2>/tmp/vq_tool_test_stderr").c_str(), "r");
+    FILE* pipe = popen((command + " 2>'" + g_stderr + "'").c_str(), "r");
     if (!pipe) return run;
     char chunk[4096];
     std::size_t n;
@@ -33,7 +36,7 @@ Outcome Shell(const std::string& command) {
 }
 
 std::string Stderr() {
-    std::ifstream in("/tmp/vq_tool_test_stderr");
+    std::ifstream in(g_stderr);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -51,8 +54,12 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "vq_tool_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_dir = pattern;
+        g_stderr = (m_dir / "stderr").string();
     }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void TearDown() override {
+        g_stderr = "/dev/null";
+        fs::remove_all(m_dir);
+    }
 
     std::string WriteRequest(const std::string& json) {
         const std::string path =
