@@ -1,0 +1,44 @@
+// Shortcuts: symbolic links and shortcut files, with dangling targets, cycles and small buffers.
+#include <unistd.h>
+
+#include "tests/pexa/PexaTestSupport.h"
+
+namespace {
+
+class Shortcut : public pexatest::TempDirTest {};
+
+TEST_F(Shortcut, LinksAndShortcutFiles) {
+    Put(Path("data.vilk"), "x");
+    ASSERT_EQ(0, symlink(Path("data.vilk").c_str(), Path("link.vilk").c_str()));
+    ASSERT_EQ(0, symlink("link.vilk", Path("chain.vilk").c_str()));
+    Put(Path("file.lnk"), "VILK-SHORTCUT 1\ndata.vilk\n");
+    EXPECT_EQ(0, VqShortCut_IsShortcut(Path("data.vilk").c_str()));
+    for (const char* name : {"link.vilk", "chain.vilk", "file.lnk"}) {
+        EXPECT_NE(0, VqShortCut_IsShortcut(Path(name).c_str())) << name;
+        char target[4096];
+        ASSERT_EQ(0, VqShortCut_ResolveShortcut(Path(name).c_str(), target, sizeof target)) << name;
+        EXPECT_EQ(Path("data.vilk"), target) << name;
+    }
+}
+
+TEST_F(Shortcut, FailuresNeverOverrun) {
+    Put(Path("data.vilk"), "x");
+    ASSERT_EQ(0, symlink(Path("gone.vilk").c_str(), Path("dangling.vilk").c_str()));
+    ASSERT_EQ(0, symlink("b.vilk", Path("a.vilk").c_str()));
+    ASSERT_EQ(0, symlink("a.vilk", Path("b.vilk").c_str()));
+    Put(Path("loop.lnk"), "VILK-SHORTCUT 1\nloop.lnk\n");
+    ASSERT_EQ(0, symlink(Path("data.vilk").c_str(), Path("ok.vilk").c_str()));
+    char target[8];
+    std::fill(target, target + sizeof target, '#');
+    EXPECT_NE(0, VqShortCut_ResolveShortcut(Path("dangling.vilk").c_str(), target, sizeof target));
+    EXPECT_NE(0, VqShortCut_ResolveShortcut(Path("a.vilk").c_str(), target, sizeof target));
+    EXPECT_NE(0, VqShortCut_ResolveShortcut(Path("loop.lnk").c_str(), target, sizeof target));
+    EXPECT_NE(0, VqShortCut_ResolveShortcut(Path("ok.vilk").c_str(), target, sizeof target))
+        << "the target does not fit into 8 bytes";
+    EXPECT_NE(0, VqShortCut_ResolveShortcut(Path("ok.vilk").c_str(), nullptr, 0));
+    EXPECT_NE(0, VqShortCut_ResolveShortcut(nullptr, target, sizeof target));
+    EXPECT_EQ(0, VqShortCut_IsShortcut(nullptr));
+    EXPECT_EQ(0, VqShortCut_IsShortcut(Path("missing").c_str()));
+}
+
+}  // namespace
