@@ -1,0 +1,114 @@
+// Data-file library benchmarks: opening cost against data size, opening many small files
+// against reading their first 4 KiB, and writer throughput against dd.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bench/BenchSupport.h"
+#include "core/pexa/pexa.h"
+#include "libs/pexa/VilkWriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+vilk::FileDesc Desc(int steps, int nx, int ny, int items) {
+    vilk::FileDesc desc;
+    desc.title = "bench";
+    desc.time.kind = 3;
+    desc.time.startDate = "2020-01-01";
+    desc.time.startTime = "00:00:00";
+    desc.time.step = 3600;
+    desc.time.steps = steps;
+    for (int i = 0; i < items; ++i) {
+        vilk::ItemDesc item;
+        item.name = "item " + std::to_string(i);
+        item.type = 100001 + i % 40;
+        item.unit = 1000;
+        item.axis.kind = 5;
+        item.axis.counts = {nx, ny};
+        item.axis.intervals = {10.0f, 10.0f};
+        desc.items.push_back(item);
+    }
+    return desc;
+}
+
+void Write(const std::string& path, const vilk::FileDesc& desc) {
+    std::string error;
+    if (!vilk::WriteFile(path, desc, &error)) {
+        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), error.c_str());
+        std::exit(1);
+    }
+}
+
+// Opens a file and reads every item's description.
+void OpenAndDescribe(const std::string& path) {
+    VilkHeader* header = nullptr;
+    pexaFile* file = nullptr;
+    if (vilkFileRead(path.c_str(), &header, &file) != 0) std::abort();
+    for (int i = 1; i <= vilkGetNoOfItems(header); ++i) {
+        absItemS* item = vilkItemD(header, i);
+        int nx = 0, ny = 0;
+        float x0, dx, y0, dy;
+        double low, high;
+        vilkGetItemInfo(item, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        vilkGetItemAxisEqD2(item, nullptr, nullptr, &nx, &x0, &dx, &ny, &y0, &dy);
+        vilkGetItemStatsGlobal(item, &low, &high, nullptr);
+    }
+    vilkFileClose(header, &file);
+    vilkHeaderDestroy(&header);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const fs::path dir = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "vq_bench_pexa";
+    fs::create_directories(dir);
+
+    // 1. Open time: 1 GB of item data against 1 MB, the same header otherwise.
+    const int nx = 256, ny = 256;  // 256 KiB per item and step
+    const std::string big = (dir / "big.vilk").string(), small = (dir / "small.vilk").string();
+    Write(small, Desc(1, nx, ny, 4));   // 4 items x 1 step  = 1 MiB
+    Write(big, Desc(1024, nx, ny, 4));  // 4 items x 1024 steps = 1 GiB
+    // Same header size: the number of steps is in the header either way, the items are equal.
+    const double openSmall = bench::BestSeconds(200, [&] { OpenAndDescribe(small); });
+    const double openBig = bench::BestSeconds(200, [&] { OpenAndDescribe(big); });
+    std::printf(
+        "open 1 GiB file / open 1 MiB file:        %.3f  (goal <= 1.1; %.1f us vs %.1f us)\n",
+        openBig / openSmall, openBig * 1e6, openSmall * 1e6);
+
+    // 3. Writer throughput against dd writing the same number of bytes to the same disk.
+    const std::uintmax_t bytes = fs::file_size(big);
+    fs::remove(big);
+    const double writer = bench::BestSeconds(2, [&] { Write(big, Desc(1024, nx, ny, 4)); });
+    fs::remove(big);
+    const std::string dd = "dd if=/dev/zero of='" + big +
+                           "' bs=1M count=" + std::to_string(bytes >> 20) +
+                           " conv=fsync status=none";
+    const double ddTime = bench::BestSeconds(2, [&] {
+        if (std::system(dd.c_str()) != 0) std::abort();
+    });
+    fs::remove(big);
+    std::printf(
+        "writer throughput / dd throughput:        %.3f  (goal >= 0.8; %.0f MB/s vs %.0f MB/s)\n",
+        ddTime / writer, bytes / writer / 1e6, bytes / ddTime / 1e6);
+
+    // 2. Opening 2,000 small files and reading every item description, against reading the
+    // first 4 KiB of each with plain calls.
+    std::vector<std::string> files;
+    for (int i = 0; i < 2000; ++i) {
+        files.push_back((dir / ("f" + std::to_string(i) + ".vilk")).string());
+        Write(files.back(), Desc(24, 10 + i % 7, 8, 3));
+    }
+    const double floor = bench::BestSeconds(5, [&] {
+        for (const auto& f : files) bench::ReadHead(f, 4096);
+    });
+    const double open = bench::BestSeconds(5, [&] {
+        for (const auto& f : files) OpenAndDescribe(f);
+    });
+    std::printf("open+describe 2000 files / read 4 KiB:    %.3f  (%.1f us vs %.1f us per file)\n",
+                open / floor, open / 2000 * 1e6, floor / 2000 * 1e6);
+    fs::remove_all(dir);
+    return 0;
+}
