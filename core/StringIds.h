@@ -110,4 +110,50 @@ enum : UINT {
         6766,  // The spatial coordinate system has no constraint but all items shall have the same
                // size and dimension
     IDS_DON_T_USE = 6767,  // Don't use
+    // Names of the remaining texts of the table.
+    IDS_COMPONENT_NAME = 6600,            // VqVilkSelection
+    IDS_SELECT_ITEM = 6604,               // Select Item
+    IDS_PERIOD_INFO = 6605,               // Period Info.
+    IDS_CONSTRAINTS_INFO = 6606,          // Constraints Info.
+    IDS_COULD_NOT_ALLOCATE_SHEET = 6662,  // Could not allocate SelectorSheet
+    IDS_STATUS_HEADER = 6689,             //  Status
+    IDS_BMP_VALID = 6692,                 // #BMP(6610)
+    IDS_BMP_INFO = 6696,                  // #BMP(6608)
+    IDS_CONSTRAINTS = 6698,               // Constraints
+    // Data-file type names, by type number.
+    IDS_FILE_TYPE_101 = 6708,
+    IDS_FILE_TYPE_105 = 6709,
+    IDS_FILE_TYPE_106 = 6710,
+    IDS_FILE_TYPE_103 = 6711,
+    IDS_FILE_TYPE_111 = 6712,
+    IDS_FILE_TYPE_112 = 6713,
+    IDS_FILE_TYPE_113 = 6714,
+    IDS_FILE_TYPE_114 = 6715,
+    IDS_FILE_TYPE_120 = 6716,
+    IDS_FILE_TYPE_121 = 6717,
+    IDS_FILE_TYPE_122 = 6718,
+    IDS_FILE_TYPE_2 = 6719,
+    IDS_FILE_TYPE_901 = 6720,
+    IDS_FILE_TYPE_108 = 6721,
+    IDS_FILE_TYPE_116 = 6722,
+    IDS_FILE_TYPE_117 = 6723,
+    IDS_FILE_TYPE_118 = 6724,
+    IDS_FILE_TYPE_102 = 6725,
+    IDS_FILE_TYPE_104 = 6726,
+    IDS_FILE_TYPE_107 = 6727,
+    IDS_FILE_TYPE_109 = 6728,
+    IDS_FILE_TYPE_MINUS_1 = 6729,
+    IDS_FILE_TYPE_1 = 6730,
+    IDS_FILE_TYPE_11 = 6731,
+    IDS_FILE_TYPE_800 = 6732,
+    IDS_FILE_TYPE_30 = 6734,
+    IDS_FILE_TYPE_33 = 6735,
+    IDS_FILE_TYPE_51 = 6736,
+    IDS_FILE_TYPE_71 = 6743,
+    IDS_FILE_TYPE_930 = 6744,
+    IDS_FILE_TYPE_61 = 6745,
+    IDS_FILE_TYPE_4 = 6746,
+    IDS_FILE_TYPE_10 = 6747,
+    IDS_FILE_TYPE_31 = 6748,
+    IDS_FILE_TYPE_0 = 6749,  // Generic data for general use
 };

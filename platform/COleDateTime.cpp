@@ -16,9 +16,6 @@
 namespace {
 
 constexpr double kHalfSecond = 0.5 / 86400.0;
-// First and last valid values: 100-01-01 00:00:00 and 9999-12-31 23:59:59.
-constexpr double kMinDate = -657434.0;
-constexpr double kMaxDate = 2958465.99998843;
 
 // Days of the proleptic Gregorian calendar since 1970-01-01.
 long DaysFromCivil(long y, unsigned m, unsigned d) {
@@ -71,14 +68,25 @@ struct Parts {
     long days;  // whole days since 1899-12-30 after rounding
 };
 
-// Splits a date into its parts, rounded to the nearest second. False outside the valid range.
+// Splits a date into its parts, rounded to the nearest second. False when the rounded date is
+// outside the years 100 to 9999.
+//
+// The rounding works on the linear value: half a second is added and the whole seconds are taken
+// from there. For dates on or after 1899-12-30 this is the same as adding half a second and
+// truncating. Before that day, rounding the stored value instead would send a time just short of
+// midnight (-1.9999999, 1899-12-29 23:59:59.99) to the start of the wrong day (1899-12-28),
+// and the first day of year 100 would hold only its midnight.
 bool Split(double dt, Parts* parts) {
-    if (!(dt >= kMinDate - kHalfSecond && dt <= kMaxDate + kHalfSecond)) return false;
-    const double rounded = dt + (dt >= 0 ? kHalfSecond : -kHalfSecond);
-    const double whole = std::trunc(rounded);
-    long seconds = static_cast<long>(std::fabs(rounded - whole) * 86400.0);
-    if (seconds >= 86400) seconds = 86399;
-    parts->days = static_cast<long>(whole);
+    // No value outside these bounds rounds into the valid years; this also rejects NaN.
+    if (!(dt > -700000.0 && dt < 3000000.0)) return false;
+    const long long total = static_cast<long long>(std::floor(ToLinear(dt) * 86400.0 + 0.5));
+    long long days = total / 86400;
+    long long seconds = total % 86400;
+    if (seconds < 0) {
+        seconds += 86400;
+        --days;
+    }
+    parts->days = static_cast<long>(days);
     CivilFromDays(parts->days + kEpochOffset, &parts->year, &parts->month, &parts->day);
     parts->hour = static_cast<int>(seconds / 3600);
     parts->minute = static_cast<int>(seconds / 60 % 60);

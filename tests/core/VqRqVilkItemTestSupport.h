@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -134,6 +136,34 @@ protected:
         VilkHeader* header = nullptr;
         pexaFile* file = nullptr;
         EXPECT_EQ(vilkFileRead(path.c_str(), &header, &file), 0) << path;
+        if (!header) return nullptr;
+        m_open.emplace_back(header, file);
+        return header;
+    }
+
+    /// Writes a file, then overwrites every occurrence of the bytes `from` with `to` (same
+    /// length) and opens it: texts the writer refuses to write, as another writer might leave.
+    VilkHeader* OpenPatched(const vilk::FileDesc& desc, const std::string& from,
+                            const std::string& to) {
+        EXPECT_EQ(from.size(), to.size());
+        VilkHeader* written = Open(desc);
+        if (!written) return nullptr;
+        const std::string path =
+            (m_dir / ("file" + std::to_string(m_open.size() - 1) + ".vilk")).string();
+        std::string bytes;
+        {
+            std::ifstream in(path, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        std::size_t at = bytes.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        for (; at != std::string::npos; at = bytes.find(from, at + to.size()))
+            bytes.replace(at, from.size(), to);
+        const std::string patched = path + ".patched";
+        std::ofstream(patched, std::ios::binary) << bytes;
+        VilkHeader* header = nullptr;
+        pexaFile* file = nullptr;
+        EXPECT_EQ(vilkFileRead(patched.c_str(), &header, &file), 0) << patched;
         if (!header) return nullptr;
         m_open.emplace_back(header, file);
         return header;

@@ -76,22 +76,32 @@ TEST_F(PeriodTest, CalendarPeriodOfBothKinds) {
 }
 
 TEST_F(PeriodTest, MalformedStartTextsLeaveThePeriodUndetermined) {
-    const char* dates[][2] = {{"2000-01", "00:00:00"},
-                              {"2000-01-01", "noon"},
-                              {"yesterday", "00:00:00"},
-                              {"2000-01-01x", "00:00:00"}};
-    for (const auto& d : dates) {
-        vilk::TimeDesc t = HourlyCalendar();
-        t.startDate = d[0];
-        t.startTime = d[1];
-        vilk::FileDesc desc = WithTime(t);
-        std::string error;
-        if (!vilk::CheckDesc(desc, &error)) continue;  // the writer may refuse such texts
+    // The writer refuses such texts, so they are patched into a written file (same length).
+    const std::pair<std::string, std::string> patches[] = {
+        {"2000-01-01", "2000/01/01"},                                // not three numbers
+        {"2000-01-01", "yesterday!"}, {"2000-01-01", "2000-01-1x"},  // three numbers, then more
+        {"00:00:00", "00h00m00"},     {"00:00:00", "12:00:0z"},
+    };
+    for (const auto& [from, to] : patches) {
+        VilkHeader* header = OpenPatched(WithTime(HourlyCalendar()), from, to);
         COleDateTime start(5.0), end(6.0);
-        EXPECT_EQ(0, CVqRqVilkPeriod::GetVILKTimePeriod(Open(desc), &start, &end)) << d[0];
-        EXPECT_EQ(5.0, start.m_dt);
-        EXPECT_EQ(6.0, end.m_dt);
+        EXPECT_EQ(0, CVqRqVilkPeriod::GetVILKTimePeriod(header, &start, &end)) << to;
+        EXPECT_EQ(5.0, start.m_dt) << to;
+        EXPECT_EQ(6.0, end.m_dt) << to;
+
+        CVqRqVilkPeriod period;
+        period.SetEndDate(COleDateTime(2000, 1, 1, 0, 0, 0));
+        CValidationMessageBuffer buffer;
+        EXPECT_EQ(0, period.IsVilkFileValid(header, &buffer));
+        EXPECT_EQ((std::vector<Msg>{{0, "End Date of Data Period:   No Calandar Axis found"}}),
+                  Messages(buffer));
     }
+    // The patching itself leaves a well-formed text readable.
+    COleDateTime start, end;
+    EXPECT_EQ(1,
+              CVqRqVilkPeriod::GetVILKTimePeriod(
+                  OpenPatched(WithTime(HourlyCalendar()), "00:00:00", "12:00:00"), &start, &end));
+    EXPECT_EQ("2000-01-01 12:00:00", std::string(start.Format()));
 }
 
 TEST_F(PeriodTest, StartAndEndDatesAtTheirBoundaries) {
@@ -122,6 +132,28 @@ TEST_F(PeriodTest, StartAndEndDatesAtTheirBoundaries) {
         EXPECT_EQ(c.expected, period.IsVilkFileValid(header, nullptr));
     }
 
+    // The tolerance of 1e-8 days on either side of the file's period.
+    const double fileStart = COleDateTime(2000, 1, 1, 0, 0, 0).m_dt;
+    const double fileEnd = COleDateTime(2000, 1, 1, 10, 0, 0).m_dt;
+    const struct {
+        double start, end;
+        int expected;
+    } tolerance[] = {
+        {fileStart - 0.5e-8, fileEnd + 0.5e-8, 1},
+        {fileStart - 2e-8, fileEnd + 2e-8, 0},
+    };
+    for (const auto& t : tolerance) {
+        CVqRqVilkPeriod period;
+        period.SetStartDate(COleDateTime(t.start));
+        period.SetEndDate(COleDateTime(t.end));
+        CValidationMessageBuffer buffer;
+        EXPECT_EQ(t.expected, period.IsVilkFileValid(header, &buffer)) << t.start;
+        const std::vector<Msg> messages = Messages(buffer);
+        ASSERT_EQ(2u, messages.size());
+        EXPECT_EQ(t.expected, messages[0].verdict);
+        EXPECT_EQ(t.expected, messages[1].verdict);
+    }
+
     CVqRqVilkPeriod invalidDate;
     COleDateTime bad(2001, 2, 29, 0, 0, 0);
     invalidDate.SetStartDate(bad);
@@ -141,6 +173,23 @@ TEST_F(PeriodTest, RelativeAxisHasNoCalendarPeriod) {
                           "\tStart Date of Data Period:   No Calandar Axis found: Invalid  \n"
                           "\tEnd Date of Data Period:   No Calandar Axis found: Invalid  \n"),
               std::string(buffer.GetBufferAsText()));
+}
+
+TEST_F(PeriodTest, WithoutAFileEveryRequestFails) {
+    CVqRqVilkPeriod period;
+    period.SetStartDate(COleDateTime(2000, 1, 1, 0, 0, 0));
+    period.SetEqCalendarAxis();
+    period.SetAxisRimoUnit(RIMO_UNIT_SECOND);
+    period.SetMinNoTimeStep(1);
+    period.SetTimeStep(1.0);
+    CValidationMessageBuffer buffer;
+    EXPECT_EQ(0, period.IsVilkFileValid(nullptr, &buffer));
+    EXPECT_EQ((std::vector<Msg>{{0, "Start Date of Data Period:   No Calandar Axis found"},
+                                {0, "Equidistant Calendar Axis"},
+                                {0, "Axis unit equal [sec]"},
+                                {0, "No. of Time Steps >= 1"},
+                                {0, "Time Step Length = 1.000000"}}),
+              Messages(buffer));
 }
 
 TEST_F(PeriodTest, AxisKindAndEquidistantCalendar) {

@@ -1,6 +1,7 @@
 // Dates: parts, rounding to the second, dates before 1899-12-30, arithmetic, parsing, text.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/COleDateTime.h"
@@ -56,6 +57,41 @@ TEST(COleDateTimeParts, RoundsToTheNearestSecond) {
     // Before 1899-12-30 the fraction is still the time of day.
     EXPECT_EQ("1899-12-29 06:00:00", Text(COleDateTime(-1.25)));
     EXPECT_EQ("06:00:00", Text(COleDateTime(-0.25))) << "day 0 shows the time only";
+}
+
+// Before 1899-12-30 a time just short of midnight rounds up into the next day, like any other
+// date, and every second of the first and last valid days can be split into parts.
+TEST(COleDateTimeParts, RoundingAtMidnightAndAtTheEndsOfTheRange) {
+    struct Case {
+        double value;
+        const char* shown;
+    } cases[] = {
+        {-1.9999999, "1899-12-30"},  // 1899-12-29 23:59:59.99
+        {-2.9999999, "1899-12-29"},  // 1899-12-28 23:59:59.99
+        {-1.0000001, "1899-12-29"},  // 1899-12-29 00:00:00.01
+        {-1.0 - 1.5 / 86400.0, "1899-12-29 00:00:02"},
+        {-1.0 - 1.4 / 86400.0, "1899-12-29 00:00:01"},
+        {0.9999999, "1899-12-31"},
+        {-657434.0, "0100-01-01"},
+        {COleDateTime(100, 1, 1, 0, 0, 1).m_dt, "0100-01-01 00:00:01"},
+        {COleDateTime(100, 1, 1, 23, 59, 59).m_dt, "0100-01-01 23:59:59"},
+        {COleDateTime(9999, 12, 31, 23, 59, 59).m_dt, "9999-12-31 23:59:59"},
+        {2958465.9999999, "Invalid DateTime"},  // rounds into the year 10000
+        {-657435.0, "Invalid DateTime"},        // 0099-12-31
+        {std::nan(""), "Invalid DateTime"},
+        {1e300, "Invalid DateTime"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.shown, Text(COleDateTime(c.value))) << c.value;
+    }
+    COleDateTime lastOfYear100(100, 1, 1, 23, 59, 59);
+    EXPECT_EQ(100, lastOfYear100.GetYear());
+    EXPECT_EQ(59, lastOfYear100.GetSecond());
+    // One second later is the next day, also across the base day.
+    COleDateTime beforeBase(1899, 12, 29, 23, 59, 59);
+    EXPECT_EQ("1899-12-30", Text(beforeBase + COleDateTimeSpan(0, 0, 0, 1)));
+    EXPECT_NEAR(1.0, (COleDateTime(1899, 12, 30, 0, 0, 0) - beforeBase).GetTotalSeconds(), 1e-6);
+    EXPECT_EQ(6, beforeBase.GetDayOfWeek()) << "1899-12-29 was a Friday";
 }
 
 TEST(COleDateTimeArithmetic, CrossesTheBaseDayLinearly) {

@@ -1,0 +1,230 @@
+// CString: formatting of any length, the printf conversions callers use, loading from the
+// current resource module, and the edge cases of the substring and editing calls.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/CString.h"
+#include "platform/Exceptions.h"
+#include "platform/ResourceModule.h"
+
+namespace {
+
+TEST(CStringFormat, LongResultsAreComplete) {
+    const std::string big(150 * 1024, 'x');
+    CString text;
+    text.Format("<%s|%d>", big.c_str(), 42);
+    ASSERT_EQ(text.GetLength(), static_cast<int>(big.size()) + 5);
+    EXPECT_EQ(text.str(), "<" + big + "|42>");
+    // Appending keeps what is there and is just as unbounded.
+    text.AppendFormat("%s", big.c_str());
+    EXPECT_EQ(text.GetLength(), static_cast<int>(2 * big.size()) + 5);
+    // Formatting into itself from its own text must not read freed memory.
+    CString self("abc");
+    self.Format("%s%s", self.GetString(), self.GetString());
+    EXPECT_STREQ(self, "abcabc");
+}
+
+TEST(CStringFormat, Conversions) {
+    struct Case {
+        CString actual;
+        const char* expected;
+    };
+    auto format = [](auto... args) {
+        CString s;
+        s.Format(args...);
+        return s;
+    };
+    const Case cases[] = {
+        {format("%d", -17), "-17"},
+        {format("%5d|%-5d|", 3, 4), "    3|4    |"},
+        {format("%f", 2.5), "2.500000"},
+        {format("%.2f", 1.005e3), "1005.00"},
+        {format("%g", 0.0001), "0.0001"},
+        {format("%g", 1e20), "1e+20"},
+        {format("%g", 100000.0), "100000"},
+        {format("%s and %s", "this", "that"), "this and that"},
+        {format("%ld", 1234567890123L), "1234567890123"},
+        {format("%u", 4000000000u), "4000000000"},
+        {format("%x %X %04x", 255u, 255u, 10u), "ff FF 000a"},
+        {format("%lf", -0.125), "-0.125000"},
+        {format("%c-Axis interval = %lf", 'Y', 10.0), "Y-Axis interval = 10.000000"},
+        {format("%1d-dimensional", 3), "3-dimensional"},
+        {format("100%%"), "100%"},
+        {format("%s", ""), ""},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(c.actual, c.expected);
+}
+
+// A small module of our own so the test does not depend on the component's texts.
+const VqStringEntry kTestStrings[] = {
+    {1, "plain"},
+    {2, "Item Request No. %d"},
+    {3, ""},
+};
+
+TEST(CStringLoad, FromTheCurrentModuleOnly) {
+    HINSTANCE module =
+        AfxRegisterResourceModule("CStringTest", "en", kTestStrings, std::size(kTestStrings));
+    CString text("old");
+    {
+        CVqResourceSwitch current(nullptr);
+        EXPECT_FALSE(text.LoadString(1)) << "no current module";
+        EXPECT_TRUE(text.IsEmpty());
+    }
+    CVqResourceSwitch current(module);
+    EXPECT_TRUE(text.LoadString(1));
+    EXPECT_STREQ(text, "plain");
+    EXPECT_TRUE(text.LoadString(3));
+    EXPECT_TRUE(text.IsEmpty());
+    text = "old";
+    EXPECT_FALSE(text.LoadString(99));
+    EXPECT_TRUE(text.IsEmpty());
+    text.Format(2u, 7);
+    EXPECT_STREQ(text, "Item Request No. 7");
+    text.Format(99u, 7);
+    EXPECT_TRUE(text.IsEmpty()) << "a missing format text formats nothing";
+}
+
+TEST(CStringParts, LeftMidRightClampToTheText) {
+    const CString s("abcdef");
+    struct Case {
+        CString actual;
+        const char* expected;
+    } cases[] = {
+        {s.Left(0), ""},          {s.Left(2), "ab"},     {s.Left(10), "abcdef"},
+        {s.Left(-1), ""},         {s.Right(2), "ef"},    {s.Right(10), "abcdef"},
+        {s.Right(-3), ""},        {s.Mid(2), "cdef"},    {s.Mid(6), ""},
+        {s.Mid(9), ""},           {s.Mid(-2), "abcdef"}, {s.Mid(1, 3), "bcd"},
+        {s.Mid(4, 10), "ef"},     {s.Mid(2, -1), ""},    {CString().Mid(0, 1), ""},
+        {CString().Right(1), ""},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(c.actual, c.expected);
+}
+
+TEST(CStringParts, FindAndReverseFind) {
+    const CString s("a.b.c");
+    EXPECT_EQ(s.Find('.'), 1);
+    EXPECT_EQ(s.Find('.', 2), 3);
+    EXPECT_EQ(s.Find('.', 4), -1);
+    EXPECT_EQ(s.Find('.', 5), -1);
+    EXPECT_EQ(s.Find('.', -1), -1);
+    EXPECT_EQ(s.Find('x'), -1);
+    EXPECT_EQ(s.Find("b.c"), 2);
+    EXPECT_EQ(s.Find("b.c", 3), -1);
+    EXPECT_EQ(s.Find(""), 0);
+    EXPECT_EQ(s.Find("", 5), 5);
+    EXPECT_EQ(s.Find("", 6), -1);
+    EXPECT_EQ(s.Find(static_cast<const char*>(nullptr)), -1);
+    EXPECT_EQ(s.ReverseFind('.'), 3);
+    EXPECT_EQ(s.ReverseFind('x'), -1);
+    EXPECT_EQ(CString().Find('a'), -1);
+}
+
+TEST(CStringEdit, TrimVariants) {
+    struct Case {
+        const char* input;
+        CString (*edit)(CString);
+        const char* expected;
+    } cases[] = {
+        {"  a b \t\n", [](CString s) { return CString(s.Trim()); }, "a b"},
+        {"  a b  ", [](CString s) { return CString(s.TrimLeft()); }, "a b  "},
+        {"  a b  ", [](CString s) { return CString(s.TrimRight()); }, "  a b"},
+        {" \t ", [](CString s) { return CString(s.Trim()); }, ""},
+        {"", [](CString s) { return CString(s.Trim()); }, ""},
+        {"xxaxx", [](CString s) { return CString(s.Trim("x")); }, "a"},
+        {"xyax", [](CString s) { return CString(s.TrimLeft("yx")); }, "ax"},
+        {"xyax", [](CString s) { return CString(s.TrimRight("yx")); }, "xya"},
+        {"xxxx", [](CString s) { return CString(s.Trim("x")); }, ""},
+        {"xxxx", [](CString s) { return CString(s.TrimRight("x")); }, ""},
+        {"abc", [](CString s) { return CString(s.Trim("")); }, "abc"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(c.edit(CString(c.input)), c.expected) << c.input;
+}
+
+TEST(CStringEdit, ReplaceCountsAndNeverLoops) {
+    struct Case {
+        const char* input;
+        const char* from;
+        const char* to;
+        int count;
+        const char* expected;
+    } cases[] = {
+        {"a-b-c", "-", ", ", 2, "a, b, c"},
+        {"aaaa", "aa", "a", 2, "aa"},
+        {"aaa", "a", "aa", 3, "aaaaaa"},  // the replacement holds the needle
+        {"abc", "x", "y", 0, "abc"},
+        {"abc", "", "y", 0, "abc"},
+        {"abc", "b", "", 1, "ac"},
+        {"abc", "abc", "", 1, ""},
+        {"", "a", "b", 0, ""},
+    };
+    for (const Case& c : cases) {
+        CString s(c.input);
+        EXPECT_EQ(s.Replace(c.from, c.to), c.count) << c.input;
+        EXPECT_STREQ(s, c.expected) << c.input;
+    }
+    CString s("a.b.c");
+    EXPECT_EQ(s.Replace('.', '/'), 2);
+    EXPECT_STREQ(s, "a/b/c");
+}
+
+TEST(CStringEdit, CaseCompareAndConcatenation) {
+    CString s("MiXed 1");
+    EXPECT_STREQ(CString(s).MakeUpper(), "MIXED 1");
+    EXPECT_STREQ(CString(s).MakeLower(), "mixed 1");
+    EXPECT_EQ(s.Compare("MiXed 1"), 0);
+    EXPECT_LT(s.Compare("mixed 1"), 0);
+    EXPECT_EQ(s.CompareNoCase("mixed 1"), 0);
+    EXPECT_LT(CString("abc").CompareNoCase("ABD"), 0);
+    EXPECT_GT(CString("abc").CompareNoCase("AB"), 0);
+    EXPECT_GT(CString("a").Compare(nullptr), 0);
+    CString joined;
+    joined += "a";
+    joined += CString("b");
+    joined += 'c';
+    joined += static_cast<const char*>(nullptr);
+    EXPECT_STREQ(joined, "abc");
+    EXPECT_TRUE(joined == "abc");
+    EXPECT_TRUE("abd" != joined);
+    EXPECT_STREQ("<" + joined + ">", "<abc>");
+    joined = joined.GetString() + 1;  // assigning a pointer into itself
+    EXPECT_STREQ(joined, "bc");
+    joined.Empty();
+    EXPECT_TRUE(joined.IsEmpty());
+    EXPECT_STREQ(CString('-', 3), "---");
+    EXPECT_STREQ(CString("abcdef", 3), "abc");
+}
+
+TEST(CStringEdit, IndexOutOfRangeThrows) {
+    CString s("ab");
+    EXPECT_EQ(s.GetAt(1), 'b');
+    EXPECT_THROW(s.GetAt(2), CInvalidArgException);
+    EXPECT_THROW(s.GetAt(-1), CInvalidArgException);
+    EXPECT_THROW(s.SetAt(2, 'x'), CInvalidArgException);
+    EXPECT_THROW(CString()[0], CInvalidArgException);
+    s.SetAt(0, 'x');
+    EXPECT_STREQ(s, "xb");
+}
+
+TEST(CStringEdit, InsertDeleteTokenize) {
+    CString s("ace");
+    s.Insert(1, "b");
+    s.Insert(99, "f");
+    s.Insert(-5, "_");
+    EXPECT_STREQ(s, "_abcef");
+    s.Delete(0);
+    s.Delete(3, 99);
+    s.Delete(-1, 2);
+    s.Delete(10, 1);
+    EXPECT_STREQ(s, "abc");
+    const CString list(",x,,y z,");
+    int at = 0;
+    EXPECT_STREQ(list.Tokenize(", ", at), "x");
+    EXPECT_STREQ(list.Tokenize(", ", at), "y");
+    EXPECT_STREQ(list.Tokenize(", ", at), "z");
+    EXPECT_STREQ(list.Tokenize(", ", at), "");
+    EXPECT_EQ(at, -1);
+}
+
+}  // namespace
