@@ -116,8 +116,10 @@ int ValidateAxis(int requestedDims, absItemS* item, int axis, CValidationMessage
         case AxisRead::kFailed:
             return 0;
     }
+    // The message is only made when a buffer receives it: the checks without a buffer run for
+    // every item of every file when the valid items are counted.
     CString message;
-    const int verdict = Verdict(compare(count, interval, message));
+    const int verdict = Verdict(compare(count, interval, buffer ? &message : nullptr));
     if (buffer) buffer->AddValidationMessage(verdict, message);
     return verdict;
 }
@@ -127,8 +129,10 @@ int ValidateAxis(int requestedDims, absItemS* item, int axis, CValidationMessage
 int CVqRqVilkItem::_ValidateItemInterval(absItemS* item, int axis,
                                          CValidationMessageBuffer* buffer) {
     return ValidateAxis(
-        m_nDimensions, item, axis, buffer, [&](int, float interval, CString& message) {
-            message = Message(IDS_AXIS_INTERVAL_EQUAL_TO, VqAxisLetter(axis), m_dInterval[axis]);
+        m_nDimensions, item, axis, buffer, [&](int, float interval, CString* message) {
+            if (message)
+                *message =
+                    Message(IDS_AXIS_INTERVAL_EQUAL_TO, VqAxisLetter(axis), m_dInterval[axis]);
             // Relative to the file's own signed interval: a zero or negative
             // file interval never holds.
             const double fileInterval = static_cast<double>(interval);
@@ -138,18 +142,20 @@ int CVqRqVilkItem::_ValidateItemInterval(absItemS* item, int axis,
 
 int CVqRqVilkItem::_ValidateItemNoPoints(absItemS* item, int axis,
                                          CValidationMessageBuffer* buffer) {
-    return ValidateAxis(m_nDimensions, item, axis, buffer, [&](int count, float, CString& message) {
-        message = Message(IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION_6644, VqAxisLetter(axis),
-                          m_nNoPoints[axis]);
+    return ValidateAxis(m_nDimensions, item, axis, buffer, [&](int count, float, CString* message) {
+        if (message)
+            *message = Message(IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION_6644, VqAxisLetter(axis),
+                               m_nNoPoints[axis]);
         return count == m_nNoPoints[axis];
     });
 }
 
 int CVqRqVilkItem::_ValidateItemMinNoPoints(absItemS* item, int axis,
                                             CValidationMessageBuffer* buffer) {
-    return ValidateAxis(m_nDimensions, item, axis, buffer, [&](int count, float, CString& message) {
-        message = Message(IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION_6645, VqAxisLetter(axis),
-                          m_nMinNoPoints[axis]);
+    return ValidateAxis(m_nDimensions, item, axis, buffer, [&](int count, float, CString* message) {
+        if (message)
+            *message = Message(IDS_NUMBER_OF_GRIDPOINTS_IN_THE_DIRECTION_6645, VqAxisLetter(axis),
+                               m_nMinNoPoints[axis]);
         return count >= m_nMinNoPoints[axis];
     });
 }
@@ -163,22 +169,23 @@ int CVqRqVilkItem::IsVilkItemValid(absItemS* item, CValidationMessageBuffer* buf
     vilkGetItemInfo(item, &itemType, nullptr, nullptr, &itemUnit, nullptr, nullptr);
 
     int verdict = 1;
-    auto report = [&](int holds, const CString& message) {
+    // Records a verdict; its message, made by `text`, only when a buffer receives it.
+    auto report = [&](int holds, auto text) {
         if (!holds) verdict = 0;
-        if (buffer) buffer->AddValidationMessage(holds, message);
+        if (buffer) buffer->AddValidationMessage(holds, text());
     };
 
     if (m_bMinimum) {
         report(Verdict(m_dMinimum >= ItemStatistic(item, true)),
-               Message(IDS_MINIMUM_DATA_VALUE_LESS_THAN_OR, m_dMinimum));
+               [&] { return Message(IDS_MINIMUM_DATA_VALUE_LESS_THAN_OR, m_dMinimum); });
     }
     if (m_bMaximum) {
         report(Verdict(ItemStatistic(item, false) >= m_dMaximum),
-               Message(IDS_MAXIMUM_DATA_VALUE_GREATER_THAN_OR, m_dMaximum));
+               [&] { return Message(IDS_MAXIMUM_DATA_VALUE_GREATER_THAN_OR, m_dMaximum); });
     }
     if (m_bDimensions) {
         report(Verdict(vilkGetItemDim(item) == m_nDimensions),
-               Message(IDS_NUMBER_OF_DIMENSIONS, m_nDimensions));
+               [&] { return Message(IDS_NUMBER_OF_DIMENSIONS, m_nDimensions); });
         for (int axis = 1; axis <= 4; ++axis)
             if (m_bInterval[axis] && !_ValidateItemInterval(item, axis, buffer)) verdict = 0;
         for (int axis = 1; axis <= 4; ++axis)
@@ -189,25 +196,26 @@ int CVqRqVilkItem::IsVilkItemValid(absItemS* item, CValidationMessageBuffer* buf
     if (m_bOptional && buffer) buffer->AddValidationMessage(1, CString(kOptionalText));
 
     if (m_bRimoType) {
-        CString message = kItemTypePrefix + ItemTypeName(m_lRimoType);
         bool holds = itemType == m_lRimoType;
-        if (m_lRimoUnit != 0) {
-            // Exact unit keys: an equivalent unit would need a conversion the host did not ask
-            // for.
-            holds = holds && itemUnit == m_lRimoUnit;
-            message += kItemUnitPrefix + UnitName(m_lRimoUnit);
-        }
-        report(Verdict(holds), message);
+        // Exact unit keys: an equivalent unit would need a conversion the host did not ask for.
+        if (m_lRimoUnit != 0) holds = holds && itemUnit == m_lRimoUnit;
+        report(Verdict(holds), [&] {
+            CString message = kItemTypePrefix + ItemTypeName(m_lRimoType);
+            if (m_lRimoUnit != 0) message += kItemUnitPrefix + UnitName(m_lRimoUnit);
+            return message;
+        });
     } else if (m_bMultiRimoType) {
-        CString message;
         bool holds = false;
-        for (int i = 0; i < m_aMultiRimoType.GetSize(); ++i) {
-            const LONG key = static_cast<LONG>(m_aMultiRimoType[i]);
-            message += i == 0 ? kItemTypePrefix : " or ";
-            message += ItemTypeName(key);
-            if (key == itemType) holds = true;
-        }
-        report(Verdict(holds), message);
+        for (int i = 0; i < m_aMultiRimoType.GetSize(); ++i)
+            if (static_cast<LONG>(m_aMultiRimoType[i]) == itemType) holds = true;
+        report(Verdict(holds), [&] {
+            CString message;
+            for (int i = 0; i < m_aMultiRimoType.GetSize(); ++i) {
+                message += i == 0 ? kItemTypePrefix : " or ";
+                message += ItemTypeName(static_cast<LONG>(m_aMultiRimoType[i]));
+            }
+            return message;
+        });
     } else if (buffer) {
         CString text;
         text.LoadString(IDS_ANY_ITEM_TYPE_ACCEPTED);

@@ -11,9 +11,13 @@
 #include "platform/ResourceModule.h"
 
 namespace {
-bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsBlank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
-int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
+int Clamp(int value, int low, int high) {
+    return std::max(low, std::min(value, high));
+}
 }  // namespace
 
 CString::CString(const char* text, int length) {
@@ -77,12 +81,19 @@ void CString::FormatV(const char* format, va_list args) {
         m_s.clear();
         return;
     }
+    // Most texts are short: one pass into a local buffer, a second pass with the exact size
+    // only for longer ones, so no length is ever cut off.
+    char local[512];
     va_list probe;
     va_copy(probe, args);
-    int needed = std::vsnprintf(nullptr, 0, format, probe);
+    const int needed = std::vsnprintf(local, sizeof local, format, probe);
     va_end(probe);
     if (needed < 0) {
         m_s.clear();
+        return;
+    }
+    if (static_cast<size_t>(needed) < sizeof local) {
+        m_s.assign(local, static_cast<size_t>(needed));
         return;
     }
     std::vector<char> buffer(static_cast<size_t>(needed) + 1);
@@ -130,7 +141,9 @@ CString CString::Left(int count) const {
     return CString(m_s.substr(0, static_cast<size_t>(count)));
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const {
+    return Mid(first, GetLength());
+}
 
 CString CString::Mid(int first, int count) const {
     first = Clamp(first, 0, GetLength());
@@ -160,7 +173,9 @@ int CString::ReverseFind(char ch) const {
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
+CString& CString::Trim() {
+    return TrimRight().TrimLeft();
+}
 
 CString& CString::TrimLeft() {
     size_t i = 0;
@@ -176,7 +191,9 @@ CString& CString::TrimRight() {
     return *this;
 }
 
-CString& CString::Trim(const char* chars) { return TrimRight(chars).TrimLeft(chars); }
+CString& CString::Trim(const char* chars) {
+    return TrimRight(chars).TrimLeft(chars);
+}
 
 CString& CString::TrimLeft(const char* chars) {
     size_t at = m_s.find_first_not_of(chars ? chars : "");
@@ -255,14 +272,36 @@ CString CString::Tokenize(const char* delims, int& start) const {
     return CString(m_s.substr(begin, end - begin));
 }
 
-CString operator+(const CString& a, const CString& b) { return CString(a.str() + b.str()); }
-CString operator+(const CString& a, const char* b) { return CString(a.str() + (b ? b : "")); }
-CString operator+(const char* a, const CString& b) { return CString((a ? a : "") + b.str()); }
-CString operator+(const CString& a, char b) { return CString(a.str() + b); }
-bool operator==(const CString& a, const CString& b) { return a.str() == b.str(); }
-bool operator==(const CString& a, const char* b) { return a.Compare(b) == 0; }
-bool operator==(const char* a, const CString& b) { return b.Compare(a) == 0; }
-bool operator!=(const CString& a, const CString& b) { return !(a == b); }
-bool operator!=(const CString& a, const char* b) { return !(a == b); }
-bool operator!=(const char* a, const CString& b) { return !(a == b); }
-bool operator<(const CString& a, const CString& b) { return a.str() < b.str(); }
+CString operator+(const CString& a, const CString& b) {
+    return CString(a.str() + b.str());
+}
+CString operator+(const CString& a, const char* b) {
+    return CString(a.str() + (b ? b : ""));
+}
+CString operator+(const char* a, const CString& b) {
+    return CString((a ? a : "") + b.str());
+}
+CString operator+(const CString& a, char b) {
+    return CString(a.str() + b);
+}
+bool operator==(const CString& a, const CString& b) {
+    return a.str() == b.str();
+}
+bool operator==(const CString& a, const char* b) {
+    return a.Compare(b) == 0;
+}
+bool operator==(const char* a, const CString& b) {
+    return b.Compare(a) == 0;
+}
+bool operator!=(const CString& a, const CString& b) {
+    return !(a == b);
+}
+bool operator!=(const CString& a, const char* b) {
+    return !(a == b);
+}
+bool operator!=(const char* a, const CString& b) {
+    return !(a == b);
+}
+bool operator<(const CString& a, const CString& b) {
+    return a.str() < b.str();
+}
