@@ -57,7 +57,12 @@ int rimoConvertUnit(int from, double value, int to, double* result) {
 
 int rimoGetItemUserUnit(int itemType, int* unit) {
     const rimo::ItemTypeRow* row = rimo::FindItemType(itemType);
-    if (!row) return 0;
+    if (!row) {
+        // Callers use the unit without testing the result; 0 is no unit key, so they show
+        // "Unknown unit (key 0)" rather than whatever their variable held.
+        if (unit) *unit = 0;
+        return 0;
+    }
     int chosen = row->defaultUnit;
     rimo::FindUserUnit(itemType, &chosen);
     if (unit) *unit = chosen;

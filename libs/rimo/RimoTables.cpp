@@ -15,16 +15,20 @@ const ItemTypeRow kItemTypes[] = {
 #include "libs/rimo/data/ItemTypes.inc"
 };
 
-// The plain key/name views handed to tools; built once from the rows above.
+// The plain key/name views handed to tools; built once from the rows above (the static's
+// initialisation is thread-safe).
+template <typename Row, std::size_t N>
+struct Entries {
+    explicit Entries(const Row (&rows)[N]) {
+        for (std::size_t i = 0; i < N; ++i) items[i] = {rows[i].key, rows[i].name};
+    }
+    RimoTableEntry items[N];
+};
+
 template <typename Row, std::size_t N>
 const RimoTableEntry* EntriesOf(const Row (&rows)[N]) {
-    static RimoTableEntry entries[N];
-    static bool filled = false;
-    if (!filled) {
-        for (std::size_t i = 0; i < N; ++i) entries[i] = {rows[i].key, rows[i].name};
-        filled = true;
-    }
-    return entries;
+    static const Entries<Row, N> entries(rows);
+    return entries.items;
 }
 
 template <typename Row, std::size_t N>

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+/// A key and its display name, as tools list them.
 struct RimoTableEntry {
     int key;
     const char* name;
@@ -15,11 +16,12 @@ const RimoTableEntry* rimoUnitTable(std::size_t* count);
 
 namespace rimo {
 
-/// One unit: its key, its name and the udunits2 expression that defines it (empty when the unit
-/// is known by name only).
+/// One unit: its key, its name, the quantity it measures and the udunits2 expression that
+/// defines it (empty when the unit is known by name only).
 struct UnitRow {
     int key;
     const char* name;
+    const char* quantity;
     const char* expression;
 };
 

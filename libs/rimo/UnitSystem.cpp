@@ -15,6 +15,8 @@
 namespace rimo {
 namespace {
 
+const char kInstalledDatabase[] = "/usr/share/xml/udunits/udunits2.xml";
+
 class System {
 public:
     ~System() {
@@ -54,7 +56,10 @@ private:
         if (!loaded_) {
             loaded_ = true;
             ut_set_error_message_handler(ut_ignore);
+            // The database named by UDUNITS2_XML_PATH or built into the library, else the one
+            // the Debian package installs.
             system_ = ut_read_xml(nullptr);
+            if (!system_) system_ = ut_read_xml(kInstalledDatabase);
         }
         return system_ != nullptr;
     }
@@ -71,17 +76,29 @@ System& TheSystem() {
     return system;
 }
 
+// A unit known by name only converts into itself and nothing else. Every other pair, a unit
+// with itself included, goes through udunits2, so an expression udunits2 cannot read makes its
+// unit convertible into nothing rather than silently into itself.
+bool NameOnly(const UnitRow& row) {
+    return row.expression[0] == '\0';
+}
+
 }  // namespace
 
 bool AreConvertible(int from, int to) {
-    if (!FindUnit(from) || !FindUnit(to)) return false;
-    if (from == to) return true;
+    const UnitRow* a = FindUnit(from);
+    const UnitRow* b = FindUnit(to);
+    if (!a || !b) return false;
+    if (NameOnly(*a) || NameOnly(*b)) return from == to;
     return TheSystem().Converter(from, to) != nullptr;
 }
 
 bool Convert(int from, double value, int to, double* result) {
-    if (!FindUnit(from) || !FindUnit(to)) return false;
-    if (from == to) {
+    const UnitRow* a = FindUnit(from);
+    const UnitRow* b = FindUnit(to);
+    if (!a || !b) return false;
+    if (NameOnly(*a) || NameOnly(*b)) {
+        if (from != to) return false;
         *result = value;
         return true;
     }

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "core/rimo/rimo.h"
 #include "libs/rimo/RimoTables.h"
@@ -28,10 +28,36 @@ TEST(UnitLibraryTables, HoldEnoughSortedUniqueKeysInSeparateRanges) {
     for (std::size_t i = 1; i < types; ++i) EXPECT_LT(typeTable[i - 1].key, typeTable[i].key);
     for (std::size_t i = 1; i < units; ++i) EXPECT_LT(unitTable[i - 1].key, unitTable[i].key);
     for (std::size_t i = 0; i < types; ++i) {
+        EXPECT_GE(typeTable[i].key, 100000);
+        EXPECT_LE(typeTable[i].key, 199999);
         EXPECT_EQ(0, rimoGetUnitKey(typeTable[i].key, nullptr)) << typeTable[i].key;
         int unit = 0;
         EXPECT_EQ(1, rimoGetItemUserUnit(typeTable[i].key, &unit));
         EXPECT_EQ(1, rimoGetUnitKey(unit, nullptr)) << "default unit of " << typeTable[i].name;
+    }
+}
+
+// Every unit udunits2 can read converts into itself unchanged, and units of one quantity convert
+// into one another: a unit expression that udunits2 rejects, or a unit filed under the wrong
+// quantity, fails here.
+TEST(UnitLibraryTables, UnitsOfOneQuantityAreEquivalent) {
+    std::size_t count = 0;
+    rimoUnitTable(&count);
+    std::vector<const rimo::UnitRow*> rows;
+    for (int key = 1000; key <= 2999; ++key)
+        if (const rimo::UnitRow* row = rimo::FindUnit(key)) rows.push_back(row);
+    ASSERT_EQ(count, rows.size()) << "every unit key lies in 1000-2999";
+    for (const rimo::UnitRow* a : rows) {
+        EXPECT_EQ(1, rimoUnitsEqv(a->key, a->key)) << a->name;
+        double result = 0.0;
+        EXPECT_EQ(1, rimoConvertUnit(a->key, 2.5, a->key, &result)) << a->name;
+        EXPECT_NEAR(2.5, result, 1e-12) << a->name;
+        for (const rimo::UnitRow* b : rows) {
+            if (a != b && std::string(a->quantity) == b->quantity && a->expression[0] &&
+                b->expression[0]) {
+                EXPECT_EQ(1, rimoUnitsEqv(a->key, b->key)) << a->name << " vs " << b->name;
+            }
+        }
     }
 }
 
@@ -131,7 +157,10 @@ TEST_F(UnitLibraryUserUnits, DefaultWithoutSettings) {
     int unit = 0;
     EXPECT_EQ(1, rimoGetItemUserUnit(100001, &unit));
     EXPECT_EQ(1000, unit);
+    unit = 1234;
     EXPECT_EQ(0, rimoGetItemUserUnit(99, &unit));
+    EXPECT_EQ(0, unit) << "an unknown item type gives no unit key";
+    EXPECT_EQ(1, rimoGetItemUserUnit(100001, nullptr)) << "a null out is allowed";
 }
 
 TEST_F(UnitLibraryUserUnits, OverrideAndCorruptLines) {
