@@ -2,6 +2,7 @@
 #include "tools/vilk/VilkJson.h"
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <limits>
 #include <sstream>
@@ -34,6 +35,11 @@ void Keys(const json& j, const std::string& where, std::initializer_list<const c
 
 int Int(const json& j, const std::string& where) {
     if (!j.is_number_integer()) Fail(where, "expected an integer");
+    // Unsigned numbers above the signed range would wrap around when read as signed.
+    if (j.is_number_unsigned() &&
+        j.get<unsigned long long>() >
+            static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+        Fail(where, "integer out of range");
     const long long v = j.get<long long>();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
         Fail(where, "integer out of range");
@@ -41,9 +47,25 @@ int Int(const json& j, const std::string& where) {
 }
 
 double Number(const json& j, const std::string& where) {
-    if (j.is_string() && j.get<std::string>() == "NaN") return std::nan("");
     if (!j.is_number()) Fail(where, "expected a number");
     return j.get<double>();
+}
+
+/// A data value: a number, or the text "NaN" for a missing value (JSON itself has no NaN).
+/// Only item values may be missing; every other number of a description must be a number.
+double Value(const json& j, const std::string& where) {
+    if (j.is_string() && j.get<std::string>() == "NaN") return std::nan("");
+    if (!j.is_number()) Fail(where, "expected a number or \"NaN\"");
+    return j.get<double>();
+}
+
+/// A number stored in single precision (axis origins, intervals, coordinates); one beyond the
+/// float range would silently become infinite.
+float Float(const json& j, const std::string& where) {
+    const double v = Number(j, where);
+    if (std::fabs(v) > std::numeric_limits<float>::max())
+        Fail(where, "out of the single-precision range");
+    return static_cast<float>(v);
 }
 
 std::string Text(const json& j, const std::string& where) {
@@ -75,15 +97,15 @@ AxisDesc ReadAxis(const json& j, const std::string& where) {
     if (j.contains("unit")) axis.unit = Int(j["unit"], At(where, "unit"));
     if (j.contains("counts")) axis.counts = List<int>(j["counts"], At(where, "counts"), Int);
     if (j.contains("origins"))
-        axis.origins = List<float>(j["origins"], At(where, "origins"), Number);
+        axis.origins = List<float>(j["origins"], At(where, "origins"), Float);
     if (j.contains("intervals"))
-        axis.intervals = List<float>(j["intervals"], At(where, "intervals"), Number);
+        axis.intervals = List<float>(j["intervals"], At(where, "intervals"), Float);
     if (j.contains("coordinates")) {
         const std::string w = At(where, "coordinates");
         if (!j["coordinates"].is_array()) Fail(w, "expected an array of lists");
         for (std::size_t i = 0; i < j["coordinates"].size(); ++i)
             axis.coordinates.push_back(
-                List<float>(j["coordinates"][i], w + "[" + std::to_string(i) + "]", Number));
+                List<float>(j["coordinates"][i], w + "[" + std::to_string(i) + "]", Float));
     }
     return axis;
 }
@@ -101,10 +123,23 @@ ItemDesc ReadItem(const json& j, const std::string& where) {
         Fail(At(where, "values"), "give either values or min/max");
     if (j.contains("min")) item.rampMin = Number(j["min"], At(where, "min"));
     if (j.contains("max")) item.rampMax = Number(j["max"], At(where, "max"));
-    if (j.contains("values")) item.values = List<double>(j["values"], At(where, "values"), Number);
+    if (j.contains("values")) item.values = List<double>(j["values"], At(where, "values"), Value);
     if (j.contains("unit_conversion"))
         item.unitConversion = Bool(j["unit_conversion"], At(where, "unit_conversion"));
     return item;
+}
+
+/// True for a "YYYY-MM-DD" text naming a real day of the Gregorian calendar (no 2023-02-29).
+/// Texts of another shape pass here; the writer refuses those with its own message.
+bool ValidDate(const std::string& text) {
+    unsigned y = 0, m = 0, d = 0;
+    char tail = 0;
+    if (text.size() != 10 || std::sscanf(text.c_str(), "%4u-%2u-%2u%c", &y, &m, &d, &tail) != 3)
+        return true;
+    if (m < 1 || m > 12 || d < 1) return false;
+    static const unsigned kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return d <= kDays[m - 1] + (m == 2 && leap ? 1 : 0);
 }
 
 TimeDesc ReadTime(const json& j) {
@@ -119,12 +154,26 @@ TimeDesc ReadTime(const json& j) {
     if (j.contains("start_time")) t.startTime = Text(j["start_time"], "time.start_time");
     if (j.contains("start")) t.start = Number(j["start"], "time.start");
     if (j.contains("step") && j.contains("span")) Fail("time.span", "give either step or span");
+    // The reader reports the step of an equidistant axis and the span of a non-equidistant
+    // one; the other value would be stored but never seen, so it is refused.
+    const bool neq = t.kind == 2 || t.kind == 4;
+    if (neq && j.contains("step"))
+        Fail("time.step", "a non-equidistant time axis (kind 2 or 4) has a span, not a step");
+    if ((t.kind == 1 || t.kind == 3) && j.contains("span"))
+        Fail("time.span", "an equidistant time axis (kind 1 or 3) has a step, not a span");
     if (j.contains("step")) t.step = Number(j["step"], "time.step");
     if (j.contains("span")) t.span = Number(j["span"], "time.span");
     if (j.contains("steps")) t.steps = Int(j["steps"], "time.steps");
     if (j.contains("positions"))
         t.positions = List<double>(j["positions"], "time.positions", Number);
     if (j.contains("index")) t.index = Int(j["index"], "time.index");
+    // A start date and time belong to calendar axes only; the writer would drop them unseen.
+    if (t.kind < 3)
+        for (const char* key : {"start_date", "start_time"})
+            if (j.contains(key))
+                Fail(std::string("time.") + key, "only for calendar time axes (kind 3 or 4)");
+    if (t.kind >= 3 && !ValidDate(t.startDate))
+        Fail("time.start_date", "not a date of the calendar: \"" + t.startDate + "\"");
     if ((t.kind == 2 || t.kind == 4) && !j.contains("span") && !t.positions.empty())
         t.span = t.positions.back() - t.positions.front();
     return t;
@@ -404,6 +453,9 @@ std::string DescriptionText(const json& d) {
                 << t["start_time"].get<std::string>();
         else
             out << " from " << t["start"].dump();
+        // The rest of what the reader reports of the axis, on a line of its own.
+        out << "\n            unit key " << t["unit"].dump() << ", start " << t["start"].dump()
+            << ", index of the first step " << t["index"].dump();
     }
     out << "\n";
     for (const char* list : {"items", "static_items"}) {
@@ -424,14 +476,37 @@ std::string DescriptionText(const json& d) {
                 out << ", no statistics";
             else
                 out << ", min " << item["min"].dump() << ", max " << item["max"].dump();
+            out << "\n     type key " << item["type"].dump() << ", unit key " << item["unit"].dump()
+                << ", unit conversion " << (item.value("unit_conversion", false) ? "on" : "off");
             const json& axis = item["axis"];
             out << "\n     axis kind " << axis["kind"].dump() << ", " << axis["dimensions"].dump()
                 << " dimension(s)";
             if (axis.contains("counts")) out << ", counts " << axis["counts"].dump();
             if (axis.contains("intervals")) out << ", intervals " << axis["intervals"].dump();
+            if (axis.contains("origins")) out << ", origins " << axis["origins"].dump();
+            if (axis.contains("unit"))
+                out << ", axis unit " << axis["unit"].dump() << " [" << axis.value("unit_text", "")
+                    << "]";
             out << "\n";
+            // Coordinates of non-equidistant and curvilinear axes, one line per dimension;
+            // long lists show their first values and their length (--json has them all).
+            if (axis.contains("coordinates")) {
+                static const char kLetters[] = "xyzf";
+                std::size_t dim = 0;
+                for (const json& values : axis["coordinates"]) {
+                    out << "     " << (dim < 4 ? kLetters[dim] : '?') << ":";
+                    ++dim;
+                    const std::size_t shown = values.size() > 12 ? 10 : values.size();
+                    for (std::size_t i = 0; i < shown; ++i) out << " " << values[i].dump();
+                    if (shown < values.size()) out << " ... (" << values.size() << " values)";
+                    out << "\n";
+                }
+            }
         }
     }
+    if (d.contains("static_items_error"))
+        out << "Reading the static items failed (status " << d["static_items_error"].dump()
+            << ")\n";
     return out.str();
 }
 

@@ -1,5 +1,9 @@
 // vilk: writes Vilk files from JSON descriptions, describes files, lists the unit tables.
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -17,7 +21,7 @@ int Make(const std::string& descriptionPath, const std::string& outPath) {
     std::ifstream in(descriptionPath);
     if (!in) {
         std::cerr << "vilk make: " << descriptionPath << ": cannot read the description\n";
-        return kUsage;
+        return kFileError;
     }
     nlohmann::json json;
     try {
@@ -39,11 +43,20 @@ int Make(const std::string& descriptionPath, const std::string& outPath) {
     return kOk;
 }
 
+// Why the reader refused `path`: the commonest causes named, the rest summed up.
+std::string WhyUnreadable(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return std::string("cannot open: ") + std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "not a readable Vilk file: it is a directory";
+    if (st.st_size == 0) return "not a readable Vilk file: the file is empty";
+    return "not a readable Vilk file: not of the Vilk format, damaged or truncated";
+}
+
 int Info(const std::string& path, bool asJson) {
     VilkHeader* header = nullptr;
     pexaFile* file = nullptr;
     if (vilkFileRead(path.c_str(), &header, &file) != 0 || !header) {
-        std::cerr << "vilk info: " << path << ": not a readable Vilk file\n";
+        std::cerr << "vilk info: " << path << ": " << WhyUnreadable(path) << "\n";
         if (file) vilkFileClose(header, &file);
         if (header) vilkHeaderDestroy(&header);
         return kFileError;

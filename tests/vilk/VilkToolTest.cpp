@@ -1,0 +1,286 @@
+// Runs the `vilk` tool as a program: make/info round trip against golden output, rejected
+// descriptions, unreadable files, the table listings and the help of every command.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+class VilkTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vilk-tool-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::string command = "rm -rf '" + dir_ + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+
+    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+    /// Runs `vilk ARGS` in the test folder, capturing both output streams.
+    ToolRun Vilk(const std::string& args) const {
+        std::string command =
+            "cd '" + dir_ + "' && '" VILK_TOOL "' " + args + " >out.txt 2>err.txt";
+        ToolRun run;
+        int raw = std::system(command.c_str());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.out = ReadAll(Path("out.txt"));
+        run.err = ReadAll(Path("err.txt"));
+        return run;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(VilkTool, MakeThenInfoMatchesGoldenTextAndJson) {
+    const std::string golden = VILK_GOLDEN_DIR;
+    WriteAll(Path("small.json"), ReadAll(golden + "/small.json"));
+    ToolRun make = Vilk("make small.json small.vilk");
+    ASSERT_EQ(make.status, 0) << make.err;
+    EXPECT_TRUE(make.err.empty());
+
+    ToolRun text = Vilk("info small.vilk");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, ReadAll(golden + "/small.info.txt"));
+
+    ToolRun json = Vilk("info small.vilk --json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out, ReadAll(golden + "/small.info.json"));
+}
+
+TEST_F(VilkTool, RampAndDoublePrecisionValuesSurviveTheRoundTrip) {
+    WriteAll(Path("ramp.json"), R"({"time":{"kind":2,"unit":1402,"start":1,"steps":3,
+        "positions":[0,1,5]},
+      "items":[{"name":"r","type":100009,"unit":1600,"data_type":2,
+                "axis":{"kind":2,"counts":[4],"intervals":[0.5],"origins":[-1]},
+                "min":-2.5,"max":7.25,"unit_conversion":true}]})");
+    ASSERT_EQ(Vilk("make ramp.json ramp.vilk").status, 0);
+    ToolRun info = Vilk("info --json ramp.vilk");
+    ASSERT_EQ(info.status, 0) << info.err;
+    const nlohmann::json j = nlohmann::json::parse(info.out);
+    EXPECT_EQ(j["time"]["kind"], 2);
+    EXPECT_EQ(j["time"]["span"], 5.0);  // from the first to the last position
+    EXPECT_EQ(j["time"]["start"], 1.0);
+    EXPECT_EQ(j["time"]["steps"], 3);
+    EXPECT_EQ(j["time"]["unit"], 1402);
+    const nlohmann::json& item = j["items"][0];
+    EXPECT_EQ(item["data_type"], 2);
+    EXPECT_EQ(item["axis"]["origins"][0], -1.0);
+    EXPECT_EQ(item["axis"]["intervals"][0], 0.5);
+    EXPECT_EQ(item["min"], -2.5);
+    EXPECT_EQ(item["max"], 7.25);
+    EXPECT_EQ(item["unit_conversion"], true);
+}
+
+struct BadDescription {
+    const char* name;
+    const char* json;
+    const char* key;  ///< the message must name this key: "items[0].type: ..."
+};
+
+// Each description is wrong in one way; the tool must name the key, exit 2, write nothing.
+const BadDescription kBadDescriptions[] = {
+    {"UnknownTopKey", R"({"titel":"x: "})", "titel: "},
+    {"UnknownItemKey", R"({"items":[{"name":"a","colour":1}]})", "items[0].colour: "},
+    {"UnknownAxisKey", R"({"items":[{"name":"a","axis":{"kind":1,"size":2}}]})",
+     "items[0].axis.size: "},
+    {"UnknownTimeKey", R"({"time":{"kind":1,"stride":2}})", "time.stride: "},
+    {"TitleNotString", R"({"title":3})", "title: "},
+    {"TypeNotInteger", R"({"items":[{"name":"a","type":1.5}]})", "items[0].type: "},
+    {"ItemsNotArray", R"({"items":{}})", "items: "},
+    {"FlagNotBool", R"({"items":[{"name":"a","unit_conversion":1}]})",
+     "items[0].unit_conversion: "},
+    {"ValueNotNumber", R"({"items":[{"name":"a","values":["nan"]}]})", "items[0].values[0]: "},
+    {"CountsForKind",
+     R"({"items":[{"name":"a: "},{"name":"b: "},{"name":"c","axis":{"kind":5,"counts":[3],
+        "intervals":[1,1]}}]})",
+     "items[2].axis.counts: "},
+    {"IntervalsForKind",
+     R"({"items":[{"name":"a","axis":{"kind":2,"counts":[3],"intervals":[1,1]}}]})",
+     "items[0].axis.intervals: "},
+    {"CoordinateLength",
+     R"({"items":[{"name":"a","axis":{"kind":3,"counts":[3],"coordinates":[[0,1]]}}]})",
+     "items[0].axis.coordinates"},
+    {"CurvilinearLength",
+     R"({"static_items":[{"name":"a","axis":{"kind":12,"counts":[2,2],
+        "coordinates":[[0,1,0,1],[0,0,1]]}}]})",
+     "static_items[0].axis.coordinates"},
+    {"ValueCount",
+     R"({"time":{"kind":1,"steps":2,"step":1},"items":[{"name":"a","axis":{"kind":2,
+        "counts":[2],"intervals":[1]},"values":[1,2,3]}]})",
+     "items[0].values: "},
+    {"PositionsCount", R"({"time":{"kind":2,"steps":3,"positions":[0,1]}})", "time.positions: "},
+    {"StepOnNeqAxis", R"({"time":{"kind":4,"start_date":"2020-01-01","start_time":"00:00:00",
+        "steps":1,"positions":[0],"step":1}})",
+     "time.step: "},
+    {"SpanOnEqAxis", R"({"time":{"kind":1,"span":1}})", "time.span: "},
+    {"BadStartDate", R"({"time":{"kind":3,"start_date":"2020-13-01","start_time":"00:00:00: "}})",
+     "time.start_date: "},
+    {"MissingStartTime", R"({"time":{"kind":3,"start_date":"2020-01-01"}})", "time.start_time: "},
+    {"ValuesAndRamp", R"({"items":[{"name":"a","values":[1],"min":0}]})", "items[0].values: "},
+    {"AxisKindTooLarge", R"({"items":[{"name":"a","axis":{"kind":14}}]})", "items[0].axis.kind: "},
+    {"AxisKindReserved", R"({"items":[{"name":"a","axis":{"kind":7,"counts":[1,1]}}]})",
+     "items[0].axis.kind: "},
+    {"TimeKindTooLarge", R"({"time":{"kind":5}})", "time.kind: "},
+    {"DataTypeUnknown", R"({"items":[{"name":"a","data_type":3}]})", "items[0].data_type: "},
+    {"IntegerOutOfRange", R"({"file_type":4294967296})", "file_type: "},
+    {"StartDateOnRelativeAxis", R"({"time":{"kind":1,"start_date":"2020-01-01","steps":1}})",
+     "time.start_date: "},
+    {"NoSuchCalendarDay",
+     R"({"time":{"kind":3,"start_date":"2023-02-29","start_time":"00:00:00"}})",
+     "time.start_date: "},
+    {"IntervalBeyondFloat",
+     R"({"items":[{"name":"a","axis":{"kind":2,"counts":[2],"intervals":[1e300]}}]})",
+     "items[0].axis.intervals[0]: "},
+    {"NaNOnlyForValues", R"({"items":[{"name":"a","min":"NaN"}]})", "items[0].min: "},
+    {"NaNPosition", R"({"time":{"kind":2,"steps":2,"positions":[0,"NaN"]}})",
+     "time.positions[1]: "},
+    {"UnsignedWrapsAround", R"({"file_type":18446744073709551615})", "file_type: "},
+    {"NotAnObject", R"([1,2])", "description: "},
+    {"SyntaxError", R"({"title":)", "not valid JSON"},
+};
+
+class VilkToolBadDescription : public VilkTool,
+                               public ::testing::WithParamInterface<BadDescription> {};
+
+TEST_P(VilkToolBadDescription, ExitsTwoNamingTheKeyAndWritesNothing) {
+    WriteAll(Path("bad.json"), GetParam().json);
+    ToolRun run = Vilk("make bad.json bad.vilk");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(GetParam().key), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_FALSE(Exists(Path("bad.vilk")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Schema, VilkToolBadDescription, ::testing::ValuesIn(kBadDescriptions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VilkTool, NaNStringsAreMissingValuesOutsideTheStatistics) {
+    WriteAll(Path("nan.json"), R"({"items":[{"name":"a","axis":{"kind":3,"counts":[3],
+        "coordinates":[[0,1,3]]},"values":["NaN",2,-4]},
+        {"name":"b","values":["NaN"]}]})");
+    ASSERT_EQ(Vilk("make nan.json nan.vilk").status, 0);
+    ToolRun info = Vilk("info --json nan.vilk");
+    ASSERT_EQ(info.status, 0) << info.err;
+    const nlohmann::json j = nlohmann::json::parse(info.out);
+    EXPECT_EQ(j["items"][0]["min"], -4.0);
+    EXPECT_EQ(j["items"][0]["max"], 2.0);
+    EXPECT_TRUE(j["items"][1]["min"].is_null());  // only NaN: no statistics
+    EXPECT_TRUE(j["items"][1]["max"].is_null());
+}
+
+TEST_F(VilkTool, UnreadableFilesExitOneWithAMessage) {
+    WriteAll(Path("other.vilk"), "this is no Vilk file, only some text of another format\n");
+    WriteAll(Path("empty.vilk"), "");
+    ASSERT_EQ(::mkdir(Path("folder.vilk").c_str(), 0700), 0);
+    WriteAll(Path("small.json"), ReadAll(std::string(VILK_GOLDEN_DIR) + "/small.json"));
+    ASSERT_EQ(Vilk("make small.json small.vilk").status, 0);
+    std::string whole = ReadAll(Path("small.vilk"));
+    WriteAll(Path("truncated.vilk"), whole.substr(0, whole.size() / 2));
+
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {{"missing.vilk", "No such file"},
+                 {"other.vilk", "not of the Vilk format"},
+                 {"empty.vilk", "empty"},
+                 {"folder.vilk", "directory"},
+                 {"truncated.vilk", "truncated"}};
+    for (const auto& c : cases) {
+        for (const char* option : {"", " --json"}) {
+            ToolRun run = Vilk(std::string("info ") + c.file + option);
+            EXPECT_EQ(run.status, 1) << c.file;
+            EXPECT_TRUE(run.out.empty()) << c.file;
+            EXPECT_NE(run.err.find(std::string(c.file) + ": "), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        }
+    }
+}
+
+TEST_F(VilkTool, MakeReportsFileFaultsWithExitOne) {
+    EXPECT_EQ(Vilk("make absent.json out.vilk").status, 1);
+    WriteAll(Path("ok.json"), R"({"title":"t"})");
+    ToolRun run = Vilk("make ok.json no/such/folder/out.vilk");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no/such/folder/out.vilk: "), std::string::npos) << run.err;
+}
+
+/// "KEY<TAB>NAME": a decimal key, one tab, a name without tabs.
+bool IsKeyTabName(const std::string& line) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos || tab == 0 || tab + 1 == line.size()) return false;
+    const std::size_t first = line[0] == '-' ? 1 : 0;
+    if (first == tab) return false;
+    for (std::size_t i = first; i < tab; ++i)
+        if (line[i] < '0' || line[i] > '9') return false;
+    return line.find('\t', tab + 1) == std::string::npos;
+}
+
+TEST_F(VilkTool, TablesListOneKeyTabNameLinePerEntry) {
+    for (const char* command : {"types", "units"}) {
+        ToolRun run = Vilk(command);
+        ASSERT_EQ(run.status, 0) << command;
+        std::istringstream lines(run.out);
+        std::string text;
+        int count = 0;
+        while (std::getline(lines, text)) {
+            EXPECT_TRUE(IsKeyTabName(text)) << command << ": " << text;
+            ++count;
+        }
+        EXPECT_GE(count, std::string(command) == "types" ? 40 : 80) << command;
+    }
+    EXPECT_NE(Vilk("units").out.find("1403\tday\n"), std::string::npos);
+}
+
+TEST_F(VilkTool, HelpOnEveryCommandExitsZero) {
+    for (const char* args :
+         {"--help", "make --help", "info --help", "types --help", "units --help", "-h"}) {
+        ToolRun run = Vilk(args);
+        EXPECT_EQ(run.status, 0) << args;
+        EXPECT_NE(run.out.find("Usage:"), std::string::npos) << args;
+    }
+}
+
+TEST_F(VilkTool, WrongCommandLinesExitTwo) {
+    for (const char* args : {"", "frobnicate", "make only-one.json", "info", "info a b",
+                             "info --xml f.vilk", "types extra"}) {
+        ToolRun run = Vilk(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_FALSE(run.err.empty()) << args;
+    }
+}
+
+}  // namespace
