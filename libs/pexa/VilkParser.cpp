@@ -33,21 +33,42 @@ bool SetError(std::string* error, const char* text) {
 
 int AxisDimensions(int kind) {
     switch (kind) {
-        case 1: return 0;
-        case 2: case 3: return 1;
-        case 5: case 6: case 12: return 2;
-        case 8: case 9: case 13: return 3;
-        case 11: return 4;
-        default: return -1;
+        case 1:
+            return 0;
+        case 2:
+        case 3:
+            return 1;
+        case 5:
+        case 6:
+        case 12:
+            return 2;
+        case 8:
+        case 9:
+        case 13:
+            return 3;
+        case 11:
+            return 4;
+        default:
+            return -1;
     }
 }
 
 int AxisFamily(int kind) {
     switch (kind) {
-        case 2: case 5: case 8: case 11: return 0;
-        case 3: case 6: case 9: return 1;
-        case 12: case 13: return 2;
-        default: return -1;
+        case 2:
+        case 5:
+        case 8:
+        case 11:
+            return 0;
+        case 3:
+        case 6:
+        case 9:
+            return 1;
+        case 12:
+        case 13:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -100,7 +121,8 @@ bool ParseItem(Decoder& in, std::uint64_t fileSize, int timeSteps, bool dynamic,
                     return false;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     item.valueOffset = in.U64();
     item.valueCount = in.U64();
@@ -121,8 +143,7 @@ bool ParseHeader(Source& source, VilkHeader& header, std::string* error) {
     unsigned char prefix[kPrefixSize];
     if (fileSize < kPrefixSize || !source.ReadAt(0, prefix, sizeof prefix))
         return SetError(error, "file too short for a Vilk header");
-    if (std::memcmp(prefix, kMagic, sizeof kMagic) != 0)
-        return SetError(error, "not a Vilk file");
+    if (std::memcmp(prefix, kMagic, sizeof kMagic) != 0) return SetError(error, "not a Vilk file");
     Decoder pre(prefix + sizeof kMagic, sizeof prefix - sizeof kMagic);
     std::uint32_t version = pre.U32();
     std::uint32_t flags = pre.U32();
@@ -135,7 +156,7 @@ bool ParseHeader(Source& source, VilkHeader& header, std::string* error) {
     if (headerSize < kPrefixSize || headerSize > fileSize || headerSize > kMaxHeaderSize)
         return SetError(error, "header size out of range");
     if (header.staticOffset > fileSize || header.staticSize > fileSize - header.staticOffset ||
-        header.staticCount > header.staticSize / kMinItemSize ||
+        header.staticCount > header.staticSize / (8 + kMinItemSize) ||
         (header.staticCount > 0 && header.staticOffset < headerSize))
         return SetError(error, "static block out of range");
 

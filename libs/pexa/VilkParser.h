@@ -9,9 +9,12 @@
 
 namespace vilk {
 
-/// Smallest encoded item description; counts are checked against it before anything is
-/// allocated for them.
-constexpr std::uint64_t kMinItemSize = 100;
+/// Smallest encoded item description: four empty texts (9 bytes each), five 32-bit fields,
+/// the two flag bytes, the two statistics, the dimension count and the value offset and count
+/// of an item without axis. Counts are checked against it before anything is allocated for
+/// them, so it must never exceed a real description.
+constexpr std::uint64_t kMinItemSize = 4 * 9 + 5 * 4 + 2 + 2 * 8 + 4 + 2 * 8;
+static_assert(kMinItemSize == 94, "smallest item description");
 
 /// Number of spatial dimensions of an axis kind, or -1 for a kind the format does not know
 /// (the reserved kinds 4, 7, 10 included).

@@ -102,7 +102,9 @@ int vilkHeaderDestroy(VilkHeader** header) {
 }
 
 // The reader has no plug-ins; switching them on succeeds for any open file.
-int vilkEnablePlugin(VilkHeader* header, pexaFile* file) { return header && file ? 0 : 1; }
+int vilkEnablePlugin(VilkHeader* header, pexaFile* file) {
+    return header && file ? 0 : 1;
+}
 
 int vilkGetNoOfItems(const VilkHeader* header) {
     return header ? static_cast<int>(header->items.size()) : 0;
@@ -139,8 +141,7 @@ staticItemS* vilkStaticRead(pexaFile* file, int* status) {
     std::uint64_t left = file->staticEnd - file->staticPosition - 8;
     if (len > left || len > vilk::kMaxHeaderSize || len < vilk::kMinItemSize) return fail(3);
     std::vector<unsigned char> bytes(static_cast<std::size_t>(len));
-    if (!file->source->ReadAt(file->staticPosition + 8, bytes.data(), bytes.size()))
-        return fail(2);
+    if (!file->source->ReadAt(file->staticPosition + 8, bytes.data(), bytes.size())) return fail(2);
     vilk::Decoder in(bytes.data(), bytes.size());
     auto set = std::make_unique<staticItemS>();
     if (!vilk::ParseItem(in, file->source->Size(), file->timeSteps, false, set->item) ||
@@ -152,7 +153,9 @@ staticItemS* vilkStaticRead(pexaFile* file, int* status) {
     return set.release();
 }
 
-absItemS* vilkItemS(staticItemS* set) { return set ? &set->item : nullptr; }
+absItemS* vilkItemS(staticItemS* set) {
+    return set ? &set->item : nullptr;
+}
 
 void vilkStaticDestroy(staticItemS** set) {
     if (!set) return;
@@ -176,7 +179,9 @@ int vilkGetItemDim(absItemS* item) {
     return item ? std::max(0, vilk::AxisDimensions(item->axisKind)) : 0;
 }
 
-int vilkGetItemAxisType(absItemS* item) { return item ? item->axisKind : 0; }
+int vilkGetItemAxisType(absItemS* item) {
+    return item ? item->axisKind : 0;
+}
 
 int vilkGetItemAxisEqD1(absItemS* item, int* unit, const char** unitText, int* nx, float* x0,
                         float* dx) {
@@ -243,8 +248,8 @@ int vilkGetItemAxisNeqD3(absItemS* item, int* unit, const char** unitText, int* 
     return 0;
 }
 
-int vilkGetItemAxisCurveLinearD2(absItemS* item, int* unit, const char** unitText, int* nx,
-                                 int* ny, const float** x, const float** y) {
+int vilkGetItemAxisCurveLinearD2(absItemS* item, int* unit, const char** unitText, int* nx, int* ny,
+                                 const float** x, const float** y) {
     if (!EqAxis(item, 12, unit, unitText)) return 1;
     Put(nx, item->counts[0]);
     Put(ny, item->counts[1]);
@@ -253,9 +258,8 @@ int vilkGetItemAxisCurveLinearD2(absItemS* item, int* unit, const char** unitTex
     return 0;
 }
 
-int vilkGetItemAxisCurveLinearD3(absItemS* item, int* unit, const char** unitText, int* nx,
-                                 int* ny, int* nz, const float** x, const float** y,
-                                 const float** z) {
+int vilkGetItemAxisCurveLinearD3(absItemS* item, int* unit, const char** unitText, int* nx, int* ny,
+                                 int* nz, const float** x, const float** y, const float** z) {
     if (!EqAxis(item, 13, unit, unitText)) return 1;
     Put(nx, item->counts[0]);
     Put(ny, item->counts[1]);
@@ -295,7 +299,9 @@ int vilkSetItemAxisUnitConversion(absItemS* item, int flag, int unit) {
     return 0;
 }
 
-int vilkGetTimeAxisType(VilkHeader* header) { return header ? header->timeKind : 0; }
+int vilkGetTimeAxisType(VilkHeader* header) {
+    return header ? header->timeKind : 0;
+}
 
 int vilkGetEqTimeAxis(VilkHeader* header, int* unit, const char** unitText, double* start,
                       double* step, int* steps, int* index) {
@@ -308,8 +314,8 @@ int vilkGetNeqTimeAxis(VilkHeader* header, int* unit, const char** unitText, dou
 }
 
 int vilkGetEqCalendarAxis(VilkHeader* header, const char** startDate, const char** startTime,
-                          int* unit, const char** unitText, double* start, double* step,
-                          int* steps, int* index) {
+                          int* unit, const char** unitText, double* start, double* step, int* steps,
+                          int* index) {
     if (!TimeAxis(header, 3, unit, unitText, start, step, steps, index)) return 1;
     PutText(startDate, header->startDate);
     PutText(startTime, header->startTime);
@@ -335,10 +341,16 @@ int vilkGetGeoInfoUTMProj(VilkHeader* header, const char** projection, double* l
     return 0;
 }
 
-const char* vilkGetFileTitle(VilkHeader* header) { return header ? header->title.c_str() : ""; }
+const char* vilkGetFileTitle(VilkHeader* header) {
+    return header ? header->title.c_str() : "";
+}
 
-int vilkGetFileType(VilkHeader* header) { return header ? header->fileType : 0; }
+int vilkGetFileType(VilkHeader* header) {
+    return header ? header->fileType : 0;
+}
 
-int vilkGetDataType(VilkHeader* header) { return header ? header->dataType : 0; }
+int vilkGetDataType(VilkHeader* header) {
+    return header ? header->dataType : 0;
+}
 
 }  // extern "C"

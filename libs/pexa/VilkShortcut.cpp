@@ -73,7 +73,9 @@ bool IsShortcut(const std::string& path) {
 
 extern "C" {
 
-int VqShortCut_IsShortcut(const char* path) { return path && IsShortcut(path) ? 1 : 0; }
+int VqShortCut_IsShortcut(const char* path) {
+    return path && IsShortcut(path) ? 1 : 0;
+}
 
 int VqShortCut_ResolveShortcut(const char* path, char* target, size_t targetSize) {
     if (!path || !target || targetSize == 0 || !IsShortcut(path)) return 1;

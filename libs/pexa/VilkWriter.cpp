@@ -24,6 +24,8 @@ namespace vilk {
 namespace {
 
 constexpr std::size_t kFlushSize = 1 << 20;
+/// Most values one item may hold (2^48, 1 PiB of doubles).
+constexpr std::uint64_t kMaxValues = 1ull << 48;
 
 bool Fail(std::string* error, const std::string& text) {
     if (error) *error = text;
@@ -63,8 +65,8 @@ bool CheckItem(const ItemDesc& item, const std::string& where, std::string* erro
     int dims = AxisDimensions(axis.kind);
     if (dims < 0) return Fail(error, where + ".axis.kind: unknown axis kind");
     if (axis.counts.size() != static_cast<std::size_t>(dims))
-        return Fail(error, where + ".axis.counts: axis kind needs " + std::to_string(dims) +
-                               " counts");
+        return Fail(error,
+                    where + ".axis.counts: axis kind needs " + std::to_string(dims) + " counts");
     std::uint64_t points = 1;
     for (int c : axis.counts) {
         if (c < 1) return Fail(error, where + ".axis.counts: counts must be positive");
@@ -142,10 +144,43 @@ struct Slot {
     std::uint64_t offset = 0;
     std::uint64_t written = 0;
     std::size_t statsPos = 0;  ///< position of the statistics in the header (dynamic items)
-    bool hasStats = false;
-    double minimum = 0.0;
-    double maximum = 0.0;
+    /// Running extremes of the values that are not NaN; they cross (minimum > maximum) until
+    /// the first such value arrives, which is how an item of only NaN ends up without any.
+    double minimum = HUGE_VAL;
+    double maximum = -HUGE_VAL;
+
+    bool HasStats() const { return minimum <= maximum; }
+    double Minimum() const { return HasStats() ? minimum : 0.0; }
+    double Maximum() const { return HasStats() ? maximum : 0.0; }
 };
+
+// Stores `value` little-endian at `out`.
+template <typename T>
+void StoreLittleEndian(char* out, T value) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(out, &value, sizeof value);
+#else
+    unsigned char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    for (std::size_t b = 0; b < sizeof value; ++b) out[b] = bytes[sizeof value - 1 - b];
+#endif
+}
+
+// Encodes `count` values as `Stored` (float or double) at `out` and widens the slot's extremes.
+// NaN fails both comparisons, so it never moves them.
+template <typename Stored, typename T>
+void StoreValues(const T* values, std::size_t count, char* out, Slot& slot) {
+    double low = slot.minimum, high = slot.maximum;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Stored stored = static_cast<Stored>(values[k]);
+        StoreLittleEndian(out + k * sizeof(Stored), stored);
+        const double v = static_cast<double>(stored);
+        low = v < low ? v : low;
+        high = v > high ? v : high;
+    }
+    slot.minimum = low;
+    slot.maximum = high;
+}
 
 }  // namespace
 
@@ -174,8 +209,15 @@ bool CheckDesc(const FileDesc& desc, std::string* error) {
             t.startTime.size() != 8 || h > 23 || mi > 59 || s > 59)
             return Fail(error, "time.start_time: must be \"HH:MM:SS\"");
     }
-    for (std::size_t i = 0; i < desc.items.size(); ++i)
-        if (!CheckItem(desc.items[i], "items[" + std::to_string(i) + "]", error)) return false;
+    for (std::size_t i = 0; i < desc.items.size(); ++i) {
+        const std::string where = "items[" + std::to_string(i) + "]";
+        if (!CheckItem(desc.items[i], where, error)) return false;
+        // A dynamic item holds its grid once per time step; the product must stay far from
+        // overflowing the 64-bit offsets of the file.
+        if (t.steps > 1 &&
+            Points(desc.items[i].axis) > kMaxValues / static_cast<std::uint64_t>(t.steps))
+            return Fail(error, where + ".axis.counts: grid too large for the time steps");
+    }
     for (std::size_t i = 0; i < desc.staticItems.size(); ++i)
         if (!CheckItem(desc.staticItems[i], "static_items[" + std::to_string(i) + "]", error))
             return false;
@@ -229,8 +271,7 @@ struct Writer::Impl {
     }
 
     void SkipFull() {
-        while (current < slots.size() && slots[current].written == slots[current].count)
-            ++current;
+        while (current < slots.size() && slots[current].written == slots[current].count) ++current;
     }
 
     template <typename T>
@@ -239,32 +280,20 @@ struct Writer::Impl {
         std::size_t i = 0;
         while (i < count) {
             SkipFull();
-            if (current >= slots.size())
-                return Error(error, "more values than the items hold");
+            if (current >= slots.size()) return Error(error, "more values than the items hold");
             Slot& slot = slots[current];
             std::size_t take = static_cast<std::size_t>(
                 std::min<std::uint64_t>(count - i, slot.count - slot.written));
-            Encoder enc;
-            for (std::size_t k = 0; k < take; ++k) {
-                double v = static_cast<double>(values[i + k]);
-                if (slot.desc->dataType == 1) {
-                    float f = static_cast<float>(v);
-                    enc.F32(f);
-                    v = f;
-                } else {
-                    enc.F64(v);
-                }
-                if (!std::isnan(v)) {
-                    if (!slot.hasStats) {
-                        slot.minimum = slot.maximum = v;
-                        slot.hasStats = true;
-                    } else {
-                        slot.minimum = std::min(slot.minimum, v);
-                        slot.maximum = std::max(slot.maximum, v);
-                    }
-                }
-            }
-            buffer.append(enc.Bytes());
+            const std::size_t width = slot.desc->dataType == 1 ? 4 : 8;
+            // Encode at most one flush's worth at a time, so one huge call does not hold a
+            // second copy of its values.
+            take = std::min(take, kFlushSize / width);
+            const std::size_t at = buffer.size();
+            buffer.resize(at + take * width);
+            if (width == 4)
+                StoreValues<float>(values + i, take, &buffer[at], slot);
+            else
+                StoreValues<double>(values + i, take, &buffer[at], slot);
             slot.written += take;
             i += take;
             if (buffer.size() >= kFlushSize && !Flush(error)) return false;
@@ -363,11 +392,12 @@ bool Writer::Open(const std::string& path, const FileDesc& desc, std::string* er
     if (w.fd < 0)
         return w.Error(error, "cannot create a file in " + folder + ": " + std::strerror(errno));
     w.temp = name.data();
-    ::fchmod(w.fd, 0644 & ~[] {
-        mode_t m = ::umask(0);
-        ::umask(m);
-        return m;
-    }());
+    ::fchmod(
+        w.fd, 0644 & ~[] {
+            mode_t m = ::umask(0);
+            ::umask(m);
+            return m;
+        }());
     w.buffer = w.header;
     w.position = 0;
     return true;
@@ -388,17 +418,16 @@ bool Writer::Commit(std::string* error) {
     if (w.current < w.slots.size())
         return w.Error(error, "item \"" + w.slots[w.current].desc->name + "\" lacks values");
     // Static block: each description preceded by its length.
-    std::uint64_t staticOffset = w.slots.empty() ? w.header.size()
-                                                 : w.slots.back().offset +
-                                                       w.slots.back().count *
-                                                           (w.slots.back().desc->dataType == 1
-                                                                ? 4
-                                                                : 8);
+    std::uint64_t staticOffset =
+        w.slots.empty() ? w.header.size()
+                        : w.slots.back().offset +
+                              w.slots.back().count * (w.slots.back().desc->dataType == 1 ? 4 : 8);
     Encoder block;
     for (std::size_t i = w.dynamicCount; i < w.slots.size(); ++i) {
         const Slot& s = w.slots[i];
         Encoder one;
-        EncodeItem(one, *s.desc, s.offset, s.count, s.hasStats, s.minimum, s.maximum, nullptr);
+        EncodeItem(one, *s.desc, s.offset, s.count, s.HasStats(), s.Minimum(), s.Maximum(),
+                   nullptr);
         block.U64(one.Size());
         block.Raw(one.Bytes().data(), one.Size());
     }
@@ -409,9 +438,9 @@ bool Writer::Commit(std::string* error) {
     for (std::size_t i = 0; i < w.dynamicCount; ++i) {
         const Slot& s = w.slots[i];
         Encoder stats;
-        stats.U8(s.hasStats ? 1 : 0);
-        stats.F64(s.hasStats ? s.minimum : 0.0);
-        stats.F64(s.hasStats ? s.maximum : 0.0);
+        stats.U8(s.HasStats() ? 1 : 0);
+        stats.F64(s.Minimum());
+        stats.F64(s.Maximum());
         w.header.replace(s.statsPos, stats.Size(), stats.Bytes());
     }
     Encoder prefix;
@@ -444,8 +473,8 @@ bool WriteFile(const std::string& path, const FileDesc& desc, std::string* error
         std::uint64_t n = ValueCount(desc, item, dynamic);
         if (!item.values.empty()) {
             if (item.values.size() != n)
-                return Fail(error, "item \"" + item.name + "\": needs " + std::to_string(n) +
-                                       " values");
+                return Fail(error,
+                            "item \"" + item.name + "\": needs " + std::to_string(n) + " values");
             return writer.Write(item.values.data(), item.values.size(), error);
         }
         for (std::uint64_t i = 0; i < n;) {

@@ -14,8 +14,8 @@ namespace vilk {
 /// equidistant 1-4 D; 3, 6, 9 non-equidistant 1-3 D; 12, 13 curvilinear 2, 3 D).
 struct AxisDesc {
     int kind = 1;
-    int unit = 0;               ///< unit key of the axis; 0 = none
-    std::vector<int> counts;    ///< points per dimension
+    int unit = 0;                  ///< unit key of the axis; 0 = none
+    std::vector<int> counts;       ///< points per dimension
     std::vector<float> origins;    ///< equidistant: origin per dimension (default 0)
     std::vector<float> intervals;  ///< equidistant: interval per dimension
     /// Non-equidistant: one coordinate list per dimension (its count long). Curvilinear: one
@@ -26,11 +26,11 @@ struct AxisDesc {
 /// One dynamic or static item.
 struct ItemDesc {
     std::string name;
-    int type = 0;       ///< item type key of the unit library
-    int unit = 0;       ///< unit key of the unit library
+    int type = 0;          ///< item type key of the unit library
+    int unit = 0;          ///< unit key of the unit library
     std::string typeText;  ///< empty: taken from the unit library
     std::string unitText;  ///< empty: taken from the unit library
-    int dataType = 1;   ///< 1 = single-precision float, 2 = double precision
+    int dataType = 1;      ///< 1 = single-precision float, 2 = double precision
     AxisDesc axis;
     bool unitConversion = false;
     /// Values for WriteFile: when empty, a deterministic ramp from `rampMin` to `rampMax`.
@@ -48,15 +48,15 @@ struct TimeDesc {
     std::string startDate;  ///< calendar axes: "YYYY-MM-DD"
     std::string startTime;  ///< calendar axes: "HH:MM:SS"
     double start = 0.0;
-    double step = 0.0;      ///< equidistant: step length
-    double span = 0.0;      ///< non-equidistant: total span
-    int steps = 0;          ///< number of time steps
+    double step = 0.0;              ///< equidistant: step length
+    double span = 0.0;              ///< non-equidistant: total span
+    int steps = 0;                  ///< number of time steps
     std::vector<double> positions;  ///< non-equidistant: position of every step
     int index = 0;                  ///< index of the first time step
 };
 
 struct ProjectionDesc {
-    bool present = false;   ///< false: the file has no geographic reference
+    bool present = false;  ///< false: the file has no geographic reference
     std::string wkt;
     double longitude = 0.0;
     double latitude = 0.0;
@@ -66,7 +66,7 @@ struct ProjectionDesc {
 struct FileDesc {
     std::string title;
     int fileType = 0;
-    int dataType = 0;   ///< data type number of the file
+    int dataType = 0;  ///< data type number of the file
     ProjectionDesc projection;
     TimeDesc time;
     std::vector<ItemDesc> items;        ///< dynamic items

@@ -1,5 +1,7 @@
 // Files the reader must refuse: it reports failure, nulls both handles and never reads out of
 // bounds (run under AddressSanitizer).
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "tests/pexa/PexaTestSupport.h"
@@ -53,6 +55,9 @@ TEST_F(Malformed, MissingDirectoryAndEmpty) {
     Put(Path("empty.vilk"), "");
     ExpectRefused(Path("empty.vilk"));
     ExpectRefused("");
+    ASSERT_EQ(0, mkfifo(Path("fifo.vilk").c_str(), 0600));
+    ExpectRefused(Path("fifo.vilk"));  // neither blocks nor reads
+    ExpectRefused("/dev/zero");
     VilkHeader* header = nullptr;
     pexaFile* file = nullptr;
     EXPECT_NE(0, vilkFileRead(nullptr, &header, &file));

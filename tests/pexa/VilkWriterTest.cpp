@@ -1,7 +1,9 @@
 // The writer: streamed values, statistics, refused descriptions and the atomic rename.
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 
 #include "tests/pexa/PexaTestSupport.h"
@@ -95,12 +97,42 @@ TEST_F(WriterTest, ErrorsAreReported) {
         chmod(Path("ro").c_str(), 0500);
         EXPECT_FALSE(vilk::WriteFile(Path("ro/x.vilk"), TwoSteps(), &error));
     }
+    // Even root cannot create files in /proc.
+    EXPECT_FALSE(vilk::WriteFile("/proc/x.vilk", TwoSteps(), &error));
+    EXPECT_NE(std::string::npos, error.find("cannot create")) << error;
     vilk::FileDesc bad = TwoSteps();
     bad.items[0].axis.counts = {3, 4};
     EXPECT_FALSE(vilk::CheckDesc(bad, &error));
     EXPECT_NE(std::string::npos, error.find("items[0].axis.counts")) << error;
     EXPECT_FALSE(vilk::WriteFile(Path("bad.vilk"), bad, &error));
     EXPECT_FALSE(std::filesystem::exists(Path("bad.vilk")));
+
+    // A grid that fits alone but not once per time step is refused before anything is written.
+    vilk::FileDesc huge = TwoSteps();
+    huge.time.steps = 1 << 30;
+    huge.items[0].axis.counts = {1 << 30};
+    EXPECT_FALSE(vilk::CheckDesc(huge, &error));
+    EXPECT_NE(std::string::npos, error.find("time steps")) << error;
+}
+
+// A write that fails half way (the file size limit stands in for a full disk) is reported and
+// leaves neither the target nor a temporary file.
+TEST_F(WriterTest, FailureMidWayLeavesNoFile) {
+    vilk::FileDesc desc = TwoSteps();
+    desc.items[0].axis.counts = {1 << 20};  // 8 MiB of floats over two steps
+    rlimit saved{};
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
+    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 1 << 20;
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &limited));
+    std::string error;
+    const bool written = vilk::WriteFile(Path("big.vilk"), desc, &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(written);
+    EXPECT_NE(std::string::npos, error.find("cannot write")) << error;
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir));
 }
 
 }  // namespace
