@@ -11,11 +11,13 @@
 /// is a flag and a value; setters only record, and nothing clears a request.
 class CVqRqVilkGlobal {
 public:
+    /// No request recorded: every flag and number 0, empty projection and item type list.
     CVqRqVilkGlobal();
     ~CVqRqVilkGlobal();
 
     /// All items must hold single-precision floating point values.
     void Set_PexaFloat();
+    /// 1 when single-precision values were requested.
     int Is_PexaFloat() const { return m_bPexaFloat; }
     /// All items, static and dynamic, must have `count` spatial dimensions.
     void Set_Dimensions(int count);
@@ -27,9 +29,11 @@ public:
     void Set_SameDimesionsAndSizeAndEquidistant();
     /// The file's data type number must be `type`.
     void Set_DataType(int type);
-    /// Exactly, at least or at most `n` dynamic items.
+    /// Exactly `n` dynamic items.
     void Set_NoItems(int n);
+    /// At least `n` dynamic items.
     void Set_MinNoItems(int n);
+    /// At most `n` dynamic items.
     void Set_MaxNoItems(int n);
     /// Item i of the file must have item type `types[i-1]`; the list is copied.
     void Set_ItemTypeForAllItems(CUIntArray* types);
@@ -37,11 +41,17 @@ public:
     void Set_Projection(CString name, int mode);
     /// 100157: the projection must be geographical; anything else (stored as 100183): it must not.
     void Set_ProjectionType(long type);
-    /// Per-axis requests; axis numbers outside 0 to 4 are ignored.
+    /// Per-axis requests (axis 1 = X ... 4 = F); an axis number outside 0 to 4 is ignored.
+    /// All items, static and dynamic, must have this interval on the axis (relative tolerance
+    /// 0.001 of the file's interval).
     void Set_Interval(int axis, float interval);
+    /// All dynamic items must have this interval on the axis.
     void Set_DynamicInterval(int axis, float interval);
+    /// All items, static and dynamic, must have `count` points on the axis.
     void Set_NoPoints(int axis, int count);
+    /// All dynamic items must have `count` points on the axis.
     void Set_NoPointsDynamic(int axis, int count);
+    /// All items, static and dynamic, must have at least `count` points on the axis.
     void Set_MinNoPoints(int axis, int count);
     /// Leaves static items out of the checks. Not a request by itself.
     void Set_SkipStaticItemCheck();

@@ -32,6 +32,15 @@ struct PerAxisCheck {
     CString (*message)(int axis, int count, double interval);
 };
 
+// Whether a file's interval matches the requested one: within 0.001 of the file's value,
+// relative to the file. The tolerance is taken of the magnitude, so that a descending axis
+// (negative interval) can match its request; an interval that is not a number never matches.
+bool IntervalMatches(float fileInterval, double requested) {
+    const double found = fileInterval;
+    if (std::isnan(found) || std::isnan(requested)) return false;
+    return std::fabs(found - requested) <= 0.001 * std::fabs(found);
+}
+
 // Whether one item passes the check on one axis. An item that is not equidistant also gets the
 // message that an equidistant axis was expected.
 bool ItemPasses(absItemS* item, int axis, const PerAxisCheck& check,
@@ -52,10 +61,8 @@ bool ItemPasses(absItemS* item, int axis, const PerAxisCheck& check,
             return grid.counts[axis] == check.counts[axis];
         case Compare::kMinCount:
             return grid.counts[axis] >= check.counts[axis];
-        case Compare::kInterval: {
-            const double found = grid.intervals[axis];
-            return !(std::fabs(found - check.intervals[axis]) > 0.001 * found);
-        }
+        case Compare::kInterval:
+            return IntervalMatches(grid.intervals[axis], check.intervals[axis]);
     }
     return false;
 }

@@ -86,38 +86,60 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
+// Both calls catch everything: a failure to allocate, or to lock, leaves the text unread.
 CString CVqPRJParser::ShortName(const CString& text) {
-    const std::string trimmed = Trim(text.str());
-    Context& context = TheContext();
-    std::lock_guard<std::mutex> lock(context.mutex);
-    PJ* crs = ReadCrs(context.get(), trimmed);
-    if (!crs) return CString(trimmed.c_str());
-    const char* name = proj_get_name(crs);
-    CString result((name && *name) ? name : trimmed.c_str());
-    proj_destroy(crs);
-    return result;
+    try {
+        const std::string trimmed = Trim(text.str());
+        try {
+            Context& context = TheContext();
+            std::lock_guard<std::mutex> lock(context.mutex);
+            PJ* crs = ReadCrs(context.get(), trimmed);
+            if (crs) {
+                const char* name = proj_get_name(crs);
+                CString result((name && *name) ? name : trimmed.c_str());
+                proj_destroy(crs);
+                return result;
+            }
+        } catch (...) {
+        }
+        return CString(trimmed.c_str());
+    } catch (...) {
+        return CString();
+    }
+}
+
+// The geographic test of a CRS PROJ read; the base CRS of a bound CRS (one with a
+// transformation to WGS 84 attached) decides for it.
+static bool IsGeographicCrs(PJ_CONTEXT* ctx, PJ* crs) {
+    PJ_TYPE type = proj_get_type(crs);
+    if (type == PJ_TYPE_BOUND_CRS) {
+        PJ* base = proj_get_source_crs(ctx, crs);
+        if (base) {
+            type = proj_get_type(base);
+            proj_destroy(base);
+        }
+    }
+    return IsGeographicType(type);
 }
 
 bool CVqMapProjection::IsGeographical(const char* text) {
     if (!text) return false;
-    const std::string trimmed = Trim(text);
-    {
-        Context& context = TheContext();
-        std::lock_guard<std::mutex> lock(context.mutex);
-        PJ* crs = ReadCrs(context.get(), trimmed);
-        if (crs) {
-            PJ_TYPE type = proj_get_type(crs);
-            if (type == PJ_TYPE_BOUND_CRS) {
-                PJ* base = proj_get_source_crs(context.get(), crs);
-                if (base) {
-                    type = proj_get_type(base);
-                    proj_destroy(base);
-                }
+    try {
+        const std::string trimmed = Trim(text);
+        try {
+            Context& context = TheContext();
+            std::lock_guard<std::mutex> lock(context.mutex);
+            PJ* crs = ReadCrs(context.get(), trimmed);
+            if (crs) {
+                const bool geographic = IsGeographicCrs(context.get(), crs);
+                proj_destroy(crs);
+                return geographic;
             }
-            proj_destroy(crs);
-            return IsGeographicType(type);
+        } catch (...) {
         }
+        const std::string name = Upper(trimmed);
+        return name == "LONG/LAT" || name == "LAT/LONG" || name == "GEOGRAPHIC";
+    } catch (...) {
+        return false;
     }
-    const std::string name = Upper(trimmed);
-    return name == "LONG/LAT" || name == "LAT/LONG" || name == "GEOGRAPHIC";
 }

@@ -109,22 +109,37 @@ TEST_F(GlobalGridTest, NonEquidistantItemsAreReportedPerAxis) {
 }
 
 TEST_F(GlobalGridTest, IntervalToleranceIsRelativeToTheFile) {
-    const std::pair<float, int> cases[] = {{100.05f, 1}, {99.8f, 0}, {100.0f, 1}, {100.2f, 0}};
-    for (const auto& [interval, expected] : cases) {
-        VilkHeader* header = OpenGrids({EqAxis({5}, {interval})});
+    struct Case {
+        float file, requested;
+        int expected;
+        const char* shown;
+    };
+    const float nan = std::nanf("");
+    const Case cases[] = {
+        {100.05f, 100.0f, 1, "100.000000"},    {99.8f, 100.0f, 0, "100.000000"},
+        {100.0f, 100.0f, 1, "100.000000"},     {100.2f, 100.0f, 0, "100.000000"},
+        {-100.0f, -100.0f, 1, "-100.000000"},  // a descending axis matches its request
+        {-100.05f, -100.0f, 1, "-100.000000"}, {-100.0f, 100.0f, 0, "100.000000"},
+        {nan, 100.0f, 0, "100.000000"},  // an interval that is not a number never matches
+    };
+    for (const Case& c : cases) {
+        VilkHeader* header = OpenGrids({EqAxis({5}, {c.file})});
         CVqRqVilkGlobal global;
-        global.Set_Interval(1, 100.0f);
-        EXPECT_EQ((std::vector<Msg>{{expected,
-                                     "All items, both static and dynamic, must have X-Axis "
-                                     "interval equal to 100.000000"}}),
-                  Run(global, header, expected))
-            << interval;
+        global.Set_Interval(1, c.requested);
+        EXPECT_EQ((std::vector<Msg>{
+                      {c.expected, std::string("All items, both static and dynamic, must have "
+                                               "X-Axis interval equal to ") +
+                                       c.shown}}),
+                  Run(global, header, c.expected))
+            << c.file;
         CVqRqVilkGlobal dynamic;
-        dynamic.Set_DynamicInterval(1, 100.0f);
-        EXPECT_EQ(
-            (std::vector<Msg>{
-                {expected, "All dynamic items must have X-Axis interval equal to 100.000000"}}),
-            Run(dynamic, header, expected));
+        dynamic.Set_DynamicInterval(1, c.requested);
+        EXPECT_EQ((std::vector<Msg>{
+                      {c.expected, std::string("All dynamic items must have X-Axis interval "
+                                               "equal to ") +
+                                       c.shown}}),
+                  Run(dynamic, header, c.expected))
+            << c.file;
     }
 }
 
@@ -161,7 +176,11 @@ TEST_F(GlobalGridTest, SameEquidistantGrid) {
         {{CurvAxis(3, 3), CurvAxis(4, 4)}, {}, {{1, kEq}, {1, kSize}}},
         {{EqAxis({3, 3}, {x, 1})}, {EqAxis({3}, {x})}, {{0, kEq}}},
         {{EqAxis({3, 3}, {x, 1})}, {EqAxis({3, 3}, {x, 2})}, {{1, kEq}, {0, kSize}}},
+        {{EqAxis({2, 2, 2, 2}, {x, 1, 1, 1})},
+         {EqAxis({2, 2, 2, 2}, {x, 1, 1, 3})},
+         {{1, kEq}, {0, kSize}}},  // static 4-D grids are compared like dynamic ones
         {{}, {}, {{1, kEq}, {1, kSize}}},
+        {{}, {NeqAxis({3})}, {{1, kEq}, {1, kSize}}},
     };
     for (const Case& c : cases) {
         VilkHeader* header = OpenGrids(c.dynamic, c.statics);
@@ -180,6 +199,7 @@ TEST_F(GlobalGridTest, SameGridOfAnyKind) {
     struct Case {
         std::vector<vilk::AxisDesc> dynamic;
         std::vector<Msg> messages;
+        std::vector<vilk::AxisDesc> statics = {};
     };
     const Case cases[] = {
         {{NeqAxis({30, 40}), NeqAxis({30, 40})}, {{1, kAny}, {1, kSize}}},
@@ -188,9 +208,19 @@ TEST_F(GlobalGridTest, SameGridOfAnyKind) {
         {{CurvAxis(3, 4), CurvAxis(4, 3)}, {{1, kAny}, {0, kSize}}},
         {{EqAxis({3}, {1}), EqAxis({7}, {1})}, {{1, kAny}, {1, kSize}}},
         {{EqAxis({3}, {1}), NeqAxis({3})}, {{0, kAny}}},
+        {{NeqAxis({3}), NeqAxis({3})}, {{1, kAny}, {1, kSize}}, {NeqAxis({3})}},
+        {{NeqAxis({3}), NeqAxis({3})}, {{1, kAny}, {0, kSize}}, {NeqAxis({4})}},
+        {{NeqAxis({3}), NeqAxis({3})}, {{0, kAny}}, {EqAxis({3}, {1})}},
+        {{EqAxis({2, 2, 2, 2}, {1, 1, 1, 1})},
+         {{1, kAny}, {0, kSize}},
+         {EqAxis({2, 2, 2, 2}, {1, 1, 2, 1})}},
+        // Without dynamic items there is no reference grid: the file counts as one grid and
+        // its static items are not compared.
+        {{}, {{1, kAny}, {1, kSize}}},
+        {{}, {{1, kAny}, {1, kSize}}, {NeqAxis({3}), EqAxis({3}, {1})}},
     };
     for (const Case& c : cases) {
-        VilkHeader* header = OpenGrids(c.dynamic);
+        VilkHeader* header = OpenGrids(c.dynamic, c.statics);
         CVqRqVilkGlobal global;
         global.Set_SameDimesionsAndSize();
         EXPECT_EQ(c.messages, Run(global, header, c.messages.back().verdict));

@@ -1,5 +1,8 @@
 // The global file request: the driver, item counts and types, float, dimensions, data type and
 // projection checks.
+#include <climits>
+#include <iterator>
+
 #include "core/VqRqVilkGlobal.h"
 #include "tests/core/VqRqVilkItemTestSupport.h"
 
@@ -149,11 +152,13 @@ TEST_F(GlobalTest, DimensionsOfEveryAxisKind) {
     curv.kind = 12;
     curv.counts = {2, 2};
     curv.coordinates = {{0, 1, 0, 1}, {0, 0, 1, 1}};
-    const Case cases[] = {{none, 0},
-                          {EqAxis({3}, {1.0f}), 1},
-                          {neq2, 2},
-                          {curv, 2},
-                          {EqAxis({2, 2, 2, 2}, {1, 1, 1, 1}), 4}};
+    vilk::AxisDesc curv3;
+    curv3.kind = 13;
+    curv3.counts = {2, 1, 2};
+    curv3.coordinates = {{0, 1, 0, 1}, {0, 0, 0, 0}, {0, 0, 1, 1}};
+    const Case cases[] = {{none, 0},  {EqAxis({3}, {1.0f}), 1},
+                          {neq2, 2},  {curv, 2},
+                          {curv3, 3}, {EqAxis({2, 2, 2, 2}, {1, 1, 1, 1}), 4}};
     for (const Case& c : cases) {
         VilkHeader* header = OpenDesc(Items(1, c.axis));
         for (int dims = 0; dims <= 4; ++dims) {
@@ -161,39 +166,139 @@ TEST_F(GlobalTest, DimensionsOfEveryAxisKind) {
             global.Set_Dimensions(dims);
             EXPECT_EQ(dims == c.dims ? 1 : 0, Validate(global, header, nullptr))
                 << "kind " << c.axis.kind << " dims " << dims;
+            CVqRqVilkGlobal dynamic;  // the same rule for the dynamic-only check
+            dynamic.Set_DynamicDimensions(dims);
+            EXPECT_EQ(dims == c.dims ? 1 : 0, Validate(dynamic, header, nullptr))
+                << "kind " << c.axis.kind << " dims " << dims;
         }
     }
 }
 
+// The name of a data-file type in the data type message, row by row of the type table.
 TEST_F(GlobalTest, DataTypeNames) {
     vilk::FileDesc desc = Items(1);
     desc.dataType = 0;
     VilkHeader* header = OpenDesc(desc);
-    struct Case {
+    const HINSTANCE english = AfxFindResourceModule("VqVilkSelection", "en");
+    struct Row {
         int type;
-        int expected;
-        const char* text;
-    } cases[] = {{0, 1, "Data file type = Generic data for general use"},
-                 {3, 0, "Data file type = Unknow data file type"},
-                 {123, 0, "Data file type = Unknow data file type"},
-                 {-2, 0, "Data file type = Unknow data file type"},
-                 {931, 0, "Data file type = Unknow data file type"}};
-    for (const Case& c : cases) {
+        UINT id;
+    };
+    const Row named[] = {
+        {-1, 6729},  {0, 6749},   {1, 6730},   {2, 6719},   {4, 6746},   {10, 6747},  {11, 6731},
+        {30, 6734},  {31, 6748},  {33, 6735},  {51, 6736},  {61, 6745},  {71, 6743},  {101, 6708},
+        {102, 6725}, {103, 6711}, {104, 6726}, {105, 6709}, {106, 6710}, {107, 6727}, {108, 6721},
+        {109, 6728}, {111, 6712}, {112, 6713}, {113, 6714}, {114, 6715}, {116, 6722}, {117, 6723},
+        {118, 6724}, {120, 6716}, {121, 6717}, {122, 6718}, {800, 6732}, {901, 6720}, {930, 6744}};
+    std::vector<Row> rows(std::begin(named), std::end(named));
+    for (int unknown : {INT_MIN, -1000, -2,  3,   5,   9,   12,  29,  32,  34,  50,  52,
+                        100,     110,   115, 119, 123, 799, 801, 900, 902, 929, 931, INT_MAX})
+        rows.push_back({unknown, 6707});
+    for (const Row& row : rows) {
+        const char* name = AfxLoadResourceString(english, row.id);
+        ASSERT_NE(nullptr, name) << row.id;
+        if (row.id != 6707) {
+            EXPECT_STRNE("Unknow data file type", name) << row.type;
+        }
         CVqRqVilkGlobal global;
-        global.Set_DataType(c.type);
+        global.Set_DataType(row.type);
         CValidationMessageBuffer buffer;
-        EXPECT_EQ(c.expected, Validate(global, header, &buffer));
-        EXPECT_EQ((std::vector<Msg>{{c.expected, c.text}}), Messages(buffer));
+        const int expected = row.type == 0 ? 1 : 0;
+        EXPECT_EQ(expected, Validate(global, header, &buffer)) << row.type;
+        EXPECT_EQ((std::vector<Msg>{{expected, std::string("Data file type = ") + name}}),
+                  Messages(buffer))
+            << row.type;
     }
-    // Every named type number has a text of its own, never the fallback.
-    for (int type : {-1,  1,   2,   4,   10,  11,  30,  31,  33,  51,  61, 71,
-                     101, 109, 111, 114, 116, 118, 120, 122, 800, 901, 930}) {
+    // The file's own number decides, not the name.
+    vilk::FileDesc model = Items(1);
+    model.dataType = 930;
+    CVqRqVilkGlobal global;
+    global.Set_DataType(930);
+    EXPECT_EQ(1, Validate(global, OpenDesc(model), nullptr));
+}
+
+// Every requested check runs in its fixed order after the header, also after failures, and the
+// verdict is their conjunction; the per-axis checks come last.
+TEST_F(GlobalTest, ChecksRunInTheirOrderAfterFailures) {
+    VilkHeader* header = OpenDesc(Items(2));
+    CVqRqVilkGlobal global;
+    // Set in another order than the checks run.
+    global.Set_MinNoPoints(1, 4);
+    global.Set_NoPointsDynamic(2, 5);
+    global.Set_NoPoints(1, 4);
+    global.Set_DynamicInterval(2, 20.0f);
+    global.Set_Interval(1, 10.0f);
+    global.Set_MaxNoItems(1);
+    global.Set_MinNoItems(2);
+    CUIntArray types;
+    types.Add(static_cast<UINT>(vqtest::TypeKey(0)));
+    types.Add(static_cast<UINT>(vqtest::TypeKey(1)));
+    global.Set_ItemTypeForAllItems(&types);
+    global.Set_NoItems(2);
+    global.Set_ProjectionType(100157);
+    global.Set_Projection("UTM", 1);
+    global.Set_DataType(0);
+    global.Set_SameDimesionsAndSize();
+    global.Set_SameDimesionsAndSizeAndEquidistant();
+    global.Set_DynamicDimensions(2);
+    global.Set_Dimensions(3);
+    global.Set_PexaFloat();
+    CValidationMessageBuffer buffer;
+    EXPECT_EQ(0, Validate(global, header, &buffer));
+    std::vector<std::string> entries;
+    for (POSITION pos = buffer.GetHeadPosition(); pos;) {
+        const CValidationItem* item = buffer.GetNext(pos);
+        const std::string text =
+            item->m_kind == CValidationItem::kLines ? item->m_lines[0].str() : item->m_text.str();
+        entries.push_back(std::to_string(item->m_kind) + ":" + std::to_string(item->m_verdict) +
+                          ":" + text);
+    }
+    const std::vector<std::string> expected = {
+        "1:0:Validation of global file properties",
+        "2:1:All items must be of floating point type",
+        "2:0:All items, both static and dynamic, must be 3-dimensional",
+        "2:1:All dynamic items must be 2-dimensional",
+        "2:1:The spatial coordinate system shall be equidistant and all items shall have the "
+        "same dimension",
+        "2:1:All items shall have the same size",
+        "2:1:The spatial coordinate system has no constraint but all items shall have the same "
+        "size and dimension",
+        "2:1:All items shall have the same size",
+        "2:1:Data file type = Generic data for general use",
+        "2:1:File projection <> UTM",
+        "2:0:File projection is Geographical",
+        "2:1:Total number of items in file = 2",
+        "3:1:Item types for all items in file are:",
+        "2:1:Total number of items in file greater than or equal to 2",
+        "2:0:Total number of items in file less than or equal to 1",
+        "2:1:All items, both static and dynamic, must have X-Axis interval equal to 10.000000",
+        "2:1:All dynamic items must have Y-Axis interval equal to 20.000000",
+        "2:1:All items, both static and dynamic, must have 4 gridpoints in the X-direction",
+        "2:1:All dynamic items must have 5 gridpoints in the Y-direction",
+        "2:1:All items, both static and dynamic, must have at least 4 gridpoints in the "
+        "X-direction",
+    };
+    EXPECT_EQ(expected, entries);
+    // Validation leaves the request unchanged: a second run gives the same verdict.
+    EXPECT_EQ(0, Validate(global, header, nullptr));
+}
+
+// The driver loads its texts from the component's module, whatever module is current, and
+// leaves the current one as it found it.
+TEST_F(GlobalTest, TextsComeFromTheComponentModule) {
+    VilkHeader* header = OpenDesc(Items(1));
+    const HINSTANCE other = AfxRegisterResourceModule("GlobalTestHost", "en", nullptr, 0);
+    for (HINSTANCE current : {other, static_cast<HINSTANCE>(nullptr)}) {
+        AfxSetResourceHandle(current);
         CVqRqVilkGlobal global;
-        global.Set_DataType(type);
+        global.Set_NoItems(1);
+        global.Set_DataType(0);
         CValidationMessageBuffer buffer;
-        Validate(global, header, &buffer);
-        ASSERT_EQ(1u, Messages(buffer).size());
-        EXPECT_EQ(std::string::npos, Messages(buffer)[0].text.find("Unknow")) << type;
+        EXPECT_EQ(1, Validate(global, header, &buffer));
+        EXPECT_EQ(current, AfxGetResourceHandle());
+        EXPECT_EQ((std::vector<Msg>{{1, "Data file type = Generic data for general use"},
+                                    {1, "Total number of items in file = 1"}}),
+                  Messages(buffer));
     }
 }
 
@@ -245,6 +350,27 @@ TEST_F(GlobalTest, ProjectionNameAndType) {
         EXPECT_EQ(c.message.verdict, Validate(global, c.header, &buffer));
         EXPECT_EQ(std::vector<Msg>{c.message}, Messages(buffer));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Without a file every check still answers: the float check passes without reading, counts
+// see no items, and the projection is empty.
+TEST_F(GlobalTest, ChecksAnswerForANullHeader) {
+    CVqRqVilkGlobal global;
+    global.Set_PexaFloat();
+    global.Set_NoItems(0);
+    global.Set_Projection("", 0);
+    global.Set_ProjectionType(100183);
+    global.Set_NoPoints(1, 3);
+    global.Set_SameDimesionsAndSize();
+    CValidationMessageBuffer buffer;
+    EXPECT_EQ(1, global.IsVilkFileValid(nullptr, nullptr, &buffer));
+    EXPECT_EQ(8, buffer.GetCount());
+    global.Set_MinNoItems(1);
+    EXPECT_EQ(0, global.IsVilkFileValid(nullptr, nullptr, nullptr));
 }
 
 }  // namespace
