@@ -49,6 +49,10 @@ CVqFileSelectorDlg::~CVqFileSelectorDlg() {
     if (m_pHeader) vilkHeaderDestroy(&m_pHeader);
 }
 
+HINSTANCE CVqFileSelectorDlg::GetResourceHandle() {
+    return VqGetComponentResourceHandle();
+}
+
 INT_PTR CVqFileSelectorDlg::DoModal() {
     return CFileDialog::DoModal();
 }

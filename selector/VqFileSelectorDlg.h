@@ -43,6 +43,9 @@ public:
     /// dialog is available.
     INT_PTR DoModal() override;
 
+    /// The component's own resource module, which holds the selector's templates and texts.
+    static HINSTANCE GetResourceHandle();
+
     // ---- item requests ----
     /// Creates a request owned by the selector and returns it for configuration.
     CVqRqVilkItem* AddRequest();

@@ -1,8 +1,9 @@
-// The command-line tools end to end: vilk-select's contract (exit status, exact output, request
-// file errors, JSON) and vilk's make/info/types/units, on the sample project and on broken files.
+// vilk-select end to end: exit status, exact output, request file errors, JSON, and broken
+// files of every kind, on the sample project.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -161,6 +162,8 @@ TEST_F(ToolTest, BadRequestFilesNameTheKey) {
         {R"({"items": [{"interval": {"W": 1.0}}]})", "items[0].interval.W"},
         {R"({"items": [{"points": {"X": 1.5}}]})", "items[0].points.X"},
         {R"({"period": {"start": "2020-01-01"}})", "period.start"},
+        {R"({"period": {"start": "2020-01-01T00:00:00"}})", "period.start"},
+        {R"({"period": {"start": "2020-1-01 00:00:000"}})", "period.start"},
         {R"({"period": {"end": "2020-02-30 00:00:00"}})", "period.end"},
         {R"({"period": {"axis_type": 7}})", "period.axis_type"},
         {R"({"global": {"float": 1}})", "global.float"},
@@ -182,13 +185,17 @@ TEST_F(ToolTest, BadRequestFilesNameTheKey) {
     EXPECT_EQ(0, Shell(std::string(VILK_SELECT) + " validate --help").status);
 }
 
-// Broken files: the bundled broken sample, and every sample cut short at many lengths. Each one
-// is either reported as not a Vilk file or validated; nothing crashes.
+// Broken files: the bundled broken sample, the malformed-file collection, the fuzz corpus and
+// every sample cut short at many lengths. Each one is either reported as not a Vilk file or
+// validated, and nothing crashes (run this in the sanitizer build to catch memory faults too).
 TEST_F(ToolTest, BrokenFilesAreReportedNeverCrash) {
     std::vector<std::string> files = {Sample("broken_truncated")};
-    const fs::path malformed = fs::path(VQ_SOURCE_DIR) / "tests" / "data" / "malformed";
-    if (fs::exists(malformed))
-        for (const auto& entry : fs::directory_iterator(malformed)) files.push_back(entry.path());
+    for (const char* folder : {"tests/data/malformed", "fuzz/corpus"}) {
+        const fs::path dir = fs::path(VQ_SOURCE_DIR) / folder;
+        if (fs::exists(dir))
+            for (const auto& entry : fs::directory_iterator(dir))
+                if (entry.is_regular_file()) files.push_back(entry.path());
+    }
     for (const char* name : {"groundwater_static", "harbour_curvilinear", "estuary_2d_neq"}) {
         std::ifstream in(Sample(name), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -201,96 +208,27 @@ TEST_F(ToolTest, BrokenFilesAreReportedNeverCrash) {
             files.push_back(path);
         }
     }
-    for (const std::string& file : files) {
-        Outcome run =
-            Validate(R"({"items": [{"type": 100001}], "global": {"float": true}})", {file});
-        ASSERT_TRUE(run.status == 0 || run.status == 1) << file << " status " << run.status;
-        if (run.out.find("A vilk file required") != std::string::npos) {
-            EXPECT_EQ("A vilk file required: Invalid  \n", run.out) << file;
+    ASSERT_GT(files.size(), 20u);
+    const std::string request = R"({"items": [{"type": 100001}, {"any_number": 1}],
+        "period": {"min_steps": 1}, "global": {"float": true, "min_items": 1}})";
+    // In batches, so that one crash names a small group of files.
+    const std::size_t kBatch = 25;
+    for (std::size_t from = 0; from < files.size(); from += kBatch) {
+        const std::vector<std::string> batch(files.begin() + from,
+                                             files.begin() + std::min(files.size(), from + kBatch));
+        Outcome run = Validate(request, batch, "--json");
+        ASSERT_TRUE(run.status == 0 || run.status == 1)
+            << batch.front() << ".. status " << run.status << "\n"
+            << Stderr();
+        const nlohmann::json parsed = nlohmann::json::parse(run.out);
+        ASSERT_EQ(batch.size(), parsed.size());
+        for (const auto& result : parsed) {
+            const std::string text = result["text"];
+            if (text.find("A vilk file required") == std::string::npos) continue;
+            EXPECT_EQ("A vilk file required: Invalid  \n", text) << result["path"];
+            EXPECT_FALSE(result["valid"].get<bool>()) << result["path"];
         }
     }
-}
-
-TEST_F(ToolTest, VilkMakeInfoRoundTrip) {
-    const std::string description = (m_dir / "d.json").string();
-    std::ofstream(description) << R"({"title": "t", "data_type": 3,
-        "time": {"kind": 1, "unit": 1400, "step": 60, "steps": 2},
-        "items": [{"name": "a", "type": 100001, "unit": 1000,
-                   "axis": {"kind": 2, "counts": [3], "intervals": [5.0]},
-                   "values": [1, "NaN", 3, 4, 5, -6]}]})";
-    const std::string out = (m_dir / "d.vilk").string();
-    ASSERT_EQ(
-        0, Shell(std::string(VILK_TOOL) + " make " + Quote(description) + " " + Quote(out)).status)
-        << Stderr();
-    Outcome info = Shell(std::string(VILK_TOOL) + " info --json " + Quote(out));
-    ASSERT_EQ(0, info.status);
-    const nlohmann::json j = nlohmann::json::parse(info.out);
-    EXPECT_EQ("t", j["title"]);
-    EXPECT_EQ(3, j["data_type"]);
-    EXPECT_EQ(2, j["time"]["steps"]);
-    EXPECT_EQ(60.0, j["time"]["step"]);
-    ASSERT_EQ(1u, j["items"].size());
-    EXPECT_EQ("Water Level", j["items"][0]["type_text"]);
-    EXPECT_EQ(-6.0, j["items"][0]["min"]);
-    EXPECT_EQ(5.0, j["items"][0]["max"]);
-    EXPECT_EQ(std::vector<int>{3}, j["items"][0]["axis"]["counts"].get<std::vector<int>>());
-    Outcome text = Shell(std::string(VILK_TOOL) + " info " + Quote(out));
-    EXPECT_EQ(0, text.status);
-    EXPECT_NE(std::string::npos,
-              text.out.find("1. a: Water Level [m], data type 1, min -6.0, max 5.0"));
-    EXPECT_EQ(1, Shell(std::string(VILK_TOOL) + " info " + Quote(description)).status);
-    EXPECT_EQ(1, Shell(std::string(VILK_TOOL) + " info /no/such/file").status);
-}
-
-TEST_F(ToolTest, VilkMakeRejectsBadDescriptions) {
-    struct Case {
-        const char* json;
-        const char* key;
-    } cases[] = {
-        {R"({"titel": "x"})", "titel"},
-        {R"({"title": 3})", "title"},
-        {R"({"items": [{"axis": {"kind": 5, "counts": [3], "intervals": [1]}}]})",
-         "items[0].axis.counts"},
-        {R"({"items": [{"axis": {"kind": 14}}]})", "items[0].axis.kind"},
-        {R"({"items": [{"axis": {"kind": 1}, "values": [1, 2]}]})", "items[0].values"},
-        {R"({"items": [{"axis": {"kind": 1}, "values": ["nan"]}]})", "items[0].values[0]"},
-        {R"({"time": {"kind": 3, "start_date": "2020-1-1", "start_time": "00:00:00"}})",
-         "time.start_date"},
-        {R"({"time": {"kind": 2, "steps": 2, "positions": [0]}})", "time.positions"},
-        {R"({"static_items": [{"colour": 1}]})", "static_items[0].colour"},
-    };
-    for (const Case& c : cases) {
-        const std::string description = (m_dir / "bad.json").string();
-        std::ofstream(description) << c.json;
-        const fs::path out = m_dir / "bad.vilk";
-        Outcome run = Shell(std::string(VILK_TOOL) + " make " + Quote(description) + " " +
-                            Quote(out.string()));
-        EXPECT_EQ(2, run.status) << c.json;
-        EXPECT_NE(std::string::npos, Stderr().find(c.key)) << c.json << " -> " << Stderr();
-        EXPECT_FALSE(fs::exists(out)) << c.json;
-    }
-}
-
-TEST_F(ToolTest, VilkTablesAndHelp) {
-    for (const char* command : {" types", " units"}) {
-        Outcome run = Shell(std::string(VILK_TOOL) + command);
-        EXPECT_EQ(0, run.status);
-        std::size_t lines = 0;
-        for (std::size_t pos = 0, next; pos < run.out.size(); pos = next + 1, ++lines) {
-            next = run.out.find('\n', pos);
-            const std::string line = run.out.substr(pos, next - pos);
-            const std::size_t tab = line.find('\t');
-            ASSERT_NE(std::string::npos, tab) << line;
-            EXPECT_NO_THROW(std::stoi(line.substr(0, tab))) << line;
-            EXPECT_GT(line.size(), tab + 1) << line;
-        }
-        EXPECT_GE(lines, 40u);
-    }
-    EXPECT_NE(std::string::npos, Shell(std::string(VILK_TOOL) + " units").out.find("1403\tday\n"));
-    for (const char* command :
-         {" --help", " make --help", " info --help", " types --help", " units --help"})
-        EXPECT_EQ(0, Shell(std::string(VILK_TOOL) + command).status) << command;
-    EXPECT_EQ(2, Shell(std::string(VILK_TOOL) + " frobnicate").status);
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ TEST_F(SelectorTest, ConstructionSetsFlagsTemplateAndSelection) {
     EXPECT_EQ(0x80064u, selector.m_ofn.Flags);
     EXPECT_EQ(6601u, selector.m_ofn.lpTemplateName);
     EXPECT_EQ(VqGetComponentResourceHandle(), selector.m_ofn.hInstance);
+    EXPECT_EQ(VqGetComponentResourceHandle(), CVqFileSelectorDlg::GetResourceHandle());
+    EXPECT_NE(nullptr, CVqFileSelectorDlg::GetResourceHandle());
     ASSERT_EQ(2, selector.GetSelectedItems()->GetSize());
     EXPECT_EQ(2u, selector.GetSelectedItems()->GetAt(0));
     EXPECT_EQ("start.vilk", selector.GetPathName().str());

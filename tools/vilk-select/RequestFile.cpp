@@ -5,11 +5,21 @@
 #include <fstream>
 #include <initializer_list>
 #include <limits>
-#include <regex>
 
 namespace {
 
 using nlohmann::json;
+
+// Exactly "YYYY-MM-DD HH:MM:SS": digits, with the separators at their places.
+bool HasDateForm(const std::string& text) {
+    static const char kForm[] = "dddd-dd-dd dd:dd:dd";
+    if (text.size() != sizeof kForm - 1) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kForm[i] == 'd' ? !digit : text[i] != kForm[i]) return false;
+    }
+    return true;
+}
 
 // The JSON value at one key, with its full name for messages ("items[1].interval.X").
 class Node {
@@ -74,10 +84,9 @@ public:
         return keys;
     }
     COleDateTime Date() const {
-        static const std::regex form(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");
         const std::string text = String();
         COleDateTime date;
-        if (!std::regex_match(text, form) || !date.ParseDateTime(text.c_str()))
+        if (!HasDateForm(text) || !date.ParseDateTime(text.c_str()))
             Fail("expected a date \"YYYY-MM-DD HH:MM:SS\"");
         return date;
     }
