@@ -1,0 +1,136 @@
+// Settings store: round trips, the registry key view, unreadable and corrupt files.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "libs/quarb/QuarbRegistry.h"
+
+namespace fs = std::filesystem;
+
+class QuarbRegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quarb-test-XXXXXX";
+        m_dir = mkdtemp(pattern);
+        setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    void WriteStore(const std::string& text) {
+        fs::create_directories(m_dir + "/VqVilkSelection");
+        std::ofstream(CQuarbRegistry::StorePath(), std::ios::binary) << text;
+    }
+    std::string ReadStore() {
+        std::ifstream in(CQuarbRegistry::StorePath(), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string m_dir;
+};
+
+TEST_F(QuarbRegistryTest, StoreLivesUnderXdgConfigHome) {
+    EXPECT_EQ(CQuarbRegistry::StorePath(), m_dir + "/VqVilkSelection/settings.ini");
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", m_dir.c_str(), 1);
+    EXPECT_EQ(CQuarbRegistry::StorePath(), m_dir + "/.config/VqVilkSelection/settings.ini");
+}
+
+TEST_F(QuarbRegistryTest, ProfileRoundTripKeepsOtherEntries) {
+    DWORD value = 77;
+    EXPECT_FALSE(CQuarbRegistry::ReadProfile(1, "VqVilkSelection", "CX", value));
+    EXPECT_EQ(value, 77u);
+    ASSERT_TRUE(CQuarbRegistry::WriteProfile(1, "VqVilkSelection", "CX", 640));
+    ASSERT_TRUE(CQuarbRegistry::WriteProfile(1, "VqVilkSelection", "CY", 0xFFFFFFFFu));
+    ASSERT_TRUE(CQuarbRegistry::WriteProfile(1, "Other", "CX", 5));
+    ASSERT_TRUE(CQuarbRegistry::ReadProfile(1, "VqVilkSelection", "CX", value));
+    EXPECT_EQ(value, 640u);
+    ASSERT_TRUE(CQuarbRegistry::ReadProfile(1, "VqVilkSelection", "CY", value));
+    EXPECT_EQ(value, 0xFFFFFFFFu);
+    ASSERT_TRUE(CQuarbRegistry::ReadProfile(1, "Other", "CX", value));
+    EXPECT_EQ(value, 5u);
+    // No temporary file is left behind.
+    int files = 0;
+    for (auto& e : fs::directory_iterator(m_dir + "/VqVilkSelection")) files += !e.is_directory();
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(QuarbRegistryTest, NonNumericProfileValuesAreNotRead) {
+    const char* const kValues[] = {"", "abc", "-1", "12x", "4294967296"};
+    for (const char* text : kValues) {
+        WriteStore(std::string("[VqVilkSelection]\nCX=") + text + "\n");
+        DWORD value = 9;
+        EXPECT_FALSE(CQuarbRegistry::ReadProfile(1, "VqVilkSelection", "CX", value)) << text;
+        EXPECT_EQ(value, 9u) << text;
+    }
+}
+
+TEST_F(QuarbRegistryTest, RegistryKeyOpenAndRead) {
+    CQuarbRegistry registry(1, 1);
+    EXPECT_FALSE(registry.Open("VqVilkSelection", 0));  // nothing stored yet
+    EXPECT_STREQ(registry.Read("useNewVilkSelectionDlg", "1"), "1");
+    ASSERT_TRUE(registry.Open("VqVilkSelection", 1));
+    EXPECT_STREQ(registry.Read("useNewVilkSelectionDlg", "1"), "1");
+    ASSERT_TRUE(registry.Write("useNewVilkSelectionDlg", "0"));
+
+    CQuarbRegistry again(1, 1);
+    ASSERT_TRUE(again.Open("VqVilkSelection", 0));
+    EXPECT_STREQ(again.Read("useNewVilkSelectionDlg", "1"), "0");
+    // Profile and registry views share one store.
+    WriteStore(ReadStore() + "CX=12\n");
+    DWORD cx = 0;
+    EXPECT_TRUE(CQuarbRegistry::ReadProfile(1, "VqVilkSelection", "CX", cx));
+    EXPECT_EQ(cx, 12u);
+}
+
+TEST_F(QuarbRegistryTest, ValuesThatWouldBreakTheFileAreRefused) {
+    CQuarbRegistry registry;
+    ASSERT_TRUE(registry.Open("S", 1));
+    EXPECT_FALSE(registry.Write("a=b", "x"));
+    EXPECT_FALSE(registry.Write("", "x"));
+    EXPECT_FALSE(registry.Write("name", "two\nlines"));
+    EXPECT_FALSE(CQuarbRegistry::WriteProfile(1, "bad]section", "CX", 1));
+    EXPECT_TRUE(registry.Write("name", "a=b with blanks"));
+    EXPECT_STREQ(registry.Read("name"), "a=b with blanks");
+}
+
+TEST_F(QuarbRegistryTest, CorruptFileReadsAsEmptyAndIsKeptAside) {
+    const std::string kCorrupt[] = {
+        std::string("\x89PNG\r\n\x1a\n\0\0garbage", 16),
+        "CX=100\n",                    // entry before any section
+        "[VqVilkSelection\nCX=100\n",  // unterminated section
+        "[VqVilkSelection]\njunk line\n",
+    };
+    for (const std::string& text : kCorrupt) {
+        WriteStore(text);
+        DWORD value = 3;
+        EXPECT_FALSE(CQuarbRegistry::ReadProfile(1, "VqVilkSelection", "CX", value));
+        CQuarbRegistry registry;
+        EXPECT_FALSE(registry.Open("VqVilkSelection", 0));
+        ASSERT_TRUE(CQuarbRegistry::WriteProfile(1, "VqVilkSelection", "CY", 200));
+        EXPECT_EQ(ReadStore(), "[VqVilkSelection]\nCY=200\n");
+        std::ifstream kept(CQuarbRegistry::StorePath() + ".corrupt", std::ios::binary);
+        std::ostringstream s;
+        s << kept.rdbuf();
+        EXPECT_EQ(s.str(), text);
+    }
+}
+
+TEST_F(QuarbRegistryTest, UnwritableFolderFailsWithoutChangingTheStore) {
+    ASSERT_TRUE(CQuarbRegistry::WriteProfile(1, "VqVilkSelection", "CX", 1));
+    const std::string folder = m_dir + "/VqVilkSelection";
+    chmod(folder.c_str(), 0500);
+    if (access(folder.c_str(), W_OK) == 0) {
+        chmod(folder.c_str(), 0700);
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    }
+    EXPECT_FALSE(CQuarbRegistry::WriteProfile(1, "VqVilkSelection", "CX", 2));
+    chmod(folder.c_str(), 0700);
+    DWORD value = 0;
+    EXPECT_TRUE(CQuarbRegistry::ReadProfile(1, "VqVilkSelection", "CX", value));
+    EXPECT_EQ(value, 1u);
+}
