@@ -1,0 +1,97 @@
+// Window test harness: a wxApp around GoogleTest, event pumping and screenshots.
+#include "tests/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <wx/evtloop.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace vqtest {
+
+void Pump(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        while (wxTheApp->Pending()) wxTheApp->Dispatch();
+        wxTheApp->ProcessIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+void ResizeTo(wxWindow* window, int width, int height) {
+    window->SetSize(width, height);
+    Pump(60);
+    wxSizeEvent event(window->GetSize(), window->GetId());
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+std::string Screenshot(wxWindow* window, const std::string& name) {
+    window->Raise();
+    window->Refresh();
+    window->Update();
+    Pump(300);
+    const wxRect rect = window->GetScreenRect();
+    std::filesystem::create_directories(VQ_SCREENSHOT_DIR);
+    const std::string path = std::string(VQ_SCREENSHOT_DIR) + "/" + name + ".png";
+    // GTK 3 cannot read window contents back through a wxScreenDC, so the X server's picture of
+    // the screen is taken with ImageMagick and cut to the window's rectangle.
+    const std::string command = "import -window root -crop " + std::to_string(rect.width) + "x" +
+                                std::to_string(rect.height) + "+" + std::to_string(rect.x) + "+" +
+                                std::to_string(rect.y) + " +repage '" + path + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return std::string();
+    return path;
+}
+
+std::string UseTempConfigHome() {
+    static std::string base;
+    if (base.empty()) {
+        char pattern[] = "/tmp/vq-ui-test-XXXXXX";
+        base = mkdtemp(pattern);
+        atexit([] { std::filesystem::remove_all(base); });
+    }
+    static int counter = 0;
+    const std::string dir = base + "/" + std::to_string(++counter);
+    std::filesystem::create_directories(dir);
+    setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    return dir;
+}
+
+}  // namespace vqtest
+
+namespace {
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override {
+        wxInitAllImageHandlers();
+        return true;
+    }
+};
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TestApp);
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Tests must never touch the user's real settings.
+    vqtest::UseTempConfigHome();
+    // Listing the tests (CTest's discovery at build time) needs no display.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    wxApp::SetInstance(new TestApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return 2;
+    int result = 0;
+    {
+        // Pending and Dispatch work only with an active event loop; the tests pump it themselves.
+        wxGUIEventLoop loop;
+        wxEventLoopActivator activator(&loop);
+        result = RUN_ALL_TESTS();
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}

@@ -1,0 +1,177 @@
+// SetupGridCtrl: what the grid shows for buffers of every entry kind.
+#include <gtest/gtest.h>
+#include <wx/grid.h>
+
+#include <memory>
+
+#include "core/ComponentResources.h"
+#include "core/ValidationMessageBuffer.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/BitmapCellRenderer.h"
+#include "ui/SetupGridCtrl.h"
+
+namespace {
+
+const wxString kCheck = "#BMP(6610)";
+const wxString kCross = "#BMP(6608)";
+
+class ValidationGridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "grid", wxDefaultPosition, wxSize(500, 400));
+        m_grid = new wxGrid(m_frame, wxID_ANY);
+        m_grid->CreateGrid(2, 2);
+    }
+    void TearDown() override {
+        m_frame->Destroy();
+        vqtest::Pump(10);
+    }
+
+    /// One row as the user sees it: status cell value, text, whether it is a header row.
+    struct Row {
+        wxString status;
+        wxString text;
+        bool header;
+    };
+    void ExpectRows(const std::vector<Row>& rows) {
+        ASSERT_EQ(m_grid->GetNumberRows(), int(rows.size()));
+        const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const int r = int(i);
+            EXPECT_EQ(m_grid->GetCellValue(r, 0), rows[i].status) << "row " << r;
+            EXPECT_EQ(m_grid->GetCellValue(r, 1), rows[i].text) << "row " << r;
+            EXPECT_EQ(m_grid->GetCellBackgroundColour(r, 1) == face, rows[i].header) << "row " << r;
+        }
+    }
+
+    wxFrame* m_frame = nullptr;
+    wxGrid* m_grid = nullptr;
+};
+
+TEST_F(ValidationGridTest, EmptyBufferGivesHeadingsAndNoRows) {
+    CValidationMessageBuffer buffer;
+    SetupGridCtrl(buffer, m_grid);
+    EXPECT_EQ(m_grid->GetNumberRows(), 0);
+    EXPECT_EQ(m_grid->GetNumberCols(), 2);
+    EXPECT_EQ(m_grid->GetColLabelValue(0), " Status ");
+    EXPECT_EQ(m_grid->GetColLabelValue(1), "Constraints");
+    EXPECT_EQ(m_grid->GetRowLabelSize(), 0);
+    EXPECT_FALSE(m_grid->IsEditable());
+}
+
+TEST_F(ValidationGridTest, EveryEntryKindBecomesItsRows) {
+    CValidationMessageBuffer buffer;
+    buffer.AddHeader("Item Request No. 1");
+    buffer.AddValidationMessage(1, "Item type = Water level");
+    buffer.AddValidationMessage(0, "Unit = m");
+    buffer.AddValidationMessage(2, "Any nonzero verdict shows the check mark");
+    CStringArray lines;
+    lines.Add("line one");
+    lines.Add("line two");
+    lines.Add("line three");
+    buffer.AddValidationMessage(0, lines);
+    CStringArray none;
+    buffer.AddValidationMessage(1, none);  // adds no row
+    buffer.AddHeader("Validation of Data Period");
+    CStringArray one;
+    one.Add("single line of a line message");
+    buffer.AddValidationMessage(1, one);
+    SetupGridCtrl(buffer, m_grid);
+
+    ExpectRows({{"", "Item Request No. 1", true},
+                {kCheck, "Item type = Water level", false},
+                {kCross, "Unit = m", false},
+                {kCheck, "Any nonzero verdict shows the check mark", false},
+                {kCross, "line one", false},
+                {"", "line two", false},
+                {"", "line three", false},
+                {"", "Validation of Data Period", true},
+                {kCheck, "single line of a line message", false}});
+
+    // The three lines share one status cell that spans them.
+    int rows = 0, cols = 0;
+    m_grid->GetCellSize(4, 0, &rows, &cols);
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(cols, 1);
+    EXPECT_EQ(m_grid->GetCellSize(5, 0, &rows, &cols), wxGrid::CellSpan_Inside);
+    m_grid->GetCellSize(8, 0, &rows, &cols);
+    EXPECT_EQ(rows, 1);
+
+    // Status images are centred and drawn from the bitmap resources.
+    int h = 0, v = 0;
+    m_grid->GetCellAlignment(1, 0, &h, &v);
+    EXPECT_EQ(h, wxALIGN_CENTRE);
+    EXPECT_EQ(v, wxALIGN_CENTRE);
+    EXPECT_EQ(CBitmapCellRenderer::ParseBitmapId(m_grid->GetCellValue(1, 0)), 6610u);
+    EXPECT_EQ(CBitmapCellRenderer::ParseBitmapId(m_grid->GetCellValue(2, 0)), 6608u);
+    EXPECT_FALSE(m_grid->IsEditable());
+    m_frame->Show();
+    vqtest::Screenshot(m_frame, "validation-grid");
+}
+
+TEST_F(ValidationGridTest, RefillingLeavesNothingOfTheFirstTable) {
+    CValidationMessageBuffer first;
+    first.AddHeader("first header");
+    CStringArray lines;
+    lines.Add("a");
+    lines.Add("b");
+    lines.Add("c");
+    first.AddValidationMessage(0, lines);
+    SetupGridCtrl(first, m_grid);
+    ASSERT_EQ(m_grid->GetNumberRows(), 4);
+
+    CValidationMessageBuffer second;
+    second.AddValidationMessage(1, "x");
+    second.AddValidationMessage(1, "y");
+    second.AddValidationMessage(0, "z");
+    second.AddValidationMessage(1, "w");
+    SetupGridCtrl(second, m_grid);
+    ExpectRows(
+        {{kCheck, "x", false}, {kCheck, "y", false}, {kCross, "z", false}, {kCheck, "w", false}});
+    int rows = 0, cols = 0;
+    for (int r = 0; r < 4; ++r) {
+        m_grid->GetCellSize(r, 0, &rows, &cols);
+        EXPECT_EQ(rows, 1) << "row " << r;  // no span of the first table remains
+    }
+}
+
+TEST_F(ValidationGridTest, TextColumnIsNeverNarrowerThanTheDefaultWidth) {
+    CValidationMessageBuffer buffer;
+    buffer.AddValidationMessage(1, "x");
+    SetupGridCtrl(buffer, m_grid);
+    EXPECT_GE(m_grid->GetColSize(1), m_grid->GetDefaultColSize());
+
+    CValidationMessageBuffer wide;
+    wide.AddValidationMessage(1, CString('w', 200));
+    SetupGridCtrl(wide, m_grid);
+    EXPECT_GT(m_grid->GetColSize(1), m_grid->GetDefaultColSize());
+    // The status column fits the image and its heading.
+    EXPECT_GE(m_grid->GetColSize(0), 16);
+}
+
+TEST_F(ValidationGridTest, GermanHeadingsAndResourceModuleRestored) {
+    const HINSTANCE english = VqGetComponentResourceHandle();
+    const HINSTANCE german = AfxFindResourceModule("VqVilkSelection", "de");
+    ASSERT_NE(german, nullptr);
+    VqSetComponentResourceHandle(german);
+    const HINSTANCE before = AfxGetResourceHandle();
+    CValidationMessageBuffer buffer;
+    buffer.AddValidationMessage(1, "x");
+    SetupGridCtrl(buffer, m_grid);
+    EXPECT_EQ(m_grid->GetColLabelValue(1), "Bedingungen");
+    EXPECT_EQ(m_grid->GetCellValue(0, 0), kCheck);
+    EXPECT_EQ(AfxGetResourceHandle(), before);
+    VqSetComponentResourceHandle(english);
+}
+
+TEST(BitmapCellRendererTest, CellValueNotation) {
+    const struct {
+        const char* value;
+        unsigned id;
+    } kCases[] = {{"#BMP(6610)", 6610}, {"#BMP(6608)", 6608}, {"#BMP()", 0}, {"#BMP(12", 0},
+                  {"BMP(6610)", 0},     {"#BMP(x)", 0},       {"", 0},       {"#BMP(0)", 0}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(CBitmapCellRenderer::ParseBitmapId(c.value), c.id) << c.value;
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// CVilkSelectorValidationDlg: template, content, kept margins when resized, both languages.
+#include <gtest/gtest.h>
+
+#include "core/ComponentResources.h"
+#include "core/ValidationMessageBuffer.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/VilkSelectorValidationDlg.h"
+
+namespace {
+
+void FillSample(CValidationMessageBuffer& buffer) {
+    CVqComponentResourceScope scope;
+    CString header;
+    header.Format("Item Request No. %d", 1);
+    buffer.AddHeader(header);
+    buffer.AddValidationMessage(1, "Item type = Water level");
+    buffer.AddValidationMessage(0, "Unit = m");
+    buffer.AddValidationMessage(1, "Number of dimensions = 2");
+    CStringArray lines;
+    lines.Add("Grid points X = 100");
+    lines.Add("Grid points Y = 80");
+    lines.Add("Spacing = 25.0");
+    buffer.AddValidationMessage(0, lines);
+    buffer.AddHeader("Validation of global file properties");
+    buffer.AddValidationMessage(1, "All values are single precision floating point");
+}
+
+/// The grid's distances to the left, top and right client edges, and the button's place.
+void ExpectLayout(CVilkSelectorValidationDlg& dlg) {
+    const int m = dlg.GetMargin();
+    const wxSize client = dlg.GetClientSize();
+    const wxRect grid = dlg.GetGrid()->GetRect();
+    const wxRect ok = dlg.GetOkButton()->GetRect();
+    EXPECT_EQ(grid.x, m);
+    EXPECT_EQ(grid.y, m);
+    EXPECT_EQ(client.x - grid.GetRight() - 1, m);
+    EXPECT_EQ(ok.x, client.x / 2 - ok.width / 2);  // centred
+    EXPECT_EQ(client.y - ok.GetBottom() - 1, m);   // one margin above the bottom
+    EXPECT_EQ(ok.y - grid.GetBottom() - 1, m);     // one margin below the grid
+}
+
+TEST(VilkSelectorValidationDlgTest, OpensOnBufferAndKeepsMarginsWhenResized) {
+    CValidationMessageBuffer buffer;
+    FillSample(buffer);
+    CVilkSelectorValidationDlg dlg(nullptr);
+    dlg.SetValidationBuffer(&buffer);
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_FALSE(dlg.Create());  // the window exists already
+    EXPECT_EQ(dlg.GetTitle(), "VILK File & Selection Validation Messages");
+    ASSERT_NE(dlg.GetGrid(), nullptr);
+    ASSERT_NE(dlg.GetOkButton(), nullptr);
+    EXPECT_EQ(dlg.GetGrid()->GetId(), 1005);
+    EXPECT_EQ(dlg.GetOkButton()->GetLabel(), "OK");
+    EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
+    EXPECT_GT(dlg.GetMargin(), 0);
+    // Template size 300 x 225 dialog units, grid at (7, 7).
+    EXPECT_EQ(dlg.GetGrid()->GetPosition(), dlg.ConvertDialogToPixels(wxPoint(7, 7)));
+    EXPECT_EQ(dlg.GetGrid()->GetNumberRows(), 9);
+    EXPECT_EQ(dlg.GetGrid()->GetCellValue(0, 1), "Item Request No. 1");
+    EXPECT_EQ(dlg.GetGrid()->GetCellValue(2, 0), "#BMP(6608)");
+
+    dlg.Show();
+    vqtest::Pump(100);
+    const wxSize opened = dlg.GetSize();
+    const struct {
+        int dw, dh;
+    } kChanges[] = {{200, 150}, {-100, -50}, {0, 300}, {350, 0}, {-450, -400}};
+    for (const auto& change : kChanges) {
+        vqtest::ResizeTo(&dlg, opened.x + change.dw + 200, opened.y + change.dh + 400);
+        SCOPED_TRACE(testing::Message() << "size " << dlg.GetSize().x << "x" << dlg.GetSize().y);
+        ExpectLayout(dlg);
+    }
+    vqtest::ResizeTo(&dlg, opened.x + 150, opened.y + 100);
+    ExpectLayout(dlg);
+    vqtest::Screenshot(&dlg, "validation-dialog-en");
+    dlg.Destroy();
+}
+
+TEST(VilkSelectorValidationDlgTest, WithoutBufferShowsAnEmptyTwoByTwoGrid) {
+    CVilkSelectorValidationDlg dlg(nullptr);
+    EXPECT_STREQ(dlg.GetClassInfo()->GetClassName(), L"CVilkSelectorValidationDlg");
+    EXPECT_TRUE(dlg.IsKindOf(wxCLASSINFO(wxDialog)));
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_EQ(dlg.GetGrid()->GetNumberRows(), 2);
+    EXPECT_EQ(dlg.GetGrid()->GetNumberCols(), 2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c) EXPECT_EQ(dlg.GetGrid()->GetCellValue(r, c), "");
+    dlg.Destroy();
+}
+
+TEST(VilkSelectorValidationDlgTest, LayoutBeforeInitialisationMovesNothing) {
+    CVilkSelectorValidationDlg dlg(nullptr);
+    dlg.LayOut();  // no window yet: nothing happens, nothing crashes
+    EXPECT_EQ(dlg.GetGrid(), nullptr);
+    EXPECT_EQ(dlg.GetMargin(), 0);
+}
+
+TEST(VilkSelectorValidationDlgTest, OkEndsTheModalLoop) {
+    CValidationMessageBuffer buffer;
+    FillSample(buffer);
+    CVilkSelectorValidationDlg dlg(nullptr);
+    dlg.SetValidationBuffer(&buffer);
+    ASSERT_TRUE(dlg.Create());
+    dlg.CallAfter([&dlg] {
+        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+        click.SetEventObject(dlg.GetOkButton());
+        dlg.GetOkButton()->GetEventHandler()->ProcessEvent(click);
+    });
+    EXPECT_EQ(dlg.DoModal(), wxID_OK);
+    dlg.Destroy();
+}
+
+TEST(VilkSelectorValidationDlgTest, GermanScreenshot) {
+    const HINSTANCE english = VqGetComponentResourceHandle();
+    const HINSTANCE german = AfxFindResourceModule("VqVilkSelection", "de");
+    ASSERT_NE(german, nullptr);
+    VqSetComponentResourceHandle(german);
+    {
+        CValidationMessageBuffer buffer;
+        FillSample(buffer);
+        CVilkSelectorValidationDlg dlg(nullptr);
+        dlg.SetValidationBuffer(&buffer);
+        ASSERT_TRUE(dlg.Create());
+        EXPECT_EQ(dlg.GetGrid()->GetColLabelValue(1), "Bedingungen");
+        EXPECT_EQ(dlg.GetTitle(), wxString::FromUTF8("VILK-Datei und Auswahl: Prüfmeldungen"));
+        dlg.Show();
+        vqtest::Pump(100);
+        ExpectLayout(dlg);
+        vqtest::Screenshot(&dlg, "validation-dialog-de");
+        dlg.Destroy();
+    }
+    VqSetComponentResourceHandle(english);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// SetupGridCtrl: the two-column status/text table of a validation run.
+#include "ui/SetupGridCtrl.h"
+
+#include <wx/dcscreen.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+
+#include "core/ComponentResources.h"
+#include "core/StringIds.h"
+#include "libs/vqlang/VqLanguage.h"
+#include "ui/BitmapCellRenderer.h"
+#include "ui/HeaderCellRenderer.h"
+#include "ui/UiResources.h"
+
+namespace {
+
+constexpr int kStatusCol = 0;
+constexpr int kTextCol = 1;
+
+void SetStatusCell(wxGrid* grid, int row, int verdict) {
+    grid->SetCellValue(row, kStatusCol, VqUiLoadString(verdict ? IDS_BMP_VALID : IDS_BMP_INFO));
+    grid->SetCellAlignment(row, kStatusCol, wxALIGN_CENTRE, wxALIGN_CENTRE);
+    grid->SetCellRenderer(row, kStatusCol, new CBitmapCellRenderer);
+}
+
+void AddHeaderRow(wxGrid* grid, int row, const wxString& text) {
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    for (int col = kStatusCol; col <= kTextCol; ++col) {
+        grid->SetCellBackgroundColour(row, col, face);
+        grid->SetCellRenderer(row, col, new CHeaderCellRenderer);
+    }
+    grid->SetCellValue(row, kTextCol, text);
+}
+
+}  // namespace
+
+void SetupGridCtrl(const CValidationMessageBuffer& buffer, wxGrid* grid) {
+    if (!grid) return;
+    CVqComponentResourceScope scope;
+    wxGridUpdateLocker lock(grid);
+
+    // Start from an empty table: every row and its cell attributes (spans, renderers) go.
+    if (grid->GetNumberRows() > 0) grid->DeleteRows(0, grid->GetNumberRows());
+    if (grid->GetNumberCols() < 2) grid->AppendCols(2 - grid->GetNumberCols());
+    if (grid->GetNumberCols() > 2) grid->DeleteCols(2, grid->GetNumberCols() - 2);
+    grid->SetRowLabelSize(0);
+    grid->SetColLabelValue(kStatusCol, VqUiLoadString(IDS_STATUS_HEADER));
+    grid->SetColLabelValue(kTextCol, VqUiLoadString(IDS_CONSTRAINTS));
+
+    int r = -1;  // last row used
+    for (POSITION pos = buffer.GetHeadPosition(); pos;) {
+        const CValidationItem* item = buffer.GetNext(pos);
+        if (!item) continue;
+        switch (item->m_kind) {
+            case CValidationItem::kHeader:
+                grid->AppendRows(1);
+                ++r;
+                AddHeaderRow(grid, r, wxString::FromUTF8(item->m_text.GetString()));
+                break;
+            case CValidationItem::kMessage:
+                grid->AppendRows(1);
+                ++r;
+                grid->SetCellValue(r, kTextCol, wxString::FromUTF8(item->m_text.GetString()));
+                SetStatusCell(grid, r, item->m_verdict);
+                break;
+            case CValidationItem::kLines: {
+                const int n = int(item->m_lines.GetSize());
+                if (n == 0) break;
+                grid->AppendRows(n);
+                if (n > 1) grid->SetCellSize(r + 1, kStatusCol, n, 1);
+                SetStatusCell(grid, r + 1, item->m_verdict);
+                for (int i = 0; i < n; ++i)
+                    grid->SetCellValue(r + 1 + i, kTextCol,
+                                       wxString::FromUTF8(item->m_lines.GetAt(i).GetString()));
+                r += n;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    grid->AutoSizeColumn(kTextCol, false);
+    if (grid->GetDefaultColSize() > grid->GetColSize(kTextCol))
+        grid->SetColSize(kTextCol, grid->GetDefaultColSize());
+    grid->AutoSizeColumn(kStatusCol, false);
+    grid->EnableEditing(false);
+    grid->SetCellHighlightPenWidth(0);  // read-only: no cursor frame on a cell
+    grid->SetCellHighlightROPenWidth(0);
+    grid->DisableDragRowSize();
+    grid->ForceRefresh();
+}
+
+void VqApplyUserGridFont(wxGrid* grid) {
+    if (!grid) return;
+    const VqUserFont user = VqLangGetUserFont();
+    wxFont font(wxFontInfo(user.pointSize)
+                    .FaceName(wxString::FromUTF8(user.faceName.c_str()))
+                    .Bold(user.weight >= 600));
+    if (!font.IsOk()) font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    grid->SetDefaultCellFont(font);
+    grid->SetLabelFont(font.Bold());
+    wxScreenDC dc;
+    dc.SetFont(font);
+    // Rows high enough for the text and for the 16-pixel status images.
+    grid->SetDefaultRowSize(std::max(dc.GetCharHeight() + 6, 20), true);
+}

@@ -1,0 +1,105 @@
+// Embedded dialog templates and images: registered with wxWidgets' memory file system on first use.
+#include "ui/UiResources.h"
+
+#include <wx/filesys.h>
+#include <wx/fs_mem.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xrc/xmlres.h>
+
+#include <map>
+#include <string>
+
+#include "core/ComponentResources.h"
+#include "platform/CString.h"
+#include "resources/VqVilkSelectionResources.h"
+#include "ui/UiResourceData.h"
+
+namespace {
+
+const VqUiResourceBlob* FindBlob(const std::string& name) {
+    size_t count = 0;
+    const VqUiResourceBlob* blobs = VqUiResourceBlobs(&count);
+    for (size_t i = 0; i < count; ++i)
+        if (name == blobs[i].name) return &blobs[i];
+    return nullptr;
+}
+
+void SetNumericIds(wxWindow* window) {
+    for (wxWindow* child : window->GetChildren()) {
+        long id = 0;
+        if (child->GetName().ToLong(&id) && id > 0 && id < 0x10000) child->SetId(int(id));
+        SetNumericIds(child);
+    }
+}
+
+/// Puts the texts of the component's language variant into a dialog built from `templateId`.
+void ApplyDialogTexts(wxDialog* dialog, UINT templateId) {
+    size_t count = 0;
+    const VqDialogText* texts = VqVilkSelectionDialogTexts(
+        AfxGetResourceModuleLanguage(VqGetComponentResourceHandle()), &count);
+    for (size_t i = 0; i < count; ++i) {
+        if (texts[i].templateId != templateId) continue;
+        const wxString text = wxString::FromUTF8(texts[i].text);
+        if (!*texts[i].control) {
+            dialog->SetTitle(text);
+        } else if (wxWindow* child = dialog->FindWindow(wxString::FromUTF8(texts[i].control))) {
+            child->SetLabel(text);
+        }
+    }
+}
+
+}  // namespace
+
+void VqUiLoadResources() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxFileSystem::AddHandler(new wxMemoryFSHandler);
+    wxXmlResource::Get()->InitAllHandlers();
+    size_t count = 0;
+    const VqUiResourceBlob* blobs = VqUiResourceBlobs(&count);
+    for (size_t i = 0; i < count; ++i) {
+        const wxString name = wxString::FromUTF8(blobs[i].name);
+        const wxString memoryName = "vqvilkselection/" + name;
+        wxMemoryFSHandler::AddFile(memoryName, blobs[i].data, blobs[i].size);
+        if (name.EndsWith(".xrc")) wxXmlResource::Get()->Load("memory:" + memoryName);
+    }
+}
+
+bool VqUiLoadDialog(wxDialog* dialog, wxWindow* parent, UINT templateId) {
+    VqUiLoadResources();
+    // A missing template is the caller's failure to report; the XRC loader would otherwise show
+    // its own error box and stop a dialog-less caller.
+    wxLogNull quiet;
+    if (!wxXmlResource::Get()->LoadDialog(dialog, parent, wxString::Format("%u", templateId)))
+        return false;
+    SetNumericIds(dialog);
+    ApplyDialogTexts(dialog, templateId);
+    return true;
+}
+
+wxBitmap VqUiLoadBitmap(UINT id) {
+    VqUiLoadResources();
+    static std::map<UINT, wxBitmap> cache;
+    auto found = cache.find(id);
+    if (found != cache.end()) return found->second;
+    const VqUiResourceBlob* blob = FindBlob(std::to_string(id) + ".png");
+    wxBitmap bitmap;
+    if (blob) {
+        wxMemoryInputStream stream(blob->data, blob->size);
+        wxImage image(stream, wxBITMAP_TYPE_PNG);
+        if (image.IsOk()) bitmap = wxBitmap(image);
+    }
+    cache[id] = bitmap;
+    return bitmap;
+}
+
+wxString VqUiLoadString(UINT id) {
+    CVqComponentResourceScope scope;
+    CString text;
+    text.LoadString(id);
+    return wxString::FromUTF8(text.GetString());
+}

@@ -1,0 +1,21 @@
+// Access to the UI's dialog templates and images, embedded in the library.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/dialog.h>
+
+#include "platform/Types.h"
+
+/// Registers the embedded dialog templates with the XRC loader and the PNG decoder. Runs once;
+/// later calls do nothing. Needs a running wxApp.
+void VqUiLoadResources();
+
+/// Builds `dialog` from the dialog template `templateId` with `parent`. Children whose template
+/// name is a number get that number as window id. False when the template is missing.
+bool VqUiLoadDialog(wxDialog* dialog, wxWindow* parent, UINT templateId);
+
+/// Bitmap resource `id` (e.g. 6610 check mark, 6608 cross); an invalid bitmap when missing.
+wxBitmap VqUiLoadBitmap(UINT id);
+
+/// Text `id` of the component's string table in its current language, as a wxString.
+wxString VqUiLoadString(UINT id);

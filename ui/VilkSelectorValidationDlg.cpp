@@ -1,0 +1,74 @@
+// CVilkSelectorValidationDlg: validation messages in a grid with kept margins.
+#include "ui/VilkSelectorValidationDlg.h"
+
+#include <wx/dcclient.h>
+
+#include "core/ComponentResources.h"
+#include "ui/SetupGridCtrl.h"
+#include "ui/SizeGrip.h"
+#include "ui/UiResources.h"
+
+wxIMPLEMENT_CLASS(CVilkSelectorValidationDlg, wxDialog);
+
+CVilkSelectorValidationDlg::CVilkSelectorValidationDlg(wxWindow* parent) : m_parent(parent) {}
+
+CVilkSelectorValidationDlg::~CVilkSelectorValidationDlg() = default;
+
+bool CVilkSelectorValidationDlg::Create() {
+    if (GetHandle()) return false;
+    {
+        CVqComponentResourceScope scope;
+        if (!VqUiLoadDialog(this, m_parent, IDD)) return false;
+    }
+    Bind(wxEVT_SIZE, &CVilkSelectorValidationDlg::OnSize, this);
+    Bind(wxEVT_PAINT, &CVilkSelectorValidationDlg::OnPaint, this);
+    OnInitDialog();
+    return true;
+}
+
+int CVilkSelectorValidationDlg::DoModal() {
+    if (!GetHandle() && !Create()) return wxID_CANCEL;
+    return ShowModal();
+}
+
+BOOL CVilkSelectorValidationDlg::OnInitDialog() {
+    m_grid = wxDynamicCast(FindWindow(IDC_GRID), wxGrid);
+    m_ok = wxDynamicCast(FindWindow(wxID_OK), wxButton);
+    if (m_grid) {
+        if (m_grid->GetNumberRows() == 0 && m_grid->GetNumberCols() == 0) m_grid->CreateGrid(2, 2);
+        VqApplyUserGridFont(m_grid);
+        if (m_buffer) SetupGridCtrl(*m_buffer, m_grid);
+        // The margin is the grid's distance from the left client edge as the template places it.
+        // (Screen positions are unknown before the dialog is shown on GTK, and the window
+        // manager's frame is not part of the client area the layout works in.)
+        m_margin = m_grid->GetPosition().x;
+    }
+    if (m_ok) m_ok->SetDefault();
+    m_laidOut = 1;
+    return TRUE;
+}
+
+void CVilkSelectorValidationDlg::LayOut() {
+    if (!m_laidOut || !m_grid || !m_ok) return;
+    const wxSize client = GetClientSize();
+    const wxSize button = m_ok->GetSize();
+    const int m = m_margin;
+    // The button sits one margin above the bottom edge and one margin below the grid, as the
+    // template places it (a top at bottom - 2m would let a button taller than 2m hang out of
+    // the dialog and open a gap of a whole button height under the grid).
+    m_ok->SetSize(client.x / 2 - button.x / 2, client.y - m - button.y, button.x, button.y);
+    m_ok->Refresh();
+    m_grid->SetSize(m, m, client.x - 2 * m, client.y - 3 * m - button.y);
+    Refresh(true);
+}
+
+void CVilkSelectorValidationDlg::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    LayOut();
+}
+
+void CVilkSelectorValidationDlg::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    const wxSize client = GetClientSize();
+    VqDrawSizeGrip(dc, wxRect(client.x - 16, client.y - 16, 16, 16));
+}
