@@ -11,6 +11,9 @@
 namespace vilk {
 namespace {
 
+/// A regular file read with pread. The first bytes are read once, in one call, and kept: the
+/// prefix and the header of a typical file lie inside them, so opening and describing a file
+/// costs one read instead of one per part.
 class FileSource : public Source {
 public:
     FileSource(int fd, std::uint64_t size) : m_fd(fd), m_size(size) {}
@@ -18,6 +21,26 @@ public:
     std::uint64_t Size() const override { return m_size; }
     bool ReadAt(std::uint64_t offset, void* out, std::size_t size) override {
         if (offset > m_size || size > m_size - offset) return false;
+        if (offset < kHeadSize && size <= kHeadSize - offset) {
+            if (!m_headRead) {
+                m_headRead = true;
+                const std::size_t want =
+                    static_cast<std::size_t>(m_size < kHeadSize ? m_size : kHeadSize);
+                m_head.resize(want);
+                if (!ReadFile(0, m_head.data(), want)) m_head.clear();
+            }
+            if (offset + size <= m_head.size()) {
+                if (size > 0) std::memcpy(out, m_head.data() + offset, size);
+                return true;
+            }
+        }
+        return ReadFile(offset, out, size);
+    }
+
+private:
+    static constexpr std::size_t kHeadSize = 4096;
+
+    bool ReadFile(std::uint64_t offset, void* out, std::size_t size) {
         char* p = static_cast<char*>(out);
         while (size > 0) {
             ssize_t n = ::pread(m_fd, p, size, static_cast<off_t>(offset));
@@ -30,9 +53,10 @@ public:
         return true;
     }
 
-private:
     int m_fd;
     std::uint64_t m_size;
+    bool m_headRead = false;
+    std::vector<unsigned char> m_head;
 };
 
 class MemorySource : public Source {

@@ -247,6 +247,50 @@ TEST_F(RoundTrip, HeaderItemsStatisticsAndStaticItems) {
     }
 }
 
+// The reader keeps the first 4 KiB of a file; headers and static blocks reaching past them, and
+// files cut just before or after that boundary, must read exactly as any other.
+TEST_F(RoundTrip, HeaderReachingPastTheFirstFourKilobytes) {
+    vilk::FileDesc desc;
+    desc.title = std::string(4090, 't');
+    desc.time.kind = 1;
+    desc.time.step = 1.0;
+    desc.time.steps = 1;
+    for (int i = 0; i < 40; ++i) {
+        vilk::ItemDesc item = Item("item " + std::to_string(i), Axis(2, {3}));
+        item.values = {1.0, 2.0, static_cast<double>(i)};
+        desc.items.push_back(item);
+    }
+    desc.staticItems = {Item("bed", Axis(2, {3}))};
+    const std::string path = Write("long.vilk", desc);
+    {
+        Opened f(path);
+        ASSERT_EQ(0, f.result);
+        EXPECT_EQ(desc.title, vilkGetFileTitle(f.header));
+        const char* name = nullptr;
+        double low = 0, high = 0;
+        ASSERT_EQ(0, vilkGetItemInfo(vilkItemD(f.header, 40), nullptr, nullptr, &name, nullptr,
+                                     nullptr, nullptr));
+        EXPECT_STREQ("item 39", name);
+        EXPECT_EQ(0, vilkGetItemStatsGlobal(vilkItemD(f.header, 40), &low, &high, nullptr));
+        EXPECT_EQ(39.0, high);
+        ASSERT_EQ(0, vilkFindBlockStatic(f.header, f.file));
+        int status = -1;
+        staticItemS* set = vilkStaticRead(f.file, &status);
+        ASSERT_NE(nullptr, set);
+        vilkGetItemInfo(vilkItemS(set), nullptr, nullptr, &name, nullptr, nullptr, nullptr);
+        EXPECT_STREQ("bed", name);
+        vilkStaticDestroy(&set);
+    }
+    const std::string bytes = Bytes(path);
+    ASSERT_GT(bytes.size(), 4097u);
+    for (std::size_t cut : {4095u, 4096u, 4097u}) {
+        const std::string shortPath = Path("cut" + std::to_string(cut) + ".vilk");
+        std::ofstream(shortPath, std::ios::binary).write(bytes.data(), static_cast<long>(cut));
+        Opened f(shortPath);
+        EXPECT_NE(0, f.result) << cut;
+    }
+}
+
 TEST_F(RoundTrip, NullArgumentsAreAccepted) {
     EXPECT_EQ(0, vilkGetNoOfItems(nullptr));
     EXPECT_EQ(nullptr, vilkItemD(nullptr, 1));
