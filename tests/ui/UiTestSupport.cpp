@@ -6,6 +6,7 @@
 #include <wx/evtloop.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -83,7 +84,15 @@ int main(int argc, char** argv) {
     // Listing the tests (CTest's discovery at build time) needs no display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return 2;
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "cannot start the window system (DISPLAY=%s)\n",
+                     std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+        return 2;
+    }
+    if (!wxTheApp->CallOnInit()) {
+        std::fprintf(stderr, "the test application did not initialise\n");
+        return 2;
+    }
     int result = 0;
     {
         // Pending and Dispatch work only with an active event loop; the tests pump it themselves.
