@@ -9,9 +9,13 @@ struct CObList::Node {
     CObject* data;
 };
 
-CObList::CObList(int blockSize) { (void)blockSize; }
+CObList::CObList(int blockSize) {
+    (void)blockSize;
+}
 
-CObList::~CObList() { RemoveAll(); }
+CObList::~CObList() {
+    RemoveAll();
+}
 
 CObList::Node* CObList::ToNode(POSITION pos) {
     if (!pos) AfxThrowInvalidArgException();
@@ -30,7 +34,10 @@ CObject*& CObList::GetTail() {
 
 POSITION CObList::AddHead(CObject* object) {
     Node* n = new Node{nullptr, m_head, object};
-    if (m_head) m_head->prev = n; else m_tail = n;
+    if (m_head)
+        m_head->prev = n;
+    else
+        m_tail = n;
     m_head = n;
     ++m_count;
     return reinterpret_cast<POSITION>(n);
@@ -38,7 +45,10 @@ POSITION CObList::AddHead(CObject* object) {
 
 POSITION CObList::AddTail(CObject* object) {
     Node* n = new Node{m_tail, nullptr, object};
-    if (m_tail) m_tail->next = n; else m_head = n;
+    if (m_tail)
+        m_tail->next = n;
+    else
+        m_head = n;
     m_tail = n;
     ++m_count;
     return reinterpret_cast<POSITION>(n);
@@ -69,8 +79,12 @@ void CObList::RemoveAll() {
     m_count = 0;
 }
 
-POSITION CObList::GetHeadPosition() const { return reinterpret_cast<POSITION>(m_head); }
-POSITION CObList::GetTailPosition() const { return reinterpret_cast<POSITION>(m_tail); }
+POSITION CObList::GetHeadPosition() const {
+    return reinterpret_cast<POSITION>(m_head);
+}
+POSITION CObList::GetTailPosition() const {
+    return reinterpret_cast<POSITION>(m_tail);
+}
 
 CObject*& CObList::GetNext(POSITION& pos) {
     Node* n = ToNode(pos);
@@ -90,14 +104,26 @@ CObject*& CObList::GetPrev(POSITION& pos) {
     return n->data;
 }
 
-CObject*& CObList::GetAt(POSITION pos) { return ToNode(pos)->data; }
-CObject* CObList::GetAt(POSITION pos) const { return ToNode(pos)->data; }
-void CObList::SetAt(POSITION pos, CObject* object) { ToNode(pos)->data = object; }
+CObject*& CObList::GetAt(POSITION pos) {
+    return ToNode(pos)->data;
+}
+CObject* CObList::GetAt(POSITION pos) const {
+    return ToNode(pos)->data;
+}
+void CObList::SetAt(POSITION pos, CObject* object) {
+    ToNode(pos)->data = object;
+}
 
 void CObList::RemoveAt(POSITION pos) {
     Node* n = ToNode(pos);
-    if (n->prev) n->prev->next = n->next; else m_head = n->next;
-    if (n->next) n->next->prev = n->prev; else m_tail = n->prev;
+    if (n->prev)
+        n->prev->next = n->next;
+    else
+        m_head = n->next;
+    if (n->next)
+        n->next->prev = n->prev;
+    else
+        m_tail = n->prev;
     delete n;
     --m_count;
 }
@@ -106,7 +132,10 @@ POSITION CObList::InsertBefore(POSITION pos, CObject* object) {
     if (!pos) return AddHead(object);
     Node* at = ToNode(pos);
     Node* n = new Node{at->prev, at, object};
-    if (at->prev) at->prev->next = n; else m_head = n;
+    if (at->prev)
+        at->prev->next = n;
+    else
+        m_head = n;
     at->prev = n;
     ++m_count;
     return reinterpret_cast<POSITION>(n);
@@ -116,7 +145,10 @@ POSITION CObList::InsertAfter(POSITION pos, CObject* object) {
     if (!pos) return AddTail(object);
     Node* at = ToNode(pos);
     Node* n = new Node{at, at->next, object};
-    if (at->next) at->next->prev = n; else m_tail = n;
+    if (at->next)
+        at->next->prev = n;
+    else
+        m_tail = n;
     at->next = n;
     ++m_count;
     return reinterpret_cast<POSITION>(n);

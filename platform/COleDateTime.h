@@ -61,7 +61,9 @@ public:
     /// Sets from parts; returns 0 on success, 1 (status invalid) when the parts are not a date.
     int SetDateTime(int year, int month, int day, int hour, int minute, int second);
     int SetDate(int year, int month, int day) { return SetDateTime(year, month, day, 0, 0, 0); }
-    int SetTime(int hour, int minute, int second) { return SetDateTime(1899, 12, 30, hour, minute, second); }
+    int SetTime(int hour, int minute, int second) {
+        return SetDateTime(1899, 12, 30, hour, minute, second);
+    }
 
     DateTimeStatus GetStatus() const { return m_status; }
     void SetStatus(DateTimeStatus status) { m_status = status; }

@@ -1,5 +1,9 @@
 // Raising the framework's exceptions.
 #include "platform/Exceptions.h"
 
-void AfxThrowInvalidArgException() { throw CInvalidArgException(); }
-void AfxThrowMemoryException() { throw CMemoryException(); }
+void AfxThrowInvalidArgException() {
+    throw CInvalidArgException();
+}
+void AfxThrowMemoryException() {
+    throw CMemoryException();
+}

@@ -44,8 +44,7 @@ HINSTANCE AfxRegisterResourceModule(const char* name, const char* language,
     return module;
 }
 
-BOOL AfxAddResourceData(HINSTANCE module, const char* resourceName, const void* data,
-                        size_t size) {
+BOOL AfxAddResourceData(HINSTANCE module, const char* resourceName, const void* data, size_t size) {
     if (!module || !resourceName) return FALSE;
     module->data[resourceName] = {data, size};
     return TRUE;
@@ -74,5 +73,9 @@ const void* AfxLoadResourceData(HINSTANCE module, const char* resourceName, size
     return it->second.first;
 }
 
-HINSTANCE AfxGetResourceHandle() { return g_current; }
-void AfxSetResourceHandle(HINSTANCE module) { g_current = module; }
+HINSTANCE AfxGetResourceHandle() {
+    return g_current;
+}
+void AfxSetResourceHandle(HINSTANCE module) {
+    g_current = module;
+}

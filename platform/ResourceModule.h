@@ -18,8 +18,7 @@ HINSTANCE AfxRegisterResourceModule(const char* name, const char* language,
                                     const VqStringEntry* strings, size_t count);
 /// Adds a named binary resource (a dialog description, an image) to a module. The data must be
 /// static. Returns FALSE for a null module.
-BOOL AfxAddResourceData(HINSTANCE module, const char* resourceName, const void* data,
-                        size_t size);
+BOOL AfxAddResourceData(HINSTANCE module, const char* resourceName, const void* data, size_t size);
 /// The module registered under name and language, or null.
 HINSTANCE AfxFindResourceModule(const char* name, const char* language);
 

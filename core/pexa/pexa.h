@@ -80,11 +80,10 @@ int vilkGetItemAxisNeqD3(absItemS* item, int* unit, const char** unitText, int* 
                          int* nz, const float** x, const float** y, const float** z);
 /// Curvilinear axes: unit key and text, the point counts, then the coordinates of every grid
 /// point per coordinate (arrays of nx*ny, or nx*ny*nz, values, x fastest).
-int vilkGetItemAxisCurveLinearD2(absItemS* item, int* unit, const char** unitText, int* nx,
-                                 int* ny, const float** x, const float** y);
-int vilkGetItemAxisCurveLinearD3(absItemS* item, int* unit, const char** unitText, int* nx,
-                                 int* ny, int* nz, const float** x, const float** y,
-                                 const float** z);
+int vilkGetItemAxisCurveLinearD2(absItemS* item, int* unit, const char** unitText, int* nx, int* ny,
+                                 const float** x, const float** y);
+int vilkGetItemAxisCurveLinearD3(absItemS* item, int* unit, const char** unitText, int* nx, int* ny,
+                                 int* nz, const float** x, const float** y, const float** z);
 
 /// Smallest and largest value of the item (stored in the header). 0 = success; nonzero when the
 /// item has no statistics (no values, or only NaN). `reserved` must be null.
@@ -107,8 +106,8 @@ int vilkGetNeqTimeAxis(VilkHeader* header, int* unit, const char** unitText, dou
                        double* span, int* steps, int* index);
 /// Calendar axes: start date text "YYYY-MM-DD", start time text "HH:MM:SS", then as above.
 int vilkGetEqCalendarAxis(VilkHeader* header, const char** startDate, const char** startTime,
-                          int* unit, const char** unitText, double* start, double* step,
-                          int* steps, int* index);
+                          int* unit, const char** unitText, double* start, double* step, int* steps,
+                          int* index);
 int vilkGetNeqCalendarAxis(VilkHeader* header, const char** startDate, const char** startTime,
                            int* unit, const char** unitText, double* start, double* span,
                            int* steps, int* index);

@@ -22,7 +22,12 @@ int rimoConvertUnit(int from, double value, int to, double* result);
 int rimoGetItemUserUnit(int itemType, int* unit);
 
 /// Well-known keys.
-enum { RIMO_UNIT_SECOND = 1400, RIMO_UNIT_MINUTE = 1401, RIMO_UNIT_HOUR = 1402, RIMO_UNIT_DAY = 1403 };
+enum {
+    RIMO_UNIT_SECOND = 1400,
+    RIMO_UNIT_MINUTE = 1401,
+    RIMO_UNIT_HOUR = 1402,
+    RIMO_UNIT_DAY = 1403
+};
 
 #ifdef __cplusplus
 }
