@@ -1,0 +1,79 @@
+// The rows of the project file selection dialog: which of the host's files are listed, their
+// three texts, sorting, finding a path again and narrowing by a filter text. No window.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Arrays.h"
+#include "platform/CString.h"
+#include "project/FileFilter.h"
+
+/// Columns of the file list.
+enum { HULM_COLUMN_NAME, HULM_COLUMN_PATH, HULM_COLUMN_MODIFIED, HULM_COLUMN_COUNT };
+
+/// One listed project file.
+struct CHulmFileRow {
+    CString texts[HULM_COLUMN_COUNT];  ///< name, folder relative to the project, modification time
+    int image = 0;                     ///< image-list index of the file-type icon
+    int param = 0;                     ///< index of the file in the host's list
+    std::wstring filterKey;            ///< name and folder in lower case, made on first filtering
+};
+
+/// The rows of the project file dialog in display order, and which of them the filter text
+/// lets through ("visible" rows; all of them while the filter text is empty). Row numbers given
+/// to and returned by the operations are numbers of visible rows.
+class CHulmFileList {
+public:
+    /// Per-file admission test of the host: 0 refuses the file.
+    using CallBack = int (*)(const char*);
+    /// Image-list index of the icon for a file name.
+    using ImageFor = std::function<int(const CString& name)>;
+
+    /// Sets the file dialog filter and default extension that decide which paths are listed.
+    void SetFilter(const CString& filter, const CString& defaultExtension);
+    void SetCallBack(CallBack callBack) { m_callBack = callBack; }
+
+    /// Replaces the rows by the host's `paths`, in the host's order, leaving out silently a path
+    /// the filter refuses, one that names no file (its status cannot be read, or it is a
+    /// folder) and one the callback refuses. Name = the text after the path's last "/"; "Path" =
+    /// the file's folder relative to `projectFolder` (both made absolute against the working
+    /// directory when relative); "Modified" = the last modification in local time as
+    /// "%d/%m/%Y %H:%M". Returns the row of `initialFile`: a row whose host path equals it,
+    /// else one that equals it ignoring ASCII case (the last of several), else -1.
+    int Fill(const CStringArray& paths, const CString& projectFolder, const CString& initialFile,
+             const ImageFor& imageFor);
+
+    int GetCount() const { return int(m_visible.size()); }
+    const CHulmFileRow& GetRow(int row) const { return m_rows[size_t(m_visible[size_t(row)])]; }
+    /// The project folder the rows are relative to (absolute, lexically normal).
+    const CString& GetProjectFolder() const { return m_folder; }
+    /// The full path of a row: its "Path" text resolved against the project folder, then its
+    /// name. With row -1: the project folder with a trailing "/".
+    CString GetRowPath(int row) const;
+    /// The visible row whose path (GetRowPath) equals `path`: the first one equal with case,
+    /// else the first one equal ignoring ASCII case, else -1.
+    int FindPath(const CString& path) const;
+
+    /// Orders all rows by the text of `column`, ignoring case, in the user's collation. Ascending
+    /// puts rows with equal texts in the reverse of their present order; descending is exactly
+    /// the reverse of the ascending result (equal texts keep their present order).
+    void Sort(int column, bool ascending);
+
+    /// Lets only rows through whose name or "Path" text contains `text`, ignoring case; an empty
+    /// text lets every row through.
+    void SetFilterText(const CString& text);
+    const CString& GetFilterText() const { return m_filterText; }
+
+private:
+    void _UpdateVisible();
+
+    CString m_filter;
+    CString m_defaultExtension;
+    CallBack m_callBack = nullptr;
+    CString m_folder;
+    CString m_filterText;
+    std::vector<CHulmFileRow> m_rows;
+    std::vector<int> m_visible;
+};

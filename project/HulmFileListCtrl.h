@@ -1,0 +1,36 @@
+// The list control of the project file dialog: a virtual report list that shows the rows of a
+// CHulmFileList, so filling and sorting never copy texts into the control.
+#pragma once
+
+#include <wx/listctrl.h>
+
+#include "project/HulmFileList.h"
+
+/// A text of the component (UTF-8) for the window system; a name that is not valid UTF-8 is
+/// shown with its odd bytes escaped rather than not at all.
+wxString VqToWxText(const CString& text);
+
+/// Report list over a CHulmFileList (built by the dialog template as the subclass of list 1024).
+class CHulmFileListCtrl : public wxListCtrl {
+public:
+    CHulmFileListCtrl() = default;
+
+    /// The rows to show (not owned). Call RefreshRows after the rows change. The control then
+    /// also shows a row's full path as the tip of the mouse pointer, as a truncated name or
+    /// folder would otherwise stay unread.
+    void SetRows(const CHulmFileList* rows);
+    /// Takes the row count from the rows and redraws.
+    void RefreshRows();
+
+protected:
+    wxString OnGetItemText(long item, long column) const override;
+    int OnGetItemImage(long item) const override;
+    int OnGetItemColumnImage(long item, long column) const override;
+
+private:
+    void OnMouseMove(wxMouseEvent& event);
+
+    const CHulmFileList* m_rows = nullptr;
+    long m_tipRow = -1;
+    wxDECLARE_DYNAMIC_CLASS(CHulmFileListCtrl);
+};
