@@ -1,48 +1,60 @@
-// The file filter of the project dialogs, matched on the end of the path.
+// The file filter of the project dialogs: the filter text is cut into path endings once; a path
+// is then matched on its end.
 #include "project/FileFilter.h"
+
+#include <cctype>
+#include <cstring>
 
 namespace {
 
-bool EndsWith(const CString& path, const CString& end, bool ignoreCase) {
-    if (end.GetLength() > path.GetLength()) return false;
-    const CString tail = path.Right(end.GetLength());
-    return ignoreCase ? tail.CompareNoCase(end.GetString()) == 0 : tail == end;
-}
-
-bool PatternAdmits(CString pattern, const CString& path) {
-    pattern.Trim();
-    return EndsWith(path, pattern.Mid(2), true);
-}
-
-bool FieldAdmits(const CString& field, const CString& path, VqFilterPatterns patterns) {
-    if (patterns == VqFilterPatterns::WholeField) return PatternAdmits(field, path);
-    CString list = field;
-    list.Trim();
-    int start = 0;
-    while (start <= list.GetLength()) {
-        int end = list.Find(';', start);
-        if (end < 0) end = list.GetLength();
-        // Only the list as a whole is trimmed: blanks after a ";" stay part of the pattern.
-        if (EndsWith(path, list.Mid(start, end - start).Mid(2), true)) return true;
-        start = end + 1;
-    }
-    return false;
+bool EndsWith(const CString& path, const std::string& end, bool ignoreCase) {
+    const size_t length = size_t(path.GetLength());
+    if (end.size() > length) return false;
+    const char* tail = path.GetString() + (length - end.size());
+    if (!ignoreCase) return std::memcmp(tail, end.data(), end.size()) == 0;
+    for (size_t i = 0; i < end.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(tail[i])) !=
+            std::tolower(static_cast<unsigned char>(end[i])))
+            return false;
+    return true;
 }
 
 }  // namespace
 
-int VqFilterFile(const CString& filter, const CString& defaultExtension, const CString& path,
-                 VqFilterPatterns patterns) {
-    if (path.IsEmpty() || path.Find('.') < 0) return 0;
-    if (filter.IsEmpty())
-        return defaultExtension.IsEmpty() || EndsWith(path, defaultExtension, false);
+CVqFileFilter::CVqFileFilter(const CString& filter, const CString& defaultExtension,
+                             VqFilterPatterns patterns)
+    : m_useExtension(filter.IsEmpty()), m_extension(defaultExtension.str()) {
     int position = 0;
     filter.Tokenize("|", position);  // the first description
     while (position >= 0) {
-        const CString field = filter.Tokenize("|", position);
+        CString field = filter.Tokenize("|", position);
         if (position < 0) break;
-        if (FieldAdmits(field, path, patterns)) return 1;
+        field.Trim();
+        if (patterns == VqFilterPatterns::WholeField) {
+            m_endings.push_back(field.Mid(2).str());
+        } else {
+            // Only the list as a whole is trimmed: blanks after a ";" stay in the pattern.
+            int start = 0;
+            while (start <= field.GetLength()) {
+                int end = field.Find(';', start);
+                if (end < 0) end = field.GetLength();
+                m_endings.push_back(field.Mid(start, end - start).Mid(2).str());
+                start = end + 1;
+            }
+        }
         filter.Tokenize("|", position);  // the next description
     }
-    return 0;
+}
+
+bool CVqFileFilter::Admits(const CString& path) const {
+    if (path.IsEmpty() || path.Find('.') < 0) return false;
+    if (m_useExtension) return m_extension.empty() || EndsWith(path, m_extension, false);
+    for (const std::string& ending : m_endings)
+        if (EndsWith(path, ending, true)) return true;
+    return false;
+}
+
+int VqFilterFile(const CString& filter, const CString& defaultExtension, const CString& path,
+                 VqFilterPatterns patterns) {
+    return CVqFileFilter(filter, defaultExtension, patterns).Admits(path) ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
 #include "project/NoCaseCollator.h"
 #include "project/ProjectPaths.h"
@@ -34,35 +35,34 @@ bool IsNormalAbsolute(const std::string& path) {
 }  // namespace
 
 void CHulmFileList::SetFilter(const CString& filter, const CString& defaultExtension) {
-    m_filter = filter;
-    m_defaultExtension = defaultExtension;
+    m_filter = CVqFileFilter(filter, defaultExtension);
 }
 
 int CHulmFileList::Fill(const CStringArray& paths, const CString& projectFolder,
                         const CString& initialFile, const ImageFor& imageFor) {
     m_rows.clear();
+    m_rows.reserve(size_t(paths.GetSize()));
     m_folder = VqMakeAbsolutePath(projectFolder);
     int exact = -1, similar = -1;
-    // Files of one folder usually follow each other: their "Path" text is worked out once.
-    std::string lastFolder;
-    CString lastRelative;
+    // The "Path" text is worked out once per folder.
+    std::unordered_map<std::string, CString> relativeFolders;
     for (int i = 0; i < paths.GetSize(); ++i) {
         const CString& path = paths[i];
-        if (!VqFilterFile(m_filter, m_defaultExtension, path)) continue;
+        if (!m_filter.Admits(path)) continue;
         struct stat status;
         if (stat(path.GetString(), &status) != 0 || S_ISDIR(status.st_mode)) continue;
         if (m_callBack && !m_callBack(path.GetString())) continue;
 
         CHulmFileRow row;
-        const CString absolute = IsNormalAbsolute(path.str()) ? path : VqMakeAbsolutePath(path);
-        const int slash = absolute.ReverseFind('/');
-        row.texts[HULM_COLUMN_NAME] = absolute.Mid(slash + 1);
-        const std::string folder = absolute.str().substr(0, size_t(slash) + 1);
-        if (m_rows.empty() || folder != lastFolder) {
-            lastFolder = folder;
-            lastRelative = VqGetRelativePathName(m_folder, absolute);
-        }
-        row.texts[HULM_COLUMN_PATH] = lastRelative;
+        CString normalized;
+        if (!IsNormalAbsolute(path.str())) normalized = VqMakeAbsolutePath(path);
+        const CString& absolute = normalized.IsEmpty() ? path : normalized;
+        const std::string& text = absolute.str();
+        const size_t slash = text.rfind('/');
+        row.texts[HULM_COLUMN_NAME] = CString(text.c_str() + slash + 1);
+        auto folder = relativeFolders.try_emplace(text.substr(0, slash + 1));
+        if (folder.second) folder.first->second = VqGetRelativePathName(m_folder, absolute);
+        row.texts[HULM_COLUMN_PATH] = folder.first->second;
         row.texts[HULM_COLUMN_MODIFIED] = ModificationText(status.st_mtime);
         row.image = imageFor ? imageFor(row.texts[HULM_COLUMN_NAME]) : 0;
         row.param = i;

@@ -69,8 +69,7 @@ public:
 private:
     void _UpdateVisible();
 
-    CString m_filter;
-    CString m_defaultExtension;
+    CVqFileFilter m_filter{CString(), CString()};
     CallBack m_callBack = nullptr;
     CString m_folder;
     CString m_filterText;

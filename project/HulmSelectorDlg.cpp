@@ -178,7 +178,7 @@ void CHulmSelectorDlg::_AddFile() {
     m_rows.SetCallBack(m_callBack);
     const int preselected = m_rows.Fill(
         files, VqGetProjectFolder(), m_strInitialFileName,
-        [this](const CString& name) { return m_fileTypeImages->GetImage(VqToWxText(name), 0); });
+        [this](const CString& name) { return m_fileTypeImages->GetImage(name.GetString(), 0); });
     m_fileList->RefreshRows();
     m_fileList->SetFocus();
     m_nCurItem = preselected;

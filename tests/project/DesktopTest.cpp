@@ -9,11 +9,15 @@
 
 namespace {
 
-TEST(FileTypeIcon, ContentTypeByNameAlone) {
+TEST(FileTypeIcon, ContentTypeAndIconByNameAlone) {
     EXPECT_EQ(VqGetFileContentType("notes.txt"), "text/plain");
     EXPECT_EQ(VqGetFileContentType("NOTES.TXT"), "text/plain");
     EXPECT_EQ(VqGetFileContentType("/no/such/folder/picture.png"), "image/png");
     EXPECT_EQ(VqGetFileContentType("model.vilk"), "application/octet-stream");
+    // Without an icon of its own a type shows the generic one of its kind.
+    EXPECT_EQ(VqGetFileTypeIconName("notes.txt"), "text-x-generic");
+    EXPECT_EQ(VqGetFileTypeIconName("picture.png"), "image-x-generic");
+    EXPECT_EQ(VqGetFileTypeIconName("model.vilk"), "application-x-generic");
 }
 
 TEST(FileTypeIcon, EveryNameGetsAnIconOfTheWantedSize) {
@@ -32,6 +36,7 @@ TEST(FileTypeIcon, ImageListHoldsOneIconPerType) {
     CFileTypeImages types(images);
     const int text = types.GetImage("a.txt");
     EXPECT_EQ(types.GetImage("b.TXT"), text);
+    EXPECT_EQ(types.GetImage("notes.csv"), text);  // another type with the same icon
     const int picture = types.GetImage("c.png");
     EXPECT_NE(picture, text);
     EXPECT_EQ(types.GetImage("d.png"), picture);

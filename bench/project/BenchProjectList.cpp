@@ -1,0 +1,120 @@
+// Project file list benchmark: opening the project file dialog on a project of 20,000 files
+// (the host's list fetched, every file filtered, its status read, its texts and icon made, the
+// list shown), against reading the status of the same paths with stat alone. Needs a display:
+//     xvfb-run -a build/dev/bench/project/bench_project_list [folder]
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bench/BenchSupport.h"
+#include "platform/Window.h"
+#include "project/HulmFileListCtrl.h"
+#include "project/HulmSelectorDlg.h"
+#include "project/ProjectHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFiles = 20000;
+constexpr int kFolders = 100;
+
+/// 20,000 files in 100 folders below the project folder, every tenth a text file.
+CStringArray MakeProject(const fs::path& folder) {
+    CStringArray paths;
+    for (int i = 0; i < kFiles; ++i) {
+        const fs::path dir = folder / ("run " + std::to_string(i % kFolders));
+        const fs::path file = dir / ("result " + std::to_string(i) + (i % 10 ? ".vilk" : ".txt"));
+        if (i < kFolders) fs::create_directories(dir);
+        if (!fs::exists(file)) std::ofstream(file) << "x";
+        paths.Add(file.string().c_str());
+    }
+    return paths;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const fs::path folder =
+        argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "vq_bench_project";
+    const CStringArray paths = MakeProject(folder);
+    HWND host = VqCreateHostWindow([&paths](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
+        return message == RegisterWindowMessage(VQM_GET_PROJECT_FILES)
+                   ? reinterpret_cast<LRESULT>(&paths)
+                   : 0;
+    });
+    char value[512];
+    std::snprintf(value, sizeof value, "bench&%s&x&%x", folder.string().c_str(),
+                  unsigned(reinterpret_cast<std::uintptr_t>(host)));
+    setenv("VQPROJECT", value, 1);
+
+    wxApp::SetInstance(new wxApp);
+    int wxArgc = 1;  // the folder argument is ours, not the toolkit's
+    if (!wxEntryStart(wxArgc, argv) || !wxTheApp->CallOnInit()) {
+        std::fprintf(stderr, "bench_project_list: no display (run it under xvfb-run)\n");
+        return 2;
+    }
+    int listed = 0;
+    {
+        wxGUIEventLoop loop;
+        wxEventLoopActivator activator(&loop);
+        const int repeats = 5;
+        const double statSeconds = bench::BestSeconds(repeats, [&paths] {
+            struct stat status;
+            for (int i = 0; i < paths.GetSize(); ++i) stat(paths[i].GetString(), &status);
+        });
+        const double fillSeconds = bench::BestSeconds(repeats, [&listed] {
+            CHulmSelectorDlg dialog("vilk", nullptr, "VILK files (*.vilk)|*.vilk|Text|*.txt||");
+            dialog.Create();
+            listed = dialog.GetFileList()->GetItemCount();
+            dialog.Destroy();
+        });
+        // What the user waits for after opening: a header click (sorting all rows by name) and a
+        // letter typed into the filter box.
+        CHulmSelectorDlg dialog("vilk", nullptr, "VILK files (*.vilk)|*.vilk|Text|*.txt||");
+        dialog.Create();
+        const double sortSeconds = bench::BestSeconds(repeats, [&dialog] {
+            wxListEvent click(wxEVT_LIST_COL_CLICK, dialog.GetFileList()->GetId());
+            click.m_col = 0;
+            dialog.GetFileList()->GetEventHandler()->ProcessEvent(click);
+        });
+        const double filterSeconds = bench::BestSeconds(repeats, [&dialog] {
+            dialog.GetFilterBox()->SetValue("7");
+            dialog.GetFilterBox()->SetValue("");
+        });
+        dialog.Destroy();
+
+        // The part that does not depend on the project: the dialog opened on an empty one.
+        const CStringArray none;
+        std::snprintf(value, sizeof value, "bench&%s&x&%x", folder.string().c_str(),
+                      unsigned(reinterpret_cast<std::uintptr_t>(
+                          VqCreateHostWindow([&none](HWND, UINT, WPARAM, LPARAM) -> LRESULT {
+                              return reinterpret_cast<LRESULT>(&none);
+                          }))));
+        setenv("VQPROJECT", value, 1);
+        const double emptySeconds = bench::BestSeconds(repeats, [] {
+            CHulmSelectorDlg dialog("vilk", nullptr, nullptr);
+            dialog.Create();
+            dialog.Destroy();
+        });
+        std::printf("project of %d files, %d listed\n", kFiles, listed);
+        std::printf("stat alone:          %8.2f ms  (%.2f us per file)\n", statSeconds * 1e3,
+                    statSeconds * 1e6 / kFiles);
+        std::printf("dialog with list:    %8.2f ms  (%.2f us per file)\n", fillSeconds * 1e3,
+                    fillSeconds * 1e6 / kFiles);
+        std::printf("  of which the dialog alone (empty project): %.2f ms\n", emptySeconds * 1e3);
+        std::printf("ratio list / stat:   %8.2f  (goal <= 3)\n", fillSeconds / statSeconds);
+        std::printf("sort by a header click: %.2f ms; filter typed and cleared: %.2f ms\n",
+                    sortSeconds * 1e3, filterSeconds * 1e3);
+    }
+    VqDestroyHostWindow(host);
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return listed == kFiles ? 0 : 1;
+}
