@@ -2,8 +2,6 @@
 // procedures that send, create or destroy windows while they run.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <string>
 #include <vector>
 
 #include "platform/Window.h"
@@ -14,7 +12,7 @@ std::uintptr_t Number(HWND window) {
     return reinterpret_cast<std::uintptr_t>(window);
 }
 
-TEST(Window, ProcedureAnswersUntilDestroyed) {
+TEST(Window, ProcedureAnswersUntilDestroyedAndHandlesAreNeverReused) {
     std::vector<UINT> seen;
     HWND window = VqCreateHostWindow([&seen](HWND self, UINT message, WPARAM w, LPARAM l) {
         seen.push_back(message);
@@ -31,47 +29,18 @@ TEST(Window, ProcedureAnswersUntilDestroyed) {
     EXPECT_EQ(SendMessage(nullptr, 0x400, 0, 0), 0);
     EXPECT_EQ(SendMessage(reinterpret_cast<HWND>(std::uintptr_t(0xFFFFFFF0u)), 1, 0, 0), 0);
     EXPECT_EQ(VqCreateHostWindow(VqWindowProc()), nullptr);
-}
 
-TEST(Window, HandlesAreSmallNumbersNeverReused) {
-    std::vector<HWND> made;
-    for (int i = 0; i < 5; ++i) {
-        made.push_back(VqCreateHostWindow([](HWND, UINT, WPARAM, LPARAM) { return LRESULT(1); }));
-        VqDestroyHostWindow(made.back());
-    }
-    for (size_t i = 0; i < made.size(); ++i) {
-        EXPECT_GT(Number(made[i]), 0u);
-        EXPECT_LE(Number(made[i]), 0xFFFFFFFFu);
-        if (i > 0) {
-            EXPECT_GT(Number(made[i]), Number(made[i - 1]));
-        }
-    }
-}
-
-TEST(Window, CopyDataReachesTheProcedure) {
-    std::string received;
-    ULONG_PTR kind = 0;
-    HWND window = VqCreateHostWindow([&](HWND, UINT message, WPARAM, LPARAM l) -> LRESULT {
-        if (message != WM_COPYDATA) return 0;
-        const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(l);
-        kind = data->dwData;
-        received.assign(static_cast<const char*>(data->lpData), data->cbData);
-        return 7;
-    });
-    const char path[] = "/p/a.vilk";
-    COPYDATASTRUCT data{1, DWORD(std::strlen(path)), const_cast<char*>(path)};
-    EXPECT_EQ(SendMessage(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), 7);
-    EXPECT_EQ(kind, 1u);
-    EXPECT_EQ(received, "/p/a.vilk");
-    VqDestroyHostWindow(window);
+    HWND next = VqCreateHostWindow([](HWND, UINT, WPARAM, LPARAM) { return LRESULT(1); });
+    EXPECT_GT(Number(next), Number(window));  // the destroyed window's number is not taken again
+    EXPECT_LE(Number(next), 0xFFFFFFFFu);
+    VqDestroyHostWindow(next);
 }
 
 TEST(Window, ProceduresMaySendCreateAndDestroyWhileRunning) {
     HWND inner =
         VqCreateHostWindow([](HWND, UINT message, WPARAM, LPARAM) { return LRESULT(message + 1); });
-    HWND outer = 0;
     int calls = 0;
-    outer = VqCreateHostWindow([&](HWND self, UINT message, WPARAM, LPARAM) -> LRESULT {
+    HWND outer = VqCreateHostWindow([&](HWND self, UINT message, WPARAM, LPARAM) -> LRESULT {
         ++calls;
         const LRESULT forwarded = SendMessage(inner, message, 0, 0);
         HWND extra = VqCreateHostWindow([](HWND, UINT, WPARAM, LPARAM) { return LRESULT(5); });

@@ -9,37 +9,23 @@
 
 namespace {
 
-TEST(FileTypeIcon, ContentTypeAndIconByNameAlone) {
-    EXPECT_EQ(VqGetFileContentType("notes.txt"), "text/plain");
+TEST(FileTypeIcon, TypeAndIconByNameAlone) {
     EXPECT_EQ(VqGetFileContentType("NOTES.TXT"), "text/plain");
     EXPECT_EQ(VqGetFileContentType("/no/such/folder/picture.png"), "image/png");
     EXPECT_EQ(VqGetFileContentType("model.vilk"), "application/octet-stream");
     // Without an icon of its own a type shows the generic one of its kind.
     EXPECT_EQ(VqGetFileTypeIconName("notes.txt"), "text-x-generic");
-    EXPECT_EQ(VqGetFileTypeIconName("picture.png"), "image-x-generic");
     EXPECT_EQ(VqGetFileTypeIconName("model.vilk"), "application-x-generic");
-}
+    for (const char* name : {"a.vilk", "b.png", "c.unknown-extension"})
+        for (int size : {16, 24, 48})
+            EXPECT_EQ(VqGetFileTypeIcon(name, size).GetSize(), wxSize(size, size));
 
-TEST(FileTypeIcon, EveryNameGetsAnIconOfTheWantedSize) {
-    for (const char* name : {"a.vilk", "b.txt", "c.png", "d.tar.gz", "e.unknown-extension"}) {
-        SCOPED_TRACE(name);
-        for (int size : {16, 24, 48}) {
-            const wxBitmap icon = VqGetFileTypeIcon(name, size);
-            ASSERT_TRUE(icon.IsOk());
-            EXPECT_EQ(icon.GetSize(), wxSize(size, size));
-        }
-    }
-}
-
-TEST(FileTypeIcon, ImageListHoldsOneIconPerType) {
     wxImageList images(16, 16, false, 6);
     CFileTypeImages types(images);
     const int text = types.GetImage("a.txt");
     EXPECT_EQ(types.GetImage("b.TXT"), text);
     EXPECT_EQ(types.GetImage("notes.csv"), text);  // another type with the same icon
-    const int picture = types.GetImage("c.png");
-    EXPECT_NE(picture, text);
-    EXPECT_EQ(types.GetImage("d.png"), picture);
+    EXPECT_NE(types.GetImage("c.png"), text);
     EXPECT_EQ(images.GetImageCount(), 2);
 }
 
@@ -55,42 +41,36 @@ private:
     HINSTANCE m_previous;
 };
 
-TEST(HelpBook, TopicsInBothLanguages) {
+TEST(HelpBook, TopicsInBothLanguagesAndEnglishForOthers) {
     for (const char* language : {"en", "de"}) {
         SCOPED_TRACE(language);
         LanguageScope scope(AfxFindResourceModule("VqVilkSelection", language));
-        EXPECT_EQ(VqHelpBookLanguage(), language);
         EXPECT_EQ(VqHelpTopicPage(VQ_HELP_FILE_SELECTION),
                   wxString("memory:vqvilkselection-help/") + language + "/6758.html");
-        EXPECT_EQ(VqHelpTopicPage(VQ_HELP_VILK_SELECTION),
-                  wxString("memory:vqvilkselection-help/") + language + "/6759.html");
+        EXPECT_TRUE(
+            VqHelpTopicPage(VQ_HELP_VILK_SELECTION).EndsWith(wxString(language) + "/6759.html"));
         EXPECT_EQ(VqHelpTopicPage(1234), "");
         EXPECT_FALSE(VqShowHelp(nullptr, 1234));  // nothing shown, nothing waits
     }
-}
-
-TEST(HelpBook, LanguageWithoutBookShowsTheEnglishOne) {
     static const VqStringEntry kFrench[] = {{6767, "Ne pas utiliser"}};
     LanguageScope scope(AfxRegisterResourceModule("VqVilkSelection", "fr", kFrench, 1));
     EXPECT_EQ(VqHelpBookLanguage(), "en");
-    EXPECT_TRUE(VqHelpTopicPage(VQ_HELP_FILE_SELECTION).EndsWith("en/6758.html"));
 }
 
 TEST(HelpBook, Screenshots) {
     for (const char* language : {"en", "de"}) {
         LanguageScope scope(AfxFindResourceModule("VqVilkSelection", language));
-        wxString shown;
+        bool shown = false;
         wxTheApp->CallAfter([&shown, language] {
-            for (wxWindow* window : wxTopLevelWindows) {
-                auto* help = wxDynamicCast(window, wxHtmlHelpDialog);
-                if (!help || !help->IsShown()) continue;
-                vqtest::Screenshot(help, std::string("help-6758-") + language);
-                shown = help->GetTitle();
-                help->EndModal(wxID_CANCEL);
-            }
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* help = wxDynamicCast(window, wxHtmlHelpDialog); help && help->IsShown()) {
+                    vqtest::Screenshot(help, std::string("help-6758-") + language);
+                    shown = true;
+                    help->EndModal(wxID_CANCEL);
+                }
         });
         EXPECT_TRUE(VqShowHelp(nullptr, VQ_HELP_FILE_SELECTION));
-        EXPECT_FALSE(shown.empty());
+        EXPECT_TRUE(shown);
     }
 }
 

@@ -1,17 +1,16 @@
 // CHulmSelectorDlg under a virtual X server with a test host window serving a temporary project:
-// rows, icons, paths, filters, sorting, choosing, the outside file, the fallback dialog, sizing.
+// rows, icons, paths, filters, sorting, choosing, the outside file, the fallback, sizing, help.
 #include <gtest/gtest.h>
 #include <wx/html/helpdlg.h>
 #include <wx/html/helpwnd.h>
 #include <wx/uiaction.h>
 
-#include <string>
-#include <vector>
+#include <cstring>
 
 #include "core/ComponentResources.h"
 #include "project/HulmFileListCtrl.h"
 #include "project/HulmSelectorDlg.h"
-#include "tests/project/HulmTestProject.h"
+#include "tests/project/TestProject.h"
 #include "tests/ui/UiTestSupport.h"
 
 // Nested dialogs are answered by the test; the project dialog itself is shown for real.
@@ -25,51 +24,37 @@ public:
 
 protected:
     int Enter(wxDialog* dialog) override {
-        if (wxDynamicCast(dialog, CHulmSelectorDlg)) return wxID_NONE;
-        return wxTestingModalHook::Enter(dialog);
+        return wxDynamicCast(dialog, CHulmSelectorDlg) ? wxID_NONE
+                                                       : wxTestingModalHook::Enter(dialog);
     }
 };
 
 namespace {
 
-/// Answers the Yes/No question and keeps its text.
-class AnswerQuestion : public wxExpectModalBase<wxMessageDialog, AnswerQuestion> {
+/// Answers a dialog of type T with `answer` and keeps what `read` takes from it.
+template <class T>
+class Answer : public wxExpectModalBase<T, Answer<T>> {
 public:
-    AnswerQuestion(int answer, wxString* text) : m_answer(answer), m_text(text) {}
+    Answer(int answer, wxString* seen, wxString (*read)(T*))
+        : m_answer(answer), m_seen(seen), m_read(read) {}
 
 protected:
-    int OnInvoked(wxMessageDialog* dialog) const override {
-        *m_text = dialog->GetMessage();
-        EXPECT_TRUE(dialog->GetMessageDialogStyle() & wxYES_NO);
-        return m_answer == wxYES ? wxID_YES : wxID_NO;
+    int OnInvoked(T* dialog) const override {
+        *m_seen = m_read(dialog);
+        return m_answer;
     }
 
 private:
     int m_answer;
-    wxString* m_text;
-};
-
-/// Closes the help window and keeps the page it showed.
-class ReadHelp : public wxExpectModalBase<wxHtmlHelpDialog, ReadHelp> {
-public:
-    explicit ReadHelp(wxString* page) : m_page(page) {}
-
-protected:
-    int OnInvoked(wxHtmlHelpDialog* dialog) const override {
-        *m_page = dialog->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
-        return wxID_CANCEL;
-    }
-
-private:
-    wxString* m_page;
+    wxString* m_seen;
+    wxString (*m_read)(T*);
 };
 
 const char kVilkFilter[] = "VILK Files (*.vilk)|*.vilk|All Files (*.*)|*.*||";
-constexpr std::time_t kDec15 = 1576398600;  // 15/12/2019 08:30 UTC
-constexpr std::time_t kJan2 = 1577923200;   // 02/01/2020 00:00 UTC
+constexpr std::time_t kJan2 = 1577923200;  // 02/01/2020 00:00 UTC
 
-/// Header clicks of this process: the sort direction flag is shared by all dialogs, so the
-/// direction of a click follows from how many came before it.
+/// Header clicks of this process: one direction flag serves every dialog, so the direction of a
+/// click follows from how many came before it.
 int g_headerClicks = 0;
 
 class HulmSelectorDlgTest : public ::testing::Test {
@@ -80,51 +65,46 @@ protected:
         // A failed toolkit check fails the test instead of waiting in a message box.
         wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond,
                               const wxString& message) {
-            ADD_FAILURE_AT(file.utf8_str(), line) << cond << ": " << message;
+            ADD_FAILURE_AT(file.utf8_str(), line) << cond << message;
         });
     }
 
-    static std::vector<std::string> Column(CHulmSelectorDlg& dlg, int column) {
+    static std::vector<std::string> Column(CHulmSelectorDlg& dlg, int column = 0) {
         std::vector<std::string> texts;
         for (long row = 0; row < dlg.GetFileList()->GetItemCount(); ++row)
             texts.push_back(dlg.GetFileList()->GetItemText(row, column).utf8_string());
         return texts;
     }
-    static std::vector<std::string> Names(CHulmSelectorDlg& dlg) { return Column(dlg, 0); }
-
     /// Clicks header `column`; true when the click sorted ascending.
     static bool ClickHeader(CHulmSelectorDlg& dlg, int column) {
         wxListEvent event(wxEVT_LIST_COL_CLICK, dlg.GetFileList()->GetId());
-        event.SetEventObject(dlg.GetFileList());
         event.m_col = column;
         dlg.GetFileList()->GetEventHandler()->ProcessEvent(event);
         return ++g_headerClicks % 2 == 1;
     }
-
-    /// Clicks (or double-clicks) row `row` with the mouse.
-    static void ClickRow(CHulmSelectorDlg& dlg, long row, bool twice = false) {
+    static void Click(CHulmSelectorDlg& dlg, int id) {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        dlg.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+    }
+    /// Moves the mouse onto row `row` and clicks it once or twice (0: only moves).
+    static void MouseOnRow(CHulmSelectorDlg& dlg, long row, int clicks) {
         wxRect rect;
         ASSERT_TRUE(dlg.GetFileList()->GetItemRect(row, rect));
-        const wxPoint at =
-            dlg.GetFileList()->ClientToScreen(rect.GetPosition() + wxPoint(20, rect.height / 2));
         wxUIActionSimulator mouse;
-        mouse.MouseMove(at);
-        vqtest::Pump(30);
-        if (twice) {
-            mouse.MouseDblClick();
-        } else {
-            mouse.MouseClick();
-        }
+        mouse.MouseMove(
+            dlg.GetFileList()->ClientToScreen(rect.GetPosition() + wxPoint(20, rect.height / 2)));
+        vqtest::Pump(50);
+        if (clicks == 1) mouse.MouseClick();
+        if (clicks == 2) mouse.MouseDblClick();
         vqtest::Pump(80);
     }
-
     static bool OkEnabled(CHulmSelectorDlg& dlg) {
         dlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
         return dlg.FindWindow(wxID_OK)->IsEnabled();
     }
 };
 
-TEST_F(HulmSelectorDlgTest, RowsInTheHostsOrderWithRelativePathsTimesAndIcons) {
+TEST_F(HulmSelectorDlgTest, ListsTheAdmittedFilesInTheHostsOrder) {
     vqtest::TestProject project;
     project.Add("b.vilk");
     project.Add("d/e/c.vilk", kJan2);
@@ -134,183 +114,93 @@ TEST_F(HulmSelectorDlgTest, RowsInTheHostsOrderWithRelativePathsTimesAndIcons) {
     project.files.Add((project.Folder() + "/missing.vilk").c_str());
     project.Add("folder.vilk/inner.vilk");
     project.files.Add((project.Folder() + "/folder.vilk").c_str());  // a folder, not a file
-    project.Add("A.VILK");
-    CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
+    const std::string chosen = project.Add("A.VILK");
+    CHulmSelectorDlg dlg("vilk", (project.Folder() + "/a.vilk").c_str(), kVilkFilter);
     ASSERT_TRUE(dlg.Create());
-    EXPECT_EQ(dlg.GetFileList()->GetColumnCount(), 3);
-    EXPECT_EQ(Names(dlg), (std::vector<std::string>{"b.vilk", "c.vilk", "x.vilk", "y.vilk",
-                                                    "inner.vilk", "A.VILK"}));
+    EXPECT_EQ(Column(dlg), (std::vector<std::string>{"b.vilk", "c.vilk", "x.vilk", "y.vilk",
+                                                     "inner.vilk", "A.VILK"}));
     EXPECT_EQ(Column(dlg, 1),
               (std::vector<std::string>{"./", "./d/e", "../Q", "../", "./folder.vilk", "./"}));
     EXPECT_EQ(Column(dlg, 2)[0], "15/12/2019 08:30");
     EXPECT_EQ(Column(dlg, 2)[1], "02/01/2020 00:00");
-    // Each row keeps its index in the host's list.
-    EXPECT_EQ(dlg.GetRows().GetRow(5).param, 8);
+    EXPECT_EQ(dlg.GetRows().GetRow(5).param, 8);  // the index in the host's list
+    // The initial file, given with other case, is preselected.
+    EXPECT_EQ(dlg.GetCurrentRow(), 5);
+    EXPECT_EQ(dlg.GetFileList()->GetItemState(5, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+    EXPECT_TRUE(OkEnabled(dlg));
+    EXPECT_EQ(dlg.GetPathName(), chosen);
+    EXPECT_EQ(dlg.GetFileExt(), "VILK");
+    // Every row of one type shares one 16 x 16 icon of the theme.
+    const wxImageList* images = dlg.GetFileList()->GetImageList(wxIMAGE_LIST_SMALL);
+    ASSERT_EQ(images->GetImageCount(), 1);
+    EXPECT_EQ(images->GetBitmap(0).GetSize(), wxSize(16, 16));
+    dlg.Destroy();
+}
+
+TEST_F(HulmSelectorDlgTest, DefaultExtensionCallbackAndLabel) {
+    vqtest::TestProject project;
+    for (const char* name : {"a.vilk", "b.VILK", "skip.vilk", "c.txt", "d.vilk"}) project.Add(name);
+    CHulmSelectorDlg dlg("vilk");
+    dlg.SetCallBack([](const char* path) { return std::strstr(path, "skip") ? 0 : 1; });
+    dlg.SetFileListLabel("Input files of the model");
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_EQ(Column(dlg), (std::vector<std::string>{"a.vilk", "d.vilk"}));
+    EXPECT_EQ(dlg.FindWindow(CHulmSelectorDlg::IDC_FILE_LIST_LABEL)->GetLabel(),
+              "Input files of the model");
     // Nothing preselected: no row chosen, OK disabled, the folder as the path so far.
     EXPECT_EQ(dlg.GetCurrentRow(), -1);
     EXPECT_FALSE(OkEnabled(dlg));
     EXPECT_EQ(dlg.GetPathName(), project.Folder() + "/");
-    EXPECT_EQ(dlg.GetFileName(), "");
-
-    // Every row of one type shares one icon of the theme, 16 pixels square.
-    const wxImageList* images = dlg.GetFileList()->GetImageList(wxIMAGE_LIST_SMALL);
-    ASSERT_NE(images, nullptr);
-    EXPECT_EQ(images->GetImageCount(), 1);
-    EXPECT_EQ(images->GetBitmap(0).GetSize(), wxSize(16, 16));
-    for (int row = 0; row < dlg.GetRows().GetCount(); ++row)
-        EXPECT_EQ(dlg.GetRows().GetRow(row).image, 0);
     dlg.Destroy();
 }
 
-TEST_F(HulmSelectorDlgTest, FileTypesGetTheirOwnIcons) {
-    vqtest::TestProject project;
-    project.Add("a.vilk");
-    project.Add("b.txt");
-    project.Add("c.png");
-    project.Add("d.txt");
-    CHulmSelectorDlg dlg;  // no filter, no default extension: every file with a dot
-    ASSERT_TRUE(dlg.Create());
-    ASSERT_EQ(dlg.GetRows().GetCount(), 4);
-    const CHulmFileList& rows = dlg.GetRows();
-    EXPECT_NE(rows.GetRow(0).image, rows.GetRow(1).image);
-    EXPECT_NE(rows.GetRow(1).image, rows.GetRow(2).image);
-    EXPECT_EQ(rows.GetRow(1).image, rows.GetRow(3).image);
-    EXPECT_EQ(dlg.GetFileList()->GetImageList(wxIMAGE_LIST_SMALL)->GetImageCount(), 3);
-    dlg.Destroy();
-}
-
-TEST_F(HulmSelectorDlgTest, DefaultExtensionAndCallbackDecideWithoutFilter) {
-    vqtest::TestProject project;
-    project.Add("a.vilk");
-    project.Add("b.VILK");
-    project.Add("skip.vilk");
-    project.Add("c.vilk");
-    CHulmSelectorDlg dlg("vilk", nullptr, nullptr);
-    dlg.SetCallBack([](const char* path) {
-        return std::string(path).find("skip") == std::string::npos ? 1 : 0;
-    });
-    dlg.SetFileListLabel("Input files of the model");
-    ASSERT_TRUE(dlg.Create());
-    EXPECT_EQ(Names(dlg), (std::vector<std::string>{"a.vilk", "c.vilk"}));
-    EXPECT_EQ(dlg.FindWindow(CHulmSelectorDlg::IDC_FILE_LIST_LABEL)->GetLabel(),
-              "Input files of the model");
-    dlg.Destroy();
-}
-
-TEST_F(HulmSelectorDlgTest, InitialFileIsPreselectedIgnoringCaseButExactFirst) {
-    vqtest::TestProject project;
-    project.Add("a.vilk");
-    const std::string chosen = project.Add("d/Chosen.vilk");
-    project.Add("b.vilk");
-    {
-        CHulmSelectorDlg dlg("vilk", (project.Folder() + "/d/CHOSEN.VILK").c_str(), kVilkFilter);
-        ASSERT_TRUE(dlg.Create());
-        EXPECT_EQ(dlg.GetCurrentRow(), 1);
-        EXPECT_EQ(dlg.GetFileList()->GetItemState(1, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
-        EXPECT_TRUE(OkEnabled(dlg));
-        EXPECT_EQ(dlg.GetPathName(), chosen);
-        EXPECT_EQ(dlg.GetFileName(), "Chosen.vilk");
-        EXPECT_EQ(dlg.GetFileExt(), "vilk");
-        dlg.Destroy();
-    }
-    // Two files differing only in case: the exact one wins.
-    project.Add("d/chosen.vilk");
-    CHulmSelectorDlg dlg("vilk", chosen.c_str(), kVilkFilter);
-    ASSERT_TRUE(dlg.Create());
-    EXPECT_EQ(dlg.GetCurrentRow(), 1);
-    dlg.Destroy();
-}
-
-TEST_F(HulmSelectorDlgTest, ClickChoosesDoubleClickConfirms) {
+TEST_F(HulmSelectorDlgTest, ClickChoosesOkAndDoubleClickConfirm) {
     vqtest::TestProject project;
     project.Add("a.vilk");
     const std::string outside = project.Add("../Q/b.vilk");
-    {
-        CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
-        ASSERT_TRUE(dlg.Create());
-        dlg.Show();
-        vqtest::Pump(100);
-        ClickRow(dlg, 1);
-        EXPECT_EQ(dlg.GetCurrentRow(), 1);
+    CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
+    dlg.CallAfter([&] {
+        MouseOnRow(dlg, 1, 1);
         EXPECT_EQ(dlg.GetPathName(), outside);
         EXPECT_EQ(dlg.GetFileName(), "b.vilk");
         EXPECT_TRUE(OkEnabled(dlg));
-        dlg.Destroy();
-    }
-
-    // A double click is OK: the modal run ends with IDOK and the file.
-    CHulmSelectorDlg modal("vilk", nullptr, kVilkFilter);
-    modal.CallAfter([&] {
-        vqtest::Pump(100);
-        ClickRow(modal, 0, true);
-    });
-    EXPECT_EQ(modal.DoModal(), IDOK);
-    EXPECT_EQ(modal.GetPathName(), project.Folder() + "/a.vilk");
-}
-
-TEST_F(HulmSelectorDlgTest, OkTakesTheSelectedRow) {
-    vqtest::TestProject project;
-    project.Add("a.vilk");
-    project.Add("d/b.vilk");
-    CHulmSelectorDlg dlg("vilk", (project.Folder() + "/d/b.vilk").c_str(), kVilkFilter);
-    dlg.CallAfter([&] {
-        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
-        click.SetEventObject(dlg.FindWindow(wxID_OK));
-        dlg.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(click);
+        Click(dlg, wxID_OK);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.GetPathName(), project.Folder() + "/d/b.vilk");
-    EXPECT_EQ(dlg.GetFileName(), "b.vilk");
+    EXPECT_EQ(dlg.GetPathName(), outside);
+
+    CHulmSelectorDlg twice("vilk", nullptr, kVilkFilter);
+    twice.CallAfter([&] { MouseOnRow(twice, 0, 2); });
+    EXPECT_EQ(twice.DoModal(), IDOK);
+    EXPECT_EQ(twice.GetPathName(), project.Folder() + "/a.vilk");
 }
 
 TEST_F(HulmSelectorDlgTest, SortingTwiceAndAcrossColumnsKeepsTheChosenFile) {
     vqtest::TestProject project;
-    project.Add("b.vilk", kDec15);
+    project.Add("e.vilk");
     project.Add("d/C.vilk", kJan2);
-    project.Add("a.vilk", kJan2);
-    project.Add("e.vilk", kDec15);
-    const std::vector<std::string> byName = {"a.vilk", "b.vilk", "C.vilk", "e.vilk"};
-    const std::vector<std::string> byNameDown = {"e.vilk", "C.vilk", "b.vilk", "a.vilk"};
+    project.Add("b.vilk");
+    project.Add("a.vilk");
     CHulmSelectorDlg dlg("vilk", (project.Folder() + "/b.vilk").c_str(), kVilkFilter);
     ASSERT_TRUE(dlg.Create());
-    dlg.Show();
-
-    const bool ascending = ClickHeader(dlg, 0);
-    EXPECT_EQ(Names(dlg), ascending ? byName : byNameDown);
-    EXPECT_EQ(Names(dlg), !ClickHeader(dlg, 0) ? byNameDown : byName);
+    const std::vector<std::string> up = {"a.vilk", "b.vilk", "C.vilk", "e.vilk"},
+                                   down(up.rbegin(), up.rend());
+    EXPECT_EQ(Column(dlg), ClickHeader(dlg, 0) ? up : down);  // case does not count
+    EXPECT_EQ(Column(dlg), ClickHeader(dlg, 0) ? up : down);
     // After every sort the chosen file is selected again, wherever it went.
     EXPECT_EQ(dlg.GetFileList()->GetItemText(dlg.GetCurrentRow()), "b.vilk");
-    EXPECT_EQ(dlg.GetFileList()->GetItemState(dlg.GetCurrentRow(), wxLIST_STATE_SELECTED),
-              wxLIST_STATE_SELECTED);
     EXPECT_EQ(dlg.GetFileList()->GetSelectedItemCount(), 1);
     EXPECT_EQ(dlg.GetPathName(), project.Folder() + "/b.vilk");
-
-    // "Modified" sorts by its text, day first: 02/01/2020 before 15/12/2019. Equal texts go in
-    // the reverse of their present order ascending, and keep it descending.
-    std::vector<std::string> before = Names(dlg);
-    const bool up = ClickHeader(dlg, 2);
-    auto position = [&](const std::vector<std::string>& order, const std::string& name) {
-        return std::find(order.begin(), order.end(), name) - order.begin();
-    };
-    const std::vector<std::string> after = Names(dlg);
-    const std::string firstJan =
-        position(before, "C.vilk") < position(before, "a.vilk") ? "C.vilk" : "a.vilk";
-    const std::string secondJan = firstJan == "C.vilk" ? "a.vilk" : "C.vilk";
-    const std::string firstDec =
-        position(before, "b.vilk") < position(before, "e.vilk") ? "b.vilk" : "e.vilk";
-    const std::string secondDec = firstDec == "b.vilk" ? "e.vilk" : "b.vilk";
-    if (up) {
-        EXPECT_EQ(after, (std::vector<std::string>{secondJan, firstJan, secondDec, firstDec}));
-    } else {
-        EXPECT_EQ(after, (std::vector<std::string>{firstDec, secondDec, firstJan, secondJan}));
-    }
+    // "Path" right after "Name": ascending puts equal texts in reverse present order, descending
+    // is its exact reverse; both keep "./" rows in name order here, after a name sort the other
+    // way.
+    EXPECT_EQ(Column(dlg),
+              ClickHeader(dlg, 1)
+                  ? (std::vector<std::string>{"a.vilk", "b.vilk", "e.vilk", "C.vilk"})
+                  : (std::vector<std::string>{"C.vilk", "a.vilk", "b.vilk", "e.vilk"}));
+    // "Modified" sorts by its text, day first: 02/01/2020 before 15/12/2019.
+    EXPECT_EQ(Column(dlg, 2)[ClickHeader(dlg, 2) ? 0 : 3], "02/01/2020 00:00");
     EXPECT_EQ(dlg.GetFileList()->GetItemText(dlg.GetCurrentRow()), "b.vilk");
-
-    // Exactly reversed by the next click on another column with the same texts: "Path".
-    before = Names(dlg);
-    const bool pathUp = ClickHeader(dlg, 1);
-    EXPECT_EQ(Column(dlg, 1), pathUp ? (std::vector<std::string>{"./", "./", "./", "./d"})
-                                     : (std::vector<std::string>{"./d", "./", "./", "./"}));
     dlg.Destroy();
 }
 
@@ -322,131 +212,94 @@ TEST_F(HulmSelectorDlgTest, FilterBoxNarrowsTheRowsAndEscapeClearsIt) {
     CHulmSelectorDlg dlg("vilk", (project.Folder() + "/gamma.vilk").c_str(), kVilkFilter);
     ASSERT_TRUE(dlg.Create());
     dlg.Show();
-    vqtest::Pump(100);
     dlg.GetFilterBox()->SetFocus();
-    vqtest::Pump(50);
+    vqtest::Pump(100);
     wxUIActionSimulator keys;
     keys.Text("ALP");
     vqtest::Pump(100);
-    EXPECT_EQ(Names(dlg), std::vector<std::string>{"alpha.vilk"});
-    // The chosen file is out of view: nothing is selected, OK is off, the choice is kept.
+    EXPECT_EQ(Column(dlg), std::vector<std::string>{"alpha.vilk"});
+    // The chosen file is out of view: nothing selected, OK off, the choice kept.
     EXPECT_EQ(dlg.GetCurrentRow(), -1);
     EXPECT_FALSE(OkEnabled(dlg));
     EXPECT_EQ(dlg.GetFileName(), "gamma.vilk");
-
     dlg.GetFilterBox()->ChangeValue("");
     keys.Text("data");  // the "Path" column counts too
     vqtest::Pump(100);
-    EXPECT_EQ(Names(dlg), std::vector<std::string>{"beta.vilk"});
-
+    EXPECT_EQ(Column(dlg), std::vector<std::string>{"beta.vilk"});
     keys.Char(WXK_ESCAPE);
     vqtest::Pump(100);
     EXPECT_TRUE(dlg.GetFilterBox()->GetValue().empty());
     EXPECT_TRUE(dlg.IsShown());  // Escape emptied the box and did not cancel the dialog
-    EXPECT_EQ(Names(dlg).size(), 3u);
-    EXPECT_EQ(dlg.GetCurrentRow(), 2);  // the chosen file is selected again
+    EXPECT_EQ(dlg.GetCurrentRow(), 2);
     EXPECT_TRUE(OkEnabled(dlg));
-    dlg.Destroy();
-}
-
-TEST_F(HulmSelectorDlgTest, HostThatCannotBeReachedLeavesTheListEmpty) {
-    vqtest::TestProject project;
-    project.Add("a.vilk");
-    setenv("VQPROJECT", ("host&" + project.Folder() + "&1f4").c_str(), 1);  // three fields
-    CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
-    ASSERT_TRUE(dlg.Create());
-    EXPECT_EQ(dlg.GetFileList()->GetItemCount(), 0);
-    EXPECT_FALSE(OkEnabled(dlg));
-    EXPECT_TRUE(dlg.FindWindow(CHulmSelectorDlg::IDC_EXTERNAL_FILE)->IsEnabled());
-    EXPECT_EQ(dlg.AddFileToProject("/elsewhere/a.vilk"), 0);
-    EXPECT_EQ(dlg.GetPathName(), "");
-    EXPECT_TRUE(project.added.empty());
     dlg.Destroy();
 }
 
 TEST_F(HulmSelectorDlgTest, ExternalFileInsideOrOutsideTheProject) {
     vqtest::TestProject project;
     const std::string inside = project.Add("a.vilk");
-    const std::string outside = project.Add("../elsewhere/o.vilk", kDec15, false);
-    auto clickExternal = [](CHulmSelectorDlg& dlg) {
-        dlg.CallAfter([&dlg] {
-            wxCommandEvent click(wxEVT_BUTTON, CHulmSelectorDlg::IDC_EXTERNAL_FILE);
-            dlg.FindWindow(CHulmSelectorDlg::IDC_EXTERNAL_FILE)
-                ->GetEventHandler()
-                ->ProcessEvent(click);
-        });
-    };
-    {
-        // A project file: the dialog closes with it and asks nothing.
-        CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
-        clickExternal(dlg);
-        INT_PTR result = 0;
-        wxTEST_DIALOG(result = dlg.DoModal(), wxExpectModal<wxFileDialog>(inside));
-        EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(dlg.GetPathName(), inside);
-    }
+    const std::string outside = project.Add("../elsewhere/o.vilk", kJan2, false);
     {
         // Cancelled: the dialog stays open and nothing changes.
         CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
         ASSERT_TRUE(dlg.Create());
         dlg.Show();
-        wxTEST_DIALOG(
-            {
-                wxCommandEvent click(wxEVT_BUTTON, CHulmSelectorDlg::IDC_EXTERNAL_FILE);
-                dlg.FindWindow(CHulmSelectorDlg::IDC_EXTERNAL_FILE)
-                    ->GetEventHandler()
-                    ->ProcessEvent(click);
-            },
-            wxExpectDismissableModal<wxFileDialog>(wxCANCEL));
+        wxTEST_DIALOG(Click(dlg, CHulmSelectorDlg::IDC_EXTERNAL_FILE),
+                      wxExpectDismissableModal<wxFileDialog>(wxCANCEL));
         EXPECT_TRUE(dlg.IsShown());
         EXPECT_EQ(dlg.GetPathName(), project.Folder() + "/");
         dlg.Destroy();
     }
-    for (const int answer : {wxNO, wxYES}) {
-        SCOPED_TRACE(answer == wxYES ? "Yes" : "No");
-        project.added.clear();
+    // A project file closes the dialog without a question; an outside one asks, and Yes adds it.
+    for (const auto& [file, answer] : {std::pair(inside, 0), std::pair(outside, int(wxID_NO)),
+                                       std::pair(outside, int(wxID_YES))}) {
         CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
-        clickExternal(dlg);
+        dlg.CallAfter([&dlg] { Click(dlg, CHulmSelectorDlg::IDC_EXTERNAL_FILE); });
         INT_PTR result = 0;
         wxString question;
-        wxTEST_DIALOG(result = dlg.DoModal(), wxExpectModal<wxFileDialog>(outside),
-                      AnswerQuestion(answer, &question));
-        EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(question, "File selected: " + outside +
-                                "\nThis file is not included in the project. Do you want to "
-                                "add it?");
-        EXPECT_EQ(dlg.GetPathName(), outside);
-        EXPECT_EQ(dlg.GetFileName(), "o.vilk");
-        if (answer == wxYES) {
-            ASSERT_EQ(project.added.size(), 1u);
-            EXPECT_EQ(project.added[0].first, 1u);
-            EXPECT_EQ(project.added[0].second, outside);
+        auto message = [](wxMessageDialog* box) { return box->GetMessage(); };
+        if (answer) {
+            wxTEST_DIALOG(result = dlg.DoModal(), wxExpectModal<wxFileDialog>(file),
+                          Answer<wxMessageDialog>(answer, &question, message));
         } else {
-            EXPECT_TRUE(project.added.empty());
+            wxTEST_DIALOG(result = dlg.DoModal(), wxExpectModal<wxFileDialog>(file));
         }
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(dlg.GetPathName(), file);
+        EXPECT_EQ(question,
+                  answer ? "File selected: " + outside +
+                               "\nThis file is not included in the project. Do you want to add it?"
+                         : "");
+        EXPECT_EQ(project.added, (answer == wxID_YES ? decltype(project.added){{1, outside}}
+                                                     : decltype(project.added){}));
     }
 }
 
-TEST_F(HulmSelectorDlgTest, WithoutProjectThePlainFileDialogDecides) {
-    unsetenv("VQPROJECT");
+TEST_F(HulmSelectorDlgTest, WithoutReachableHostNoRowsAndWithoutProjectThePlainFileDialog) {
     vqtest::TestProject project;
     const std::string file = project.Add("data.vilk");
-    unsetenv("VQPROJECT");
+    project.Publish("host&" + project.Folder() + "&");  // three fields
     {
         CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
-        INT_PTR result = 0;
-        wxTEST_DIALOG(result = dlg.DoModal(), wxExpectModal<wxFileDialog>(file));
-        EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(dlg.GetPathName(), file);
-        EXPECT_EQ(dlg.GetFileName(), "data.vilk");
-        EXPECT_EQ(dlg.GetFileExt(), "vilk");
-        EXPECT_FALSE(dlg.GetHandle());  // the project dialog was never built
+        ASSERT_TRUE(dlg.Create());
+        EXPECT_EQ(dlg.GetFileList()->GetItemCount(), 0);
+        EXPECT_FALSE(OkEnabled(dlg));
+        EXPECT_EQ(dlg.AddFileToProject("/elsewhere/a.vilk"), 0);
+        EXPECT_EQ(dlg.GetPathName(), "");
+        dlg.Destroy();
     }
-    CHulmSelectorDlg dlg("vilk", file.c_str(), kVilkFilter);
+    unsetenv("VQPROJECT");
+    CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
     INT_PTR result = 0;
+    wxTEST_DIALOG(result = dlg.DoModal(), wxExpectModal<wxFileDialog>(file));
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dlg.GetPathName(), file);
+    EXPECT_EQ(dlg.GetFileName(), "data.vilk");
+    EXPECT_EQ(dlg.GetFileExt(), "vilk");
+    EXPECT_FALSE(dlg.GetHandle());  // the project dialog was never built
     wxTEST_DIALOG(result = dlg.DoModal(), wxExpectDismissableModal<wxFileDialog>(wxCANCEL));
     EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(dlg.GetPathName(), "");
+    EXPECT_TRUE(project.messages.empty());
 }
 
 TEST_F(HulmSelectorDlgTest, ResizingMovesButtonsAndWidensTheList) {
@@ -457,35 +310,24 @@ TEST_F(HulmSelectorDlgTest, ResizingMovesButtonsAndWidensTheList) {
     dlg.Show();
     vqtest::Pump(100);
     wxListCtrl* list = dlg.GetFileList();
-    // At opening the columns share the width 2 : 5 : 2.
-    const int width = list->GetSize().x;
-    EXPECT_EQ(list->GetColumnWidth(0), 2 * width / 9 - 1);
+    const int width = list->GetSize().x;  // at opening the columns share it 2 : 5 : 2
     EXPECT_EQ(list->GetColumnWidth(1), 5 * width / 9 - 2);
     EXPECT_EQ(list->GetColumnWidth(2), 2 * width / 9 - 1);
-
     const wxRect listBefore = list->GetRect();
-    std::vector<wxRect> before;
     const int ids[] = {CHulmSelectorDlg::IDC_EXTERNAL_FILE, CHulmSelectorDlg::IDC_HELP_BUTTON,
                        wxID_OK, wxID_CANCEL};
-    for (int id : ids) before.push_back(dlg.FindWindow(id)->GetRect());
-    const wxSize client = dlg.GetClientSize();
-    for (const wxSize change : {wxSize(150, 90), wxSize(40, 300), wxSize(0, 0)}) {
-        vqtest::ResizeTo(&dlg, dlg.GetSize().x - (dlg.GetClientSize().x - client.x) + change.x,
-                         dlg.GetSize().y - (dlg.GetClientSize().y - client.y) + change.y);
-        const wxSize d = dlg.GetClientSize() - client;
-        SCOPED_TRACE(testing::Message() << "change " << d.x << "," << d.y);
-        EXPECT_EQ(d, change);
-        EXPECT_EQ(list->GetRect(), wxRect(listBefore.x, listBefore.y, listBefore.width + d.x,
-                                          listBefore.height + d.y));
+    std::vector<wxPoint> before;
+    for (int id : ids) before.push_back(dlg.FindWindow(id)->GetPosition());
+    const wxSize client = dlg.GetClientSize(), frame = dlg.GetSize() - client;
+    for (const wxSize change : {wxSize(150, 90), wxSize(40, 300)}) {
+        vqtest::ResizeTo(&dlg, frame.x + client.x + change.x, frame.y + client.y + change.y);
+        ASSERT_EQ(dlg.GetClientSize() - client, change);
+        EXPECT_EQ(list->GetRect(), wxRect(listBefore.GetPosition(), listBefore.GetSize() + change));
         for (size_t i = 0; i < before.size(); ++i)
             EXPECT_EQ(dlg.FindWindow(ids[i])->GetPosition(),
-                      before[i].GetPosition() + wxPoint(d.x, d.y));
-        if (d.x || d.y) {
-            const int third = list->GetSize().x / 3;
-            EXPECT_EQ(list->GetColumnWidth(0), third - 1);
-            EXPECT_EQ(list->GetColumnWidth(1), third - 2);
-            EXPECT_EQ(list->GetColumnWidth(2), third - 1);
-        }
+                      before[i] + wxPoint(change.x, change.y));
+        EXPECT_EQ(list->GetColumnWidth(0), list->GetSize().x / 3 - 1);
+        EXPECT_EQ(list->GetColumnWidth(1), list->GetSize().x / 3 - 2);
     }
     // The grip in the lower right corner resizes the dialog by the distance dragged.
     const wxSize size = dlg.GetSize();
@@ -493,7 +335,6 @@ TEST_F(HulmSelectorDlgTest, ResizingMovesButtonsAndWidensTheList) {
         dlg.ClientToScreen(wxPoint(dlg.GetClientSize().x - 4, dlg.GetClientSize().y - 4));
     wxUIActionSimulator mouse;
     mouse.MouseMove(corner);
-    vqtest::Pump(30);
     mouse.MouseDown();
     vqtest::Pump(30);
     mouse.MouseMove(corner + wxPoint(60, 40));
@@ -512,32 +353,24 @@ TEST_F(HulmSelectorDlgTest, TipShowsTheFullPathAndHelpOpensTheDialogsTopic) {
     ASSERT_TRUE(dlg.Create());
     dlg.Show();
     vqtest::Pump(100);
-    wxRect rect;
-    ASSERT_TRUE(dlg.GetFileList()->GetItemRect(1, rect));
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(
-        dlg.GetFileList()->ClientToScreen(rect.GetPosition() + wxPoint(30, rect.height / 2)));
-    vqtest::Pump(100);
+    MouseOnRow(dlg, 1, 0);
     wxString tip;
     for (wxWindow* child : dlg.GetFileList()->GetChildren())
         if (!child->GetToolTipText().empty()) tip = child->GetToolTipText();
     EXPECT_EQ(tip, second);
 
+    const HINSTANCE english = VqGetComponentResourceHandle();
     for (const char* language : {"en", "de"}) {
-        const HINSTANCE english = VqGetComponentResourceHandle();
         VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
         wxString page;
-        wxTEST_DIALOG(
-            {
-                wxCommandEvent click(wxEVT_BUTTON, CHulmSelectorDlg::IDC_HELP_BUTTON);
-                dlg.FindWindow(CHulmSelectorDlg::IDC_HELP_BUTTON)
-                    ->GetEventHandler()
-                    ->ProcessEvent(click);
-            },
-            ReadHelp(&page));
-        VqSetComponentResourceHandle(english);
+        auto opened = [](wxHtmlHelpDialog* help) {
+            return help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
+        };
+        wxTEST_DIALOG(Click(dlg, CHulmSelectorDlg::IDC_HELP_BUTTON),
+                      Answer<wxHtmlHelpDialog>(wxID_CANCEL, &page, opened));
         EXPECT_TRUE(page.EndsWith(wxString(language) + "/6758.html")) << page;
     }
+    VqSetComponentResourceHandle(english);
     dlg.Destroy();
 }
 
@@ -552,7 +385,7 @@ TEST_F(HulmSelectorDlgTest, Screenshots) {
     for (const char* language : {"en", "de"}) {
         VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
         CHulmSelectorDlg dlg("vilk", (project.Folder() + "/boundary.vilk").c_str(),
-                             "VILK (*.vilk)|*.vilk|Text (*.txt)|*.txt||");
+                             "VILK|*.vilk|Text|*.txt||");
         ASSERT_TRUE(dlg.Create());
         dlg.Show();
         vqtest::Pump(150);

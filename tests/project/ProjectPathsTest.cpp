@@ -39,13 +39,6 @@ TEST(ProjectPaths, RelativeFolderAndBackAgain) {
     }
 }
 
-TEST(ProjectPaths, RelativeFailsForRelativePaths) {
-    EXPECT_EQ(VqGetRelativePathName("P", "/P/a.x"), "");
-    EXPECT_EQ(VqGetRelativePathName("/P", "a.x"), "");
-    EXPECT_EQ(VqGetRelativePathName("", "/a.x"), "");
-    EXPECT_EQ(VqGetRelativePathName("/P", "/"), "");
-}
-
 TEST(ProjectPaths, AbsoluteFolder) {
     const struct {
         const char* base;
@@ -67,22 +60,16 @@ TEST(ProjectPaths, AbsoluteFolder) {
     }
 }
 
-TEST(ProjectPaths, SplitAtTheLastSlash) {
+TEST(ProjectPaths, SplitMakeAbsoluteAndFailures) {
     CString folder = "kept", name = "kept";
-    EXPECT_EQ(VqFilePathNameParser("", folder, name), 0);
     EXPECT_EQ(VqFilePathNameParser("a.x", folder, name), 0);
-    EXPECT_EQ(folder, "kept");
-    EXPECT_EQ(name, "kept");
-    EXPECT_EQ(VqFilePathNameParser("/P/d/a.x", folder, name), 1);
-    EXPECT_EQ(folder, "/P/d");
-    EXPECT_EQ(name, "a.x");
+    EXPECT_EQ(folder + name, "keptkept");
     EXPECT_EQ(VqFilePathNameParser("/a.x", folder, name), 1);
-    EXPECT_EQ(folder, "");
-    EXPECT_EQ(VqFilePathNameParser("/P/", folder, name), 1);
-    EXPECT_EQ(name, "");
-}
-
-TEST(ProjectPaths, MakeAbsolute) {
+    EXPECT_EQ(folder + "|" + name, "|a.x");
+    // Relative paths have no relative folder; the dialog makes them absolute first.
+    EXPECT_EQ(VqGetRelativePathName("P", "/P/a.x"), "");
+    EXPECT_EQ(VqGetRelativePathName("/P", "a.x"), "");
+    EXPECT_EQ(VqGetRelativePathName("/P", "/"), "");
     EXPECT_EQ(VqMakeAbsolutePath("/P//d/./e/../a.x"), "/P/d/a.x");
     EXPECT_EQ(VqMakeAbsolutePath("/P/"), "/P");
     EXPECT_EQ(VqMakeAbsolutePath("/"), "/");

@@ -1,5 +1,5 @@
-// A project for the window tests: a temporary folder of files with known modification times,
-// and a host window that serves their paths and records what it is asked to add.
+// A project for the tests: a temporary folder of files with known modification times, and a host
+// window that serves their paths (and result paths) and records what it is asked to add.
 #pragma once
 
 #include <fcntl.h>
@@ -26,15 +26,17 @@ public:
         m_folder = m_root + "/P";
         std::filesystem::create_directories(m_folder);
         m_window = VqCreateHostWindow([this](HWND, UINT message, WPARAM, LPARAM l) -> LRESULT {
-            if (message == RegisterWindowMessage(VQM_GET_PROJECT_FILES))
-                return reinterpret_cast<LRESULT>(&files);
-            if (message == WM_COPYDATA) {
-                const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(l);
-                added.push_back({data->dwData, std::string(static_cast<const char*>(data->lpData),
-                                                           data->cbData)});
-                return 1;
-            }
-            return 0;
+            messages.push_back(message);
+            const CStringArray* list =
+                message == RegisterWindowMessage(VQM_GET_PROJECT_FILES)  ? &files
+                : message == RegisterWindowMessage(VQM_GET_RESULT_FILES) ? &results
+                                                                         : nullptr;
+            if (list) return serve ? reinterpret_cast<LRESULT>(list) : 0;
+            if (message != WM_COPYDATA) return 0;
+            const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(l);
+            added.push_back(
+                {data->dwData, std::string(static_cast<const char*>(data->lpData), data->cbData)});
+            return 17;
         });
         Publish();
     }
@@ -44,31 +46,34 @@ public:
         std::filesystem::remove_all(m_root);
     }
 
-    /// Sets "VQPROJECT" to "host&<folder>&x&<handle>", the folder written as given.
-    void Publish(const std::string& folder = std::string()) {
+    /// Sets "VQPROJECT" to `prefix` followed by this host's handle (or `field4`).
+    void Publish(const std::string& prefix, const char* field4 = nullptr) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "%x", unsigned(reinterpret_cast<std::uintptr_t>(m_window)));
-        setenv("VQPROJECT", ("host&" + (folder.empty() ? m_folder : folder) + "&x&" + hex).c_str(),
-               1);
+        setenv("VQPROJECT", (prefix + (field4 ? field4 : hex)).c_str(), 1);
     }
+    void Publish() { Publish("host&" + m_folder + "&x&"); }
 
     /// Creates the file `relative` (below the project folder; "../" leads out of it) modified at
-    /// `when` (seconds since 1970), and lists it in the host's project unless `listed` is false.
+    /// `when`, lists it in the project unless `listed` is false, and returns its path.
     std::string Add(const std::string& relative, std::time_t when = 1576398600,
                     bool listed = true) {
-        const std::string path = m_folder + "/" + relative;
+        const std::string path =
+            std::filesystem::path(m_folder + "/" + relative).lexically_normal();
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path) << "data";
-        struct timespec times[2] = {{when, 0}, {when, 0}};
+        const struct timespec times[2] = {{when, 0}, {when, 0}};
         utimensat(AT_FDCWD, path.c_str(), times, 0);
         if (listed) files.Add(path.c_str());
-        return std::filesystem::path(path).lexically_normal().string();
+        return path;
     }
 
     const std::string& Folder() const { return m_folder; }
     HWND Window() const { return m_window; }
 
-    CStringArray files;
+    CStringArray files, results;
+    bool serve = true;  ///< false: the host replies 0 to the list requests
+    std::vector<UINT> messages;
     std::vector<std::pair<ULONG_PTR, std::string>> added;
 
 private:
