@@ -22,7 +22,7 @@ void CHulmFileListCtrl::SetRows(const CHulmFileList* rows) {
 
 void CHulmFileListCtrl::OnMouseMove(wxMouseEvent& event) {
     event.Skip();
-    wxWindow* child = wxDynamicCast(event.GetEventObject(), wxWindow);
+    wxWindow* child = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!child || !m_rows) return;
     // Rows are found by their rectangles (this control's coordinates) among those in view.
     const wxPoint point = ScreenToClient(child->ClientToScreen(event.GetPosition()));

@@ -93,7 +93,15 @@ int CHulmSelectorDlg::AddFileToProject(const char* path) {
 INT_PTR CHulmSelectorDlg::DoModal() {
     CVqComponentResourceScope scope;
     if (std::getenv("VQPROJECT")) {
-        if (!GetHandle() && !Create()) return IDCANCEL;
+        if (GetHandle()) {
+            // Run again: the list shows the project as it is now.
+            m_filterBox->ChangeValue(wxString());
+            m_fileList->DeleteAllColumns();
+            m_rows = CHulmFileList();
+            _StartRun();
+        } else if (!Create()) {
+            return IDCANCEL;
+        }
         return ShowModal() == wxID_OK ? IDOK : IDCANCEL;
     }
     return _RunFileDialog(m_parent) == wxID_OK ? IDOK : IDCANCEL;
@@ -103,8 +111,8 @@ bool CHulmSelectorDlg::Create() {
     if (GetHandle()) return false;
     CVqComponentResourceScope scope;
     if (!VqUiLoadDialog(this, m_parent, IDD)) return false;
-    m_fileList = wxDynamicCast(FindWindow(IDC_FILE_LIST), CHulmFileListCtrl);
-    m_filterBox = wxDynamicCast(FindWindow(IDC_FILTER), wxSearchCtrl);
+    m_fileList = dynamic_cast<CHulmFileListCtrl*>(FindWindow(IDC_FILE_LIST));
+    m_filterBox = dynamic_cast<wxSearchCtrl*>(FindWindow(IDC_FILTER));
     if (!m_fileList || !m_filterBox) return false;
 
     Bind(wxEVT_BUTTON, &CHulmSelectorDlg::OnOkButton, this, wxID_OK);
@@ -131,9 +139,6 @@ BOOL CHulmSelectorDlg::OnInitDialog() {
     m_lastClientSize = client;
     m_nInitialListTop = list.y;
     m_nNonListHeight = client.y - list.height;
-    if (!m_strFileListLabel.IsEmpty())
-        if (wxWindow* label = FindWindow(IDC_FILE_LIST_LABEL))
-            label->SetLabel(VqToWxText(m_strFileListLabel));
     m_filterBox->SetDescriptiveText(DialogText("@FilterHint", "Filter by name or path"));
     m_bInitialized = 1;
 
@@ -158,9 +163,17 @@ BOOL CHulmSelectorDlg::OnInitDialog() {
     m_fileList->AssignImageList(images, wxIMAGE_LIST_SMALL);
     m_fileTypeImages = std::make_unique<CFileTypeImages>(*images);
     m_fileList->SetRows(&m_rows);
+    _StartRun();
+    return FALSE;
+}
+
+void CHulmSelectorDlg::_StartRun() {
+    if (!m_strFileListLabel.IsEmpty())
+        if (wxWindow* label = FindWindow(IDC_FILE_LIST_LABEL))
+            label->SetLabel(VqToWxText(m_strFileListLabel));
+    m_nCurItem = -1;
     _AddFile();
     UpdateWindowUI(wxUPDATE_UI_RECURSE);  // OK only with a preselected row
-    return FALSE;
 }
 
 void CHulmSelectorDlg::_AddFile() {

@@ -41,9 +41,9 @@ public:
                      const char* filter = nullptr, wxWindow* parent = nullptr);
     ~CHulmSelectorDlg() override;
 
-    /// With "VQPROJECT" set: runs the dialog. Without: runs a plain file-open dialog (existing
-    /// files only) and takes its path. IDOK or IDCANCEL. The component's resources are current
-    /// meanwhile.
+    /// With "VQPROJECT" set: runs the dialog (a second run fills the list afresh). Without: runs a
+    /// plain file-open dialog (existing files only) and takes its path. IDOK or IDCANCEL. The
+    /// component's resources are current meanwhile.
     virtual INT_PTR DoModal();
 
     /// The chosen full path, its name, and the part of the name after its last "." (the whole
@@ -93,6 +93,7 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnUpdateOk(wxUpdateUIEvent& event);
 
+    void _StartRun();
     void _AddFile();
     void _SetColumnWidths(int first, int second, int third);
     void _TakeRow(int row);

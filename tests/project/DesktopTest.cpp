@@ -63,7 +63,7 @@ TEST(HelpBook, Screenshots) {
         bool shown = false;
         wxTheApp->CallAfter([&shown, language] {
             for (wxWindow* window : wxTopLevelWindows)
-                if (auto* help = wxDynamicCast(window, wxHtmlHelpDialog); help && help->IsShown()) {
+                if (auto* help = dynamic_cast<wxHtmlHelpDialog*>(window); help && help->IsShown()) {
                     vqtest::Screenshot(help, std::string("help-6758-") + language);
                     shown = true;
                     help->EndModal(wxID_CANCEL);

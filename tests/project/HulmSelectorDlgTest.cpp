@@ -24,7 +24,7 @@ public:
 
 protected:
     int Enter(wxDialog* dialog) override {
-        return wxDynamicCast(dialog, CHulmSelectorDlg) ? wxID_NONE
+        return dynamic_cast<CHulmSelectorDlg*>(dialog) ? wxID_NONE
                                                        : wxTestingModalHook::Enter(dialog);
     }
 };
@@ -169,10 +169,26 @@ TEST_F(HulmSelectorDlgTest, ClickChoosesOkAndDoubleClickConfirm) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetPathName(), outside);
 
+    // Cancel ends with IDCANCEL; the results keep what the last click put there.
+    CHulmSelectorDlg cancelled("vilk", nullptr, kVilkFilter);
+    cancelled.CallAfter([&] {
+        MouseOnRow(cancelled, 1, 1);
+        Click(cancelled, wxID_CANCEL);
+    });
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+    EXPECT_EQ(cancelled.GetPathName(), outside);
+
     CHulmSelectorDlg twice("vilk", nullptr, kVilkFilter);
     twice.CallAfter([&] { MouseOnRow(twice, 0, 2); });
     EXPECT_EQ(twice.DoModal(), IDOK);
     EXPECT_EQ(twice.GetPathName(), project.Folder() + "/a.vilk");
+    // Run again, the dialog lists the project as it is then.
+    project.Add("c.vilk");
+    twice.CallAfter([&] {
+        EXPECT_EQ(Column(twice), (std::vector<std::string>{"a.vilk", "b.vilk", "c.vilk"}));
+        Click(twice, wxID_CANCEL);
+    });
+    EXPECT_EQ(twice.DoModal(), IDCANCEL);
 }
 
 TEST_F(HulmSelectorDlgTest, SortingTwiceAndAcrossColumnsKeepsTheChosenFile) {
