@@ -220,6 +220,22 @@ TEST_F(HulmSelectorDlgTest, SortingTwiceAndAcrossColumnsKeepsTheChosenFile) {
     dlg.Destroy();
 }
 
+TEST_F(HulmSelectorDlgTest, FilesDifferingOnlyInCaseStayApart) {
+    vqtest::TestProject project;
+    const std::string lower = project.Add("d/chosen.vilk");
+    project.Add("d/Chosen.vilk");
+    project.Add("a.vilk");
+    CHulmSelectorDlg dlg("vilk", lower.c_str(), kVilkFilter);
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_EQ(dlg.GetCurrentRow(), 0);  // the exact match, not the later one ignoring case
+    for (int column : {0, 0, 1}) {
+        ClickHeader(dlg, column);
+        EXPECT_EQ(dlg.GetFileList()->GetItemText(dlg.GetCurrentRow()), "chosen.vilk");
+        EXPECT_EQ(dlg.GetPathName(), lower);
+    }
+    dlg.Destroy();
+}
+
 TEST_F(HulmSelectorDlgTest, FilterBoxNarrowsTheRowsAndEscapeClearsIt) {
     vqtest::TestProject project;
     project.Add("alpha.vilk");
