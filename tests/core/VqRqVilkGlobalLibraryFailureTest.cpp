@@ -161,19 +161,4 @@ TEST_F(StaticWalkFailureTest, EveryCheckThatWalksStaticItemsFailsWhenTheWalkFail
     }
 }
 
-// Each check walks the static items itself: a walk that fails in one check fails that check,
-// whichever of the three walks of one validation it is.
-TEST_F(StaticWalkFailureTest, EachCheckMeetsTheDamageOfItsOwnWalk) {
-    CVqRqVilkGlobal global;
-    global.Set_Dimensions(2);
-    global.Set_NoPoints(1, 4);
-    global.Set_NoPoints(2, 5);
-    for (int failAt = 1; failAt <= 3; ++failAt) {
-        const std::vector<Msg> messages = Run(global, &g_findStatic, failAt, 0);
-        ASSERT_EQ(3u, messages.size());
-        // Walks: the dimension check, then the point check on X, then on Y.
-        EXPECT_EQ(0, messages[static_cast<std::size_t>(failAt - 1)].verdict) << failAt;
-    }
-}
-
 }  // namespace

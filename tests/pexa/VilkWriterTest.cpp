@@ -139,35 +139,10 @@ TEST_F(WriterTest, FailureMidWayLeavesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(m_dir));
 }
 
-// Descriptions that would give a file the reader refuses, or values other than those given,
-// are refused with the key at fault: a zero byte inside a text, a value beyond the float range
-// of a single-precision item (values and ramp ends; a double item keeps it).
-TEST_F(WriterTest, TextsWithZeroBytesAndValuesBeyondFloatAreRefused) {
-    struct Case {
-        const char* key;
-        void (*spoil)(vilk::FileDesc&);
-    };
-    const Case cases[] = {
-        {"title", [](vilk::FileDesc& d) { d.title = std::string("a\0b", 3); }},
-        {"projection.wkt",
-         [](vilk::FileDesc& d) {
-             d.projection.present = true;
-             d.projection.wkt = std::string("UTM\0", 4);
-         }},
-        {"items[0].name", [](vilk::FileDesc& d) { d.items[0].name = std::string(1, '\0'); }},
-        {"static_items[0].name", [](vilk::FileDesc& d) { d.staticItems[0].name += '\0'; }},
-        {"items[0].values[4]",
-         [](vilk::FileDesc& d) { d.items[0].values = {0, 1, 2, 3, 1e39, 5}; }},
-        {"static_items[0].max", [](vilk::FileDesc& d) { d.staticItems[0].rampMax = -1e300; }},
-    };
-    for (const Case& c : cases) {
-        vilk::FileDesc desc = TwoSteps();
-        c.spoil(desc);
-        std::string error;
-        EXPECT_FALSE(vilk::WriteFile(Path("x.vilk"), desc, &error)) << c.key;
-        EXPECT_EQ(0u, error.find(std::string(c.key) + ": ")) << error;
-        EXPECT_TRUE(std::filesystem::is_empty(m_dir)) << c.key;
-    }
+// Single-precision items hold values within the float range (NaN and infinities as given); a
+// larger value, streamed or described, is refused, while a double item keeps it. (The refused
+// descriptions are named key by key in the tool's tests.)
+TEST_F(WriterTest, ValuesBeyondFloatAreRefusedForSinglePrecisionItems) {
     vilk::FileDesc edge = TwoSteps();
     edge.items[0].values = {FLT_MAX, -FLT_MAX, NAN, INFINITY, 0, 1};
     edge.staticItems[0].dataType = 2;
