@@ -184,9 +184,8 @@ int CVqRqVilkGlobal::_IsVilkFile_PexaFloat(pexaFile* file, VilkHeader* header,
                 dataType != 1)
                 holds = false;
         }
-        if (holds) {
-            VqForEachStaticItem(header, file, [&](absItemS* item) {
-                if (m_bSkipStatic) return true;
+        if (holds && !m_bSkipStatic) {
+            const bool walked = VqForEachStaticItem(header, file, [&](absItemS* item) {
                 int dataType = 0;
                 if (vilkGetItemInfo(item, nullptr, nullptr, nullptr, nullptr, nullptr, &dataType) !=
                         0 ||
@@ -194,6 +193,7 @@ int CVqRqVilkGlobal::_IsVilkFile_PexaFloat(pexaFile* file, VilkHeader* header,
                     holds = false;
                 return holds;
             });
+            holds = holds && walked;
         }
     }
     CString text;
@@ -209,12 +209,12 @@ int CVqRqVilkGlobal::_IsVilkFile_Dimensions(pexaFile* file, VilkHeader* header,
     const int count = vilkGetNoOfItems(header);
     for (int i = 1; i <= count && holds; ++i)
         if (VqItemDimensions(vilkItemD(header, i)) != m_Dimensions) holds = false;
-    if (holds) {
-        VqForEachStaticItem(header, file, [&](absItemS* item) {
-            if (m_bSkipStatic) return true;
+    if (holds && !m_bSkipStatic) {
+        const bool walked = VqForEachStaticItem(header, file, [&](absItemS* item) {
             if (VqItemDimensions(item) != m_Dimensions) holds = false;
             return holds;
         });
+        holds = holds && walked;
     }
     Add(buffer, Verdict(holds), Message(IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC, m_Dimensions));
     return Verdict(holds);
@@ -258,11 +258,14 @@ int CVqRqVilkGlobal::_IsVilkFile_ItemTypeAll(pexaFile*, VilkHeader* header,
     CVqComponentResourceScope scope;
     const int count = vilkGetNoOfItems(header);
     bool holds = count == m_ItemTypes.GetSize();
-    int itemType = 999;
+    // Each item's type is read into a fresh variable: an item whose description cannot be read
+    // fails the check instead of being compared with the type of the item before it.
     for (int i = 1; i <= count && holds; ++i) {
-        vilkGetItemInfo(vilkItemD(header, i), &itemType, nullptr, nullptr, nullptr, nullptr,
-                        nullptr);
-        if (static_cast<UINT>(itemType) != m_ItemTypes.GetAt(i - 1)) holds = false;
+        int itemType = 0;
+        if (vilkGetItemInfo(vilkItemD(header, i), &itemType, nullptr, nullptr, nullptr, nullptr,
+                            nullptr) != 0 ||
+            static_cast<UINT>(itemType) != m_ItemTypes.GetAt(i - 1))
+            holds = false;
     }
     if (buffer) {
         CStringArray lines;

@@ -53,11 +53,14 @@ public:
     void Set_NoPointsDynamic(int axis, int count);
     /// All items, static and dynamic, must have at least `count` points on the axis.
     void Set_MinNoPoints(int axis, int count);
-    /// Leaves static items out of the checks. Not a request by itself.
+    /// Leaves static items out of the checks: they are not read at all, so a damaged static
+    /// block does not matter then. Not a request by itself.
     void Set_SkipStaticItemCheck();
 
     /// 1 when the file meets every recorded request. With a buffer, writes the section
-    /// "Validation of global file properties" and one message per tested condition.
+    /// "Validation of global file properties" and one message per tested condition. A check
+    /// that cannot read an item it must look at (a failed library call, a damaged static block)
+    /// fails, with its usual message and verdict 0.
     int IsVilkFileValid(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer);
 
 private:

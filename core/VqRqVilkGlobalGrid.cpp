@@ -76,11 +76,12 @@ int RunPerAxis(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buf
         const int count = vilkGetNoOfItems(header);
         for (int i = 1; i <= count; ++i)
             if (!ItemPasses(vilkItemD(header, i), axis, check, buffer)) result = 0;
-        if (check.withStatic) {
-            VqForEachStaticItem(header, file, [&](absItemS* item) {
-                if (!skipStatic && !ItemPasses(item, axis, check, buffer)) result = 0;
+        if (check.withStatic && !skipStatic) {
+            const bool walked = VqForEachStaticItem(header, file, [&](absItemS* item) {
+                if (!ItemPasses(item, axis, check, buffer)) result = 0;
                 return true;
             });
+            if (!walked) result = 0;
         }
         Add(buffer, result,
             check.message(axis, check.counts ? check.counts[axis] : 0,
@@ -217,10 +218,11 @@ int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSizeEq(
         for (int i = 1; i <= count && sameKind; ++i)
             if (vilkGetItemAxisType(vilkItemD(header, i)) != kind) sameKind = false;
         if (sameKind && !m_bSkipStatic) {
-            VqForEachStaticItem(header, file, [&](absItemS* item) {
+            const bool walked = VqForEachStaticItem(header, file, [&](absItemS* item) {
                 if (vilkGetItemAxisType(item) != kind) sameKind = false;
                 return sameKind;
             });
+            sameKind = sameKind && walked;
         }
     }
     Add(buffer, Verdict(sameKind), Loaded(IDS_THE_SPATIAL_COORDINATE_SYSTEM_SHALL_BE));
@@ -235,12 +237,13 @@ int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSizeEq(
             sameSize = VqReadEquidistantGrid(item, &grid) && SameSize(reference, grid);
         }
         if (sameSize && !m_bSkipStatic) {
-            VqForEachStaticItem(header, file, [&](absItemS* item) {
+            const bool walked = VqForEachStaticItem(header, file, [&](absItemS* item) {
                 if (!VqIsEquidistantKind(vilkGetItemAxisType(item))) return true;
                 VqItemGrid grid;
                 sameSize = VqReadEquidistantGrid(item, &grid) && SameSize(reference, grid);
                 return sameSize;
             });
+            sameSize = sameSize && walked;
         }
     }
     Add(buffer, Verdict(sameSize), Loaded(IDS_ALL_ITEMS_SHALL_HAVE_THE_SAME));
@@ -260,10 +263,11 @@ int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSize(
         for (int i = 1; i <= count && sameKind; ++i)
             if (vilkGetItemAxisType(vilkItemD(header, i)) != kind) sameKind = false;
         if (sameKind && !m_bSkipStatic) {
-            VqForEachStaticItem(header, file, [&](absItemS* item) {
+            const bool walked = VqForEachStaticItem(header, file, [&](absItemS* item) {
                 if (vilkGetItemAxisType(item) != kind) sameKind = false;
                 return sameKind;
             });
+            sameKind = sameKind && walked;
         }
     }
     Add(buffer, Verdict(sameKind), Loaded(IDS_THE_SPATIAL_COORDINATE_SYSTEM_HAS_NO));
@@ -280,11 +284,12 @@ int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSize(
             sameSize = ReadSize(vilkItemD(header, i), &grid) && SameSize(reference, grid);
         }
         if (sameSize && !m_bSkipStatic) {
-            VqForEachStaticItem(header, file, [&](absItemS* item) {
+            const bool walked = VqForEachStaticItem(header, file, [&](absItemS* item) {
                 VqItemGrid grid;
                 sameSize = ReadSize(item, &grid) && SameSize(reference, grid);
                 return sameSize;
             });
+            sameSize = sameSize && walked;
         }
     }
     Add(buffer, Verdict(sameSize), Loaded(IDS_ALL_ITEMS_SHALL_HAVE_THE_SAME));

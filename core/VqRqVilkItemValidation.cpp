@@ -166,7 +166,10 @@ int CVqRqVilkItem::IsVilkItemValid(absItemS* item, CValidationMessageBuffer* buf
     CVqComponentResourceScope scope;
     int itemType = 0;
     int itemUnit = 0;
-    vilkGetItemInfo(item, &itemType, nullptr, nullptr, &itemUnit, nullptr, nullptr);
+    // An item whose description cannot be read has no known type or unit: a type request
+    // fails for it rather than comparing the zeros the variables start with.
+    const bool infoRead =
+        vilkGetItemInfo(item, &itemType, nullptr, nullptr, &itemUnit, nullptr, nullptr) == 0;
 
     int verdict = 1;
     // Records a verdict; its message, made by `text`, only when a buffer receives it.
@@ -196,7 +199,7 @@ int CVqRqVilkItem::IsVilkItemValid(absItemS* item, CValidationMessageBuffer* buf
     if (m_bOptional && buffer) buffer->AddValidationMessage(1, CString(kOptionalText));
 
     if (m_bRimoType) {
-        bool holds = itemType == m_lRimoType;
+        bool holds = infoRead && itemType == m_lRimoType;
         // Exact unit keys: an equivalent unit would need a conversion the host did not ask for.
         if (m_lRimoUnit != 0) holds = holds && itemUnit == m_lRimoUnit;
         report(Verdict(holds), [&] {
@@ -206,7 +209,7 @@ int CVqRqVilkItem::IsVilkItemValid(absItemS* item, CValidationMessageBuffer* buf
         });
     } else if (m_bMultiRimoType) {
         bool holds = false;
-        for (int i = 0; i < m_aMultiRimoType.GetSize(); ++i)
+        for (int i = 0; i < m_aMultiRimoType.GetSize() && infoRead; ++i)
             if (static_cast<LONG>(m_aMultiRimoType[i]) == itemType) holds = true;
         report(Verdict(holds), [&] {
             CString message;

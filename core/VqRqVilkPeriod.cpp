@@ -50,8 +50,9 @@ bool ReadStepCount(VilkHeader* header, int* steps) {
     }
 }
 
-// The unit key of the file's axis; 0 when the axis has none of the four kinds or cannot be read.
-long ReadAxisUnit(VilkHeader* header) {
+// The unit key of the file's axis into `fileUnit` (0 when the axis has none of the four kinds
+// or cannot be read); false in that case, so that no unit request holds for an unread axis.
+bool ReadAxisUnit(VilkHeader* header, long* fileUnit) {
     int unit = 0;
     int result = 1;
     switch (vilkGetTimeAxisType(header)) {
@@ -72,7 +73,8 @@ long ReadAxisUnit(VilkHeader* header) {
         default:
             break;
     }
-    return result == 0 ? unit : 0;
+    *fileUnit = result == 0 ? unit : 0;
+    return result == 0;
 }
 
 // Reads "Y-M-D" and "H:M:S" exactly: three numbers each and nothing after them.
@@ -294,9 +296,10 @@ int CVqRqVilkPeriod::_IsVilkTimeAxisTypeOK(VilkHeader* header, CValidationMessag
     }
 
     if (m_bAxisRimoUnit || m_bAxisMultiRimoUnit) {
-        const long fileUnit = ReadAxisUnit(header);
+        long fileUnit = 0;
+        const bool read = ReadAxisUnit(header, &fileUnit);
         if (m_bAxisRimoUnit) {
-            const bool holds = fileUnit == m_AxisRimoUnit;
+            const bool holds = read && fileUnit == m_AxisRimoUnit;
             if (!holds) result = 0;
             Add(buffer, Verdict(holds), "Axis unit equal [" + UnitName(m_AxisRimoUnit) + "]");
         } else {
@@ -305,7 +308,7 @@ int CVqRqVilkPeriod::_IsVilkTimeAxisTypeOK(VilkHeader* header, CValidationMessag
             const int count = m_AxisMultiRimoUnit.GetSize();
             for (int i = 0; i < count; ++i) {
                 const long unit = static_cast<long>(m_AxisMultiRimoUnit.GetAt(i));
-                if (fileUnit == unit) holds = true;
+                if (read && fileUnit == unit) holds = true;
                 CString line = "Axis unit equal [" + UnitName(unit) + "]";
                 if (i + 1 < count) line += " or ";
                 lines.Add(line);
@@ -316,11 +319,13 @@ int CVqRqVilkPeriod::_IsVilkTimeAxisTypeOK(VilkHeader* header, CValidationMessag
     }
 
     if (m_bAxisRimoUnitEquivalentWith || m_bAxisMultiRimoUnitEquivalentWith) {
-        const long fileUnit = ReadAxisUnit(header);
+        long fileUnit = 0;
+        const bool read = ReadAxisUnit(header, &fileUnit);
         const CString fileText = UnitName(fileUnit);
         if (m_bAxisRimoUnitEquivalentWith) {
-            const bool holds = rimoUnitsEqv(static_cast<int>(fileUnit),
-                                            static_cast<int>(m_AxisRimoUnitEquivalentWith)) != 0;
+            const bool holds =
+                read && rimoUnitsEqv(static_cast<int>(fileUnit),
+                                     static_cast<int>(m_AxisRimoUnitEquivalentWith)) != 0;
             if (!holds) result = 0;
             Add(buffer, Verdict(holds),
                 "Axis unit [" + fileText + "] equivalent with [" +
@@ -331,7 +336,8 @@ int CVqRqVilkPeriod::_IsVilkTimeAxisTypeOK(VilkHeader* header, CValidationMessag
             const int count = m_AxisMultiRimoUnitEquivalentWith.GetSize();
             for (int i = 0; i < count; ++i) {
                 const long unit = static_cast<long>(m_AxisMultiRimoUnitEquivalentWith.GetAt(i));
-                if (rimoUnitsEqv(static_cast<int>(fileUnit), static_cast<int>(unit))) holds = true;
+                if (read && rimoUnitsEqv(static_cast<int>(fileUnit), static_cast<int>(unit)))
+                    holds = true;
                 CString line =
                     "Axis unit [" + fileText + "] equivalent with [" + UnitName(unit) + "]";
                 if (i + 1 < count) line += " or";

@@ -53,10 +53,6 @@ HINSTANCE CVqFileSelectorDlg::GetResourceHandle() {
     return VqGetComponentResourceHandle();
 }
 
-INT_PTR CVqFileSelectorDlg::DoModal() {
-    return CFileDialog::DoModal();
-}
-
 CVqRqVilkItem* CVqFileSelectorDlg::AddRequest() {
     CVqRqVilkItem* request = new CVqRqVilkItem;
     request->SetSystemAllocated();

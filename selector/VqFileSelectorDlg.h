@@ -2,6 +2,8 @@
 // a file against their requests without any window.
 #pragma once
 
+#include <functional>
+
 #include "core/TimeAxisType.h"
 #include "core/ValidationMessageBuffer.h"
 #include "core/VqRqVilkGlobal.h"
@@ -12,12 +14,7 @@
 #include "platform/CObList.h"
 #include "platform/COleDateTime.h"
 #include "platform/FileDialog.h"
-
-class CSelectorSheet;
-class CInfoPage;
-class CSelectItemPage;
-class CPeriodPage;
-class CConstrPage;
+#include "selector/SelectorWindow.h"
 
 /// The file-and-item selector. Hosts add item requests and set period and global constraints,
 /// then either run the dialog or call one of the IsVilkFileValid overloads.
@@ -39,12 +36,41 @@ public:
     CVqFileSelectorDlg(const CVqFileSelectorDlg&) = delete;
     CVqFileSelectorDlg& operator=(const CVqFileSelectorDlg&) = delete;
 
-    /// Shows the selector through the user-interface library's dialog runner; IDCANCEL when no
-    /// dialog is available.
+    // ---- the dialogs ----
+    /// Shows the project-aware dialog when a project is active (environment variable VQPROJECT)
+    /// and the setting "useNewVilkSelectionDlg" of "VqVilkSelection" is not "0"; otherwise the
+    /// classic dialog. IDOK or IDCANCEL; IDCANCEL when no dialog is available (InitInstance was
+    /// not called).
     INT_PTR DoModal() override;
+    /// Runs the classic dialog whatever the settings. After IDOK the chosen file stays open
+    /// (GetVilkFile) and GetPathName, GetSelectedItems and GetValidMessBuffer tell the choice;
+    /// after IDCANCEL the open file and the selected items are those from before the call.
+    INT_PTR DoOriginalModal();
+    /// Builds the sheet and validates the initial file name; the classic window calls it once
+    /// its controls exist.
+    virtual BOOL OnInitDialog();
+    /// The select item page's choice changed: validates the open file with it.
+    void OnItemSelected();
+    /// The OK button: takes the select item page's choice and confirms the current file.
+    virtual void OnOK();
+    /// The Cancel button.
+    virtual void OnCancel();
 
+    /// Brings up the toolkit when the host has no wxWidgets application, and registers the
+    /// user-interface library's dialogs. Defined in the user-interface library (vq_ui): only a
+    /// program that shows dialogs links it.
+    static void InitInstance();
+    /// Unregisters the dialogs and shuts down a toolkit that InitInstance brought up.
+    static void ExitInstance();
     /// The component's own resource module, which holds the selector's templates and texts.
     static HINSTANCE GetResourceHandle();
+
+    /// Runs the project-aware dialog for a selector; puts the chosen file's full path into
+    /// `path` and returns IDOK, or returns IDCANCEL.
+    using ProjectDialogRunner = std::function<INT_PTR(CVqFileSelectorDlg& selector, CString& path)>;
+    /// Registers the project-aware dialog (the user-interface library does); an empty runner
+    /// removes it. Without one a project shows the classic dialog.
+    static void SetProjectDialogRunner(ProjectDialogRunner runner);
 
     // ---- item requests ----
     /// Creates a request owned by the selector and returns it for configuration.
@@ -123,20 +149,33 @@ protected:
     /// The summary check: a header only for each item request that cannot be met.
     int IsVilkFileValid(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer);
 
+    /// Creates the sheet and its pages in the window; 1 = done.
+    int ResizeControls();
+    /// A newly selected file in the classic dialog: opens and validates it, refreshes the pages
+    /// and enables OK exactly for a valid file. 1 = valid.
+    int OnFileNameChanged(const CString& fileName);
+    /// The file chosen in the project-aware dialog: opens and validates it. 1 = valid.
+    int OnVilkFileChanged(const CString& path);
+    /// Reacts to the file chooser's notifications (selection changed, file confirmed).
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    /// The file name of the chooser's selection; 0 when no dialog window exists.
+    int GetFileName(CString& fileName);
+
 private:
     CObList* GetRqVilkItemList() { return &m_RqVilkItemList; }
     void _Init(int plugin);
     /// Tests dynamic item `number` against `request`; a missing item is reported.
     int _IsSelectedItemValid(CVqRqVilkItem* request, VilkHeader* header, UINT number,
                              CValidationMessageBuffer* buffer);
+    /// Replaces the open file by `path` (plug-ins and unit conversion as set) and runs the core
+    /// check with the selected items into the message buffer.
+    int _OpenAndCheck(const CString& path);
+    /// The dialog that DoModal shows inside a project.
+    INT_PTR _DoProjectAwareModal();
 
-    // The sheet and its pages exist only while the dialog runs; the user-interface library
-    // creates and destroys them inside DoModal, so they are null outside it.
-    CSelectorSheet* m_pSheet = nullptr;
-    CInfoPage* m_pInfoPage = nullptr;
-    CSelectItemPage* m_pSelectItemPage = nullptr;
-    CPeriodPage* m_pPeriodPage = nullptr;
-    CConstrPage* m_pConstrPage = nullptr;
+    // The window of the classic dialog while it runs (it holds the sheet and its pages); null
+    // outside DoOriginalModal.
+    CVqSelectorWindow* m_pWindow = nullptr;
     pexaFile* m_pFile = nullptr;
     VilkHeader* m_pHeader = nullptr;
     CValidationMessageBuffer m_ValidMessBuffer;
@@ -157,5 +196,5 @@ private:
     friend class CInfoPage;
     friend class CPeriodPage;
     friend class CConstrPage;
-    friend class CVqSelectorDialogRunner;
+    friend class CClassicSelectorDlg;
 };

@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
 #include <map>
@@ -34,8 +35,9 @@ void SetNumericIds(wxWindow* window) {
     }
 }
 
-/// Puts the texts of the component's language variant into a dialog built from `templateId`.
-void ApplyDialogTexts(wxDialog* dialog, UINT templateId) {
+/// Puts the texts of the component's language variant into a window built from `templateId`;
+/// the caption goes to `caption`.
+void ApplyTemplateTexts(wxWindow* window, UINT templateId, wxString* caption) {
     size_t count = 0;
     const VqDialogText* texts = VqVilkSelectionDialogTexts(
         AfxGetResourceModuleLanguage(VqGetComponentResourceHandle()), &count);
@@ -43,11 +45,23 @@ void ApplyDialogTexts(wxDialog* dialog, UINT templateId) {
         if (texts[i].templateId != templateId) continue;
         const wxString text = wxString::FromUTF8(texts[i].text);
         if (!*texts[i].control) {
-            dialog->SetTitle(text);
-        } else if (wxWindow* child = dialog->FindWindow(wxString::FromUTF8(texts[i].control))) {
+            if (caption) *caption = text;
+        } else if (!window) {
+            continue;
+        } else if (wxWindow* child = window->FindWindow(wxString::FromUTF8(texts[i].control))) {
             child->SetLabel(text);
         }
     }
+}
+
+/// The caption of a template as its XRC description gives it (the <title> of its object).
+wxString TemplateCaption(UINT templateId) {
+    const wxXmlNode* node =
+        wxXmlResource::Get()->GetResourceNode(wxString::Format("%u", templateId));
+    for (const wxXmlNode* child = node ? node->GetChildren() : nullptr; child;
+         child = child->GetNext())
+        if (child->GetName() == "title") return child->GetNodeContent();
+    return wxString();
 }
 
 }  // namespace
@@ -77,8 +91,27 @@ bool VqUiLoadDialog(wxDialog* dialog, wxWindow* parent, UINT templateId) {
     if (!wxXmlResource::Get()->LoadDialog(dialog, parent, wxString::Format("%u", templateId)))
         return false;
     SetNumericIds(dialog);
-    ApplyDialogTexts(dialog, templateId);
+    wxString caption = dialog->GetTitle();
+    ApplyTemplateTexts(dialog, templateId, &caption);
+    dialog->SetTitle(caption);
     return true;
+}
+
+wxPanel* VqUiLoadPanel(wxWindow* parent, UINT templateId) {
+    VqUiLoadResources();
+    wxLogNull quiet;
+    wxPanel* panel = wxXmlResource::Get()->LoadPanel(parent, wxString::Format("%u", templateId));
+    if (!panel) return nullptr;
+    SetNumericIds(panel);
+    ApplyTemplateTexts(panel, templateId, nullptr);
+    return panel;
+}
+
+wxString VqUiTemplateCaption(UINT templateId) {
+    VqUiLoadResources();
+    wxString caption = TemplateCaption(templateId);
+    ApplyTemplateTexts(nullptr, templateId, &caption);
+    return caption;
 }
 
 wxBitmap VqUiLoadBitmap(UINT id) {

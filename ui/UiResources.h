@@ -3,6 +3,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
+#include <wx/panel.h>
 
 #include "platform/Types.h"
 
@@ -13,6 +14,15 @@ void VqUiLoadResources();
 /// Builds `dialog` from the dialog template `templateId` with `parent`. Children whose template
 /// name is a number get that number as window id. False when the template is missing.
 bool VqUiLoadDialog(wxDialog* dialog, wxWindow* parent, UINT templateId);
+
+/// Builds the panel template `templateId` (a property page) as a child of `parent`, in the
+/// component's language. Children whose template name is a number get that number as window id.
+/// Null when the template is missing.
+wxPanel* VqUiLoadPanel(wxWindow* parent, UINT templateId);
+
+/// The caption of template `templateId` in the component's language (a dialog's title, a
+/// property page's tab text); empty when the template is missing.
+wxString VqUiTemplateCaption(UINT templateId);
 
 /// Bitmap resource `id` (e.g. 6610 check mark, 6608 cross); an invalid bitmap when missing.
 wxBitmap VqUiLoadBitmap(UINT id);

@@ -3,11 +3,14 @@
 #include "libs/pexa/VilkWriter.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -58,9 +61,41 @@ std::uint64_t Points(const AxisDesc& axis) {
     return points;
 }
 
+// Texts are stored zero-terminated in the reader's model: a zero byte inside one would end it
+// early, and the reader refuses such a file.
+bool CheckText(const std::string& text, const std::string& where, std::string* error) {
+    if (text.find('\0') != std::string::npos)
+        return Fail(error, where + ": a text may not hold a zero byte");
+    return true;
+}
+
+// Whether a value fits a single-precision item: NaN and the infinities are stored as they are;
+// a finite value beyond the float range would silently become infinite.
+bool FitsFloat(double v) {
+    return !std::isfinite(v) || std::fabs(v) <= static_cast<double>(FLT_MAX);
+}
+
 bool CheckItem(const ItemDesc& item, const std::string& where, std::string* error) {
+    if (!CheckText(item.name, where + ".name", error) ||
+        !CheckText(item.typeText, where + ".type_text", error) ||
+        !CheckText(item.unitText, where + ".unit_text", error))
+        return false;
     if (item.dataType != 1 && item.dataType != 2)
         return Fail(error, where + ".data_type: must be 1 (float) or 2 (double)");
+    if (item.dataType == 1) {
+        for (std::size_t k = 0; k < item.values.size(); ++k)
+            if (!FitsFloat(item.values[k]))
+                return Fail(error, where + ".values[" + std::to_string(k) +
+                                       "]: out of the single-precision range of data_type 1");
+        if (item.values.empty()) {
+            if (!FitsFloat(item.rampMin))
+                return Fail(error,
+                            where + ".min: out of the single-precision range of data_type 1");
+            if (!FitsFloat(item.rampMax))
+                return Fail(error,
+                            where + ".max: out of the single-precision range of data_type 1");
+        }
+    }
     const AxisDesc& axis = item.axis;
     int dims = AxisDimensions(axis.kind);
     if (dims < 0) return Fail(error, where + ".axis.kind: unknown axis kind");
@@ -182,7 +217,55 @@ void StoreValues(const T* values, std::size_t count, char* out, Slot& slot) {
     slot.maximum = high;
 }
 
+// Temporary files being written, for the signal handler: fixed slots of pointers to the
+// writers' own path texts, changed only with atomic operations so that the handler may read them.
+constexpr std::size_t kPendingSlots = 16;
+std::atomic<const char*> g_pending[kPendingSlots];
+
+void RegisterPending(const char* path) {
+    for (auto& slot : g_pending) {
+        const char* empty = nullptr;
+        if (slot.compare_exchange_strong(empty, path)) return;
+    }
+}
+
+void UnregisterPending(const char* path) {
+    for (auto& slot : g_pending) {
+        const char* expected = path;
+        if (slot.compare_exchange_strong(expected, nullptr)) return;
+    }
+}
+
+// Removes every temporary file being written, then lets the signal take its default course, so
+// that the process ends as the signal says. Only async-signal-safe calls.
+extern "C" void RemovePendingOnSignal(int signal) {
+    for (auto& slot : g_pending)
+        if (const char* path = slot.exchange(nullptr)) ::unlink(path);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+// Whether an existing target may be replaced: only a regular file (or a link to one) is. A
+// device, a FIFO, a socket or a folder under the target name would be replaced by the rename.
+bool TargetReplaceable(const std::string& path, std::string* error) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
+    return Fail(error, "not a regular file: only a new path or a regular file can be written");
+}
+
 }  // namespace
+
+void RemoveTemporaryFilesOnSignals() {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction previous;
+        if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN)
+            continue;  // an ignored signal (nohup) stays ignored
+        struct sigaction action {};
+        action.sa_handler = RemovePendingOnSignal;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
+    }
+}
 
 std::uint64_t ValueCount(const FileDesc& file, const ItemDesc& item, bool dynamic) {
     std::uint64_t points = Points(item.axis);
@@ -191,6 +274,12 @@ std::uint64_t ValueCount(const FileDesc& file, const ItemDesc& item, bool dynami
 }
 
 bool CheckDesc(const FileDesc& desc, std::string* error) {
+    if (!CheckText(desc.title, "title", error) ||
+        !CheckText(desc.projection.wkt, "projection.wkt", error) ||
+        !CheckText(desc.time.unitText, "time.unit_text", error) ||
+        !CheckText(desc.time.startDate, "time.start_date", error) ||
+        !CheckText(desc.time.startTime, "time.start_time", error))
+        return false;
     const TimeDesc& t = desc.time;
     if (t.kind < 0 || t.kind > 4) return Fail(error, "time.kind: must be 0 to 4");
     if (t.steps < 0) return Fail(error, "time.steps: must not be negative");
@@ -242,7 +331,10 @@ struct Writer::Impl {
     void Discard() {
         if (fd >= 0) ::close(fd);
         fd = -1;
-        if (!temp.empty()) ::unlink(temp.c_str());
+        if (!temp.empty()) {
+            ::unlink(temp.c_str());
+            UnregisterPending(temp.c_str());
+        }
         temp.clear();
     }
 
@@ -288,6 +380,13 @@ struct Writer::Impl {
             // Encode at most one flush's worth at a time, so one huge call does not hold a
             // second copy of its values.
             take = std::min(take, kFlushSize / width);
+            if (width == 4) {
+                for (std::size_t k = 0; k < take; ++k)
+                    if (!FitsFloat(static_cast<double>(values[i + k])))
+                        return Error(error, "item \"" + slot.desc->name + "\": value " +
+                                                std::to_string(slot.written + k) +
+                                                " is out of the single-precision range");
+            }
             const std::size_t at = buffer.size();
             buffer.resize(at + take * width);
             if (width == 4)
@@ -380,6 +479,10 @@ bool Writer::Open(const std::string& path, const FileDesc& desc, std::string* er
     w.header = head.Bytes();
     for (int k = 0; k < 8; ++k) w.header[16 + k] = static_cast<char>(headerSize >> (8 * k));
 
+    if (!TargetReplaceable(path, error)) {
+        w.failed = true;
+        return false;
+    }
     std::size_t slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -392,6 +495,7 @@ bool Writer::Open(const std::string& path, const FileDesc& desc, std::string* er
     if (w.fd < 0)
         return w.Error(error, "cannot create a file in " + folder + ": " + std::strerror(errno));
     w.temp = name.data();
+    RegisterPending(w.temp.c_str());
     ::fchmod(
         w.fd, 0644 & ~[] {
             mode_t m = ::umask(0);
@@ -458,8 +562,13 @@ bool Writer::Commit(std::string* error) {
         return w.Error(error, "cannot write " + w.temp + ": " + std::strerror(errno));
     }
     w.fd = -1;
+    // The target is looked at again: something else may have appeared under its name.
+    std::string reason;
+    if (!TargetReplaceable(w.target, &reason)) return w.Error(error, reason);
     if (::rename(w.temp.c_str(), w.target.c_str()) != 0)
         return w.Error(error, "cannot rename to " + w.target + ": " + std::strerror(errno));
+    // Unregistered only after the rename: a signal between the two finds no file to remove.
+    UnregisterPending(w.temp.c_str());
     w.temp.clear();
     w.failed = true;  // a committed writer takes no more values
     return true;

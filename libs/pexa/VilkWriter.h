@@ -88,9 +88,11 @@ public:
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
-    /// Checks the description and starts writing to a temporary file beside `path`.
+    /// Checks the description and starts writing to a temporary file beside `path`. An
+    /// existing `path` must be a regular file (or a link to one); anything else is refused.
     bool Open(const std::string& path, const FileDesc& desc, std::string* error);
-    /// Appends values of the current item (NaN allowed; statistics ignore NaN).
+    /// Appends values of the current item (NaN allowed; statistics ignore NaN). A finite value
+    /// beyond the single-precision range for an item of data type 1 fails the writer.
     bool Write(const double* values, std::size_t count, std::string* error);
     bool Write(const float* values, std::size_t count, std::string* error);
     /// Writes the statistics into the header and renames the file into place.
@@ -101,10 +103,17 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
+/// Makes SIGINT, SIGTERM and SIGHUP remove the temporary files of the writers that are open
+/// before the process ends by the signal (a signal that is ignored stays ignored). For programs
+/// that write files; nothing but SIGKILL (or a crash) can then leave a temporary file behind.
+void RemoveTemporaryFilesOnSignals();
+
 /// Writes a whole file from its description (each item's `values`, or its ramp).
 bool WriteFile(const std::string& path, const FileDesc& desc, std::string* error);
 
-/// Checks a description without writing anything; false with a reason in `error`.
+/// Checks a description without writing anything; false with a reason in `error` that starts
+/// with the key at fault. Texts may not hold zero bytes; values and ramp ends of a
+/// single-precision item must lie in the float range.
 bool CheckDesc(const FileDesc& desc, std::string* error);
 
 }  // namespace vilk

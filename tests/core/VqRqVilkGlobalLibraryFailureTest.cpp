@@ -1,45 +1,20 @@
-// The global request when the data-file library fails a call: the item facts and the
-// equidistant grid of a 2-D item are read through wrappers (linked with --wrap) that fail on
-// demand, so that the checks meet the failures a damaged file would give.
+// The global request when the data-file library fails a call: the item facts, the equidistant
+// grid of a 2-D item and the walk over the static items fail on demand (FailingLibrary.h), so
+// that the checks meet the failures a damaged file would give.
+#include <algorithm>
+
 #include "core/VqRqVilkGlobal.h"
+#include "tests/core/FailingLibrary.h"
 #include "tests/core/VqRqVilkItemTestSupport.h"
 
 namespace {
 
-// Number of the call (counted from 1) that fails, 0 = none; and the calls made so far.
-struct FailingCall {
-    int failAt = 0;
-    int calls = 0;
-    bool Fails() { return ++calls == failAt; }
-};
-
-FailingCall g_itemInfo;
-FailingCall g_eqD2;
-
-}  // namespace
-
-extern "C" {
-int __real_vilkGetItemInfo(absItemS* item, int* itemType, const char** itemTypeText,
-                           const char** name, int* unit, const char** unitText, int* dataType);
-int __real_vilkGetItemAxisEqD2(absItemS* item, int* unit, const char** unitText, int* nx, float* x0,
-                               float* dx, int* ny, float* y0, float* dy);
-
-int __wrap_vilkGetItemInfo(absItemS* item, int* itemType, const char** itemTypeText,
-                           const char** name, int* unit, const char** unitText, int* dataType) {
-    if (g_itemInfo.Fails()) return 1;
-    return __real_vilkGetItemInfo(item, itemType, itemTypeText, name, unit, unitText, dataType);
-}
-
-int __wrap_vilkGetItemAxisEqD2(absItemS* item, int* unit, const char** unitText, int* nx, float* x0,
-                               float* dx, int* ny, float* y0, float* dy) {
-    if (g_eqD2.Fails()) return 1;
-    return __real_vilkGetItemAxisEqD2(item, unit, unitText, nx, x0, dx, ny, y0, dy);
-}
-}
-
-namespace {
-
 using vqtest::EqAxis;
+using vqtest::FailingCall;
+using vqtest::g_eqD2;
+using vqtest::g_findStatic;
+using vqtest::g_itemInfo;
+using vqtest::g_staticRead;
 using vqtest::MakeItem;
 using vqtest::Messages;
 using vqtest::Msg;
@@ -48,15 +23,15 @@ class GlobalLibraryFailureTest : public vqtest::VilkFileTest {
 protected:
     void SetUp() override {
         vqtest::VilkFileTest::SetUp();
-        g_itemInfo = FailingCall();
-        g_eqD2 = FailingCall();
+        vqtest::ResetFailingCalls();
         vilk::FileDesc desc;
         desc.title = "failing";
         for (int i = 0; i < 2; ++i)
             desc.items.push_back(MakeItem("d" + std::to_string(i), vqtest::TypeKey(0), 1000,
                                           EqAxis({4, 5}, {1.0f, 2.0f})));
-        desc.staticItems.push_back(
-            MakeItem("s", vqtest::TypeKey(0), 1000, EqAxis({4, 5}, {1.0f, 2.0f})));
+        for (int i = 0; i < m_staticItems; ++i)
+            desc.staticItems.push_back(MakeItem("s" + std::to_string(i), vqtest::TypeKey(0), 1000,
+                                                EqAxis({4, 5}, {1.0f, 2.0f})));
         m_header = Open(desc);
         m_file = m_open.back().second;
     }
@@ -71,6 +46,7 @@ protected:
         return Messages(buffer);
     }
 
+    int m_staticItems = 1;
     VilkHeader* m_header = nullptr;
     pexaFile* m_file = nullptr;
 };
@@ -94,7 +70,8 @@ TEST_F(GlobalLibraryFailureTest, FloatCheckFailsWithTheLibrary) {
     EXPECT_EQ((std::vector<Msg>{{1, kFloat}, {1, kCount}}), Run(global, &g_itemInfo, 3, 1));
 }
 
-// An item type that cannot be read does not match the requested one.
+// An item type that cannot be read does not match the requested one, also where the item
+// before it has the requested type.
 TEST_F(GlobalLibraryFailureTest, ItemTypeListFailsWithTheLibrary) {
     CVqRqVilkGlobal global;
     CUIntArray types;
@@ -102,7 +79,7 @@ TEST_F(GlobalLibraryFailureTest, ItemTypeListFailsWithTheLibrary) {
     types.Add(static_cast<UINT>(vqtest::TypeKey(0)));
     global.Set_ItemTypeForAllItems(&types);
     Run(global, &g_itemInfo, 0, 1);
-    Run(global, &g_itemInfo, 1, 0);
+    for (int failAt : {1, 2}) Run(global, &g_itemInfo, failAt, 0);
 }
 
 // A grid that cannot be read fails the item in every per-axis check, on every requested axis,
@@ -131,6 +108,56 @@ TEST_F(GlobalLibraryFailureTest, GridChecksFailWithTheLibrary) {
             ASSERT_FALSE(messages.empty());
             EXPECT_EQ(0, messages.back().verdict) << failAt;
         }
+    }
+}
+
+// The same file with two static items, for failures at every position of the static walk.
+class StaticWalkFailureTest : public GlobalLibraryFailureTest {
+protected:
+    StaticWalkFailureTest() { m_staticItems = 2; }
+};
+
+// Every check that looks at static items reads them all on the intact file. A read error at any
+// position of the walk (first item, second item, or where the end should be reported), or a
+// static block that cannot be found, is no end of the list: the check fails, with the message
+// it writes on the intact file and verdict 0. With static items skipped nothing is read.
+TEST_F(StaticWalkFailureTest, EveryCheckThatWalksStaticItemsFailsWhenTheWalkFails) {
+    struct Case {
+        const char* what;
+        void (*request)(CVqRqVilkGlobal&);
+    };
+    const Case cases[] = {
+        {"float", [](CVqRqVilkGlobal& g) { g.Set_PexaFloat(); }},
+        {"dimensions", [](CVqRqVilkGlobal& g) { g.Set_Dimensions(2); }},
+        {"same size", [](CVqRqVilkGlobal& g) { g.Set_SameDimesionsAndSize(); }},
+        {"same size equidistant",
+         [](CVqRqVilkGlobal& g) { g.Set_SameDimesionsAndSizeAndEquidistant(); }},
+        {"points", [](CVqRqVilkGlobal& g) { g.Set_NoPoints(1, 4); }},
+        {"minimum points", [](CVqRqVilkGlobal& g) { g.Set_MinNoPoints(2, 5); }},
+        {"interval", [](CVqRqVilkGlobal& g) { g.Set_Interval(2, 2.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CVqRqVilkGlobal global;
+        c.request(global);
+        const std::vector<Msg> intact = Run(global, &g_staticRead, 0, 1);
+        const int reads = g_staticRead.calls;
+        EXPECT_GE(reads, 3) << "two items and the end of the list";
+        for (int failAt = 1; failAt <= reads; ++failAt) {
+            const std::vector<Msg> damaged = Run(global, &g_staticRead, failAt, 0);
+            ASSERT_FALSE(damaged.empty());
+            EXPECT_EQ(0, damaged.back().verdict) << failAt;
+            for (const Msg& m : damaged)
+                EXPECT_NE(std::find_if(intact.begin(), intact.end(),
+                                       [&](const Msg& i) { return i.text == m.text; }),
+                          intact.end())
+                    << m;
+        }
+        Run(global, &g_findStatic, 1, 0);
+
+        global.Set_SkipStaticItemCheck();
+        Run(global, &g_staticRead, 1, 1);
+        EXPECT_EQ(0, g_staticRead.calls);
     }
 }
 

@@ -292,6 +292,22 @@ TEST_F(PeriodTest, AxisUnitsSingleAndLists) {
     }
 }
 
+// A file without a time axis has no axis unit: a request for unit key 0, or a list holding it,
+// is not met by the unit that was never read.
+TEST_F(PeriodTest, AnAxisWithoutUnitMeetsNoUnitRequest) {
+    VilkHeader* header = Open(WithTime(vilk::TimeDesc()));
+    CVqRqVilkPeriod single;
+    single.SetAxisRimoUnit(0);
+    CVqRqVilkPeriod list;
+    CUIntArray units;
+    units.Add(0);
+    list.SetAxisMultiRimoUnit(units);
+    for (CVqRqVilkPeriod* period : {&single, &list}) {
+        CValidationMessageBuffer buffer;
+        EXPECT_EQ(0, period->IsVilkFileValid(header, &buffer));
+    }
+}
+
 TEST_F(PeriodTest, StepCountsAndStepLength) {
     VilkHeader* header = Open(WithTime(Relative(1, 10, 0.1)));
     struct Case {

@@ -1,7 +1,11 @@
 // The writer: streamed values, statistics, refused descriptions and the atomic rename.
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -133,6 +137,81 @@ TEST_F(WriterTest, FailureMidWayLeavesNoFile) {
     EXPECT_FALSE(written);
     EXPECT_NE(std::string::npos, error.find("cannot write")) << error;
     EXPECT_TRUE(std::filesystem::is_empty(m_dir));
+}
+
+// Single-precision items hold values within the float range (NaN and infinities as given); a
+// larger value, streamed or described, is refused, while a double item keeps it. (The refused
+// descriptions are named key by key in the tool's tests.)
+TEST_F(WriterTest, ValuesBeyondFloatAreRefusedForSinglePrecisionItems) {
+    vilk::FileDesc edge = TwoSteps();
+    edge.items[0].values = {FLT_MAX, -FLT_MAX, NAN, INFINITY, 0, 1};
+    edge.staticItems[0].dataType = 2;
+    edge.staticItems[0].rampMax = 1e300;
+    std::string error;
+    EXPECT_TRUE(vilk::WriteFile(Path("edge.vilk"), edge, &error)) << error;
+
+    // Streamed values are held to the same range.
+    vilk::Writer writer;
+    ASSERT_TRUE(writer.Open(Path("streamed.vilk"), TwoSteps(), &error)) << error;
+    const double values[] = {1, 2, 1e40};
+    EXPECT_FALSE(writer.Write(values, 3, &error));
+    EXPECT_NE(std::string::npos, error.find("value 2 ")) << error;
+    EXPECT_FALSE(std::filesystem::exists(Path("streamed.vilk")));
+}
+
+// Only a new path or a regular file is written: a FIFO (or a device) under the target name is
+// refused and left as it is; a link to a regular file is followed as before.
+TEST_F(WriterTest, TargetsThatAreNoRegularFilesAreRefused) {
+    ASSERT_EQ(0, ::mkfifo(Path("fifo").c_str(), 0600));
+    std::string error;
+    EXPECT_FALSE(vilk::WriteFile(Path("fifo"), TwoSteps(), &error));
+    EXPECT_NE(std::string::npos, error.find("not a regular file")) << error;
+    struct stat st;
+    ASSERT_EQ(0, ::stat(Path("fifo").c_str(), &st));
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_FALSE(vilk::WriteFile("/dev/null", TwoSteps(), &error));
+    ASSERT_EQ(0, ::stat("/dev/null", &st));
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_FALSE(vilk::WriteFile(m_dir.string(), TwoSteps(), &error));
+
+    Put(Path("old.vilk"), "old");
+    EXPECT_TRUE(vilk::WriteFile(Path("old.vilk"), TwoSteps(), &error)) << error;
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(m_dir))
+        left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ((std::vector<std::string>{"fifo", "old.vilk"}), left);
+}
+
+// A program that asked for it removes the temporary file of an open writer when SIGINT,
+// SIGTERM or SIGHUP ends it, and still ends by that signal.
+TEST_F(WriterTest, TerminatingSignalsRemoveTheTemporaryFile) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        int ready[2];
+        ASSERT_EQ(0, ::pipe(ready));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            vilk::RemoveTemporaryFilesOnSignals();
+            vilk::Writer writer;
+            std::string error;
+            if (!writer.Open(Path("big.vilk"), TwoSteps(), &error)) ::_exit(3);
+            const char byte = 1;
+            if (::write(ready[1], &byte, 1) != 1) ::_exit(4);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(1, ::read(ready[0], &byte, 1)) << "the writer did not open";
+        ::close(ready[0]);
+        EXPECT_FALSE(std::filesystem::is_empty(m_dir)) << "a temporary file while writing";
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(child, ::waitpid(child, &status, 0));
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_TRUE(std::filesystem::is_empty(m_dir)) << "signal " << signal;
+    }
 }
 
 }  // namespace

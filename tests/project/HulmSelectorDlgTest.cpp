@@ -62,11 +62,6 @@ protected:
     void SetUp() override {
         setenv("TZ", "UTC", 1);
         tzset();
-        // A failed toolkit check fails the test instead of waiting in a message box.
-        wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond,
-                              const wxString& message) {
-            ADD_FAILURE_AT(file.utf8_str(), line) << cond << message;
-        });
     }
 
     static std::vector<std::string> Column(CHulmSelectorDlg& dlg, int column = 0) {

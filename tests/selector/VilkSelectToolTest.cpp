@@ -171,6 +171,21 @@ TEST_F(ToolTest, BadRequestFilesNameTheKey) {
         {R"({"selected": [-1]})", "selected[0]"},
         {R"([1, 2])", "request"},
         {R"({"items": [)", "not valid JSON"},
+        {R"({"items": [{"dimensions": 5}]})", "items[0].dimensions"},
+        {R"({"items": [{"dimensions": 2, "min_points": {"Y": -1}}]})", "items[0].min_points.Y"},
+        {R"({"items": [{"any_number": -2}]})", "items[0].any_number"},
+        {R"({"period": {"min_steps": -1}})", "period.min_steps"},
+        {R"({"period": {"axis_type": -1}})", "period.axis_type"},
+        {R"({"global": {"dimensions": -1}})", "global.dimensions"},
+        {R"({"global": {"dynamic_dimensions": 7}})", "global.dynamic_dimensions"},
+        {R"({"global": {"max_items": -3}})", "global.max_items"},
+        {R"({"global": {"dynamic_points": {"F": -1}}})", "global.dynamic_points.F"},
+        {R"({"global": {"min_points": {"0": 1}}})", "global.min_points.0"},
+        {R"({"global": {"items": 1, "items": 2}})", "global.items: duplicate key"},
+        {R"({"items": [{"type": 1, "unit": 2, "type": 3}]})", "items[0].type: duplicate key"},
+        {"{} {}", "not valid JSON"},
+        {"{}\n]", "not valid JSON"},
+        {R"({"global": {"projection": {"name": [[[[[[[1]]]]]]]}}})", "nested deeper"},
     };
     for (const Case& c : cases) {
         Outcome run = Validate(c.json, {Sample("tavlor_ready")});
@@ -183,6 +198,106 @@ TEST_F(ToolTest, BadRequestFilesNameTheKey) {
     EXPECT_EQ(2, Shell(std::string(VILK_SELECT) + " validate --request /no/such.json x").status);
     EXPECT_EQ(2, Shell(std::string(VILK_SELECT)).status);
     EXPECT_EQ(0, Shell(std::string(VILK_SELECT) + " validate --help").status);
+}
+
+// A folder, a binary file or an oversized file as the request file: exit 2 with the path and
+// the reason. Requests beyond the limits are refused while they are read, naming the list.
+TEST_F(ToolTest, RequestFilesThatCannotBeUsedExitTwo) {
+    const std::string zero = WriteRequest(std::string("{}\0{}", 5));
+    const std::string tooLarge = WriteRequest("{}" + std::string(5u << 20, ' '));
+    for (const std::string& path : {m_dir.string(), zero, tooLarge}) {
+        Outcome run = Shell(std::string(VILK_SELECT) + " validate --request " + Quote(path) + " " +
+                            Quote(Sample("tavlor_ready")));
+        EXPECT_EQ(2, run.status) << path;
+        EXPECT_EQ("", run.out);
+        EXPECT_NE(std::string::npos, Stderr().find(path + ": cannot read the request file: "))
+            << Stderr();
+    }
+    std::string items = R"({"items": [{})";
+    for (int i = 0; i < 1000; ++i) items += ", {}";
+    Outcome run = Validate(items + "]}", {Sample("tavlor_ready")});
+    EXPECT_EQ(2, run.status);
+    EXPECT_NE(std::string::npos, Stderr().find("items: more than 1000 item requests")) << Stderr();
+    std::string numbers = R"({"selected": [1)";
+    for (int i = 0; i < 100000; ++i) numbers += ",1";
+    run = Validate(numbers + "]}", {Sample("tavlor_ready")});
+    EXPECT_EQ(2, run.status);
+    EXPECT_NE(std::string::npos, Stderr().find("selected: more than 100000 entries")) << Stderr();
+}
+
+// Combinations that cannot mean what was written are applied, with a warning naming the key.
+TEST_F(ToolTest, MeaninglessCombinationsAreWarnedAbout) {
+    Outcome run = Validate(R"({"items": [{"type": 100001, "interval": {"X": 20.0}}],
+        "period": {"start": "2020-02-01 00:00:00", "end": "2020-01-01 00:00:00"},
+        "global": {"min_items": 3, "max_items": 2}})",
+                           {Sample("tavlor_ready")});
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.out.find("Validation of Data Period"));
+    const std::string warnings = Stderr();
+    for (const char* key :
+         {"warning: items[0].interval: ", "warning: period.start: ", "warning: global.min_items: "})
+        EXPECT_NE(std::string::npos, warnings.find(key)) << warnings;
+    Validate(R"({"items": [{"dimensions": 2, "interval": {"X": 20.0}}],
+        "global": {"min_items": 2, "max_items": 2}})",
+             {Sample("tavlor_ready")});
+    EXPECT_EQ("", Stderr());
+}
+
+// An unreadable file keeps the component's text on standard output and gets its path and
+// reason on standard error; a path with a newline is quoted in the "==" line; JSON output
+// stays valid for a path that is not UTF-8.
+TEST_F(ToolTest, UnreadableFilesAndOddPathsAreReportedClearly) {
+    const std::string odd = (m_dir / "two\nlines.vilk").string();
+    fs::copy_file(Sample("tavlor_ready"), odd);
+    const std::string latin = (m_dir / "caf\xe9.vilk").string();
+    Outcome run = Validate("{}", {odd, m_dir.string(), latin});
+    EXPECT_EQ(1, run.status);
+    std::string quoted = odd;
+    quoted.replace(quoted.find('\n'), 1, "\\n");
+    EXPECT_EQ(0u, run.out.find("== \"" + quoted + "\": valid\n")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("== " + m_dir.string() +
+                                              ": invalid\nA vilk file required: Invalid  \n"));
+    const std::string errors = Stderr();
+    EXPECT_NE(std::string::npos,
+              errors.find(m_dir.string() + ": not a readable Vilk file: it is a directory"))
+        << errors;
+    EXPECT_NE(std::string::npos, errors.find(latin + ": cannot open: No such file")) << errors;
+
+    Outcome json = Validate("{}", {latin}, "--json");
+    EXPECT_EQ(1, json.status);
+    const nlohmann::json parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ((m_dir / "caf\xef\xbf\xbd.vilk").string(), parsed[0]["path"].get<std::string>());
+}
+
+// A damaged static block is no shorter list: a request that the intact file meets, and that
+// looks at static items, fails on its damaged twin with the same messages.
+TEST_F(ToolTest, ADamagedStaticBlockFailsTheChecksThatReadIt) {
+    std::ifstream in(Sample("groundwater_static"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::size_t staticOffset = 0;
+    for (int b = 7; b >= 0; --b)
+        staticOffset = staticOffset << 8 | static_cast<unsigned char>(bytes[24 + b]);
+    ASSERT_LT(staticOffset + 8, bytes.size());
+    bytes.replace(staticOffset, 8, std::string(8, '\xff'));
+    const std::string damaged = (m_dir / "damaged.vilk").string();
+    std::ofstream(damaged, std::ios::binary) << bytes;
+
+    const std::string request = R"({"global": {"float": true, "dimensions": 2,
+        "same_size": true, "points": {"X": 30}}})";
+    Outcome intact = Validate(request, {Sample("groundwater_static")});
+    EXPECT_EQ(0, intact.status) << intact.out;
+    Outcome broken = Validate(request, {damaged});
+    EXPECT_EQ(1, broken.status);
+    std::string expected = intact.out;
+    for (std::size_t at = expected.find(": OK"); at != std::string::npos;
+         at = expected.find(": OK", at))
+        expected.replace(at, 4, ": Invalid");
+    // The same-grid check stops after its first part.
+    const std::string sameSize = "\tAll items shall have the same size: Invalid  \n";
+    ASSERT_NE(std::string::npos, expected.find(sameSize));
+    expected.erase(expected.find(sameSize), sameSize.size());
+    EXPECT_EQ(expected, broken.out);
+    EXPECT_EQ(0, Validate(R"({"global": {"float": true, "skip_static": true}})", {damaged}).status);
 }
 
 // Broken files: the bundled broken sample, the malformed-file collection, the fuzz corpus and

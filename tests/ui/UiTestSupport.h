@@ -7,7 +7,8 @@
 
 namespace vqtest {
 
-/// Runs pending events and idle handlers for about `ms` milliseconds.
+/// Runs pending events (the window system's and queued ones) and idle handlers for about `ms`
+/// milliseconds.
 void Pump(int ms = 50);
 /// Sets the window's size, lets the toolkit deliver its size events and delivers one more, so the
 /// size handling has run for the new size when this returns.

@@ -170,6 +170,14 @@ const BadDescription kBadDescriptions[] = {
      "time.positions[1]: "},
     {"UnsignedWrapsAround", R"({"file_type":18446744073709551615})", "file_type: "},
     {"NotAnObject", R"([1,2])", "description: "},
+    {"ZeroByteInTitle", R"({"title":"a\u0000b"})", "title: "},
+    {"ZeroByteInName", R"({"static_items":[{"name":"\u0000"}]})", "static_items[0].name: "},
+    {"ZeroByteInProjection", R"({"projection":{"wkt":"UTM\u0000"}})", "projection.wkt: "},
+    {"EmptyValues", R"({"items":[{"name":"a","values":[]}]})", "items[0].values: "},
+    {"ValueBeyondFloat", R"({"items":[{"name":"a","axis":{"kind":2,"counts":[2],
+        "intervals":[1]},"values":[1,-1e39]}]})",
+     "items[0].values[1]: "},
+    {"RampBeyondFloat", R"({"items":[{"name":"a","min":-1e300}]})", "items[0].min: "},
     {"SyntaxError", R"({"title":)", "not valid JSON"},
 };
 
@@ -211,6 +219,17 @@ TEST_F(VilkTool, UnreadableFilesExitOneWithAMessage) {
     std::string whole = ReadAll(Path("small.vilk"));
     WriteAll(Path("truncated.vilk"), whole.substr(0, whole.size() / 2));
 
+    ASSERT_EQ(::mkfifo(Path("fifo.vilk").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", Path("device.vilk").c_str()), 0);
+    // The static block is the end of the file: its first item's length made impossible.
+    std::string damaged = whole;
+    const std::size_t staticOffset = static_cast<unsigned char>(whole[24]) |
+                                     static_cast<unsigned char>(whole[25]) << 8 |
+                                     static_cast<unsigned char>(whole[26]) << 16;
+    ASSERT_LT(staticOffset + 8, whole.size());
+    damaged.replace(staticOffset, 8, std::string(8, '\xff'));
+    WriteAll(Path("damaged-static.vilk"), damaged);
+
     const struct {
         const char* file;
         const char* reason;
@@ -218,7 +237,10 @@ TEST_F(VilkTool, UnreadableFilesExitOneWithAMessage) {
                  {"other.vilk", "not of the Vilk format"},
                  {"empty.vilk", "empty"},
                  {"folder.vilk", "directory"},
-                 {"truncated.vilk", "truncated"}};
+                 {"truncated.vilk", "truncated"},
+                 {"fifo.vilk", "not a regular file"},
+                 {"device.vilk", "not a regular file"},
+                 {"damaged-static.vilk", "damaged or truncated: static item 1"}};
     for (const auto& c : cases) {
         for (const char* option : {"", " --json"}) {
             ToolRun run = Vilk(std::string("info ") + c.file + option);
@@ -236,6 +258,54 @@ TEST_F(VilkTool, MakeReportsFileFaultsWithExitOne) {
     ToolRun run = Vilk("make ok.json no/such/folder/out.vilk");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("no/such/folder/out.vilk: "), std::string::npos) << run.err;
+
+    // Only a new path or a regular file is written; a FIFO under the name stays a FIFO.
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    run = Vilk("make ok.json fifo");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("fifo: not a regular file"), std::string::npos) << run.err;
+    struct stat st;
+    ASSERT_EQ(::stat(Path("fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A description that is no text file (a folder, a file with a zero byte) is a usage error
+// with the path and the reason.
+TEST_F(VilkTool, DescriptionsThatAreNoTextExitTwo) {
+    ASSERT_EQ(::mkdir(Path("folder.json").c_str(), 0700), 0);
+    WriteAll(Path("binary.json"), std::string("{}\0", 3));
+    for (const char* name : {"folder.json", "binary.json"}) {
+        ToolRun run = Vilk(std::string("make ") + name + " out.vilk");
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_NE(run.err.find(std::string(name) + ": not a description: "), std::string::npos)
+            << run.err;
+        EXPECT_FALSE(Exists(Path("out.vilk")));
+    }
+}
+
+// Texts of a file are 8-bit: bytes that are not UTF-8 keep their bytes in the text form and
+// come out as U+FFFD in JSON, which stays valid; a path with a newline is quoted.
+TEST_F(VilkTool, TextsThatAreNotUtf8AreWrittenReadably) {
+    WriteAll(Path("t.json"), R"({"title":"abXYcd","items":[{"name":"nXY"}]})");
+    ASSERT_EQ(Vilk("make t.json t.vilk").status, 0);
+    std::string bytes = ReadAll(Path("t.vilk"));
+    for (std::size_t at = bytes.find("XY"); at != std::string::npos; at = bytes.find("XY", at))
+        bytes.replace(at, 2, "\xe9\xff");
+    WriteAll(Path("latin\nname.vilk"), bytes);
+
+    ToolRun text = Vilk("info 'latin\nname.vilk'");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(0u, text.out.find("\"latin\\nname.vilk\"\nTitle:      ab\xe9\xff"
+                                "cd\n"))
+        << text.out;
+    ToolRun json = Vilk("info --json 'latin\nname.vilk'");
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::json j = nlohmann::json::parse(json.out);
+    EXPECT_EQ(
+        "ab\xef\xbf\xbd\xef\xbf\xbd"
+        "cd",
+        j["title"].get<std::string>());
+    EXPECT_EQ("n\xef\xbf\xbd\xef\xbf\xbd", j["items"][0]["name"].get<std::string>());
 }
 
 /// "KEY<TAB>NAME": a decimal key, one tab, a name without tabs.
@@ -263,6 +333,16 @@ TEST_F(VilkTool, TablesListOneKeyTabNameLinePerEntry) {
         EXPECT_GE(count, std::string(command) == "types" ? 40 : 80) << command;
     }
     EXPECT_NE(Vilk("units").out.find("1403\tday\n"), std::string::npos);
+}
+
+// Each command's help speaks of that command.
+TEST_F(VilkTool, HelpOfACommandDescribesThatCommand) {
+    ToolRun info = Vilk("info --help");
+    EXPECT_EQ(info.out.find("schema"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("damaged or truncated"), std::string::npos) << info.out;
+    ToolRun make = Vilk("make --help");
+    EXPECT_NE(make.out.find("SIGTERM"), std::string::npos) << make.out;
+    EXPECT_NE(make.out.find("regular file"), std::string::npos) << make.out;
 }
 
 TEST_F(VilkTool, HelpOnEveryCommandExitsZero) {

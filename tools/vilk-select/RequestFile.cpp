@@ -1,10 +1,13 @@
 // Applying a vilk-select request file to a selector.
 #include "tools/vilk-select/RequestFile.h"
 
-#include <cmath>
-#include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <limits>
+#include <set>
+
+#include "tools/common/TextFile.h"
+#include "tools/common/ToolOutput.h"
 
 namespace {
 
@@ -58,6 +61,18 @@ public:
             Fail("integer out of range");
         return static_cast<long>(v);
     }
+    // A count of points, items or time steps: an integer, not negative.
+    int Count() const {
+        const long v = Int();
+        if (v < 0) Fail("expected a count (an integer of 0 or more)");
+        return static_cast<int>(v);
+    }
+    // A number of spatial dimensions: 0 to 4.
+    int Dimensions() const {
+        const long v = Int();
+        if (v < 0 || v > 4) Fail("expected a number of dimensions from 0 to 4");
+        return static_cast<int>(v);
+    }
     unsigned Unsigned() const {
         if (!m_value.is_number_integer()) Fail("expected an integer");
         const long long v = m_value.get<long long>();
@@ -91,6 +106,7 @@ public:
         return date;
     }
     // Calls `set(axis, value)` for each axis letter of an object {"X": v, ...}.
+    // Counts are integers of 0 or more, other values any number.
     template <typename Set>
     void ForEachAxis(bool integer, Set set) const {
         if (!m_value.is_object()) Fail("expected an object of axis letters");
@@ -102,7 +118,7 @@ public:
             Node value = Child(it.key());
             if (axis == 0) value.Fail("unknown axis, expected X, Y, Z or F");
             if (integer)
-                set(axis, static_cast<double>(value.Int()));
+                set(axis, static_cast<double>(value.Count()));
             else
                 set(axis, value.Double());
         }
@@ -113,7 +129,7 @@ private:
     std::string m_name;
 };
 
-void ApplyItem(const Node& node, CVqRqVilkItem& item) {
+void ApplyItem(const Node& node, CVqRqVilkItem& item, std::vector<std::string>* warnings) {
     node.ExpectObject({"type", "unit", "types", "min", "max", "dimensions", "interval", "points",
                        "min_points", "geo", "description", "any_number", "optional"});
     if (node.Has("type")) {
@@ -125,8 +141,14 @@ void ApplyItem(const Node& node, CVqRqVilkItem& item) {
     if (node.Has("types")) item.SetMultiRimoType(node.Child("types").Keys());
     if (node.Has("min")) item.SetMinimum(node.Child("min").Double());
     if (node.Has("max")) item.SetMaximum(node.Child("max").Double());
-    if (node.Has("dimensions"))
-        item.SetDimensions(static_cast<int>(node.Child("dimensions").Int()));
+    if (node.Has("dimensions")) item.SetDimensions(node.Child("dimensions").Dimensions());
+    // The per-axis constraints of an item are tested only together with its dimension count.
+    if (!node.Has("dimensions"))
+        for (const char* key : {"interval", "points", "min_points"})
+            if (node.Has(key))
+                warnings->push_back(node.Child(key).name() +
+                                    ": never tested without \"dimensions\" in the same item "
+                                    "request");
     if (node.Has("interval"))
         node.Child("interval").ForEachAxis(false, [&](int axis, double v) {
             item.SetInterval(axis, static_cast<float>(v));
@@ -149,17 +171,21 @@ void ApplyItem(const Node& node, CVqRqVilkItem& item) {
     }
     if (node.Has("description"))
         item.SetSelectionDescr(CString(node.Child("description").String().c_str()));
-    if (node.Has("any_number"))
-        item.SetAnyNoOfItem(static_cast<int>(node.Child("any_number").Int()));
+    if (node.Has("any_number")) item.SetAnyNoOfItem(node.Child("any_number").Count());
     if (node.Has("optional"))
         item.SetItemRequestOptional(static_cast<int>(node.Child("optional").Int()));
 }
 
-void ApplyPeriod(const Node& node, CVqFileSelectorDlg& selector) {
+void ApplyPeriod(const Node& node, CVqFileSelectorDlg& selector,
+                 std::vector<std::string>* warnings) {
     node.ExpectObject({"start", "end", "eq_calendar", "axis_type", "steps", "min_steps", "step",
                        "unit", "units", "equivalent_with", "equivalent_with_any"});
     if (node.Has("start")) selector.SetRequestStartDate(node.Child("start").Date());
     if (node.Has("end")) selector.SetRequestEndDate(node.Child("end").Date());
+    if (node.Has("start") && node.Has("end") &&
+        node.Child("end").Date() < node.Child("start").Date())
+        warnings->push_back(node.Child("start").name() + ": after " + node.Child("end").name() +
+                            "; the period is empty");
     if (node.Has("eq_calendar") && node.Child("eq_calendar").Bool())
         selector.GetRequestPeriod()->SetEqCalendarAxis();
     if (node.Has("axis_type")) {
@@ -168,9 +194,8 @@ void ApplyPeriod(const Node& node, CVqFileSelectorDlg& selector) {
         if (kind < 0 || kind > 4) type.Fail("expected a time axis kind from 0 to 4");
         selector.SetTimeAxisType(static_cast<TimeAxisType>(kind));
     }
-    if (node.Has("steps")) selector.SetNoTimeStep(static_cast<int>(node.Child("steps").Int()));
-    if (node.Has("min_steps"))
-        selector.SetMinNoTimeStep(static_cast<int>(node.Child("min_steps").Int()));
+    if (node.Has("steps")) selector.SetNoTimeStep(node.Child("steps").Count());
+    if (node.Has("min_steps")) selector.SetMinNoTimeStep(node.Child("min_steps").Count());
     if (node.Has("step")) selector.SetTimeStep(node.Child("step").Double());
     if (node.Has("unit")) selector.SetTimeAxisRimoUnit(node.Child("unit").Int());
     if (node.Has("units")) selector.SetTimeAxisMultiRimoUnit(node.Child("units").Keys());
@@ -180,23 +205,28 @@ void ApplyPeriod(const Node& node, CVqFileSelectorDlg& selector) {
         selector.SetTimeAxisMultiRimoUnitEquivalentWith(node.Child("equivalent_with_any").Keys());
 }
 
-void ApplyGlobal(const Node& node, CVqRqVilkGlobal& global) {
+void ApplyGlobal(const Node& node, CVqRqVilkGlobal& global, std::vector<std::string>* warnings) {
     node.ExpectObject({"float", "dimensions", "same_size", "same_size_equidistant",
                        "dynamic_dimensions", "data_type", "items", "min_items", "max_items",
                        "item_types", "projection", "projection_type", "interval",
                        "dynamic_interval", "points", "dynamic_points", "min_points",
                        "skip_static"});
     auto flag = [&](const char* key) { return node.Has(key) && node.Child(key).Bool(); };
-    auto integer = [&](const char* key) { return static_cast<int>(node.Child(key).Int()); };
+    auto count = [&](const char* key) { return node.Child(key).Count(); };
+    auto dimensions = [&](const char* key) { return node.Child(key).Dimensions(); };
     if (flag("float")) global.Set_PexaFloat();
-    if (node.Has("dimensions")) global.Set_Dimensions(integer("dimensions"));
+    if (node.Has("dimensions")) global.Set_Dimensions(dimensions("dimensions"));
     if (flag("same_size")) global.Set_SameDimesionsAndSize();
     if (flag("same_size_equidistant")) global.Set_SameDimesionsAndSizeAndEquidistant();
-    if (node.Has("dynamic_dimensions")) global.Set_DynamicDimensions(integer("dynamic_dimensions"));
-    if (node.Has("data_type")) global.Set_DataType(integer("data_type"));
-    if (node.Has("items")) global.Set_NoItems(integer("items"));
-    if (node.Has("min_items")) global.Set_MinNoItems(integer("min_items"));
-    if (node.Has("max_items")) global.Set_MaxNoItems(integer("max_items"));
+    if (node.Has("dynamic_dimensions"))
+        global.Set_DynamicDimensions(dimensions("dynamic_dimensions"));
+    if (node.Has("data_type")) global.Set_DataType(static_cast<int>(node.Child("data_type").Int()));
+    if (node.Has("items")) global.Set_NoItems(count("items"));
+    if (node.Has("min_items")) global.Set_MinNoItems(count("min_items"));
+    if (node.Has("max_items")) global.Set_MaxNoItems(count("max_items"));
+    if (node.Has("min_items") && node.Has("max_items") && count("min_items") > count("max_items"))
+        warnings->push_back(node.Child("min_items").name() + ": greater than " +
+                            node.Child("max_items").name() + "; no file can pass");
     if (node.Has("item_types")) {
         CUIntArray types = node.Child("item_types").Keys();
         global.Set_ItemTypeForAllItems(&types);
@@ -232,23 +262,101 @@ void ApplyGlobal(const Node& node, CVqRqVilkGlobal& global) {
     if (flag("skip_static")) global.Set_SkipStaticItemCheck();
 }
 
+// Limits met while the text is parsed, before anything is built from it: the length of each
+// list, the nesting depth, and keys that appear twice in one object (the JSON reader would keep
+// the last one silently). The callback sees every event with the depth of the element.
+class ParseGuard {
+public:
+    bool operator()(int depth, json::parse_event_t event, json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start:
+            case json::parse_event_t::array_start: {
+                std::string name = m_frames.empty() ? std::string() : Name();
+                Element();
+                if (depth >= kMaxDepth)
+                    throw RequestError(name + ": nested deeper than " + std::to_string(kMaxDepth) +
+                                       " levels");
+                m_frames.push_back(
+                    {event == json::parse_event_t::object_start, std::move(name), {}, {}, 0});
+                break;
+            }
+            case json::parse_event_t::key: {
+                Frame& frame = m_frames.back();
+                frame.key = parsed.get<std::string>();
+                if (!frame.keys.insert(frame.key).second)
+                    throw RequestError(Name() + ": duplicate key");
+                break;
+            }
+            case json::parse_event_t::value:
+                Element();
+                break;
+            case json::parse_event_t::object_end:
+            case json::parse_event_t::array_end:
+                if (!m_frames.empty()) m_frames.pop_back();
+                break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool object;
+        std::string name;
+        std::set<std::string> keys;
+        std::string key;    ///< the key whose value comes next (objects)
+        std::size_t count;  ///< elements so far (arrays)
+    };
+
+    // The name of the element that comes next: "global.items", "items[3]".
+    std::string Name() const {
+        if (m_frames.empty()) return "request";
+        const Frame& frame = m_frames.back();
+        if (frame.object) return frame.name.empty() ? frame.key : frame.name + "." + frame.key;
+        return frame.name + "[" + std::to_string(frame.count) + "]";
+    }
+
+    // Counts one more element of the innermost array, and refuses one too many.
+    void Element() {
+        if (m_frames.empty() || m_frames.back().object) return;
+        Frame& frame = m_frames.back();
+        const std::size_t limit = frame.name == "items" ? kMaxItemRequests : kMaxListLength;
+        if (frame.count >= limit)
+            throw RequestError(frame.name + ": more than " + std::to_string(limit) +
+                               (frame.name == "items" ? " item requests" : " entries"));
+        ++frame.count;
+    }
+
+    static constexpr int kMaxDepth = 8;
+    std::vector<Frame> m_frames;
+};
+
+// Parses the whole text as one JSON value: bytes after it are an error.
+json ParseRequest(const std::string& text) {
+    ParseGuard guard;
+    return json::parse(text, std::ref(guard), true, false);
+}
+
 }  // namespace
 
 RequestOptions ApplyRequest(const json& request, CVqFileSelectorDlg& selector) {
     Node root(request, "");
     if (!request.is_object()) throw RequestError("request: expected a JSON object");
     root.ExpectObject({"items", "period", "global", "tavlor_compliant", "selected"});
+    RequestOptions options;
     if (root.Has("items")) {
         Node items = root.Child("items");
         if (!items.value().is_array()) items.Fail("expected an array");
+        // Refused before any request is made: the selector keeps one object per entry.
+        if (items.value().size() > kMaxItemRequests)
+            items.Fail("more than " + std::to_string(kMaxItemRequests) + " item requests");
         for (std::size_t i = 0; i < items.value().size(); ++i)
-            ApplyItem(items.Element(i), *selector.AddRequest());
+            ApplyItem(items.Element(i), *selector.AddRequest(), &options.warnings);
     }
-    if (root.Has("period")) ApplyPeriod(root.Child("period"), selector);
-    if (root.Has("global")) ApplyGlobal(root.Child("global"), *selector.GetGlobalRequest());
+    if (root.Has("period")) ApplyPeriod(root.Child("period"), selector, &options.warnings);
+    if (root.Has("global"))
+        ApplyGlobal(root.Child("global"), *selector.GetGlobalRequest(), &options.warnings);
     if (root.Has("tavlor_compliant") && root.Child("tavlor_compliant").Bool())
         selector.SetTavlorCompliant();
-    RequestOptions options;
     if (root.Has("selected")) {
         Node selected = root.Child("selected");
         if (!selected.value().is_array()) selected.Fail("expected an array of item numbers");
@@ -260,13 +368,16 @@ RequestOptions ApplyRequest(const json& request, CVqFileSelectorDlg& selector) {
 }
 
 RequestOptions ApplyRequestFile(const std::string& path, CVqFileSelectorDlg& selector) {
-    std::ifstream in(path);
-    if (!in) throw RequestError(path + ": cannot read the request file");
+    const std::string shown = vqtool::QuotePath(path);
+    std::string text, reason;
+    if (vqtool::ReadTextFile(path, kMaxRequestFileSize, &text, &reason) !=
+        vqtool::TextFileStatus::kRead)
+        throw RequestError(shown + ": cannot read the request file: " + reason);
     json request;
     try {
-        request = json::parse(in);
+        request = ParseRequest(text);
     } catch (const json::exception& e) {
-        throw RequestError(path + ": not valid JSON: " + e.what());
+        throw RequestError(shown + ": not valid JSON: " + e.what());
     }
     return ApplyRequest(request, selector);
 }

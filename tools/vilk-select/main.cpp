@@ -6,32 +6,51 @@
 #include <vector>
 
 #include "core/ComponentResources.h"
+#include "tools/common/GuardedMain.h"
+#include "tools/common/ToolOutput.h"
+#include "tools/common/UnreadableVilkFile.h"
 #include "tools/vilk-select/RequestFile.h"
 
 namespace {
 
 const char kDescription[] = R"(Validates Vilk files against the requests of a host.
 
-Request file (JSON, every key optional, applied in this order):
-  items    [ {type, unit, types, min, max, dimensions, interval{X..F}, points{X..F},
-             min_points{X..F}, geo{projection, longitude, latitude, orientation},
-             description, any_number, optional} ]   one item request per entry
-  period   {start, end ("YYYY-MM-DD HH:MM:SS"), eq_calendar, axis_type (0-4), steps,
-            min_steps, step, unit, units[], equivalent_with, equivalent_with_any[]}
-  global   {float, dimensions, same_size, same_size_equidistant, dynamic_dimensions,
-            data_type, items, min_items, max_items, item_types[], projection{name, mode},
-            projection_type, interval{..}, dynamic_interval{..}, points{..},
-            dynamic_points{..}, min_points{..}, skip_static}
-  tavlor_compliant  true: equidistant calendar axis, float values, one equidistant grid
-  selected [item numbers]  check these items against the item requests
+Request file: one JSON object, every key optional, applied in this order. Types: int =
+JSON integer, count = int of 0 or more, num = any JSON number, bool = true or false,
+text = JSON string, [int] = array of integers, {X..F: v} = object with the keys
+"X", "Y", "Z", "F" (any of them).
+  items     array of at most 1000 objects, one item request each:
+              type int, unit int (with type), types [int], min num, max num,
+              dimensions int 0-4, interval {X..F: num}, points {X..F: count},
+              min_points {X..F: count} (the three per-axis keys are tested only
+              with dimensions), geo {projection text, longitude num, latitude num,
+              orientation num}, description text, any_number count, optional int
+  period    object: start text, end text ("YYYY-MM-DD HH:MM:SS"), eq_calendar bool,
+              axis_type int 0-4, steps count, min_steps count, step num, unit int,
+              units [int], equivalent_with int, equivalent_with_any [int]
+  global    object: float bool, dimensions int 0-4, same_size bool,
+              same_size_equidistant bool, dynamic_dimensions int 0-4, data_type int,
+              items count, min_items count, max_items count, item_types [int],
+              projection {name text, mode int}, projection_type int,
+              interval {X..F: num}, dynamic_interval {X..F: num}, points {X..F: count},
+              dynamic_points {X..F: count}, min_points {X..F: count}, skip_static bool
+  tavlor_compliant  bool: equidistant calendar axis, float values, one equidistant grid
+  selected  [int 0-4294967295]: check these item numbers against the item requests
+Refused (exit 2): unknown keys, other types or values, a key twice in one object,
+anything after the JSON value, more than 4 MiB, more than 100000 entries in any
+other list, nesting deeper than 8 levels. Combinations that cannot mean what was
+written are warned about on standard error and applied.
 
 Output: for one file the validation text; for several, each preceded by
-"== PATH: valid" or "== PATH: invalid". --json prints an array of
-{path, valid, text, messages: [{kind: "header"|"message", text, verdict}]}; the lines of a
-message of several lines are joined with "\n".
+"== PATH: valid" or "== PATH: invalid" (a path with a control character or a
+leading double quote is written in double quotes with C escapes). A file that
+cannot be read gets one line on standard error with its path and the reason.
+--json prints an array of {path, valid, text, messages: [{kind: "header"|"message",
+text, verdict}]}; the lines of a message of several lines are joined with "\n";
+bytes that are not UTF-8 are replaced by U+FFFD.
 
 Exit status: 0 every file valid, 1 a file invalid or unreadable, 2 usage error or bad
-request file (nothing validated).)";
+request file (nothing validated), 3 an unexpected failure such as exhausted memory.)";
 
 struct Result {
     std::string path;
@@ -96,9 +115,20 @@ Result Validate(CVqFileSelectorDlg& selector, const std::string& path,
     return result;
 }
 
-}  // namespace
+// The validation text of an unreadable file is the component's ("A vilk file required");
+// standard error gets the path and the reason.
+void ReportIfUnreadable(const std::string& path) {
+    VilkHeader* header = nullptr;
+    pexaFile* file = nullptr;
+    const bool opened = vilkFileRead(path.c_str(), &header, &file) == 0 && header;
+    if (file) vilkFileClose(header, &file);
+    if (header) vilkHeaderDestroy(&header);
+    if (!opened)
+        std::cerr << "vilk-select: " << vqtool::QuotePath(path) << ": "
+                  << vqtool::WhyVilkFileUnreadable(path) << "\n";
+}
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"vilk-select: validate Vilk files against a host's requests"};
     app.require_subcommand(1);
     CLI::App* validate = app.add_subcommand("validate", "Validate files against a request file");
@@ -124,12 +154,15 @@ int main(int argc, char** argv) {
         std::cerr << "vilk-select: " << e.what() << "\n";
         return 2;
     }
+    for (const std::string& warning : options.warnings)
+        std::cerr << "vilk-select: warning: " << warning << "\n";
 
     bool allValid = true;
     nlohmann::json array = nlohmann::json::array();
     for (const std::string& path : files) {
         Result result = Validate(selector, path, options, asJson);
         allValid = allValid && result.valid;
+        if (!result.valid) ReportIfUnreadable(path);
         if (asJson) {
             array.push_back({{"path", result.path},
                              {"valid", result.valid},
@@ -137,10 +170,17 @@ int main(int argc, char** argv) {
                              {"messages", result.messages}});
         } else {
             if (files.size() > 1)
-                std::cout << "== " << path << ": " << (result.valid ? "valid" : "invalid") << "\n";
+                std::cout << "== " << vqtool::QuotePath(path) << ": "
+                          << (result.valid ? "valid" : "invalid") << "\n";
             std::cout << result.text;
         }
     }
-    if (asJson) std::cout << array.dump(2) << "\n";
+    if (asJson) std::cout << vqtool::JsonText(array, 2) << "\n";
     return allValid ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return vqtool::RunGuarded("vilk-select", [&] { return Run(argc, argv); });
 }

@@ -123,7 +123,13 @@ ItemDesc ReadItem(const json& j, const std::string& where) {
         Fail(At(where, "values"), "give either values or min/max");
     if (j.contains("min")) item.rampMin = Number(j["min"], At(where, "min"));
     if (j.contains("max")) item.rampMax = Number(j["max"], At(where, "max"));
-    if (j.contains("values")) item.values = List<double>(j["values"], At(where, "values"), Value);
+    if (j.contains("values")) {
+        item.values = List<double>(j["values"], At(where, "values"), Value);
+        // An empty list would silently become the default ramp.
+        if (item.values.empty())
+            Fail(At(where, "values"),
+                 "empty: give one value per point and time step, or min/max for a ramp");
+    }
     if (j.contains("unit_conversion"))
         item.unitConversion = Bool(j["unit_conversion"], At(where, "unit_conversion"));
     return item;

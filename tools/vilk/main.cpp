@@ -1,62 +1,68 @@
 // vilk: writes Vilk files from JSON descriptions, describes files, lists the unit tables.
-#include <sys/stat.h>
-
 #include <CLI/CLI.hpp>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "libs/rimo/RimoTables.h"
+#include "tools/common/GuardedMain.h"
+#include "tools/common/TextFile.h"
+#include "tools/common/ToolOutput.h"
+#include "tools/common/UnreadableVilkFile.h"
 #include "tools/vilk/VilkJson.h"
 
 namespace {
 
-// Exit status: 0 success, 1 a file cannot be read or written, 2 usage or description error.
+// Exit status: 0 success, 1 a file cannot be read or written, 2 usage or description error,
+// vqtool::kUnexpectedFailure (3) anything else (memory exhausted).
 enum { kOk = 0, kFileError = 1, kUsage = 2 };
 
+/// Largest description `vilk make` reads: values of large items belong in a program that
+/// streams them through the writer, not in JSON.
+constexpr std::size_t kMaxDescriptionSize = 64u << 20;
+
 int Make(const std::string& descriptionPath, const std::string& outPath) {
-    std::ifstream in(descriptionPath);
-    if (!in) {
-        std::cerr << "vilk make: " << descriptionPath << ": cannot read the description\n";
-        return kFileError;
+    const std::string shownIn = vqtool::QuotePath(descriptionPath);
+    std::string text, reason;
+    switch (vqtool::ReadTextFile(descriptionPath, kMaxDescriptionSize, &text, &reason)) {
+        case vqtool::TextFileStatus::kRead:
+            break;
+        case vqtool::TextFileStatus::kCannotOpen:
+            std::cerr << "vilk make: " << shownIn << ": cannot read the description: " << reason
+                      << "\n";
+            return kFileError;
+        case vqtool::TextFileStatus::kNotText:
+            std::cerr << "vilk make: " << shownIn << ": not a description: " << reason << "\n";
+            return kUsage;
     }
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(in);
+        json = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        std::cerr << "vilk make: " << descriptionPath << ": not valid JSON: " << e.what() << "\n";
+        std::cerr << "vilk make: " << shownIn << ": not valid JSON: " << e.what() << "\n";
         return kUsage;
     }
     vilk::FileDesc desc;
     std::string error;
     if (!vilk::DescFromJson(json, &desc, &error)) {
-        std::cerr << "vilk make: " << descriptionPath << ": " << error << "\n";
+        std::cerr << "vilk make: " << shownIn << ": " << error << "\n";
         return kUsage;
     }
+    // From here on a stopped run removes its temporary file (only SIGKILL can leave one).
+    vilk::RemoveTemporaryFilesOnSignals();
     if (!vilk::WriteFile(outPath, desc, &error)) {
-        std::cerr << "vilk make: " << outPath << ": " << error << "\n";
+        std::cerr << "vilk make: " << vqtool::QuotePath(outPath) << ": " << error << "\n";
         return kFileError;
     }
     return kOk;
-}
-
-// Why the reader refused `path`: the commonest causes named, the rest summed up.
-std::string WhyUnreadable(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return std::string("cannot open: ") + std::strerror(errno);
-    if (S_ISDIR(st.st_mode)) return "not a readable Vilk file: it is a directory";
-    if (st.st_size == 0) return "not a readable Vilk file: the file is empty";
-    return "not a readable Vilk file: not of the Vilk format, damaged or truncated";
 }
 
 int Info(const std::string& path, bool asJson) {
     VilkHeader* header = nullptr;
     pexaFile* file = nullptr;
     if (vilkFileRead(path.c_str(), &header, &file) != 0 || !header) {
-        std::cerr << "vilk info: " << path << ": " << WhyUnreadable(path) << "\n";
+        std::cerr << "vilk info: " << vqtool::QuotePath(path) << ": "
+                  << vqtool::WhyVilkFileUnreadable(path) << "\n";
         if (file) vilkFileClose(header, &file);
         if (header) vilkHeaderDestroy(&header);
         return kFileError;
@@ -64,10 +70,18 @@ int Info(const std::string& path, bool asJson) {
     const nlohmann::json description = vilk::DescribeFile(header, file);
     vilkFileClose(header, &file);
     vilkHeaderDestroy(&header);
+    // A static block that cannot be read to its end is damage, not a shorter list.
+    if (description.contains("static_items_error")) {
+        std::cerr << "vilk info: " << vqtool::QuotePath(path)
+                  << ": not a readable Vilk file: damaged or truncated: static item "
+                  << description["static_items"].size() + 1 << " cannot be read (status "
+                  << description["static_items_error"].dump() << ")\n";
+        return kFileError;
+    }
     if (asJson)
-        std::cout << description.dump(2) << "\n";
+        std::cout << vqtool::JsonText(description, 2) << "\n";
     else
-        std::cout << path << "\n" << vilk::DescriptionText(description);
+        std::cout << vqtool::QuotePath(path) << "\n" << vilk::DescriptionText(description);
     return kOk;
 }
 
@@ -77,13 +91,12 @@ int Table(const RimoTableEntry* table, std::size_t count) {
     return kOk;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"vilk: write, describe and list Vilk data files"};
     app.footer(
         "Exit status: 0 success, 1 a file cannot be read or written, 2 usage error or a "
-        "description that does not follow the schema (nothing is written then).");
+        "description that does not follow the schema (nothing is written then), 3 an unexpected "
+        "failure such as exhausted memory.");
     app.require_subcommand(1);
 
     std::string description, out, path;
@@ -92,9 +105,22 @@ int main(int argc, char** argv) {
     make->add_option("DESCRIPTION", description, "JSON description (see docs/vilk-json.md)")
         ->required();
     make->add_option("OUT", out, "Vilk file to write")->required();
+    make->footer(
+        "OUT must be a new path or a regular file, which is replaced whole and only once "
+        "complete; SIGINT, SIGTERM and SIGHUP remove the temporary file of an unfinished run.\n"
+        "Exit status: 0 written, 1 the description cannot be opened or OUT cannot be written, 2 "
+        "usage error or a description that does not follow the schema (nothing is written "
+        "then), 3 an unexpected failure such as exhausted memory.");
     CLI::App* info = app.add_subcommand("info", "Describe a Vilk file");
     info->add_option("FILE", path, "Vilk file")->required();
-    info->add_flag("--json", asJson, "Print the description as JSON");
+    info->add_flag("--json", asJson, "Print the description as JSON (texts as UTF-8)");
+    info->footer(
+        "Prints the header, the time axis and every dynamic and static item. Texts that are not "
+        "valid UTF-8 keep their bytes in the text form; --json replaces each invalid byte by "
+        "U+FFFD.\n"
+        "Exit status: 0 described, 1 the file cannot be read (its reason on standard error: "
+        "cannot open, a directory, not a regular file, empty, damaged or truncated), 2 usage "
+        "error, 3 an unexpected failure such as exhausted memory.");
     CLI::App* types = app.add_subcommand("types", "List the item types: key<TAB>name");
     CLI::App* units = app.add_subcommand("units", "List the units: key<TAB>name");
 
@@ -116,4 +142,10 @@ int main(int argc, char** argv) {
         return Table(table, count);
     }
     return kUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return vqtool::RunGuarded("vilk", [&] { return Run(argc, argv); });
 }

@@ -1,0 +1,122 @@
+// Window test helpers for the selector.
+#include "tests/ui/SelectorTestSupport.h"
+
+#include <wx/filectrl.h>
+#include <wx/filename.h>
+#include <wx/uiaction.h>
+
+#include <chrono>
+
+#include "tests/ui/UiTestSupport.h"
+#include "ui/ClassicSelectorDlg.h"
+#include "ui/SelectorSheet.h"
+
+namespace vqtest {
+
+namespace {
+
+void SendFileEvent(CClassicSelectorDlg& dialog, wxEventType type, const std::string& path) {
+    wxFileCtrl* chooser = dialog.GetFileCtrl();
+    const wxFileName name(wxString::FromUTF8(path));
+    wxFileCtrlEvent event(type, chooser, chooser->GetId());
+    event.SetDirectory(name.GetPath());
+    event.SetFiles(wxArrayString(1, name.GetFullName()));
+    chooser->GetEventHandler()->ProcessEvent(event);
+}
+
+}  // namespace
+
+std::string SamplePath(const std::string& name) {
+    return std::string(VQ_SAMPLE_DIR) + "/" + name;
+}
+
+std::string ValidSample() {
+    return SamplePath("tavlor_ready.vilk");
+}
+
+std::string InvalidSample() {
+    return SamplePath("flood_map.vilk");
+}
+
+std::vector<UINT> Items(const CUIntArray* items) {
+    std::vector<UINT> out;
+    for (int i = 0; i < items->GetSize(); ++i) out.push_back((*items)[i]);
+    return out;
+}
+
+void AddBoundaryRequests(CVqFileSelectorDlg& selector) {
+    CVqRqVilkItem* level = selector.AddRequest();
+    level->SetRimoType(100001, 0);
+    level->SetSelectionDescr("Water level for the boundary");
+    CVqRqVilkItem* speed = selector.AddRequest();
+    CUIntArray types;
+    types.Add(100004);
+    types.Add(100022);
+    speed->SetMultiRimoType(types);
+    speed->SetItemRequestOptional(1);
+    CVqRqVilkItem* grid = selector.AddRequest();
+    grid->SetDimensions(2);
+    grid->SetInterval(1, 20.0f);
+    grid->SetInterval(2, 20.0f);
+    selector.SetRequestPeriod(COleDateTime(2020, 1, 1, 0, 0, 0),
+                              COleDateTime(2020, 1, 1, 12, 0, 0));
+}
+
+void AddAnyNumberRequest(CVqFileSelectorDlg& selector) {
+    selector.AddRequest()->SetAnyNoOfItem(1);
+}
+
+void ShowAndSettle(CClassicSelectorDlg& dialog) {
+    dialog.Show();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (dialog.GetFileCtrl()->GetPath().empty() && std::chrono::steady_clock::now() < end)
+        Pump(20);
+    Pump(100);
+}
+
+void SelectFile(CClassicSelectorDlg& dialog, const std::string& path) {
+    // The chooser reports the selection itself; the event follows in case it has not yet read
+    // the folder (the dialog takes a file once however often it is reported).
+    dialog.GetFileCtrl()->SetPath(wxString::FromUTF8(path));
+    SendFileEvent(dialog, wxEVT_FILECTRL_SELECTIONCHANGED, path);
+}
+
+void ActivateFile(CClassicSelectorDlg& dialog, const std::string& path) {
+    SelectFile(dialog, path);
+    SendFileEvent(dialog, wxEVT_FILECTRL_FILEACTIVATED, path);
+}
+
+void ClickButton(wxButton* button) {
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+void ChooseEntry(wxGrid* grid, int row, int col, int index) {
+    grid->SetGridCursor(row, col);
+    grid->EnableCellEditControl();
+    const wxGridCellEditorPtr editor(grid->GetCellEditor(row, col));
+    auto* combo = wxDynamicCast(editor->GetControl(), wxComboBox);
+    if (combo) combo->SetSelection(index);
+    grid->DisableCellEditControl();
+}
+
+void ClickCell(wxGrid* grid, int row, int col) {
+    grid->MakeCellVisible(row, col);
+    Pump(30);
+    const wxRect rect = grid->CellToRect(row, col);
+    const wxPoint middle =
+        grid->CalcScrolledPosition(rect.GetPosition()) + wxPoint(rect.width / 2, rect.height / 2);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(grid->GetGridWindow()->ClientToScreen(middle));
+    Pump(30);
+    mouse.MouseClick();
+    Pump(100);
+}
+
+void ShowPage(CClassicSelectorDlg& dialog, int index) {
+    dialog.GetSheet()->SetSelection(size_t(index));
+    Pump(30);
+}
+
+}  // namespace vqtest

@@ -1,0 +1,47 @@
+// Window test helpers for the selector: sample files, a host's requests, driving the chooser.
+#pragma once
+
+#include <wx/grid.h>
+#include <wx/wx.h>
+
+#include <string>
+#include <vector>
+
+#include "selector/VqFileSelectorDlg.h"
+
+class CClassicSelectorDlg;
+
+namespace vqtest {
+
+/// Full path of a file of the bundled sample project (built into the build tree).
+std::string SamplePath(const std::string& name);
+
+/// The sample that satisfies the boundary requests below, and one that does not.
+std::string ValidSample();
+std::string InvalidSample();
+/// The numbers of an item array.
+std::vector<UINT> Items(const CUIntArray* items);
+
+/// The requests of a boundary-condition host: a water level (mandatory, with a description), a
+/// current speed or flow velocity (optional) and any 2-D item on a 20 m grid; the period
+/// 2020-01-01 00:00 to 12:00. "tavlor_ready.vilk" satisfies them, "flood_map.vilk" does not.
+void AddBoundaryRequests(CVqFileSelectorDlg& selector);
+/// One request of at least one item of any type (check boxes on the "Select Item" page).
+void AddAnyNumberRequest(CVqFileSelectorDlg& selector);
+
+/// Shows the dialog and waits until the chooser has read its folder and reported its file.
+void ShowAndSettle(CClassicSelectorDlg& dialog);
+/// Selects `path` in the chooser, as a click on the file does.
+void SelectFile(CClassicSelectorDlg& dialog, const std::string& path);
+/// Double-clicks `path` in the chooser.
+void ActivateFile(CClassicSelectorDlg& dialog, const std::string& path);
+/// Clicks a button of the dialog.
+void ClickButton(wxButton* button);
+/// Chooses entry `index` of the drop-down cell (row, col) through its editor, as the user does.
+void ChooseEntry(wxGrid* grid, int row, int col, int index);
+/// Clicks the middle of cell (row, col) with the mouse.
+void ClickCell(wxGrid* grid, int row, int col);
+/// Shows page `index` of the dialog's sheet.
+void ShowPage(CClassicSelectorDlg& dialog, int index);
+
+}  // namespace vqtest

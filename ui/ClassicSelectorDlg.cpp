@@ -1,0 +1,216 @@
+// CClassicSelectorDlg: chooser events to the selector, the selector's requests to the pages.
+#include "ui/ClassicSelectorDlg.h"
+
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+
+#include "core/ComponentResources.h"
+#include "core/StringIds.h"
+#include "selector/VqFileSelectorDlg.h"
+#include "ui/ConstrPage.h"
+#include "ui/FileFilter.h"
+#include "ui/InfoPage.h"
+#include "ui/PeriodPage.h"
+#include "ui/SelectItemPage.h"
+#include "ui/SelectorSheet.h"
+#include "ui/UiResources.h"
+
+namespace {
+
+/// Where the sheet stands and how large it is at least: its parent's left edge, 340 x 250.
+constexpr int kSheetWidth = 340;
+constexpr int kSheetHeight = 250;
+
+/// The full path of a chooser event's file; empty when the event names no file.
+wxString EventPath(const wxFileCtrlEvent& event) {
+    const wxArrayString files = event.GetFiles();
+    if (files.empty() || files[0].empty()) return wxString();
+    return wxFileName(event.GetDirectory(), files[0]).GetFullPath();
+}
+
+wxString Absolute(const wxString& path) {
+    if (path.empty()) return path;
+    wxFileName name(path);
+    name.MakeAbsolute();
+    return name.GetFullPath();
+}
+
+void PlaceIn(wxWindow* area, wxWindow* child) {
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(child, 1, wxEXPAND);
+    area->SetSizer(sizer);
+}
+
+}  // namespace
+
+wxIMPLEMENT_CLASS(CClassicSelectorDlg, wxDialog);
+
+CClassicSelectorDlg::CClassicSelectorDlg(CVqFileSelectorDlg* selector, wxWindow* parent)
+    : m_selector(selector), m_parent(parent) {}
+
+CClassicSelectorDlg::~CClassicSelectorDlg() {
+    if (m_selector && m_selector->m_pWindow == this) m_selector->m_pWindow = nullptr;
+}
+
+bool CClassicSelectorDlg::Create() {
+    if (GetHandle() || !m_selector) return false;
+    CVqComponentResourceScope scope;
+    if (!VqUiLoadDialog(this, m_parent, IDD)) return false;
+    m_ok = wxDynamicCast(FindWindow(wxID_OK), wxButton);
+    m_cancel = wxDynamicCast(FindWindow(wxID_CANCEL), wxButton);
+    m_help = wxDynamicCast(FindWindow(IDC_HELP), wxButton);
+    if (m_help) m_help->Hide();
+    wxWindow* chooserArea = FindWindow(IDC_CHOOSER_AREA);
+    if (!m_ok || !m_cancel || !chooserArea) return false;
+
+    // The initial file name selects its folder and file; a folder selects itself.
+    const wxString initial = Absolute(wxString::FromUTF8(m_selector->m_strInitialFileName));
+    wxString folder = wxGetCwd(), file;
+    if (wxFileName::DirExists(initial)) {
+        folder = initial;
+    } else if (!initial.empty()) {
+        const wxFileName name(initial);
+        folder = name.GetPath();
+        file = name.GetFullName();
+    }
+    m_fileCtrl = new wxFileCtrl(chooserArea, wxID_ANY, folder, file,
+                                VqFilterToWildcard(m_selector->m_strFilter), wxFC_OPEN);
+    PlaceIn(chooserArea, m_fileCtrl);
+    // The chooser reports the initial file once it has read its folder; it is shown already.
+    m_path = initial;
+
+    m_fileCtrl->Bind(wxEVT_FILECTRL_SELECTIONCHANGED, &CClassicSelectorDlg::OnSelectionChanged,
+                     this);
+    m_fileCtrl->Bind(wxEVT_FILECTRL_FILEACTIVATED, &CClassicSelectorDlg::OnFileActivated, this);
+    Bind(wxEVT_BUTTON, &CClassicSelectorDlg::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &CClassicSelectorDlg::OnCancel, this, wxID_CANCEL);
+    SetEscapeId(wxID_CANCEL);
+
+    m_selector->m_pWindow = this;
+    m_selector->OnInitDialog();
+
+    Layout();
+    const wxSize best = GetBestSize();
+    SetMinSize(best);
+    SetSize(wxSize(std::max(best.x, 900), std::max(best.y, 780)));
+    CentreOnScreen();
+    return true;
+}
+
+int CClassicSelectorDlg::DoModal() {
+    if (!GetHandle() && !Create()) return wxID_CANCEL;
+    return ShowModal();
+}
+
+int CClassicSelectorDlg::CreateSheet(int selectItemPage) {
+    wxWindow* area = FindWindow("sheetArea");
+    if (!area || m_sheet) return 0;
+    auto* sheet = new CSelectorSheet(0, 0, kSheetWidth, kSheetHeight, area);
+    CSelectItemPage* select = selectItemPage ? new CSelectItemPage(m_selector) : nullptr;
+    auto* period = new CPeriodPage(m_selector);
+    auto* info = new CInfoPage(m_selector);
+    auto* constr = new CConstrPage(m_selector);
+    if (select) sheet->AddPage(select);
+    sheet->AddPage(period);
+    sheet->AddPage(info);
+    sheet->AddPage(constr);
+    if (!sheet->Create()) {
+        if (sheet->GetHandle())
+            sheet->Destroy();
+        else
+            delete sheet;
+        wxMessageBox(VqUiLoadString(IDS_COULD_NOT_ALLOCATE_SHEET),
+                     VqUiLoadString(IDS_COMPONENT_NAME), wxOK | wxICON_ERROR, this);
+        return 0;
+    }
+    PlaceIn(area, sheet);
+    m_sheet = sheet;
+    m_selectItemPage = select;
+    m_periodPage = period;
+    m_infoPage = info;
+    m_constrPage = constr;
+    return 1;
+}
+
+void CClassicSelectorDlg::UpdatePages(VilkHeader* header) {
+    if (m_selectItemPage) m_selectItemPage->UpdatePage(header);
+    if (m_infoPage) m_infoPage->UpdatePage(header);
+    if (m_periodPage) m_periodPage->UpdatePage(header);
+}
+
+void CClassicSelectorDlg::ShowValidationMessages(CValidationMessageBuffer* buffer) {
+    if (m_constrPage) m_constrPage->ShowValidationMessages(buffer);
+}
+
+int CClassicSelectorDlg::GetSelectedItemNumbers(CUIntArray* items) {
+    if (!m_selectItemPage || !m_selectItemPage->IsInitialised()) return 0;
+    return m_selectItemPage->GetSelectedItemNumbers(items);
+}
+
+void CClassicSelectorDlg::EnableOK(int enable) {
+    if (m_ok) m_ok->Enable(enable != 0);
+}
+
+CString CClassicSelectorDlg::GetFilePath() {
+    return CString(m_path.utf8_str().data());
+}
+
+void CClassicSelectorDlg::SendCommand(UINT id) {
+    if (id == IDOK)
+        Confirm();
+    else if (id == IDCANCEL)
+        EndDialogWith(wxID_CANCEL);
+}
+
+void CClassicSelectorDlg::OnSelectionChanged(wxFileCtrlEvent& event) {
+    const wxString path = EventPath(event);
+    // The chooser reports an empty selection between any two selections, and may report the
+    // selected file again; only a newly selected file is processed.
+    if (path.empty() || path == m_path) return;
+    m_path = path;
+    VqNotifyHeader notify;
+    notify.code = CDN_SELCHANGE;
+    LRESULT result = 0;
+    m_selector->OnNotify(0, reinterpret_cast<LPARAM>(&notify), &result);
+}
+
+void CClassicSelectorDlg::OnFileActivated(wxFileCtrlEvent& event) {
+    const wxString path = EventPath(event);
+    if (path.empty()) return;
+    if (path == m_path) {
+        // The file the pages show: confirmed with the choice the user made on them, as OK does.
+        m_selector->OnOK();
+        return;
+    }
+    m_path = path;
+    Confirm();
+}
+
+void CClassicSelectorDlg::OnOk(wxCommandEvent&) {
+    m_selector->OnOK();
+}
+
+void CClassicSelectorDlg::OnCancel(wxCommandEvent&) {
+    m_selector->OnCancel();
+}
+
+void CClassicSelectorDlg::Confirm() {
+    VqNotifyHeader notify;
+    notify.code = CDN_FILEOK;
+    LRESULT keepOpen = 0;
+    m_selector->OnNotify(0, reinterpret_cast<LPARAM>(&notify), &keepOpen);
+    if (keepOpen) return;
+    m_selector->SetPathName(GetFilePath());
+    EndDialogWith(wxID_OK);
+}
+
+void CClassicSelectorDlg::EndDialogWith(int code) {
+    SetReturnCode(code);
+    if (IsModal())
+        EndModal(code);
+    else
+        Hide();
+}

@@ -1,0 +1,31 @@
+// CConstrPage: the "Constraints Info." page, the messages of the last validation.
+#pragma once
+
+#include <wx/grid.h>
+
+#include "core/ValidationMessageBuffer.h"
+#include "ui/SelectorPage.h"
+
+/// One row per message of the last validation with its check mark or cross.
+class CConstrPage : public CSelectorPage {
+public:
+    enum { IDD = 6606, IDC_GRID = 1020 };
+
+    explicit CConstrPage(CVqFileSelectorDlg* owner = nullptr);
+
+    /// Shows the buffer's messages. Nothing happens before the page is first shown or without a
+    /// buffer; when first shown, the page shows the owner's current buffer.
+    void ShowValidationMessages(CValidationMessageBuffer* buffer);
+    /// The message grid; null before the page is first shown.
+    wxGrid* GetGrid() const { return m_grid; }
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    /// The text column fills the grid's width; it is never narrower than its texts.
+    void FitTextColumn();
+
+    wxGrid* m_grid = nullptr;
+    int m_textWidth = 0;
+};

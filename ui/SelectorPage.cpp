@@ -1,0 +1,45 @@
+// CSelectorPage: page window first, contents on first show.
+#include "ui/SelectorPage.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "ui/UiResources.h"
+
+CSelectorPage::CSelectorPage(CVqFileSelectorDlg* owner, UINT templateId)
+    : m_pOwner(owner), m_templateId(templateId) {}
+
+bool CSelectorPage::CreatePage(wxWindow* sheet) {
+    return Create(sheet, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+}
+
+bool CSelectorPage::EnsureInitialised() {
+    if (m_bInitialised) return true;
+    if (!GetHandle()) return false;
+    m_content = VqUiLoadPanel(this, m_templateId);
+    if (!m_content) return false;
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_content, 1, wxEXPAND);
+    SetSizer(sizer);
+    Layout();
+    m_bInitialised = 1;
+    OnInitDialog();
+    return true;
+}
+
+wxString CSelectorPage::GetCaption() const {
+    return VqUiTemplateCaption(m_templateId);
+}
+
+wxWindow* CSelectorPage::GetControl(int id) const {
+    return m_content ? m_content->FindWindow(id) : nullptr;
+}
+
+void CSelectorPage::SetControlText(int id, const wxString& text) {
+    wxWindow* control = GetControl(id);
+    // A static text would read '&' as a mnemonic marker; file titles are shown as they are.
+    if (auto* label = wxDynamicCast(control, wxStaticText))
+        label->SetLabelText(text);
+    else if (control)
+        control->SetLabel(text);
+}
