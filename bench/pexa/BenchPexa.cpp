@@ -125,21 +125,18 @@ int main(int argc, char** argv) {
         "writer throughput / dd throughput:        %.3f  (goal >= 0.8; %.0f MB/s vs %.0f MB/s)\n",
         ddTime / writer, bytes / writer / 1e6, bytes / ddTime / 1e6);
 
-    // 2. Opening 2,000 small files and reading every item description, against reading the
-    // first 4 KiB of each with plain calls.
+    // 2. Opening 2,000 small files and reading every item description, paired with the floor:
+    // opening the same files, reading their first 4 KiB with one plain call and closing them.
     std::vector<std::string> files;
     for (int i = 0; i < 2000; ++i) {
         files.push_back((dir / ("f" + std::to_string(i) + ".vilk")).string());
         Write(files.back(), Desc(24, 10 + i % 7, 8, 3));
     }
-    const double floor = bench::BestSeconds(5, [&] {
-        for (const auto& f : files) bench::ReadHead(f, 4096);
-    });
-    const double open = bench::BestSeconds(5, [&] {
-        for (const auto& f : files) OpenAndDescribe(f);
-    });
-    std::printf("open+describe 2000 files / read 4 KiB:    %.3f  (%.1f us vs %.1f us per file)\n",
-                open / floor, open / 2000 * 1e6, floor / 2000 * 1e6);
+    auto describe = [](const std::vector<std::string>& list) {
+        for (const auto& f : list) OpenAndDescribe(f);
+    };
+    bench::PrintPaired("open+describe 2000 files / floor:",
+                       bench::PairedWithFloor(7, files, describe), files.size());
     fs::remove_all(dir);
     return 0;
 }

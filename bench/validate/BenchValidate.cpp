@@ -1,12 +1,17 @@
-// Validation benchmark: a project of 2,000 files validated with a realistic request (three item
-// requests, a period and a global section), against reading the first 4 KiB of each file; and
-// the per-file cost on files with 100 times more data.
+// Validation benchmark: projects of files of three 10 x 20 float items and 11 calendar steps,
+// described and validated with a realistic request (three item requests, a period and a global
+// section). Every measured pass is paired with the floor, a pass that opens the same files,
+// reads their first 4 KiB and closes them; the ratios of the pairs are printed.
+//     bench_validate [folder [passes]]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "bench/BenchSupport.h"
 #include "libs/pexa/VilkWriter.h"
 #include "selector/VqFileSelectorDlg.h"
@@ -15,24 +20,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-vilk::FileDesc Project(int index, int steps) {
+// Variants of a project file: the item types rotate, so that some files meet the request and
+// others do not.
+constexpr int kVariants = 4;
+
+vilk::FileDesc ProjectFile(int variant, int items) {
     vilk::FileDesc desc;
-    desc.title = "project file " + std::to_string(index);
+    desc.title = "project file " + std::to_string(variant);
     desc.dataType = 1;
     desc.time.kind = 3;
     desc.time.unit = 1400;
     desc.time.startDate = "2020-01-01";
     desc.time.startTime = "00:00:00";
     desc.time.step = 3600;
-    desc.time.steps = steps;
+    desc.time.steps = 11;
     const int types[] = {100001, 100004, 100009, 100003};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < items; ++i) {
         vilk::ItemDesc item;
         item.name = "item " + std::to_string(i);
-        item.type = types[(i + index) % 4];
+        item.type = types[(i + variant) % 4];
         item.unit = 1000;
         item.axis.kind = 5;
-        item.axis.counts = {20, 15};
+        item.axis.counts = {10, 20};
         item.axis.intervals = {25.0f, 25.0f};
         item.rampMin = -1.0;
         item.rampMax = 3.0;
@@ -50,7 +59,7 @@ void Configure(CVqFileSelectorDlg& selector) {
     any->SetDimensions(2);
     any->SetInterval(1, 25.0f);
     selector.SetRequestPeriod(COleDateTime(2020, 1, 1, 0, 0, 0),
-                              COleDateTime(2020, 1, 1, 12, 0, 0));
+                              COleDateTime(2020, 1, 1, 10, 0, 0));
     selector.SetTimeAxisRimoUnitEquivalentWith(1402);
     selector.SetMinNoTimeStep(10);
     selector.GetGlobalRequest()->Set_PexaFloat();
@@ -58,17 +67,78 @@ void Configure(CVqFileSelectorDlg& selector) {
     selector.SetMinNoItems(3);
 }
 
-std::vector<std::string> MakeFiles(const fs::path& dir, const char* prefix, int count, int steps) {
-    std::vector<std::string> files;
-    std::string error;
-    for (int i = 0; i < count; ++i) {
-        files.push_back((dir / (prefix + std::to_string(i) + ".vilk")).string());
-        if (!vilk::WriteFile(files.back(), Project(i, steps), &error)) {
+// `count` files of `items` items each: one written per variant, the others copies of its bytes.
+std::vector<std::string> MakeFiles(const fs::path& dir, int count, int items) {
+    const fs::path folder = dir / ("items" + std::to_string(items));
+    fs::create_directories(folder);
+    std::vector<std::string> variants;
+    for (int v = 0; v < kVariants; ++v) {
+        std::string error;
+        variants.push_back((folder / ("variant" + std::to_string(v) + ".vilk")).string());
+        if (!vilk::WriteFile(variants.back(), ProjectFile(v, items), &error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             std::exit(1);
         }
     }
+    std::vector<std::string> bytes;
+    for (const std::string& v : variants) {
+        std::ifstream in(v, std::ios::binary);
+        bytes.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::vector<std::string> files;
+    for (int i = 0; i < count; ++i) {
+        files.push_back((folder / ("file" + std::to_string(i) + ".vilk")).string());
+        if (!fs::exists(files.back()))
+            std::ofstream(files.back(), std::ios::binary) << bytes[i % kVariants];
+    }
     return files;
+}
+
+// An open file, closed at the end of the scope.
+struct Opened {
+    explicit Opened(const std::string& path) {
+        if (vilkFileRead(path.c_str(), &header, &file) != 0) std::abort();
+    }
+    ~Opened() {
+        vilkFileClose(header, &file);
+        vilkHeaderDestroy(&header);
+    }
+    VilkHeader* header = nullptr;
+    pexaFile* file = nullptr;
+};
+
+// Opens each file and reads every item's description: its facts, grid and value range.
+void Describe(const std::vector<std::string>& files) {
+    for (const std::string& path : files) {
+        Opened opened(path);
+        for (int i = 1; i <= vilkGetNoOfItems(opened.header); ++i) {
+            absItemS* item = vilkItemD(opened.header, i);
+            int type = 0, unit = 0, dataType = 0, nx = 0, ny = 0;
+            const char *typeText = nullptr, *name = nullptr, *unitText = nullptr;
+            float x0, dx, y0, dy;
+            double low, high;
+            vilkGetItemInfo(item, &type, &typeText, &name, &unit, &unitText, &dataType);
+            vilkGetItemAxisEqD2(item, nullptr, nullptr, &nx, &x0, &dx, &ny, &y0, &dy);
+            vilkGetItemStatsGlobal(item, &low, &high, nullptr);
+        }
+    }
+}
+
+int g_valid = 0;
+
+void ValidateWithText(CVqFileSelectorDlg& selector, const std::vector<std::string>& files) {
+    for (const std::string& path : files) {
+        CString message;
+        g_valid += selector.IsVilkFileValid(CString(path.c_str()), message);
+    }
+}
+
+void ValidateWithoutBuffer(CVqFileSelectorDlg& selector, const std::vector<std::string>& files) {
+    for (const std::string& path : files) {
+        Opened opened(path);
+        g_valid += selector.IsVilkFileValid(
+            opened.file, opened.header, static_cast<CValidationMessageBuffer*>(nullptr), nullptr);
+    }
 }
 
 }  // namespace
@@ -76,41 +146,49 @@ std::vector<std::string> MakeFiles(const fs::path& dir, const char* prefix, int 
 int main(int argc, char** argv) {
     const fs::path dir =
         argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "vq_bench_validate";
-    fs::create_directories(dir);
-    const std::vector<std::string> files = MakeFiles(dir, "small", 2000, 24);
-    const std::vector<std::string> large = MakeFiles(dir, "large", 200, 2400);
-
+    const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     CVqFileSelectorDlg selector(".vilk", "", "");
     Configure(selector);
-    int valid = 0;
-    auto validateAll = [&](const std::vector<std::string>& list) {
-        valid = 0;
-        for (const auto& f : list) {
-            CString message;
-            valid += selector.IsVilkFileValid(CString(f.c_str()), message);
-        }
+    auto withText = [&](const std::vector<std::string>& f) { ValidateWithText(selector, f); };
+    auto withoutBuffer = [&](const std::vector<std::string>& f) {
+        ValidateWithoutBuffer(selector, f);
     };
-    const double floor = bench::BestSeconds(5, [&] {
-        for (const auto& f : files) bench::ReadHead(f, 4096);
-    });
-    const int repeats = argc > 2 ? std::atoi(argv[2]) : 5;
-    const double small = bench::BestSeconds(repeats, [&] { validateAll(files); });
+
+    std::printf("%d paired passes; ratio = pass / floor (open, read 4 KiB, close)\n\n", passes);
+    const std::vector<std::string> files = MakeFiles(dir, 2000, 3);
+    bench::PrintPaired("describe 2000 files:", bench::PairedWithFloor(passes, files, Describe),
+                       files.size(), "<= 1.5");
+    bench::PrintPaired("validate with text:", bench::PairedWithFloor(passes, files, withText),
+                       files.size(), "<= 2");
+    bench::PrintPaired("validate without a buffer:",
+                       bench::PairedWithFloor(passes, files, withoutBuffer), files.size());
+
+    const double n = static_cast<double>(files.size());
     std::printf(
-        "validate 2000 files / read 4 KiB of each: %.3f  (goal <= 1.5; %.1f us vs %.1f us "
-        "per file; %d valid)\n",
-        small / floor, small / 2000 * 1e6, floor / 2000 * 1e6, valid);
-    CVqFileSelectorDlg bare(".vilk", "", "");
-    const double openOnly = bench::BestSeconds(repeats, [&] {
-        for (const auto& f : files) {
-            CString message;
-            bare.IsVilkFileValid(CString(f.c_str()), message);
-        }
-    });
-    std::printf("open and close only / read 4 KiB:         %.3f  (%.1f us per file)\n",
-                openOnly / floor, openOnly / 2000 * 1e6);
-    const double big = bench::BestSeconds(5, [&] { validateAll(large); });
-    std::printf("per-file cost, 100x data / 1x data:       %.3f  (%.1f us vs %.1f us per file)\n",
-                (big / 200) / (small / 2000), big / 200 * 1e6, small / 2000 * 1e6);
+        "\nheap allocations per file: describe %.1f, validate with text %.1f, without a "
+        "buffer %.1f\n",
+        bench::AllocationsOf([&] { Describe(files); }) / n,
+        bench::AllocationsOf([&] { withText(files); }) / n,
+        bench::AllocationsOf([&] { withoutBuffer(files); }) / n);
+
+    std::printf(
+        "\nvalidate with text, files of 1 to 1,000 items (the floor reads 4 KiB of each):\n");
+    for (const auto& [items, count] : {std::pair{1, 2000}, {10, 200}, {100, 40}, {1000, 20}}) {
+        const std::vector<std::string> sized = MakeFiles(dir, count, items);
+        const bench::Paired paired = bench::PairedWithFloor(passes, sized, withText);
+        const double perFile = paired.seconds.median / count * 1e6;
+        std::printf("  %4d items, %4d files: %8.2f us per file, %6.3f us per item, ratio %.2f\n",
+                    items, count, perFile, perFile / items, paired.ratio.median);
+    }
+
+    std::printf("\nvalidate with text, projects of 200 to 20,000 files:\n");
+    const std::vector<std::string> big = MakeFiles(dir, 20000, 3);
+    for (std::size_t count : {200, 2000, 20000}) {
+        const std::vector<std::string> project(big.begin(), big.begin() + count);
+        char what[64];
+        std::snprintf(what, sizeof what, "  %zu files:", count);
+        bench::PrintPaired(what, bench::PairedWithFloor(passes, project, withText), count);
+    }
     fs::remove_all(dir);
     return 0;
 }
