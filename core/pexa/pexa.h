@@ -1,8 +1,8 @@
 // The data-file library as the component sees it: opaque handles and C calls that read a Vilk file.
 //
 // Conventions of every call:
-// - A result of 0 means success for the calls that report one; any other value is a failure and
-//   leaves the outputs untouched.
+// - A result of 0 (VILK_NOERR) means success for the calls that report one; any other value is
+//   one of the VilkError codes and leaves the outputs untouched.
 // - Every output pointer may be null; the call then skips that output.
 // - Texts come back as pointers to zero-terminated 8-bit texts owned by the library; they stay
 //   valid until the header (or, for a static item, the static item set) is destroyed. Callers
@@ -16,6 +16,29 @@
 extern "C" {
 #endif
 
+/// Results of the data-file calls: 0 is success, and each failure has a code of its own, which
+/// vilkStrError turns into a line of text.
+enum VilkError {
+    VILK_NOERR = 0,
+    VILK_EOPEN = 1,    /**< the file cannot be opened or is not a regular file */
+    VILK_ENOTVILK = 2, /**< not of the Vilk format, damaged or truncated */
+    VILK_EINVAL = 3,   /**< a null or empty argument */
+    VILK_EKIND = 4,    /**< the item's spatial axis or the file's time axis is of another kind */
+    VILK_ENOSTATS = 5, /**< the item has no value range (no values, or only NaN) */
+    VILK_ENOPROJ = 6,  /**< the file has no geographic reference */
+    VILK_ESTATICORDER = 7,  /**< static items read before vilkFindBlockStatic */
+    VILK_ESTATICLENGTH = 8, /**< the length of a static item description cannot be read */
+    VILK_ESTATICSIZE = 9,   /**< a static description's length is past its block or its limits */
+    VILK_ESTATICITEM = 10,  /**< a malformed static item description */
+    VILK_ENOTSHORTCUT = 11, /**< the path is not a shortcut */
+    VILK_EDANGLING = 12,    /**< the end of the shortcut chain does not exist */
+    VILK_ETOOLONG = 13,     /**< the target path does not fit the caller's buffer */
+    VILK_ECYCLE = 14        /**< more than 40 shortcut steps: a cycle */
+};
+
+/// The text of a result of a data-file call ("unknown error" for a number that is none).
+const char* vilkStrError(int code);
+
 /// The header of an open file: title, types, projection, time axis and the dynamic items.
 typedef struct VilkHeader VilkHeader;
 /// An open file: the read position for static items.
@@ -26,7 +49,7 @@ typedef struct absItemS absItemS;
 typedef struct staticItemS staticItemS;
 
 /// Opens `path` and reads its header and item descriptions (never the data values).
-/// 0 = opened; otherwise both handles are set to null.
+/// 0 = opened; otherwise VILK_EOPEN, VILK_ENOTVILK or VILK_EINVAL and both handles are null.
 int vilkFileRead(const char* path, VilkHeader** header, pexaFile** file);
 /// Closes the file and sets `*file` to null. Accepts a null `*file` (nothing to do).
 int vilkFileClose(VilkHeader* header, pexaFile** file);
@@ -42,8 +65,8 @@ absItemS* vilkItemD(VilkHeader* header, int itemNo);
 
 /// Positions the file before its static items. 0 = success.
 int vilkFindBlockStatic(VilkHeader* header, pexaFile* file);
-/// The next static item, or null at the end (then `*status` is 0) or on an error (nonzero).
-/// The caller frees each one with vilkStaticDestroy.
+/// The next static item, or null at the end (then `*status` is 0) or on an error (`*status`
+/// is one of VILK_ESTATIC…, or VILK_EINVAL). The caller frees each one with vilkStaticDestroy.
 staticItemS* vilkStaticRead(pexaFile* file, int* status);
 /// The item of a static item set.
 absItemS* vilkItemS(staticItemS* set);
@@ -55,12 +78,13 @@ int vilkGetItemInfo(absItemS* item, int* itemType, const char** itemTypeText, co
                     int* unit, const char** unitText, int* dataType);
 /// Number of spatial dimensions of the item (0 to 4).
 int vilkGetItemDim(absItemS* item);
-/// Spatial axis kind: 1 none; 2, 3 1-D (equidistant, not); 4 reserved; 5, 6 2-D; 7 reserved;
-/// 8, 9 3-D; 10 reserved; 11 4-D equidistant; 12, 13 curvilinear 2-D, 3-D. 0 for a null item.
+/// Spatial axis kind (VilkAxisKind in core/pexa/VilkAxisKind.h): 1 none; 2, 3 1-D (equidistant,
+/// not); 4 reserved; 5, 6 2-D; 7 reserved; 8, 9 3-D; 10 reserved; 11 4-D equidistant; 12, 13
+/// curvilinear 2-D, 3-D. 0 for a null item.
 int vilkGetItemAxisType(absItemS* item);
 
 /// Equidistant axes: axis unit key and text, then per dimension the point count, the origin
-/// and the interval. 0 = success; nonzero when the item's axis is not of that kind.
+/// and the interval. 0 = success; VILK_EKIND when the item's axis is not of that kind.
 int vilkGetItemAxisEqD1(absItemS* item, int* unit, const char** unitText, int* nx, float* x0,
                         float* dx);
 int vilkGetItemAxisEqD2(absItemS* item, int* unit, const char** unitText, int* nx, float* x0,
@@ -85,8 +109,8 @@ int vilkGetItemAxisCurveLinearD2(absItemS* item, int* unit, const char** unitTex
 int vilkGetItemAxisCurveLinearD3(absItemS* item, int* unit, const char** unitText, int* nx, int* ny,
                                  int* nz, const float** x, const float** y, const float** z);
 
-/// Smallest and largest value of the item (stored in the header). 0 = success; nonzero when the
-/// item has no statistics (no values, or only NaN). `reserved` must be null.
+/// Smallest and largest value of the item (stored in the header). 0 = success; VILK_ENOSTATS when
+/// the item has no statistics (no values, or only NaN). `reserved` must be null.
 int vilkGetItemStatsGlobal(absItemS* item, double* minimum, double* maximum, void* reserved);
 /// Unit conversion flag of the item (1 = on). 0 = success. `reserved` must be null.
 int vilkGetItemUnitConversion(absItemS* item, int* flag, void* reserved);
@@ -99,7 +123,7 @@ int vilkSetItemAxisUnitConversion(absItemS* item, int flag, int unit);
 /// 3 equidistant calendar, 4 non-equidistant calendar.
 int vilkGetTimeAxisType(VilkHeader* header);
 /// Relative axes: unit key and text, start, step length (or total span), number of time steps,
-/// index of the first time step. 0 = success; nonzero when the axis is of another kind.
+/// index of the first time step. 0 = success; VILK_EKIND when the axis is of another kind.
 int vilkGetEqTimeAxis(VilkHeader* header, int* unit, const char** unitText, double* start,
                       double* step, int* steps, int* index);
 int vilkGetNeqTimeAxis(VilkHeader* header, int* unit, const char** unitText, double* start,
@@ -112,7 +136,8 @@ int vilkGetNeqCalendarAxis(VilkHeader* header, const char** startDate, const cha
                            int* unit, const char** unitText, double* start, double* span,
                            int* steps, int* index);
 
-/// Geographic reference: projection text, longitude, latitude, orientation. 0 = success.
+/// Geographic reference: projection text, longitude, latitude, orientation. 0 = success;
+/// VILK_ENOPROJ when the file has none.
 int vilkGetGeoInfoUTMProj(VilkHeader* header, const char** projection, double* longitude,
                           double* latitude, double* orientation);
 
@@ -124,7 +149,7 @@ int vilkGetDataType(VilkHeader* header);
 /// Nonzero when `path` is a shortcut (a symbolic link, or a shortcut file of the library).
 int VqShortCut_IsShortcut(const char* path);
 /// Writes the target of the shortcut `path` into `target` (size `targetSize`, zero-terminated).
-/// 0 = success. A dangling shortcut, a cycle or a target that does not fit is a failure.
+/// 0 = success; VILK_ENOTSHORTCUT, VILK_EDANGLING, VILK_ETOOLONG, VILK_ECYCLE or VILK_EINVAL.
 int VqShortCut_ResolveShortcut(const char* path, char* target, size_t targetSize);
 
 #ifdef __cplusplus

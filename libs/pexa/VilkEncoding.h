@@ -72,20 +72,8 @@ public:
         if (!Need(1)) return 0;
         return m_data[m_pos++];
     }
-    std::uint32_t U32() {
-        if (!Need(4)) return 0;
-        std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= std::uint32_t(m_data[m_pos + i]) << (8 * i);
-        m_pos += 4;
-        return v;
-    }
-    std::uint64_t U64() {
-        if (!Need(8)) return 0;
-        std::uint64_t v = 0;
-        for (int i = 0; i < 8; ++i) v |= std::uint64_t(m_data[m_pos + i]) << (8 * i);
-        m_pos += 8;
-        return v;
-    }
+    std::uint32_t U32() { return Load<std::uint32_t>(); }
+    std::uint64_t U64() { return Load<std::uint64_t>(); }
     std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
     std::int64_t I64() { return static_cast<std::int64_t>(U64()); }
     float F32() {
@@ -100,24 +88,43 @@ public:
         std::memcpy(&v, &bits, 8);
         return v;
     }
-    /// A text as the encoder writes it; fails when the length runs past the buffer, the
-    /// terminating zero is missing or a zero byte sits inside the text.
-    std::string Text() {
+    /// A text as the encoder writes it, where it lies in the buffer (its terminating zero is
+    /// part of the encoding); "" after a failure. Fails when the length runs past the buffer,
+    /// the terminating zero is missing or a zero byte sits inside the text.
+    const char* Text() {
         std::uint64_t len = U64();
         if (!m_ok || len >= Remaining()) {
             m_ok = false;
-            return {};
+            return "";
         }
         const char* p = reinterpret_cast<const char*>(m_data + m_pos);
         if (p[len] != '\0' || std::memchr(p, 0, len) != nullptr) {
             m_ok = false;
-            return {};
+            return "";
         }
         m_pos += len + 1;
-        return std::string(p, len);
+        return p;
+    }
+    /// Skips `n` bytes.
+    void Skip(std::size_t n) {
+        if (Need(n)) m_pos += n;
     }
 
 private:
+    // An unsigned field stored little-endian, loaded in one piece.
+    template <typename T>
+    T Load() {
+        if (!Need(sizeof(T))) return 0;
+        T v;
+        std::memcpy(&v, m_data + m_pos, sizeof v);
+        m_pos += sizeof v;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        v = sizeof v == 4 ? static_cast<T>(__builtin_bswap32(static_cast<std::uint32_t>(v)))
+                          : static_cast<T>(__builtin_bswap64(static_cast<std::uint64_t>(v)));
+#endif
+        return v;
+    }
+
     bool Need(std::size_t n) {
         if (!m_ok || m_size - m_pos < n) {
             m_ok = false;

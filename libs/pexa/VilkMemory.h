@@ -15,3 +15,15 @@ int vilkFileReadMemory(const void* data, size_t size, VilkHeader** header, pexaF
 #ifdef __cplusplus
 }
 #endif
+
+#ifdef __cplusplus
+#include "core/pexa/VilkOpenFile.h"
+
+/// Opens a copy of `size` bytes at `data` for the length of a scope.
+inline CVilkOpenFile VilkOpenMemory(const void* data, size_t size) {
+    VilkHeader* header = nullptr;
+    pexaFile* file = nullptr;
+    const int result = vilkFileReadMemory(data, size, &header, &file);
+    return CVilkOpenFile(result, header, file);
+}
+#endif

@@ -1,20 +1,24 @@
 // The reader's in-memory form of an open Vilk file: header, items, static item sets, file.
+//
+// Descriptions are decoded in place: texts point into the bytes they were read from, where the
+// format stores them zero-terminated, and items are held by value with their axes in fixed
+// arrays. Only the coordinates of non-equidistant and curvilinear axes are copied, into one
+// aligned store per header or static item set.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "libs/pexa/VilkSource.h"
 
 /// One item as read from its description.
 struct absItemS {
-    std::string name;
+    const char* name = "";
     int type = 0;
-    std::string typeText;
+    const char* typeText = "";
     int unit = 0;
-    std::string unitText;
+    const char* unitText = "";
     int dataType = 1;
     bool unitConversion = false;
     int conversionUnit = 0;  ///< unit asked for by vilkSetItemUnitConversion; 0 = user's unit
@@ -25,42 +29,60 @@ struct absItemS {
     double maximum = 0.0;
     int axisKind = 1;
     int axisUnit = 0;
-    std::string axisUnitText;
-    std::vector<int> counts;
-    std::vector<float> origins;
-    std::vector<float> intervals;
-    std::vector<std::vector<float>> coordinates;
+    const char* axisUnitText = "";
+    int dimensions = 0;
+    int counts[4] = {};
+    float origins[4] = {};
+    float intervals[4] = {};
+    /// Non-equidistant axes: the coordinates of each dimension; curvilinear axes: those of every
+    /// grid point per coordinate. Null for other kinds.
+    const float* coordinates[4] = {};
+    /// Where each list of `coordinates` starts in the owner's store, until it is complete.
+    std::size_t coordinatesAt[4] = {};
     std::uint64_t valueOffset = 0;
     std::uint64_t valueCount = 0;
 };
 
-/// One static item handed out by vilkStaticRead.
+/// One static item handed out by vilkStaticRead, with the bytes its texts point into.
 struct staticItemS {
     absItemS item;
+    std::unique_ptr<unsigned char[]> bytes;
+    std::vector<float> coordinates;
 };
 
 /// Header of an open file.
 struct VilkHeader {
-    std::string title;
+    /// Bytes read at the start of every file: the prefix and, for a typical file, the whole
+    /// header, decoded where it lies.
+    static constexpr std::size_t kHeadSize = 4096;
+
+    /// Leaves `head` as it is: the first read fills it.
+    VilkHeader() {}
+
+    unsigned char head[kHeadSize];
+    /// The header's bytes after the prefix when they do not fit into `head`.
+    std::unique_ptr<unsigned char[]> large;
+
+    const char* title = "";
     int fileType = 0;
     int dataType = 0;
     bool hasProjection = false;
-    std::string wkt;
+    const char* wkt = "";
     double longitude = 0.0;
     double latitude = 0.0;
     double orientation = 0.0;
     int timeKind = 0;
     int timeUnit = 0;
-    std::string timeUnitText;
-    std::string startDate;
-    std::string startTime;
+    const char* timeUnitText = "";
+    const char* startDate = "";
+    const char* startTime = "";
     double timeStart = 0.0;
     double timeStep = 0.0;
     double timeSpan = 0.0;
     int timeSteps = 0;
     int timeIndex = 0;
-    std::vector<double> timePositions;
-    std::vector<std::unique_ptr<absItemS>> items;
+    std::vector<absItemS> items;
+    std::vector<float> coordinates;
     std::uint64_t staticOffset = 0;
     std::uint64_t staticCount = 0;
     std::uint64_t staticSize = 0;
@@ -68,7 +90,7 @@ struct VilkHeader {
 
 /// An open file and its read position in the static block.
 struct pexaFile {
-    std::unique_ptr<vilk::Source> source;
+    vilk::Source source;
     std::uint64_t staticOffset = 0;
     std::uint64_t staticEnd = 0;
     std::uint64_t staticCount = 0;

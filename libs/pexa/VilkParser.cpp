@@ -2,9 +2,9 @@
 #include "libs/pexa/VilkParser.h"
 
 #include <climits>
-#include <cmath>
 #include <cstring>
-#include <vector>
+
+#include "core/pexa/VilkAxisKind.h"
 
 namespace vilk {
 namespace {
@@ -17,62 +17,18 @@ bool CheckedMul(std::uint64_t a, std::uint64_t b, std::uint64_t* out) {
     return true;
 }
 
-bool ReadFloats(Decoder& in, std::uint64_t n, std::vector<float>& out) {
+// Appends `n` floats of the decoder to `store`; false when they are not all there.
+bool ReadFloats(Decoder& in, std::uint64_t n, std::vector<float>& store) {
     if (n > in.Remaining() / 4) return false;
-    out.resize(static_cast<std::size_t>(n));
-    for (auto& v : out) v = in.F32();
+    store.reserve(store.size() + static_cast<std::size_t>(n));
+    for (std::uint64_t k = 0; k < n; ++k) store.push_back(in.F32());
     return in.Ok();
-}
-
-bool SetError(std::string* error, const char* text) {
-    if (error) *error = text;
-    return false;
 }
 
 }  // namespace
 
-int AxisDimensions(int kind) {
-    switch (kind) {
-        case 1:
-            return 0;
-        case 2:
-        case 3:
-            return 1;
-        case 5:
-        case 6:
-        case 12:
-            return 2;
-        case 8:
-        case 9:
-        case 13:
-            return 3;
-        case 11:
-            return 4;
-        default:
-            return -1;
-    }
-}
-
-int AxisFamily(int kind) {
-    switch (kind) {
-        case 2:
-        case 5:
-        case 8:
-        case 11:
-            return 0;
-        case 3:
-        case 6:
-        case 9:
-            return 1;
-        case 12:
-        case 13:
-            return 2;
-        default:
-            return -1;
-    }
-}
-
-bool ParseItem(Decoder& in, std::uint64_t fileSize, int timeSteps, bool dynamic, absItemS& item) {
+bool ParseItem(Decoder& in, std::uint64_t fileSize, int timeSteps, bool dynamic, absItemS& item,
+               std::vector<float>& store) {
     item.name = in.Text();
     item.type = in.I32();
     item.typeText = in.Text();
@@ -86,39 +42,35 @@ bool ParseItem(Decoder& in, std::uint64_t fileSize, int timeSteps, bool dynamic,
     item.axisKind = in.I32();
     item.axisUnit = in.I32();
     item.axisUnitText = in.Text();
-    std::uint32_t dims = in.U32();
+    const std::uint32_t dims = in.U32();
     if (!in.Ok()) return false;
     if (item.dataType != 1 && item.dataType != 2) return false;
     if (item.hasStats && !(item.minimum <= item.maximum)) return false;
-    if (AxisDimensions(item.axisKind) < 0 ||
-        dims != static_cast<std::uint32_t>(AxisDimensions(item.axisKind)))
+    const VilkAxisKindInfo kind = VilkAxisKindInfoOf(item.axisKind);
+    if (kind.grid == VilkGrid::kUnknown || dims != static_cast<std::uint32_t>(kind.dimensions))
         return false;
+    item.dimensions = kind.dimensions;
     std::uint64_t points = 1;
     for (std::uint32_t d = 0; d < dims; ++d) {
-        std::uint64_t c = in.U64();
+        const std::uint64_t c = in.U64();
         if (!in.Ok() || c == 0 || c > kMaxCount || !CheckedMul(points, c, &points)) return false;
-        item.counts.push_back(static_cast<int>(c));
+        item.counts[d] = static_cast<int>(c);
     }
-    switch (AxisFamily(item.axisKind)) {
-        case 0:
-            if (!ReadFloats(in, dims, item.origins) || !ReadFloats(in, dims, item.intervals))
-                return false;
+    switch (kind.grid) {
+        case VilkGrid::kEquidistant:
+            for (std::uint32_t d = 0; d < dims; ++d) item.origins[d] = in.F32();
+            for (std::uint32_t d = 0; d < dims; ++d) item.intervals[d] = in.F32();
+            if (!in.Ok()) return false;
             break;
-        case 1:
+        case VilkGrid::kNonEquidistant:
+        case VilkGrid::kCurvilinear:
             for (std::uint32_t d = 0; d < dims; ++d) {
-                std::uint64_t n = in.U64();
-                item.coordinates.emplace_back();
-                if (!in.Ok() || n != static_cast<std::uint64_t>(item.counts[d]) ||
-                    !ReadFloats(in, n, item.coordinates.back()))
-                    return false;
-            }
-            break;
-        case 2:
-            for (std::uint32_t d = 0; d < dims; ++d) {
-                std::uint64_t n = in.U64();
-                item.coordinates.emplace_back();
-                if (!in.Ok() || n != points || !ReadFloats(in, n, item.coordinates.back()))
-                    return false;
+                const std::uint64_t n = in.U64();
+                const std::uint64_t want = kind.grid == VilkGrid::kNonEquidistant
+                                               ? static_cast<std::uint64_t>(item.counts[d])
+                                               : points;
+                item.coordinatesAt[d] = store.size();
+                if (!in.Ok() || n != want || !ReadFloats(in, n, store)) return false;
             }
             break;
         default:
@@ -138,32 +90,47 @@ bool ParseItem(Decoder& in, std::uint64_t fileSize, int timeSteps, bool dynamic,
     return true;
 }
 
-bool ParseHeader(Source& source, VilkHeader& header, std::string* error) {
+void ResolveCoordinates(absItemS& item, const std::vector<float>& store) {
+    const VilkGrid grid = VilkAxisKindInfoOf(item.axisKind).grid;
+    if (grid != VilkGrid::kNonEquidistant && grid != VilkGrid::kCurvilinear) return;
+    for (int d = 0; d < item.dimensions; ++d)
+        item.coordinates[d] = store.data() + item.coordinatesAt[d];
+}
+
+bool ParseHeader(Source& source, VilkHeader& header) {
     const std::uint64_t fileSize = source.Size();
-    unsigned char prefix[kPrefixSize];
-    if (fileSize < kPrefixSize || !source.ReadAt(0, prefix, sizeof prefix))
-        return SetError(error, "file too short for a Vilk header");
-    if (std::memcmp(prefix, kMagic, sizeof kMagic) != 0) return SetError(error, "not a Vilk file");
-    Decoder pre(prefix + sizeof kMagic, sizeof prefix - sizeof kMagic);
-    std::uint32_t version = pre.U32();
-    std::uint32_t flags = pre.U32();
-    std::uint64_t headerSize = pre.U64();
+    if (fileSize < kPrefixSize) return false;
+    // One read of the file's start brings the prefix and, for a typical file, the whole header.
+    const std::size_t headBytes = static_cast<std::size_t>(
+        fileSize < VilkHeader::kHeadSize ? fileSize : VilkHeader::kHeadSize);
+    if (!source.ReadAt(0, header.head, headBytes)) return false;
+    if (std::memcmp(header.head, kMagic, sizeof kMagic) != 0) return false;
+    Decoder pre(header.head + sizeof kMagic, kPrefixSize - sizeof kMagic);
+    const std::uint32_t version = pre.U32();
+    const std::uint32_t flags = pre.U32();
+    const std::uint64_t headerSize = pre.U64();
     header.staticOffset = pre.U64();
     header.staticCount = pre.U64();
     header.staticSize = pre.U64();
-    if (version != kVersion) return SetError(error, "unsupported Vilk version");
-    if (flags != 0) return SetError(error, "unknown Vilk flags");
+    if (version != kVersion || flags != 0) return false;
     if (headerSize < kPrefixSize || headerSize > fileSize || headerSize > kMaxHeaderSize)
-        return SetError(error, "header size out of range");
+        return false;
     if (header.staticOffset > fileSize || header.staticSize > fileSize - header.staticOffset ||
         header.staticCount > header.staticSize / (8 + kMinItemSize) ||
         (header.staticCount > 0 && header.staticOffset < headerSize))
-        return SetError(error, "static block out of range");
+        return false;
 
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(headerSize - kPrefixSize));
-    if (!source.ReadAt(kPrefixSize, bytes.data(), bytes.size()))
-        return SetError(error, "cannot read the header");
-    Decoder in(bytes.data(), bytes.size());
+    const std::size_t size = static_cast<std::size_t>(headerSize - kPrefixSize);
+    const unsigned char* bytes = header.head + kPrefixSize;
+    if (headerSize > headBytes) {
+        // A header past the first read: what that read brought is kept, the rest read after it.
+        header.large.reset(new unsigned char[size]);
+        const std::size_t have = headBytes - kPrefixSize;
+        std::memcpy(header.large.get(), bytes, have);
+        if (!source.ReadAt(headBytes, header.large.get() + have, size - have)) return false;
+        bytes = header.large.get();
+    }
+    Decoder in(bytes, size);
     header.title = in.Text();
     header.fileType = in.I32();
     header.dataType = in.I32();
@@ -180,35 +147,30 @@ bool ParseHeader(Source& source, VilkHeader& header, std::string* error) {
     header.timeStart = in.F64();
     header.timeStep = in.F64();
     header.timeSpan = in.F64();
-    std::int64_t steps = in.I64();
-    std::int64_t index = in.I64();
-    std::uint64_t positions = in.U64();
-    if (!in.Ok()) return SetError(error, "truncated header");
-    if (header.timeKind < 0 || header.timeKind > 4)
-        return SetError(error, "unknown time axis kind");
-    if (steps < 0 || steps > INT_MAX || index < INT_MIN || index > INT_MAX)
-        return SetError(error, "time step count out of range");
+    const std::int64_t steps = in.I64();
+    const std::int64_t index = in.I64();
+    const std::uint64_t positions = in.U64();
+    if (!in.Ok()) return false;
+    if (header.timeKind < 0 || header.timeKind > 4) return false;
+    if (steps < 0 || steps > INT_MAX || index < INT_MIN || index > INT_MAX) return false;
     header.timeSteps = static_cast<int>(steps);
     header.timeIndex = static_cast<int>(index);
-    bool neq = header.timeKind == 2 || header.timeKind == 4;
+    // The positions of a non-equidistant axis are checked for their place but not kept: no
+    // call hands them out.
+    const bool neq = header.timeKind == 2 || header.timeKind == 4;
     if (positions != (neq ? static_cast<std::uint64_t>(steps) : 0) ||
         positions > in.Remaining() / 8)
-        return SetError(error, "time step positions inconsistent");
-    header.timePositions.resize(static_cast<std::size_t>(positions));
-    for (auto& p : header.timePositions) p = in.F64();
+        return false;
+    in.Skip(static_cast<std::size_t>(positions * 8));
 
-    std::uint64_t items = in.U64();
-    if (!in.Ok() || items > in.Remaining() / kMinItemSize || items > kMaxCount)
-        return SetError(error, "item count out of range");
-    header.items.reserve(static_cast<std::size_t>(items));
-    for (std::uint64_t i = 0; i < items; ++i) {
-        auto item = std::make_unique<absItemS>();
-        if (!ParseItem(in, fileSize, header.timeSteps, true, *item))
-            return SetError(error, "bad item description");
-        header.items.push_back(std::move(item));
-    }
-    if (in.Remaining() != 0) return SetError(error, "trailing bytes in the header");
-    return true;
+    const std::uint64_t items = in.U64();
+    if (!in.Ok() || items > in.Remaining() / kMinItemSize || items > kMaxCount) return false;
+    header.items.resize(static_cast<std::size_t>(items));
+    for (absItemS& item : header.items)
+        if (!ParseItem(in, fileSize, header.timeSteps, true, item, header.coordinates))
+            return false;
+    for (absItemS& item : header.items) ResolveCoordinates(item, header.coordinates);
+    return in.Remaining() == 0;
 }
 
 }  // namespace vilk

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <vector>
 
 #include "libs/pexa/VilkEncoding.h"
 #include "libs/pexa/VilkModel.h"
@@ -16,17 +16,18 @@ namespace vilk {
 constexpr std::uint64_t kMinItemSize = 4 * 9 + 5 * 4 + 2 + 2 * 8 + 4 + 2 * 8;
 static_assert(kMinItemSize == 94, "smallest item description");
 
-/// Number of spatial dimensions of an axis kind, or -1 for a kind the format does not know
-/// (the reserved kinds 4, 7, 10 included).
-int AxisDimensions(int kind);
-/// 0 equidistant, 1 non-equidistant, 2 curvilinear, -1 none or unknown.
-int AxisFamily(int kind);
-
-/// Reads the prefix, the file header and the dynamic item descriptions from `source`.
-/// False (with a reason in `error`) for anything that is not a sound Vilk file.
-bool ParseHeader(Source& source, VilkHeader& header, std::string* error);
-/// Decodes one item description. `timeSteps` is the file's number of time steps; a dynamic
-/// item holds that many grids (at least one), a static item one.
-bool ParseItem(Decoder& in, std::uint64_t fileSize, int timeSteps, bool dynamic, absItemS& item);
+/// Reads the prefix, the file header and the dynamic item descriptions from `source` into
+/// `header`, decoding them where they lie in the header's own bytes. False for anything that is
+/// not a sound Vilk file.
+bool ParseHeader(Source& source, VilkHeader& header);
+/// Decodes one item description in place: its texts point into the decoder's bytes, which must
+/// outlive the item. Coordinates of non-equidistant and curvilinear axes are appended to
+/// `store`; ResolveCoordinates points the item at them once the store is complete.
+/// `timeSteps` is the file's number of time steps; a dynamic item holds that many grids (at
+/// least one), a static item one.
+bool ParseItem(Decoder& in, std::uint64_t fileSize, int timeSteps, bool dynamic, absItemS& item,
+               std::vector<float>& store);
+/// Points the coordinate lists of `item` into `store`, which no longer grows.
+void ResolveCoordinates(absItemS& item, const std::vector<float>& store);
 
 }  // namespace vilk

@@ -1,7 +1,8 @@
 // The data-file library's C calls over the reader's in-memory model of an open file.
-#include <algorithm>
-#include <cstring>
+#include <initializer_list>
+#include <memory>
 
+#include "core/pexa/VilkAxisKind.h"
 #include "core/pexa/pexa.h"
 #include "libs/pexa/VilkMemory.h"
 #include "libs/pexa/VilkModel.h"
@@ -9,21 +10,23 @@
 
 namespace {
 
-int Open(std::unique_ptr<vilk::Source> source, VilkHeader** header, pexaFile** file) {
-    if (header) *header = nullptr;
-    if (file) *file = nullptr;
-    if (!source || !header || !file) return 1;
-    auto h = std::make_unique<VilkHeader>();
-    if (!vilk::ParseHeader(*source, *h, nullptr)) return 2;
-    auto f = std::make_unique<pexaFile>();
+// Opens what `open` makes of a new file's source: VILK_EOPEN when it cannot, VILK_ENOTVILK when
+// the bytes are no sound Vilk file.
+template <typename OpenSource>
+int Open(VilkHeader** header, pexaFile** file, OpenSource open) {
+    *header = nullptr;
+    *file = nullptr;
+    std::unique_ptr<pexaFile> f(new pexaFile);
+    if (!open(f->source)) return VILK_EOPEN;
+    std::unique_ptr<VilkHeader> h(new VilkHeader);
+    if (!vilk::ParseHeader(f->source, *h)) return VILK_ENOTVILK;
     f->staticOffset = h->staticOffset;
     f->staticEnd = h->staticOffset + h->staticSize;
     f->staticCount = h->staticCount;
     f->timeSteps = h->timeSteps;
-    f->source = std::move(source);
     *header = h.release();
     *file = f.release();
-    return 0;
+    return VILK_NOERR;
 }
 
 template <typename T>
@@ -31,79 +34,126 @@ void Put(T* out, const T& value) {
     if (out) *out = value;
 }
 
-void PutText(const char** out, const std::string& text) {
-    if (out) *out = text.c_str();
-}
-
-const float* Coordinates(const absItemS* item, std::size_t d) {
-    return d < item->coordinates.size() ? item->coordinates[d].data() : nullptr;
-}
-
-// Common part of the equidistant axis calls: the axis must be of `kind`.
-bool EqAxis(absItemS* item, int kind, int* unit, const char** unitText) {
-    if (!item || item->axisKind != kind) return false;
+// The result of a call on an item's axis: the item must exist and its axis be of `kind`.
+int AxisOfKind(const absItemS* item, int kind, int* unit, const char** unitText) {
+    if (!item) return VILK_EINVAL;
+    if (item->axisKind != kind) return VILK_EKIND;
     Put(unit, item->axisUnit);
-    PutText(unitText, item->axisUnitText);
-    return true;
+    Put(unitText, item->axisUnitText);
+    return VILK_NOERR;
 }
 
-void EqDim(const absItemS* item, std::size_t d, int* n, float* x0, float* dx) {
+void EqDim(const absItemS* item, int d, int* n, float* x0, float* dx) {
     Put(n, item->counts[d]);
     Put(x0, item->origins[d]);
     Put(dx, item->intervals[d]);
 }
 
+// Counts and coordinate lists of a non-equidistant or curvilinear axis; null outs are skipped.
+void Lists(const absItemS* item, std::initializer_list<int*> counts,
+           std::initializer_list<const float**> lists) {
+    int d = 0;
+    for (int* count : counts) Put(count, item->counts[d++]);
+    d = 0;
+    for (const float** list : lists) Put(list, item->coordinates[d++]);
+}
+
 // Common part of the time axis calls: the axis must be of `kind`.
-bool TimeAxis(VilkHeader* header, int kind, int* unit, const char** unitText, double* start,
-              double* stepOrSpan, int* steps, int* index) {
-    if (!header || header->timeKind != kind) return false;
-    bool neq = kind == 2 || kind == 4;
+int TimeAxis(VilkHeader* header, int kind, int* unit, const char** unitText, double* start,
+             double* stepOrSpan, int* steps, int* index) {
+    if (!header) return VILK_EINVAL;
+    if (header->timeKind != kind) return VILK_EKIND;
+    const bool neq = kind == 2 || kind == 4;
     Put(unit, header->timeUnit);
-    PutText(unitText, header->timeUnitText);
+    Put(unitText, header->timeUnitText);
     Put(start, header->timeStart);
     Put(stepOrSpan, neq ? header->timeSpan : header->timeStep);
     Put(steps, header->timeSteps);
     Put(index, header->timeIndex);
-    return true;
+    return VILK_NOERR;
 }
 
 }  // namespace
 
 extern "C" {
 
+const char* vilkStrError(int code) {
+    switch (code) {
+        case VILK_NOERR:
+            return "no error";
+        case VILK_EOPEN:
+            return "cannot be opened or is not a regular file";
+        case VILK_ENOTVILK:
+            return "not of the Vilk format, damaged or truncated";
+        case VILK_EINVAL:
+            return "a null or empty argument";
+        case VILK_EKIND:
+            return "an axis of another kind";
+        case VILK_ENOSTATS:
+            return "no value range (no values, or only NaN)";
+        case VILK_ENOPROJ:
+            return "no geographic reference";
+        case VILK_ESTATICORDER:
+            return "static items read before their block was found";
+        case VILK_ESTATICLENGTH:
+            return "the length of a static item cannot be read";
+        case VILK_ESTATICSIZE:
+            return "the length of a static item is past its block or its limits";
+        case VILK_ESTATICITEM:
+            return "a malformed static item description";
+        case VILK_ENOTSHORTCUT:
+            return "not a shortcut";
+        case VILK_EDANGLING:
+            return "the target of the shortcut does not exist";
+        case VILK_ETOOLONG:
+            return "the target path does not fit the buffer";
+        case VILK_ECYCLE:
+            return "more than 40 shortcut steps: a cycle";
+        default:
+            return "unknown error";
+    }
+}
+
 int vilkFileRead(const char* path, VilkHeader** header, pexaFile** file) {
-    if (header) *header = nullptr;
-    if (file) *file = nullptr;
-    if (!path) return 1;
-    return Open(vilk::OpenFileSource(path), header, file);
+    if (!header || !file) return VILK_EINVAL;
+    if (!path) {
+        *header = nullptr;
+        *file = nullptr;
+        return VILK_EINVAL;
+    }
+    return Open(header, file, [path](vilk::Source& source) { return source.OpenFile(path); });
 }
 
 int vilkFileReadMemory(const void* data, size_t size, VilkHeader** header, pexaFile** file) {
+    if (!header || !file) return VILK_EINVAL;
     if (!data && size > 0) {
-        if (header) *header = nullptr;
-        if (file) *file = nullptr;
-        return 1;
+        *header = nullptr;
+        *file = nullptr;
+        return VILK_EINVAL;
     }
-    return Open(vilk::MakeMemorySource(data, size), header, file);
+    return Open(header, file, [data, size](vilk::Source& source) {
+        source.OpenMemory(data, size);
+        return true;
+    });
 }
 
 int vilkFileClose(VilkHeader*, pexaFile** file) {
-    if (!file) return 1;
+    if (!file) return VILK_EINVAL;
     delete *file;
     *file = nullptr;
-    return 0;
+    return VILK_NOERR;
 }
 
 int vilkHeaderDestroy(VilkHeader** header) {
-    if (!header) return 1;
+    if (!header) return VILK_EINVAL;
     delete *header;
     *header = nullptr;
-    return 0;
+    return VILK_NOERR;
 }
 
 // The reader has no plug-ins; switching them on succeeds for any open file.
 int vilkEnablePlugin(VilkHeader* header, pexaFile* file) {
-    return header && file ? 0 : 1;
+    return header && file ? VILK_NOERR : VILK_EINVAL;
 }
 
 int vilkGetNoOfItems(const VilkHeader* header) {
@@ -113,15 +163,15 @@ int vilkGetNoOfItems(const VilkHeader* header) {
 absItemS* vilkItemD(VilkHeader* header, int itemNo) {
     if (!header || itemNo < 1 || static_cast<std::size_t>(itemNo) > header->items.size())
         return nullptr;
-    return header->items[static_cast<std::size_t>(itemNo) - 1].get();
+    return &header->items[static_cast<std::size_t>(itemNo) - 1];
 }
 
 int vilkFindBlockStatic(VilkHeader* header, pexaFile* file) {
-    if (!header || !file) return 1;
+    if (!header || !file) return VILK_EINVAL;
     file->staticPosition = file->staticOffset;
     file->staticLeft = file->staticCount;
     file->staticFound = true;
-    return 0;
+    return VILK_NOERR;
 }
 
 // Each static description is stored as its 64-bit length followed by the description.
@@ -130,26 +180,32 @@ staticItemS* vilkStaticRead(pexaFile* file, int* status) {
         Put(status, code);
         return nullptr;
     };
-    if (!file || !file->staticFound) return fail(1);
-    if (file->staticLeft == 0) return fail(0);
+    if (!file) return fail(VILK_EINVAL);
+    if (!file->staticFound) return fail(VILK_ESTATICORDER);
+    if (file->staticLeft == 0) return fail(VILK_NOERR);
     unsigned char lenBytes[8];
     if (file->staticEnd - file->staticPosition < 8 ||
-        !file->source->ReadAt(file->staticPosition, lenBytes, 8))
-        return fail(2);
+        !file->source.ReadAt(file->staticPosition, lenBytes, 8))
+        return fail(VILK_ESTATICLENGTH);
     vilk::Decoder lenIn(lenBytes, 8);
-    std::uint64_t len = lenIn.U64();
-    std::uint64_t left = file->staticEnd - file->staticPosition - 8;
-    if (len > left || len > vilk::kMaxHeaderSize || len < vilk::kMinItemSize) return fail(3);
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(len));
-    if (!file->source->ReadAt(file->staticPosition + 8, bytes.data(), bytes.size())) return fail(2);
-    vilk::Decoder in(bytes.data(), bytes.size());
-    auto set = std::make_unique<staticItemS>();
-    if (!vilk::ParseItem(in, file->source->Size(), file->timeSteps, false, set->item) ||
+    const std::uint64_t len = lenIn.U64();
+    const std::uint64_t left = file->staticEnd - file->staticPosition - 8;
+    if (len > left || len > vilk::kMaxHeaderSize || len < vilk::kMinItemSize)
+        return fail(VILK_ESTATICSIZE);
+    std::unique_ptr<staticItemS> set(new staticItemS);
+    set->bytes.reset(new unsigned char[static_cast<std::size_t>(len)]);
+    if (!file->source.ReadAt(file->staticPosition + 8, set->bytes.get(),
+                             static_cast<std::size_t>(len)))
+        return fail(VILK_ESTATICLENGTH);
+    vilk::Decoder in(set->bytes.get(), static_cast<std::size_t>(len));
+    if (!vilk::ParseItem(in, file->source.Size(), file->timeSteps, false, set->item,
+                         set->coordinates) ||
         in.Remaining() != 0)
-        return fail(4);
+        return fail(VILK_ESTATICITEM);
+    vilk::ResolveCoordinates(set->item, set->coordinates);
     file->staticPosition += 8 + len;
     --file->staticLeft;
-    Put(status, 0);
+    Put(status, static_cast<int>(VILK_NOERR));
     return set.release();
 }
 
@@ -165,18 +221,18 @@ void vilkStaticDestroy(staticItemS** set) {
 
 int vilkGetItemInfo(absItemS* item, int* itemType, const char** itemTypeText, const char** name,
                     int* unit, const char** unitText, int* dataType) {
-    if (!item) return 1;
+    if (!item) return VILK_EINVAL;
     Put(itemType, item->type);
-    PutText(itemTypeText, item->typeText);
-    PutText(name, item->name);
+    Put(itemTypeText, item->typeText);
+    Put(name, item->name);
     Put(unit, item->unit);
-    PutText(unitText, item->unitText);
+    Put(unitText, item->unitText);
     Put(dataType, item->dataType);
-    return 0;
+    return VILK_NOERR;
 }
 
 int vilkGetItemDim(absItemS* item) {
-    return item ? std::max(0, vilk::AxisDimensions(item->axisKind)) : 0;
+    return item ? item->dimensions : 0;
 }
 
 int vilkGetItemAxisType(absItemS* item) {
@@ -185,118 +241,106 @@ int vilkGetItemAxisType(absItemS* item) {
 
 int vilkGetItemAxisEqD1(absItemS* item, int* unit, const char** unitText, int* nx, float* x0,
                         float* dx) {
-    if (!EqAxis(item, 2, unit, unitText)) return 1;
+    const int result = AxisOfKind(item, kVilkAxisEq1, unit, unitText);
+    if (result != VILK_NOERR) return result;
     EqDim(item, 0, nx, x0, dx);
-    return 0;
+    return VILK_NOERR;
 }
 
 int vilkGetItemAxisEqD2(absItemS* item, int* unit, const char** unitText, int* nx, float* x0,
                         float* dx, int* ny, float* y0, float* dy) {
-    if (!EqAxis(item, 5, unit, unitText)) return 1;
+    const int result = AxisOfKind(item, kVilkAxisEq2, unit, unitText);
+    if (result != VILK_NOERR) return result;
     EqDim(item, 0, nx, x0, dx);
     EqDim(item, 1, ny, y0, dy);
-    return 0;
+    return VILK_NOERR;
 }
 
 int vilkGetItemAxisEqD3(absItemS* item, int* unit, const char** unitText, int* nx, float* x0,
                         float* dx, int* ny, float* y0, float* dy, int* nz, float* z0, float* dz) {
-    if (!EqAxis(item, 8, unit, unitText)) return 1;
+    const int result = AxisOfKind(item, kVilkAxisEq3, unit, unitText);
+    if (result != VILK_NOERR) return result;
     EqDim(item, 0, nx, x0, dx);
     EqDim(item, 1, ny, y0, dy);
     EqDim(item, 2, nz, z0, dz);
-    return 0;
+    return VILK_NOERR;
 }
 
 int vilkGetItemAxisEqD4(absItemS* item, int* unit, const char** unitText, int* nx, float* x0,
                         float* dx, int* ny, float* y0, float* dy, int* nz, float* z0, float* dz,
                         int* nf, float* f0, float* df) {
-    if (!EqAxis(item, 11, unit, unitText)) return 1;
+    const int result = AxisOfKind(item, kVilkAxisEq4, unit, unitText);
+    if (result != VILK_NOERR) return result;
     EqDim(item, 0, nx, x0, dx);
     EqDim(item, 1, ny, y0, dy);
     EqDim(item, 2, nz, z0, dz);
     EqDim(item, 3, nf, f0, df);
-    return 0;
+    return VILK_NOERR;
 }
 
 int vilkGetItemAxisNeqD1(absItemS* item, int* unit, const char** unitText, int* nx,
                          const float** x) {
-    if (!EqAxis(item, 3, unit, unitText)) return 1;
-    Put(nx, item->counts[0]);
-    Put(x, Coordinates(item, 0));
-    return 0;
+    const int result = AxisOfKind(item, kVilkAxisNeq1, unit, unitText);
+    if (result == VILK_NOERR) Lists(item, {nx}, {x});
+    return result;
 }
 
 int vilkGetItemAxisNeqD2(absItemS* item, int* unit, const char** unitText, int* nx, int* ny,
                          const float** x, const float** y) {
-    if (!EqAxis(item, 6, unit, unitText)) return 1;
-    Put(nx, item->counts[0]);
-    Put(ny, item->counts[1]);
-    Put(x, Coordinates(item, 0));
-    Put(y, Coordinates(item, 1));
-    return 0;
+    const int result = AxisOfKind(item, kVilkAxisNeq2, unit, unitText);
+    if (result == VILK_NOERR) Lists(item, {nx, ny}, {x, y});
+    return result;
 }
 
 int vilkGetItemAxisNeqD3(absItemS* item, int* unit, const char** unitText, int* nx, int* ny,
                          int* nz, const float** x, const float** y, const float** z) {
-    if (!EqAxis(item, 9, unit, unitText)) return 1;
-    Put(nx, item->counts[0]);
-    Put(ny, item->counts[1]);
-    Put(nz, item->counts[2]);
-    Put(x, Coordinates(item, 0));
-    Put(y, Coordinates(item, 1));
-    Put(z, Coordinates(item, 2));
-    return 0;
+    const int result = AxisOfKind(item, kVilkAxisNeq3, unit, unitText);
+    if (result == VILK_NOERR) Lists(item, {nx, ny, nz}, {x, y, z});
+    return result;
 }
 
 int vilkGetItemAxisCurveLinearD2(absItemS* item, int* unit, const char** unitText, int* nx, int* ny,
                                  const float** x, const float** y) {
-    if (!EqAxis(item, 12, unit, unitText)) return 1;
-    Put(nx, item->counts[0]);
-    Put(ny, item->counts[1]);
-    Put(x, Coordinates(item, 0));
-    Put(y, Coordinates(item, 1));
-    return 0;
+    const int result = AxisOfKind(item, kVilkAxisCurvilinear2, unit, unitText);
+    if (result == VILK_NOERR) Lists(item, {nx, ny}, {x, y});
+    return result;
 }
 
 int vilkGetItemAxisCurveLinearD3(absItemS* item, int* unit, const char** unitText, int* nx, int* ny,
                                  int* nz, const float** x, const float** y, const float** z) {
-    if (!EqAxis(item, 13, unit, unitText)) return 1;
-    Put(nx, item->counts[0]);
-    Put(ny, item->counts[1]);
-    Put(nz, item->counts[2]);
-    Put(x, Coordinates(item, 0));
-    Put(y, Coordinates(item, 1));
-    Put(z, Coordinates(item, 2));
-    return 0;
+    const int result = AxisOfKind(item, kVilkAxisCurvilinear3, unit, unitText);
+    if (result == VILK_NOERR) Lists(item, {nx, ny, nz}, {x, y, z});
+    return result;
 }
 
 int vilkGetItemStatsGlobal(absItemS* item, double* minimum, double* maximum, void* reserved) {
-    if (!item || reserved || !item->hasStats) return 1;
+    if (!item || reserved) return VILK_EINVAL;
+    if (!item->hasStats) return VILK_ENOSTATS;
     Put(minimum, item->minimum);
     Put(maximum, item->maximum);
-    return 0;
+    return VILK_NOERR;
 }
 
 int vilkGetItemUnitConversion(absItemS* item, int* flag, void* reserved) {
-    if (!item || reserved) return 1;
+    if (!item || reserved) return VILK_EINVAL;
     Put(flag, item->unitConversion ? 1 : 0);
-    return 0;
+    return VILK_NOERR;
 }
 
 // The reader never hands out data values, so switching the conversion records the flag and the
 // unit asked for; the statistics stay in the file's unit.
 int vilkSetItemUnitConversion(absItemS* item, int flag, int unit) {
-    if (!item) return 1;
+    if (!item) return VILK_EINVAL;
     item->unitConversion = flag != 0;
     item->conversionUnit = unit;
-    return 0;
+    return VILK_NOERR;
 }
 
 int vilkSetItemAxisUnitConversion(absItemS* item, int flag, int unit) {
-    if (!item) return 1;
+    if (!item) return VILK_EINVAL;
     item->axisConversion = flag != 0;
     item->axisConversionUnit = unit;
-    return 0;
+    return VILK_NOERR;
 }
 
 int vilkGetTimeAxisType(VilkHeader* header) {
@@ -305,44 +349,47 @@ int vilkGetTimeAxisType(VilkHeader* header) {
 
 int vilkGetEqTimeAxis(VilkHeader* header, int* unit, const char** unitText, double* start,
                       double* step, int* steps, int* index) {
-    return TimeAxis(header, 1, unit, unitText, start, step, steps, index) ? 0 : 1;
+    return TimeAxis(header, 1, unit, unitText, start, step, steps, index);
 }
 
 int vilkGetNeqTimeAxis(VilkHeader* header, int* unit, const char** unitText, double* start,
                        double* span, int* steps, int* index) {
-    return TimeAxis(header, 2, unit, unitText, start, span, steps, index) ? 0 : 1;
+    return TimeAxis(header, 2, unit, unitText, start, span, steps, index);
 }
 
 int vilkGetEqCalendarAxis(VilkHeader* header, const char** startDate, const char** startTime,
                           int* unit, const char** unitText, double* start, double* step, int* steps,
                           int* index) {
-    if (!TimeAxis(header, 3, unit, unitText, start, step, steps, index)) return 1;
-    PutText(startDate, header->startDate);
-    PutText(startTime, header->startTime);
-    return 0;
+    const int result = TimeAxis(header, 3, unit, unitText, start, step, steps, index);
+    if (result != VILK_NOERR) return result;
+    Put(startDate, header->startDate);
+    Put(startTime, header->startTime);
+    return VILK_NOERR;
 }
 
 int vilkGetNeqCalendarAxis(VilkHeader* header, const char** startDate, const char** startTime,
                            int* unit, const char** unitText, double* start, double* span,
                            int* steps, int* index) {
-    if (!TimeAxis(header, 4, unit, unitText, start, span, steps, index)) return 1;
-    PutText(startDate, header->startDate);
-    PutText(startTime, header->startTime);
-    return 0;
+    const int result = TimeAxis(header, 4, unit, unitText, start, span, steps, index);
+    if (result != VILK_NOERR) return result;
+    Put(startDate, header->startDate);
+    Put(startTime, header->startTime);
+    return VILK_NOERR;
 }
 
 int vilkGetGeoInfoUTMProj(VilkHeader* header, const char** projection, double* longitude,
                           double* latitude, double* orientation) {
-    if (!header || !header->hasProjection) return 1;
-    PutText(projection, header->wkt);
+    if (!header) return VILK_EINVAL;
+    if (!header->hasProjection) return VILK_ENOPROJ;
+    Put(projection, header->wkt);
     Put(longitude, header->longitude);
     Put(latitude, header->latitude);
     Put(orientation, header->orientation);
-    return 0;
+    return VILK_NOERR;
 }
 
 const char* vilkGetFileTitle(VilkHeader* header) {
-    return header ? header->title.c_str() : "";
+    return header ? header->title : "";
 }
 
 int vilkGetFileType(VilkHeader* header) {

@@ -78,20 +78,21 @@ int VqShortCut_IsShortcut(const char* path) {
 }
 
 int VqShortCut_ResolveShortcut(const char* path, char* target, size_t targetSize) {
-    if (!path || !target || targetSize == 0 || !IsShortcut(path)) return 1;
+    if (!path || !target || targetSize == 0) return VILK_EINVAL;
+    if (!IsShortcut(path)) return VILK_ENOTSHORTCUT;
     std::string current = path;
     for (int hop = 0; hop < kMaxHops; ++hop) {
         std::string next;
         if (!Step(current, &next)) {
             struct stat st;
-            if (::stat(current.c_str(), &st) != 0) return 2;  // dangling
-            if (current.size() + 1 > targetSize) return 3;    // does not fit
+            if (::stat(current.c_str(), &st) != 0) return VILK_EDANGLING;
+            if (current.size() + 1 > targetSize) return VILK_ETOOLONG;
             std::memcpy(target, current.c_str(), current.size() + 1);
-            return 0;
+            return VILK_NOERR;
         }
         current = next;
     }
-    return 4;  // cycle
+    return VILK_ECYCLE;
 }
 
 }  // extern "C"

@@ -1,27 +1,35 @@
-// Random-access byte sources the reader works on: an open file or a buffer in memory.
+// The bytes the reader works on: an open regular file or a copy of bytes in memory.
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace vilk {
 
-/// Bytes with a known size, read at any offset.
+/// Bytes with a known size, read at any offset: a regular file read with pread, or a copy of
+/// bytes held in memory. Closes its file when it goes.
 class Source {
 public:
-    virtual ~Source() = default;
-    /// Total number of bytes.
-    virtual std::uint64_t Size() const = 0;
-    /// Reads exactly `size` bytes at `offset`; false when they are not all there.
-    virtual bool ReadAt(std::uint64_t offset, void* out, std::size_t size) = 0;
-};
+    Source() = default;
+    ~Source();
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
 
-/// Opens a regular file for reading; null (with `errno` set) when it cannot be opened or is
-/// not a regular file.
-std::unique_ptr<Source> OpenFileSource(const std::string& path);
-/// A copy of `size` bytes at `data`.
-std::unique_ptr<Source> MakeMemorySource(const void* data, std::size_t size);
+    /// Opens a regular file for reading; false (with `errno` set) when it cannot be opened or is
+    /// not a regular file.
+    bool OpenFile(const char* path);
+    /// Takes a copy of `size` bytes at `data`.
+    void OpenMemory(const void* data, std::size_t size);
+
+    /// Total number of bytes.
+    std::uint64_t Size() const { return m_size; }
+    /// Reads exactly `size` bytes at `offset`; false when they are not all there.
+    bool ReadAt(std::uint64_t offset, void* out, std::size_t size);
+
+private:
+    int m_fd = -1;
+    std::uint64_t m_size = 0;
+    std::vector<unsigned char> m_memory;
+};
 
 }  // namespace vilk

@@ -17,11 +17,9 @@
 #include <cstring>
 #include <vector>
 
-#include "libs/pexa/VilkEncoding.h"
-#include "libs/pexa/VilkParser.h"
-#ifdef VILK_HAVE_RIMO
+#include "core/pexa/VilkAxisKind.h"
 #include "core/rimo/rimo.h"
-#endif
+#include "libs/pexa/VilkEncoding.h"
 
 namespace vilk {
 namespace {
@@ -37,22 +35,16 @@ bool Fail(std::string* error, const std::string& text) {
 
 std::string TypeText(const ItemDesc& item) {
     if (!item.typeText.empty()) return item.typeText;
-#ifdef VILK_HAVE_RIMO
     const char* text = nullptr;
     rimoGetItemTypeKey(item.type, &text);
-    if (text) return text;
-#endif
-    return {};
+    return text ? text : "";
 }
 
 std::string UnitText(int unit, const std::string& given) {
     if (!given.empty() || unit == 0) return given;
-#ifdef VILK_HAVE_RIMO
     const char* text = nullptr;
     rimoGetUnitKey(unit, &text);
-    if (text) return text;
-#endif
-    return {};
+    return text ? text : "";
 }
 
 std::uint64_t Points(const AxisDesc& axis) {
@@ -97,8 +89,10 @@ bool CheckItem(const ItemDesc& item, const std::string& where, std::string* erro
         }
     }
     const AxisDesc& axis = item.axis;
-    int dims = AxisDimensions(axis.kind);
-    if (dims < 0) return Fail(error, where + ".axis.kind: unknown axis kind");
+    const VilkAxisKindInfo kind = VilkAxisKindInfoOf(axis.kind);
+    if (kind.grid == VilkGrid::kUnknown)
+        return Fail(error, where + ".axis.kind: unknown axis kind");
+    const int dims = kind.dimensions;
     if (axis.counts.size() != static_cast<std::size_t>(dims))
         return Fail(error,
                     where + ".axis.counts: axis kind needs " + std::to_string(dims) + " counts");
@@ -108,8 +102,8 @@ bool CheckItem(const ItemDesc& item, const std::string& where, std::string* erro
         points *= static_cast<std::uint64_t>(c);
         if (points > (1ull << 40)) return Fail(error, where + ".axis.counts: grid too large");
     }
-    switch (AxisFamily(axis.kind)) {
-        case 0:
+    switch (kind.grid) {
+        case VilkGrid::kEquidistant:
             if (axis.intervals.size() != axis.counts.size())
                 return Fail(error, where + ".axis.intervals: one interval per dimension needed");
             if (!axis.origins.empty() && axis.origins.size() != axis.counts.size())
@@ -117,12 +111,12 @@ bool CheckItem(const ItemDesc& item, const std::string& where, std::string* erro
             if (!axis.coordinates.empty())
                 return Fail(error, where + ".axis.coordinates: not allowed for this axis kind");
             break;
-        case 1:
-        case 2:
+        case VilkGrid::kNonEquidistant:
+        case VilkGrid::kCurvilinear:
             if (axis.coordinates.size() != axis.counts.size())
                 return Fail(error, where + ".axis.coordinates: one list per dimension needed");
             for (std::size_t d = 0; d < axis.coordinates.size(); ++d) {
-                std::uint64_t want = AxisFamily(axis.kind) == 1
+                std::uint64_t want = kind.grid == VilkGrid::kNonEquidistant
                                          ? static_cast<std::uint64_t>(axis.counts[d])
                                          : points;
                 if (axis.coordinates[d].size() != want)
@@ -159,7 +153,7 @@ void EncodeItem(Encoder& out, const ItemDesc& item, std::uint64_t valueOffset,
     out.Text(UnitText(axis.unit, std::string()));
     out.U32(static_cast<std::uint32_t>(axis.counts.size()));
     for (int c : axis.counts) out.U64(static_cast<std::uint64_t>(c));
-    if (AxisFamily(axis.kind) == 0) {
+    if (VilkIsEquidistant(axis.kind)) {
         for (std::size_t d = 0; d < axis.counts.size(); ++d)
             out.F32(d < axis.origins.size() ? axis.origins[d] : 0.0f);
         for (float v : axis.intervals) out.F32(v);
