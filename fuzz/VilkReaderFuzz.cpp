@@ -6,9 +6,10 @@
 #include "libs/pexa/VilkMemory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    VilkHeader* header = nullptr;
-    pexaFile* file = nullptr;
-    if (vilkFileReadMemory(data, size, &header, &file) != 0) return 0;
+    const CVilkOpenFile opened = VilkOpenMemory(data, size);
+    if (!opened.IsOpen()) return 0;
+    VilkHeader* header = opened.Header();
+    pexaFile* file = opened.File();
     const char* text = nullptr;
     double a = 0, b = 0, c = 0;
     int n = 0, unit = 0, index = 0;
@@ -44,7 +45,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             vilkStaticDestroy(&set);
         }
     }
-    vilkFileClose(header, &file);
-    vilkHeaderDestroy(&header);
     return 0;
 }

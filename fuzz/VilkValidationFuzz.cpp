@@ -53,21 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ApplyRequest(nlohmann::json::parse(kRequests[i]), *selectors[i]);
         }
     }
-    VilkHeader* header = nullptr;
-    pexaFile* file = nullptr;
-    const int opened = vilkFileReadMemory(data, size, &header, &file);
+    const CVilkOpenFile opened = VilkOpenMemory(data, size);
     for (Selector* selector : selectors) {
         CValidationMessageBuffer buffer;
         CUIntArray selected;
         selected.Add(1);
-        selector->IsVilkFileValid(file, header, &buffer, &selected);
-        selector->Summary(file, header, &buffer);
+        selector->IsVilkFileValid(opened.File(), opened.Header(), &buffer, &selected);
+        selector->Summary(opened.File(), opened.Header(), &buffer);
         volatile std::size_t length = buffer.GetBufferAsText().GetLength();
         (void)length;
-    }
-    if (opened == 0) {
-        vilkFileClose(header, &file);
-        vilkHeaderDestroy(&header);
     }
     return 0;
 }

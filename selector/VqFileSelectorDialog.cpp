@@ -67,7 +67,7 @@ INT_PTR CVqFileSelectorDlg::DoOriginalModal() {
     m_pFile = nullptr;
     m_pHeader = nullptr;
     CUIntArray keptItems;
-    keptItems.Copy(*m_pSelectedItems);
+    keptItems.Copy(m_SelectedItems);
     m_bOKPressed = 0;
 
     const INT_PTR result = CFileDialog::DoModal();
@@ -113,7 +113,7 @@ int CVqFileSelectorDlg::_OpenAndCheck(const CString& path) {
         }
     }
     m_ValidMessBuffer.ClearBuffer();
-    return IsVilkFileValid(m_pFile, m_pHeader, &m_ValidMessBuffer, m_pSelectedItems);
+    return IsVilkFileValid(m_pFile, m_pHeader, &m_ValidMessBuffer, &m_SelectedItems);
 }
 
 int CVqFileSelectorDlg::OnFileNameChanged(const CString& fileName) {

@@ -39,12 +39,10 @@ void CVqFileSelectorDlg::_Init(int plugin) {
     m_bPlugin = plugin;
     m_bUBGconversion = 0;
     m_bOKPressed = 0;
-    m_pSelectedItems = new CUIntArray;
 }
 
 CVqFileSelectorDlg::~CVqFileSelectorDlg() {
     RemoveAllItemRequests();
-    delete m_pSelectedItems;
     if (m_pFile) vilkFileClose(m_pHeader, &m_pFile);
     if (m_pHeader) vilkHeaderDestroy(&m_pHeader);
 }
@@ -167,8 +165,7 @@ void CVqFileSelectorDlg::SetTimeStep(double length) {
 }
 
 int CVqFileSelectorDlg::SetSelectedItems(const CUIntArray& items) {
-    m_pSelectedItems->SetSize(items.GetSize());
-    for (int i = 0; i < items.GetSize(); ++i) m_pSelectedItems->SetAt(i, items.GetAt(i));
+    m_SelectedItems.Copy(items);
     return 1;
 }
 

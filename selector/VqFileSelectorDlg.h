@@ -120,7 +120,7 @@ public:
     // ---- results and options ----
     /// Copies the item numbers (one per item request); returns 1.
     int SetSelectedItems(const CUIntArray& items);
-    CUIntArray* GetSelectedItems() { return m_pSelectedItems; }
+    CUIntArray* GetSelectedItems() { return &m_SelectedItems; }
     /// Name of dynamic item `n` of the open file; empty without a file or for a bad number.
     CString GetNameOfItem(int n);
     VilkHeader* GetVilkFile() { return m_pHeader; }
@@ -184,7 +184,7 @@ private:
     CVqRqVilkGlobal m_RqGlobal;
     int m_bPlugin = 1;
     int m_bUBGconversion = 0;
-    CUIntArray* m_pSelectedItems = nullptr;
+    CUIntArray m_SelectedItems;
     CString m_strInitialFileName;
     CString m_strFilter;
     int m_bOKPressed = 0;

@@ -4,6 +4,7 @@
 
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
+#include "core/pexa/VilkOpenFile.h"
 #include "core/rimo/rimo.h"
 #include "selector/VqFileSelectorDlg.h"
 
@@ -28,31 +29,12 @@ CString ItemTypeName(long key) {
     return CString(text ? text : "");
 }
 
-// An open file that is closed and freed when the scope ends.
-class OpenedFile {
-public:
-    OpenedFile(const CString& path, int plugin) {
-        if (vilkFileRead(path.GetString(), &m_header, &m_file) != 0 || !m_header) {
-            Close();
-            return;
-        }
-        if (plugin) vilkEnablePlugin(m_header, m_file);
-    }
-    ~OpenedFile() { Close(); }
-    OpenedFile(const OpenedFile&) = delete;
-    OpenedFile& operator=(const OpenedFile&) = delete;
-
-    VilkHeader* header() const { return m_header; }
-    pexaFile* file() const { return m_file; }
-
-private:
-    void Close() {
-        if (m_file) vilkFileClose(m_header, &m_file);
-        if (m_header) vilkHeaderDestroy(&m_header);
-    }
-    VilkHeader* m_header = nullptr;
-    pexaFile* m_file = nullptr;
-};
+// Opens `path` for one validation, with the plug-ins switched on when the selector asks for them.
+CVilkOpenFile OpenForValidation(const CString& path, int plugin) {
+    CVilkOpenFile opened(path.GetString());
+    if (opened.IsOpen() && plugin) vilkEnablePlugin(opened.Header(), opened.File());
+    return opened;
+}
 
 }  // namespace
 
@@ -84,8 +66,8 @@ int CVqFileSelectorDlg::IsVilkFileValid(pexaFile* file, VilkHeader* header, CStr
 }
 
 int CVqFileSelectorDlg::IsVilkFileValid(const CString& path, CString& message) {
-    OpenedFile opened(path, m_bPlugin);
-    return IsVilkFileValid(opened.file(), opened.header(), message, nullptr);
+    const CVilkOpenFile opened = OpenForValidation(path, m_bPlugin);
+    return IsVilkFileValid(opened.File(), opened.Header(), message, nullptr);
 }
 
 // A selection of "Don't use" (kDontUseItem) names no item. For an optional request it is the
@@ -112,8 +94,8 @@ int CVqFileSelectorDlg::_IsSelectedItemValid(CVqRqVilkItem* request, VilkHeader*
 int CVqFileSelectorDlg::IsVilkFileValid(const CString& path, CUIntArray& selected,
                                         CValidationMessageBuffer* buffer) {
     CVqComponentResourceScope scope;
-    OpenedFile opened(path, m_bPlugin);
-    VilkHeader* header = opened.header();
+    const CVilkOpenFile opened = OpenForValidation(path, m_bPlugin);
+    VilkHeader* header = opened.Header();
     if (!header) {
         if (buffer) buffer->AddValidationMessage(0, Loaded(IDS_A_VILK_FILE_REQUIRED));
         return 0;
@@ -139,7 +121,7 @@ int CVqFileSelectorDlg::IsVilkFileValid(const CString& path, CUIntArray& selecte
     }
 
     const int period = m_RqPeriod.IsVilkFileValid(header, buffer);
-    const int global = m_RqGlobal.IsVilkFileValid(opened.file(), header, buffer);
+    const int global = m_RqGlobal.IsVilkFileValid(opened.File(), header, buffer);
     return items && period && global ? 1 : 0;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "core/pexa/pexa.h"
+#include "core/pexa/VilkOpenFile.h"
 #include "libs/pexa/VilkWriter.h"
 
 namespace {
@@ -67,11 +67,10 @@ void Stream(const std::string& path, const vilk::FileDesc& desc) {
 
 // Opens a file and reads every item's description.
 void OpenAndDescribe(const std::string& path) {
-    VilkHeader* header = nullptr;
-    pexaFile* file = nullptr;
-    if (vilkFileRead(path.c_str(), &header, &file) != 0) std::abort();
-    for (int i = 1; i <= vilkGetNoOfItems(header); ++i) {
-        absItemS* item = vilkItemD(header, i);
+    const CVilkOpenFile opened(path.c_str());
+    if (!opened.IsOpen()) std::abort();
+    for (int i = 1; i <= vilkGetNoOfItems(opened.Header()); ++i) {
+        absItemS* item = vilkItemD(opened.Header(), i);
         int nx = 0, ny = 0;
         float x0, dx, y0, dy;
         double low, high;
@@ -79,8 +78,6 @@ void OpenAndDescribe(const std::string& path) {
         vilkGetItemAxisEqD2(item, nullptr, nullptr, &nx, &x0, &dx, &ny, &y0, &dy);
         vilkGetItemStatsGlobal(item, &low, &high, nullptr);
     }
-    vilkFileClose(header, &file);
-    vilkHeaderDestroy(&header);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "bench/AllocationCount.h"
 #include "bench/BenchSupport.h"
+#include "core/pexa/VilkOpenFile.h"
 #include "libs/pexa/VilkWriter.h"
 #include "selector/VqFileSelectorDlg.h"
 
@@ -94,25 +95,12 @@ std::vector<std::string> MakeFiles(const fs::path& dir, int count, int items) {
     return files;
 }
 
-// An open file, closed at the end of the scope.
-struct Opened {
-    explicit Opened(const std::string& path) {
-        if (vilkFileRead(path.c_str(), &header, &file) != 0) std::abort();
-    }
-    ~Opened() {
-        vilkFileClose(header, &file);
-        vilkHeaderDestroy(&header);
-    }
-    VilkHeader* header = nullptr;
-    pexaFile* file = nullptr;
-};
-
 // Opens each file and reads every item's description: its facts, grid and value range.
 void Describe(const std::vector<std::string>& files) {
     for (const std::string& path : files) {
-        Opened opened(path);
-        for (int i = 1; i <= vilkGetNoOfItems(opened.header); ++i) {
-            absItemS* item = vilkItemD(opened.header, i);
+        const CVilkOpenFile opened(path.c_str());
+        for (int i = 1; i <= vilkGetNoOfItems(opened.Header()); ++i) {
+            absItemS* item = vilkItemD(opened.Header(), i);
             int type = 0, unit = 0, dataType = 0, nx = 0, ny = 0;
             const char *typeText = nullptr, *name = nullptr, *unitText = nullptr;
             float x0, dx, y0, dy;
@@ -135,9 +123,10 @@ void ValidateWithText(CVqFileSelectorDlg& selector, const std::vector<std::strin
 
 void ValidateWithoutBuffer(CVqFileSelectorDlg& selector, const std::vector<std::string>& files) {
     for (const std::string& path : files) {
-        Opened opened(path);
-        g_valid += selector.IsVilkFileValid(
-            opened.file, opened.header, static_cast<CValidationMessageBuffer*>(nullptr), nullptr);
+        const CVilkOpenFile opened(path.c_str());
+        g_valid +=
+            selector.IsVilkFileValid(opened.File(), opened.Header(),
+                                     static_cast<CValidationMessageBuffer*>(nullptr), nullptr);
     }
 }
 

@@ -10,7 +10,7 @@ class CVilkOpenFile {
 public:
     CVilkOpenFile() = default;
     /// Opens `path`. On failure Result() holds the code and both handles are null.
-    explicit CVilkOpenFile(const char* path) : m_result(vilkFileRead(path, &m_header, &m_file)) {}
+    explicit CVilkOpenFile(const char* path) { m_result = vilkFileRead(path, &m_header, &m_file); }
     /// Takes over the result and handles of a read made otherwise (a file read from memory).
     CVilkOpenFile(int result, VilkHeader* header, pexaFile* file)
         : m_result(result), m_header(header), m_file(file) {}

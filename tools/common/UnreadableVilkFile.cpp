@@ -8,20 +8,26 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/pexa/pexa.h"
+
 namespace vqtool {
 
-std::string WhyVilkFileUnreadable(const std::string& path) {
+std::string WhyVilkFileUnreadable(const std::string& path, int result) {
     const std::string prefix = "not a readable Vilk file: ";
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return std::string("cannot open: ") + std::strerror(errno);
+    const bool found = ::stat(path.c_str(), &st) == 0;
+    if (result != VILK_EOPEN) {
+        if (found && S_ISREG(st.st_mode) && st.st_size == 0) return prefix + "the file is empty";
+        return prefix + vilkStrError(result);
+    }
+    if (!found) return std::string("cannot open: ") + std::strerror(errno);
     if (S_ISDIR(st.st_mode)) return prefix + "it is a directory";
     if (!S_ISREG(st.st_mode)) return prefix + "not a regular file";
     // O_NONBLOCK: the file was regular a moment ago, but may have been replaced by a FIFO.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::string("cannot open: ") + std::strerror(errno);
     ::close(fd);
-    if (st.st_size == 0) return prefix + "the file is empty";
-    return prefix + "not of the Vilk format, damaged or truncated";
+    return prefix + vilkStrError(result);
 }
 
 }  // namespace vqtool

@@ -5,10 +5,11 @@
 
 namespace vqtool {
 
-/// The reason a Vilk file at `path` cannot be read, for a file the library refused: the
-/// system's reason when it cannot be opened ("cannot open: Permission denied"), "it is a
-/// directory", "not a regular file" (a FIFO, a device), "the file is empty", and otherwise
-/// "not of the Vilk format, damaged or truncated".
-std::string WhyVilkFileUnreadable(const std::string& path);
+/// The reason a Vilk file at `path` cannot be read, for a file the library refused with the
+/// code `result` of vilkFileRead: when it could not be opened, the system's reason ("cannot
+/// open: Permission denied"), "it is a directory" or "not a regular file" (a FIFO, a device);
+/// when it was read and refused, "the file is empty" or the library's text of the code ("not of
+/// the Vilk format, damaged or truncated").
+std::string WhyVilkFileUnreadable(const std::string& path, int result);
 
 }  // namespace vqtool

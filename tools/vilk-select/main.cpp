@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ComponentResources.h"
+#include "core/pexa/VilkOpenFile.h"
 #include "tools/common/GuardedMain.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/common/UnreadableVilkFile.h"
@@ -98,17 +99,10 @@ Result Validate(CVqFileSelectorDlg& selector, const std::string& path,
         result.valid = selector.IsVilkFileValid(CString(path.c_str()), selected, &buffer) != 0;
     } else {
         // The same steps as IsVilkFileValid(path, message), keeping the buffer for --json.
-        VilkHeader* header = nullptr;
-        pexaFile* file = nullptr;
-        if (vilkFileRead(path.c_str(), &header, &file) != 0) {
-            if (file) vilkFileClose(header, &file);
-            if (header) vilkHeaderDestroy(&header);
-        } else if (header) {
-            vilkEnablePlugin(header, file);
-        }
-        result.valid = selector.IsVilkFileValid(file, header, &buffer, nullptr) != 0;
-        if (file) vilkFileClose(header, &file);
-        if (header) vilkHeaderDestroy(&header);
+        const CVilkOpenFile opened(path.c_str());
+        if (opened.IsOpen()) vilkEnablePlugin(opened.Header(), opened.File());
+        result.valid =
+            selector.IsVilkFileValid(opened.File(), opened.Header(), &buffer, nullptr) != 0;
     }
     result.text = buffer.GetBufferAsText().str();
     result.messages = MessagesOf(buffer);
@@ -118,14 +112,10 @@ Result Validate(CVqFileSelectorDlg& selector, const std::string& path,
 // The validation text of an unreadable file is the component's ("A vilk file required");
 // standard error gets the path and the reason.
 void ReportIfUnreadable(const std::string& path) {
-    VilkHeader* header = nullptr;
-    pexaFile* file = nullptr;
-    const bool opened = vilkFileRead(path.c_str(), &header, &file) == 0 && header;
-    if (file) vilkFileClose(header, &file);
-    if (header) vilkHeaderDestroy(&header);
-    if (!opened)
+    const CVilkOpenFile opened(path.c_str());
+    if (!opened.IsOpen())
         std::cerr << "vilk-select: " << vqtool::QuotePath(path) << ": "
-                  << vqtool::WhyVilkFileUnreadable(path) << "\n";
+                  << vqtool::WhyVilkFileUnreadable(path, opened.Result()) << "\n";
 }
 
 int Run(int argc, char** argv) {

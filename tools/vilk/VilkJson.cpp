@@ -511,8 +511,8 @@ std::string DescriptionText(const json& d) {
         }
     }
     if (d.contains("static_items_error"))
-        out << "Reading the static items failed (status " << d["static_items_error"].dump()
-            << ")\n";
+        out << "Reading the static items failed: "
+            << vilkStrError(d["static_items_error"].get<int>()) << "\n";
     return out.str();
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/pexa/VilkOpenFile.h"
 #include "libs/rimo/RimoTables.h"
 #include "tools/common/GuardedMain.h"
 #include "tools/common/TextFile.h"
@@ -58,24 +59,20 @@ int Make(const std::string& descriptionPath, const std::string& outPath) {
 }
 
 int Info(const std::string& path, bool asJson) {
-    VilkHeader* header = nullptr;
-    pexaFile* file = nullptr;
-    if (vilkFileRead(path.c_str(), &header, &file) != 0 || !header) {
+    CVilkOpenFile opened(path.c_str());
+    if (!opened.IsOpen()) {
         std::cerr << "vilk info: " << vqtool::QuotePath(path) << ": "
-                  << vqtool::WhyVilkFileUnreadable(path) << "\n";
-        if (file) vilkFileClose(header, &file);
-        if (header) vilkHeaderDestroy(&header);
+                  << vqtool::WhyVilkFileUnreadable(path, opened.Result()) << "\n";
         return kFileError;
     }
-    const nlohmann::json description = vilk::DescribeFile(header, file);
-    vilkFileClose(header, &file);
-    vilkHeaderDestroy(&header);
+    const nlohmann::json description = vilk::DescribeFile(opened.Header(), opened.File());
+    opened.Close();
     // A static block that cannot be read to its end is damage, not a shorter list.
     if (description.contains("static_items_error")) {
         std::cerr << "vilk info: " << vqtool::QuotePath(path)
                   << ": not a readable Vilk file: damaged or truncated: static item "
-                  << description["static_items"].size() + 1 << " cannot be read (status "
-                  << description["static_items_error"].dump() << ")\n";
+                  << description["static_items"].size() + 1 << " cannot be read: "
+                  << vilkStrError(description["static_items_error"].get<int>()) << "\n";
         return kFileError;
     }
     if (asJson)
