@@ -1,13 +1,54 @@
 // CValidationMessageBuffer: the ordered headers and verdict-bearing messages of one validation run.
 #include "core/ValidationMessageBuffer.h"
 
-#include <memory>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
+#include "core/CheckSupport.h"
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
 #include "platform/ResourceModule.h"
 
 IMPLEMENT_DYNAMIC(CValidationItem, CObject)
+
+namespace {
+
+const CString& NoText() {
+    static const CString empty;
+    return empty;
+}
+
+const CStringArray& NoLines() {
+    static const CStringArray empty;
+    return empty;
+}
+
+// Room for a validation's entries is made at once, in one block the allocator keeps at hand.
+constexpr std::size_t kFirstRoom = 1024 / sizeof(CValidationItem);
+
+// Positions are entry numbers from 1; null after the last entry.
+POSITION PositionOf(std::size_t index) {
+    return reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(index) + 1);
+}
+
+std::size_t IndexOf(POSITION pos) {
+    return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(pos)) - 1;
+}
+
+// A status word of the current module's string table; "" when it lacks the text.
+const char* Word(UINT id) {
+    const char* text = AfxLoadResourceString(AfxGetResourceHandle(), id);
+    return text ? text : "";
+}
+
+}  // namespace
+
+CValidationItem::CValidationItem() : m_text(NoText()), m_lines(NoLines()) {}
+
+CValidationItem::CValidationItem(int kind, int verdict, const CString& text,
+                                 const CStringArray& lines)
+    : m_kind(kind), m_verdict(verdict), m_text(text), m_lines(lines) {}
 
 CValidationMessageBuffer::CValidationMessageBuffer() = default;
 
@@ -15,46 +56,52 @@ CValidationMessageBuffer::~CValidationMessageBuffer() {
     ClearBuffer();
 }
 
-void CValidationMessageBuffer::_Append(CValidationItem* item) {
-    // The item is owned by the buffer only once it is in the list; a failed append frees it.
-    std::unique_ptr<CValidationItem> guard(item);
-    m_items.AddTail(item);
-    guard.release();
+void CValidationMessageBuffer::_Append(int kind, int verdict, const CString& text) {
+    if (m_items.capacity() == 0) m_items.reserve(kFirstRoom);
+    m_items.emplace_back(kind, verdict, text, NoLines());
+}
+
+void CValidationMessageBuffer::_AppendLines(int verdict, const CStringArray& lines) {
+    if (m_items.capacity() == 0) m_items.reserve(kFirstRoom);
+    m_items.emplace_back(CValidationItem::kLines, verdict, NoText(), lines);
 }
 
 void CValidationMessageBuffer::AddHeader(const CString& header) {
-    auto item = std::make_unique<CValidationItem>();
-    item->m_kind = CValidationItem::kHeader;
-    item->m_text = header;
-    _Append(item.release());
+    auto text = std::make_shared<const CString>(header);
+    _Keep(text);
+    _Append(CValidationItem::kHeader, 0, *text);
 }
 
 void CValidationMessageBuffer::AddValidationMessage(int verdict, const CString& message) {
-    auto item = std::make_unique<CValidationItem>();
-    item->m_kind = CValidationItem::kMessage;
-    item->m_text = message;
-    item->m_verdict = verdict;
-    _Append(item.release());
+    auto text = std::make_shared<const CString>(message);
+    _Keep(text);
+    _Append(CValidationItem::kMessage, verdict, *text);
 }
 
 void CValidationMessageBuffer::AddValidationMessage(int verdict, CStringArray& lines) {
-    auto item = std::make_unique<CValidationItem>();
-    item->m_kind = CValidationItem::kLines;
-    item->m_lines.Copy(lines);
-    item->m_verdict = verdict;
-    _Append(item.release());
+    auto copy = std::make_shared<CStringArray>();
+    copy->Copy(lines);
+    _Keep(copy);
+    _AppendLines(verdict, *copy);
 }
 
 void CValidationMessageBuffer::ClearBuffer() {
-    while (!m_items.IsEmpty()) delete m_items.RemoveHead();
+    m_items.clear();
+    m_owners.clear();
 }
 
 int CValidationMessageBuffer::GetCount() const {
-    return m_items.GetCount();
+    return static_cast<int>(m_items.size());
+}
+
+POSITION CValidationMessageBuffer::GetHeadPosition() const {
+    return m_items.empty() ? nullptr : PositionOf(0);
 }
 
 const CValidationItem* CValidationMessageBuffer::GetNext(POSITION& pos) const {
-    return static_cast<const CValidationItem*>(m_items.GetNext(pos));
+    const std::size_t index = IndexOf(pos);
+    pos = index + 1 < m_items.size() ? PositionOf(index + 1) : nullptr;
+    return &m_items[index];
 }
 
 HINSTANCE CValidationMessageBuffer::_SetResourceHandle(HINSTANCE module) {
@@ -64,7 +111,6 @@ HINSTANCE CValidationMessageBuffer::_SetResourceHandle(HINSTANCE module) {
 }
 
 CString CValidationMessageBuffer::GetBufferAsText() {
-    CString result;
     HINSTANCE previous = _SetResourceHandle(VqGetComponentResourceHandle());
     // Restore the caller's module on every way out.
     struct Restore {
@@ -73,37 +119,62 @@ CString CValidationMessageBuffer::GetBufferAsText() {
         ~Restore() { self->_SetResourceHandle(module); }
     } restore{this, previous};
 
-    CString ok, invalid, andWord;
-    ok.LoadString(IDS_STATUS_OK);
-    invalid.LoadString(IDS_STATUS_INVALID);
-    andWord.LoadString(IDS_AND);
+    // What follows a message's text: the status word and its line end, or " and" and the line
+    // end of a line that another follows.
+    const std::string okTail = std::string(Word(IDS_STATUS_OK)) + "  \n";
+    const std::string invalidTail = std::string(Word(IDS_STATUS_INVALID)) + "  \n";
+    const std::string andTail = std::string(Word(IDS_AND)) + " \n";
 
-    for (POSITION pos = m_items.GetHeadPosition(); pos;) {
-        const CValidationItem* item = GetNext(pos);
-        const CString& status = item->m_verdict == 1 ? ok : invalid;
-        switch (item->m_kind) {
+    // The text is assembled once, into a string of its exact size: the sizes first, then the
+    // parts copied into place.
+    std::size_t size = 0;
+    for (const CValidationItem& item : m_items) {
+        const std::size_t status = (item.m_verdict == 1 ? okTail : invalidTail).size();
+        switch (item.m_kind) {
             case CValidationItem::kHeader:
-                result += item->m_text;
-                result += ": \n";
+                size += item.m_text.GetLength() + 3;
                 break;
             case CValidationItem::kMessage:
-                if (!result.IsEmpty()) result += "\t";
-                result += item->m_text;
-                result += status;
-                result += "  \n";
+                size += (size > 0 ? 1 : 0) + item.m_text.GetLength() + status;
                 break;
             case CValidationItem::kLines: {
-                const int n = item->m_lines.GetSize();
+                const int n = item.m_lines.GetSize();
+                const CString* lines = item.m_lines.GetData();
+                for (int i = 0; i < n; ++i)
+                    size += 1 + lines[i].GetLength() + (i + 1 < n ? andTail.size() : status);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    std::string text(size, '\0');
+    char* out = &text[0];
+    auto put = [&out](const std::string& part) {
+        std::memcpy(out, part.data(), part.size());
+        out += part.size();
+    };
+    for (const CValidationItem& item : m_items) {
+        const std::string& status = item.m_verdict == 1 ? okTail : invalidTail;
+        switch (item.m_kind) {
+            case CValidationItem::kHeader:
+                put(item.m_text.str());
+                std::memcpy(out, ": \n", 3);
+                out += 3;
+                break;
+            case CValidationItem::kMessage:
+                // A message that is the very first text gets no tab.
+                if (out != text.data()) *out++ = '\t';
+                put(item.m_text.str());
+                put(status);
+                break;
+            case CValidationItem::kLines: {
+                const int n = item.m_lines.GetSize();
+                const CString* lines = item.m_lines.GetData();
                 for (int i = 0; i < n; ++i) {
-                    result += "\t";
-                    result += item->m_lines[i];
-                    if (i + 1 < n) {
-                        result += andWord;
-                        result += " \n";
-                    } else {
-                        result += status;
-                        result += "  \n";
-                    }
+                    *out++ = '\t';
+                    put(lines[i].str());
+                    put(i + 1 < n ? andTail : status);
                 }
                 break;
             }
@@ -111,5 +182,5 @@ CString CValidationMessageBuffer::GetBufferAsText() {
                 break;
         }
     }
-    return result;
+    return CString(std::move(text));
 }

@@ -1,29 +1,41 @@
 // CValidationMessageBuffer: the ordered headers and verdict-bearing messages of one validation run.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/Arrays.h"
-#include "platform/CObList.h"
 #include "platform/CObject.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
-/// One entry of a message buffer.
+namespace vq::detail {
+struct BufferAccess;
+}
+
+/// One entry of a message buffer. Its texts are not copies: they belong to the buffer that holds
+/// the entry (a request's prepared texts, which the buffer keeps alive, or a text of its own),
+/// and never change while it holds them. An entry, and a copy of one, is valid as long as that
+/// buffer holds it.
 class CValidationItem : public CObject {
     DECLARE_DYNAMIC(CValidationItem)
 public:
     enum Kind { kNone = 0, kHeader = 1, kMessage = 2, kLines = 3 };
 
-    CValidationItem() = default;
+    /// An entry of kind 0 with empty texts.
+    CValidationItem();
+    /// An entry showing `text` (kinds 1 and 2) or `lines` (kind 3).
+    CValidationItem(int kind, int verdict, const CString& text, const CStringArray& lines);
     ~CValidationItem() override = default;
 
     /// 1 = header, 2 = single message, 3 = message of several lines; 0 after construction.
     int m_kind = kNone;
-    /// Header text (kind 1) or message text (kind 2); empty for kind 3.
-    CString m_text;
-    /// The message lines (kind 3); empty otherwise.
-    CStringArray m_lines;
     /// 1 = the tested condition holds; any other value = it does not. 0 for headers.
     int m_verdict = 0;
+    /// Header text (kind 1) or message text (kind 2); empty for kind 3.
+    const CString& m_text;
+    /// The message lines (kind 3); empty otherwise.
+    const CStringArray& m_lines;
 };
 
 /// Collects, in order, section headers and messages with verdicts. Owns its entries.
@@ -47,13 +59,29 @@ public:
     CString GetBufferAsText();
 
     /// Read access for views of the buffer (grids): the entries in insertion order.
-    POSITION GetHeadPosition() const { return m_items.GetHeadPosition(); }
+    POSITION GetHeadPosition() const;
     const CValidationItem* GetNext(POSITION& pos) const;
 
 private:
+    // The checks add texts they prepared once, without copying them (core/CheckSupport.h).
+    friend struct vq::detail::BufferAccess;
+
     /// Makes `module` the current resource module and returns the previous one.
     HINSTANCE _SetResourceHandle(HINSTANCE module);
-    void _Append(CValidationItem* item);
 
-    CObList m_items{10};
+    /// Keeps `owner` alive as long as the entries: once, however many entries use its texts.
+    template <typename T>
+    void _Keep(const std::shared_ptr<T>& owner) {
+        for (const auto& kept : m_owners)
+            if (kept.get() == owner.get()) return;
+        if (m_owners.empty()) m_owners.reserve(8);
+        m_owners.push_back(owner);
+    }
+    /// Appends an entry of kind 1 or 2 showing `text`, or of kind 3 showing `lines`.
+    void _Append(int kind, int verdict, const CString& text);
+    void _AppendLines(int verdict, const CStringArray& lines);
+
+    std::vector<CValidationItem> m_items;
+    /// What keeps the entries' texts alive.
+    std::vector<std::shared_ptr<const void>> m_owners;
 };

@@ -1,29 +1,20 @@
 // CVqRqVilkGlobal: the request record, the validation driver and the file-wide checks.
 #include "core/VqRqVilkGlobal.h"
 
+#include "core/AxisLetter.h"
 #include "core/ComponentResources.h"
-#include "core/ItemGrid.h"
-#include "core/StaticItems.h"
 #include "core/StringIds.h"
-#include "core/rimo/rimo.h"
+#include "core/VqRqVilkGlobalRun.h"
 #include "libs/vqcart/VqCart.h"
 
+using vq::detail::AllItems;
+using vq::detail::FormatText;
+using vq::detail::GlobalRun;
+using vq::detail::GlobalTexts;
+using vq::detail::LoadText;
+using vq::detail::Verdict;
+
 namespace {
-
-int Verdict(bool holds) {
-    return holds ? 1 : 0;
-}
-
-void Add(CValidationMessageBuffer* buffer, int verdict, const CString& text) {
-    if (buffer) buffer->AddValidationMessage(verdict, text);
-}
-
-template <typename... Args>
-CString Message(UINT id, Args... args) {
-    CString text;
-    text.Format(id, args...);
-    return text;
-}
 
 bool ValidAxis(int axis) {
     return axis >= 0 && axis <= 4;
@@ -46,61 +37,74 @@ CVqRqVilkGlobal::~CVqRqVilkGlobal() {
 
 void CVqRqVilkGlobal::Set_PexaFloat() {
     m_bPexaFloat = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_Dimensions(int count) {
     m_Dimensions = count;
     m_bDimensions = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_DynamicDimensions(int count) {
     m_DynamicDimensions = count;
     m_bDynamicDimensions = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_SameDimesionsAndSize() {
     m_bSameDimAndSize = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_SameDimesionsAndSizeAndEquidistant() {
     m_bSameDimAndSizeEq = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_DataType(int type) {
     m_DataType = type;
     m_bDataType = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_NoItems(int n) {
     m_NoItems = n;
     m_bNoItems = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_MinNoItems(int n) {
     m_MinNoItems = n;
     m_bMinNoItems = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_MaxNoItems(int n) {
     m_MaxNoItems = n;
     m_bMaxNoItems = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_ItemTypeForAllItems(CUIntArray* types) {
     m_ItemTypes.RemoveAll();
     if (types) m_ItemTypes.Copy(*types);
     m_bItemTypeAll = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_Projection(CString name, int mode) {
     m_Projection = name;
     m_ProjectionMode = mode;
     m_bProjection = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_ProjectionType(long type) {
-    m_ProjectionType = type == 100157 ? 100157 : 100183;
+    m_ProjectionType =
+        type == kProjectionGeographical ? kProjectionGeographical : kProjectionNotGeographical;
     m_bProjectionType = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 // The per-axis arrays have five slots; an axis number outside 0 to 4 would write past them, so
@@ -109,200 +113,210 @@ void CVqRqVilkGlobal::Set_Interval(int axis, float interval) {
     if (!ValidAxis(axis)) return;
     m_Interval[axis] = interval;
     m_bInterval[axis] = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_DynamicInterval(int axis, float interval) {
     if (!ValidAxis(axis)) return;
     m_DynamicInterval[axis] = interval;
     m_bDynamicInterval[axis] = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_NoPoints(int axis, int count) {
     if (!ValidAxis(axis)) return;
     m_NoPoints[axis] = count;
     m_bNoPoints[axis] = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_NoPointsDynamic(int axis, int count) {
     if (!ValidAxis(axis)) return;
     m_NoPointsDynamic[axis] = count;
     m_bNoPointsDynamic[axis] = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_MinNoPoints(int axis, int count) {
     if (!ValidAxis(axis)) return;
     m_MinNoPoints[axis] = count;
     m_bMinNoPoints[axis] = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_SkipStaticItemCheck() {
     m_bSkipStatic = 1;
 }
 
+int CVqRqVilkGlobal::_ItemsToRead() const {
+    bool staticAxis = false, dynamicAxis = false;
+    for (int axis = 1; axis <= 4; ++axis) {
+        staticAxis = staticAxis || m_bInterval[axis] || m_bNoPoints[axis] || m_bMinNoPoints[axis];
+        dynamicAxis = dynamicAxis || m_bDynamicInterval[axis] || m_bNoPointsDynamic[axis];
+    }
+    const bool withStatic =
+        m_bPexaFloat || m_bDimensions || m_bSameDimAndSizeEq || m_bSameDimAndSize || staticAxis;
+    if (withStatic && !m_bSkipStatic) return 2;
+    return withStatic || dynamicAxis || m_bDynamicDimensions || m_bItemTypeAll ? 1 : 0;
+}
+
+void CVqRqVilkGlobal::_MakeTexts(GlobalTexts& t) {
+    t.header = LoadText(IDS_VALIDATION_OF_GLOBAL_FILE_PROPERTIES);
+    if (m_bPexaFloat) t.floatValues = LoadText(IDS_ALL_ITEMS_MUST_BE_OF_FLOATING);
+    if (m_bDimensions)
+        t.dimensions = FormatText(IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC, m_Dimensions);
+    if (m_bDynamicDimensions)
+        t.dynamicDimensions =
+            FormatText(IDS_ALL_DYNAMIC_ITEMS_MUST_BE_DIMENSIONAL, m_DynamicDimensions);
+    if (m_bSameDimAndSizeEq)
+        t.sameEquidistantKind = LoadText(IDS_THE_SPATIAL_COORDINATE_SYSTEM_SHALL_BE);
+    if (m_bSameDimAndSize) t.sameKind = LoadText(IDS_THE_SPATIAL_COORDINATE_SYSTEM_HAS_NO);
+    if (m_bSameDimAndSizeEq || m_bSameDimAndSize)
+        t.sameSize = LoadText(IDS_ALL_ITEMS_SHALL_HAVE_THE_SAME);
+    if (m_bDataType)
+        t.dataType = FormatText(IDS_DATA_FILE_TYPE, GetDataFileTypeString(m_DataType).GetString());
+    if (m_bProjection)
+        t.projection.Format(
+            m_ProjectionMode == 0 ? "File projection == %s" : "File projection <> %s",
+            m_Projection.GetString());
+    if (m_bProjectionType)
+        t.projectionType = m_ProjectionType == kProjectionGeographical
+                               ? "File projection is Geographical"
+                               : "File projection is not Geographical";
+    if (m_bNoItems) t.noItems = FormatText(IDS_TOTAL_NUMBER_OF_ITEMS_IN_FILE, m_NoItems);
+    if (m_bMinNoItems)
+        t.minNoItems = FormatText(IDS_TOTAL_NUMBER_OF_ITEMS_IN_FILE_6752, m_MinNoItems);
+    if (m_bMaxNoItems)
+        t.maxNoItems = FormatText(IDS_TOTAL_NUMBER_OF_ITEMS_IN_FILE_6757, m_MaxNoItems);
+    if (m_bItemTypeAll) {
+        // The lines show the requested list, whatever the file holds.
+        t.itemTypes.Add("Item types for all items in file are:");
+        for (int i = 0; i < m_ItemTypes.GetSize(); ++i) {
+            CString line;
+            line.Format("Item_%d: item type = %s", i + 1,
+                        vq::detail::ItemTypeName(static_cast<long>(m_ItemTypes[i])).GetString());
+            t.itemTypes.Add(line);
+        }
+    }
+    t.equidistantExpected = LoadText(IDS_EQUIDISTANT_SPATIAL_AXIS_EXPECTED_6701);
+    for (int axis = 1; axis <= 4; ++axis) {
+        const int letter = VqAxisLetter(axis);
+        if (m_bInterval[axis])
+            t.interval[axis] =
+                FormatText(IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC_6742, letter, m_Interval[axis]);
+        if (m_bDynamicInterval[axis])
+            t.dynamicInterval[axis] =
+                FormatText(IDS_ALL_DYNAMIC_ITEMS_MUST_HAVE_AXIS, letter, m_DynamicInterval[axis]);
+        if (m_bNoPoints[axis])
+            t.noPoints[axis] =
+                FormatText(IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC_6740, m_NoPoints[axis], letter);
+        if (m_bNoPointsDynamic[axis])
+            t.noPointsDynamic[axis].Format(
+                "All dynamic items must have %d gridpoints in the %c-direction",
+                m_NoPointsDynamic[axis], letter);
+        if (m_bMinNoPoints[axis])
+            t.minNoPoints[axis] =
+                FormatText(IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC_6741, m_MinNoPoints[axis], letter);
+    }
+}
+
+// The facts of the file are read once, in one walk over the items the requested checks look at;
+// the messages come from texts made once per request and language, and only when there is a
+// buffer to take them.
 int CVqRqVilkGlobal::IsVilkFileValid(pexaFile* file, VilkHeader* header,
                                      CValidationMessageBuffer* buffer) {
     if (!_IsAnyRequistDefined()) return 1;
-    CVqComponentResourceScope scope;
-    if (buffer) {
-        CString title;
-        title.LoadString(IDS_VALIDATION_OF_GLOBAL_FILE_PROPERTIES);
-        buffer->AddHeader(title);
-    }
+    const int toRead = _ItemsToRead();
+    m_Items.Read(toRead > 0 ? header : nullptr, file, toRead == 2);
+    std::shared_ptr<const GlobalTexts> texts;
+    if (buffer) texts = m_Texts.Get([this](GlobalTexts& t) { _MakeTexts(t); });
+    const GlobalRun run{file, header, m_Items, m_bSkipStatic == 0, {buffer, std::move(texts)}};
+    if (buffer) run.messages.AddHeader(run.messages.Text().header);
+
     int valid = 1;
-    if (m_bPexaFloat) valid &= _IsVilkFile_PexaFloat(file, header, buffer);
-    if (m_bDimensions) valid &= _IsVilkFile_Dimensions(file, header, buffer);
-    if (m_bDynamicDimensions) valid &= _IsVilkFile_DynamicItemsDimensions(file, header, buffer);
-    if (m_bSameDimAndSizeEq)
-        valid &= _IsVilkFile_AllItemsSameDimesionsAndSameSizeEq(file, header, buffer);
-    if (m_bSameDimAndSize)
-        valid &= _IsVilkFile_AllItemsSameDimesionsAndSameSize(file, header, buffer);
-    if (m_bDataType) valid &= _IsVilkFile_DataType(file, header, buffer);
-    if (m_bProjection) valid &= _IsVilkFile_Projection(file, header, buffer);
-    if (m_bProjectionType) valid &= _IsVilkFile_ProjectionType(file, header, buffer);
-    if (m_bNoItems) valid &= _IsVilkFile_NoItems(file, header, buffer);
-    if (m_bItemTypeAll) valid &= _IsVilkFile_ItemTypeAll(file, header, buffer);
-    if (m_bMinNoItems) valid &= _IsVilkFile_MinNoItems(file, header, buffer);
-    if (m_bMaxNoItems) valid &= _IsVilkFile_MaxNoItems(file, header, buffer);
-    valid &= _IsVilkFile_Interval(file, header, buffer);
-    valid &= _IsVilkFile_DynamicInterval(file, header, buffer);
-    valid &= _IsVilkFile_NoPoints(file, header, buffer);
-    valid &= _IsVilkFile_NoPointsDynamic(file, header, buffer);
-    valid &= _IsVilkFile_MinNoPoints(file, header, buffer);
+    if (m_bPexaFloat) valid &= _IsVilkFile_PexaFloat(run);
+    if (m_bDimensions) valid &= _IsVilkFile_Dimensions(run);
+    if (m_bDynamicDimensions) valid &= _IsVilkFile_DynamicItemsDimensions(run);
+    if (m_bSameDimAndSizeEq) valid &= _IsVilkFile_AllItemsSameDimesionsAndSameSizeEq(run);
+    if (m_bSameDimAndSize) valid &= _IsVilkFile_AllItemsSameDimesionsAndSameSize(run);
+    if (m_bDataType) valid &= _IsVilkFile_DataType(run);
+    if (m_bProjection) valid &= _IsVilkFile_Projection(run);
+    if (m_bProjectionType) valid &= _IsVilkFile_ProjectionType(run);
+    if (m_bNoItems) valid &= _IsVilkFile_NoItems(run);
+    if (m_bItemTypeAll) valid &= _IsVilkFile_ItemTypeAll(run);
+    if (m_bMinNoItems) valid &= _IsVilkFile_MinNoItems(run);
+    if (m_bMaxNoItems) valid &= _IsVilkFile_MaxNoItems(run);
+    valid &= _IsVilkFile_Interval(run);
+    valid &= _IsVilkFile_DynamicInterval(run);
+    valid &= _IsVilkFile_NoPoints(run);
+    valid &= _IsVilkFile_NoPointsDynamic(run);
+    valid &= _IsVilkFile_MinNoPoints(run);
     return valid;
 }
 
-int CVqRqVilkGlobal::_IsVilkFile_PexaFloat(pexaFile* file, VilkHeader* header,
-                                           CValidationMessageBuffer* buffer) {
-    CVqComponentResourceScope scope;
-    bool holds = true;
-    if (header) {
-        const int count = vilkGetNoOfItems(header);
-        for (int i = 1; i <= count && holds; ++i) {
-            int dataType = 0;
-            if (vilkGetItemInfo(vilkItemD(header, i), nullptr, nullptr, nullptr, nullptr, nullptr,
-                                &dataType) != 0 ||
-                dataType != 1)
-                holds = false;
-        }
-        if (holds && !m_bSkipStatic) {
-            const bool walked = VqForEachStaticItem(header, file, [&](absItemS* item) {
-                int dataType = 0;
-                if (vilkGetItemInfo(item, nullptr, nullptr, nullptr, nullptr, nullptr, &dataType) !=
-                        0 ||
-                    dataType != 1)
-                    holds = false;
-                return holds;
-            });
-            holds = holds && walked;
-        }
-    }
-    CString text;
-    text.LoadString(IDS_ALL_ITEMS_MUST_BE_OF_FLOATING);
-    Add(buffer, Verdict(holds), text);
+// A failed read of an item's description, or another data type than single-precision float,
+// fails the check. Without a header there is nothing to read and the check passes.
+int CVqRqVilkGlobal::_IsVilkFile_PexaFloat(const Run& run) {
+    const bool holds =
+        AllItems(run, [](const VqItemFacts& f) { return f.infoRead && f.dataType == 1; });
+    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().floatValues);
     return Verdict(holds);
 }
 
-int CVqRqVilkGlobal::_IsVilkFile_Dimensions(pexaFile* file, VilkHeader* header,
-                                            CValidationMessageBuffer* buffer) {
-    CVqComponentResourceScope scope;
-    bool holds = true;
-    const int count = vilkGetNoOfItems(header);
-    for (int i = 1; i <= count && holds; ++i)
-        if (VqItemDimensions(vilkItemD(header, i)) != m_Dimensions) holds = false;
-    if (holds && !m_bSkipStatic) {
-        const bool walked = VqForEachStaticItem(header, file, [&](absItemS* item) {
-            if (VqItemDimensions(item) != m_Dimensions) holds = false;
-            return holds;
-        });
-        holds = holds && walked;
-    }
-    Add(buffer, Verdict(holds), Message(IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC, m_Dimensions));
+int CVqRqVilkGlobal::_IsVilkFile_Dimensions(const Run& run) {
+    const bool holds =
+        AllItems(run, [this](const VqItemFacts& f) { return f.dimensions == m_Dimensions; });
+    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().dimensions);
     return Verdict(holds);
 }
 
-int CVqRqVilkGlobal::_IsVilkFile_DataType(pexaFile*, VilkHeader* header,
-                                          CValidationMessageBuffer* buffer) {
-    CVqComponentResourceScope scope;
-    const bool holds = vilkGetDataType(header) == m_DataType;
-    Add(buffer, Verdict(holds),
-        Message(IDS_DATA_FILE_TYPE, GetDataFileTypeString(m_DataType).GetString()));
+int CVqRqVilkGlobal::_IsVilkFile_DataType(const Run& run) {
+    const bool holds = vilkGetDataType(run.header) == m_DataType;
+    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().dataType);
     return Verdict(holds);
 }
 
-int CVqRqVilkGlobal::_IsVilkFile_NoItems(pexaFile*, VilkHeader* header,
-                                         CValidationMessageBuffer* buffer) {
-    CVqComponentResourceScope scope;
-    const bool holds = vilkGetNoOfItems(header) == m_NoItems;
-    Add(buffer, Verdict(holds), Message(IDS_TOTAL_NUMBER_OF_ITEMS_IN_FILE, m_NoItems));
+int CVqRqVilkGlobal::_IsVilkFile_NoItems(const Run& run) {
+    const bool holds = vilkGetNoOfItems(run.header) == m_NoItems;
+    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().noItems);
     return Verdict(holds);
 }
 
-int CVqRqVilkGlobal::_IsVilkFile_MinNoItems(pexaFile*, VilkHeader* header,
-                                            CValidationMessageBuffer* buffer) {
-    CVqComponentResourceScope scope;
-    const bool holds = vilkGetNoOfItems(header) >= m_MinNoItems;
-    Add(buffer, Verdict(holds), Message(IDS_TOTAL_NUMBER_OF_ITEMS_IN_FILE_6752, m_MinNoItems));
+int CVqRqVilkGlobal::_IsVilkFile_MinNoItems(const Run& run) {
+    const bool holds = vilkGetNoOfItems(run.header) >= m_MinNoItems;
+    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().minNoItems);
     return Verdict(holds);
 }
 
-int CVqRqVilkGlobal::_IsVilkFile_MaxNoItems(pexaFile*, VilkHeader* header,
-                                            CValidationMessageBuffer* buffer) {
-    CVqComponentResourceScope scope;
-    const bool holds = vilkGetNoOfItems(header) <= m_MaxNoItems;
-    Add(buffer, Verdict(holds), Message(IDS_TOTAL_NUMBER_OF_ITEMS_IN_FILE_6757, m_MaxNoItems));
+int CVqRqVilkGlobal::_IsVilkFile_MaxNoItems(const Run& run) {
+    const bool holds = vilkGetNoOfItems(run.header) <= m_MaxNoItems;
+    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().maxNoItems);
     return Verdict(holds);
 }
 
-int CVqRqVilkGlobal::_IsVilkFile_ItemTypeAll(pexaFile*, VilkHeader* header,
-                                             CValidationMessageBuffer* buffer) {
-    CVqComponentResourceScope scope;
-    const int count = vilkGetNoOfItems(header);
-    bool holds = count == m_ItemTypes.GetSize();
-    // Each item's type is read into a fresh variable: an item whose description cannot be read
-    // fails the check instead of being compared with the type of the item before it.
-    for (int i = 1; i <= count && holds; ++i) {
-        int itemType = 0;
-        if (vilkGetItemInfo(vilkItemD(header, i), &itemType, nullptr, nullptr, nullptr, nullptr,
-                            nullptr) != 0 ||
-            static_cast<UINT>(itemType) != m_ItemTypes.GetAt(i - 1))
-            holds = false;
-    }
-    if (buffer) {
-        CStringArray lines;
-        lines.Add(CString("Item types for all items in file are:"));
-        for (int i = 0; i < m_ItemTypes.GetSize(); ++i) {
-            const char* name = nullptr;
-            rimoGetItemTypeKey(static_cast<int>(m_ItemTypes.GetAt(i)), &name);
-            CString line;
-            line.Format("Item_%d: item type = %s", i + 1, name ? name : "");
-            lines.Add(line);
-        }
-        buffer->AddValidationMessage(Verdict(holds), lines);
-    }
+// An item whose description cannot be read fails the check instead of being compared with a
+// type it does not have.
+int CVqRqVilkGlobal::_IsVilkFile_ItemTypeAll(const Run& run) {
+    const std::vector<VqItemFacts>& items = run.items.dynamicItems;
+    bool holds = static_cast<int>(items.size()) == m_ItemTypes.GetSize();
+    for (std::size_t i = 0; i < items.size() && holds; ++i)
+        holds = items[i].infoRead &&
+                static_cast<UINT>(items[i].itemType) == m_ItemTypes[static_cast<int>(i)];
+    if (run.messages.Buffer()) run.messages.AddLines(Verdict(holds), run.messages.Text().itemTypes);
     return Verdict(holds);
 }
 
-int CVqRqVilkGlobal::_IsVilkFile_Projection(pexaFile*, VilkHeader* header,
-                                            CValidationMessageBuffer* buffer) {
-    CVqComponentResourceScope scope;
-    const CString shortName = CVqPRJParser::ShortName(FileProjection(header));
+int CVqRqVilkGlobal::_IsVilkFile_Projection(const Run& run) {
+    const CString shortName = CVqPRJParser::ShortName(FileProjection(run.header));
     const bool equal = m_Projection.Compare(shortName) == 0;
     const bool holds = m_ProjectionMode == 0 ? equal : !equal;
-    CString text;
-    text.Format(m_ProjectionMode == 0 ? "File projection == %s" : "File projection <> %s",
-                m_Projection.GetString());
-    Add(buffer, Verdict(holds), text);
+    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().projection);
     return Verdict(holds);
 }
 
-int CVqRqVilkGlobal::_IsVilkFile_ProjectionType(pexaFile*, VilkHeader* header,
-                                                CValidationMessageBuffer* buffer) {
-    CVqComponentResourceScope scope;
-    const bool geographical = CVqMapProjection::IsGeographical(FileProjection(header));
-    const bool wantGeographical = m_ProjectionType == 100157;
-    const bool holds = geographical == wantGeographical;
-    Add(buffer, Verdict(holds),
-        CString(wantGeographical ? "File projection is Geographical"
-                                 : "File projection is not Geographical"));
+int CVqRqVilkGlobal::_IsVilkFile_ProjectionType(const Run& run) {
+    const bool geographical = CVqMapProjection::IsGeographical(FileProjection(run.header));
+    const bool holds = geographical == (m_ProjectionType == kProjectionGeographical);
+    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().projectionType);
     return Verdict(holds);
 }

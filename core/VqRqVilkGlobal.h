@@ -1,16 +1,27 @@
 // CVqRqVilkGlobal: what a host demands of a data file as a whole.
 #pragma once
 
+#include "core/ItemFacts.h"
+#include "core/PreparedTexts.h"
 #include "core/ValidationMessageBuffer.h"
 #include "core/pexa/pexa.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
+
+namespace vq::detail {
+struct GlobalRun;
+struct GlobalTexts;
+}  // namespace vq::detail
 
 /// The global file request: value type, dimensions, item counts and types, data type,
 /// projection, and the grid of every item per axis (1 = X, 2 = Y, 3 = Z, 4 = F). Each request
 /// is a flag and a value; setters only record, and nothing clears a request.
 class CVqRqVilkGlobal {
 public:
+    /// The projection types of Set_ProjectionType: geographical, and not geographical.
+    static constexpr long kProjectionGeographical = 100157;
+    static constexpr long kProjectionNotGeographical = 100183;
+
     /// No request recorded: every flag and number 0, empty projection and item type list.
     CVqRqVilkGlobal();
     ~CVqRqVilkGlobal();
@@ -39,7 +50,8 @@ public:
     void Set_ItemTypeForAllItems(CUIntArray* types);
     /// Mode 0: the file's projection must be `name`; nonzero: it must not.
     void Set_Projection(CString name, int mode);
-    /// 100157: the projection must be geographical; anything else (stored as 100183): it must not.
+    /// kProjectionGeographical: the projection must be geographical; anything else (stored as
+    /// kProjectionNotGeographical): it must not.
     void Set_ProjectionType(long type);
     /// Per-axis requests (axis 1 = X ... 4 = F); an axis number outside 0 to 4 is ignored.
     /// All items, static and dynamic, must have this interval on the axis (relative tolerance
@@ -66,35 +78,32 @@ public:
 private:
     int _IsAnyRequistDefined() const { return m_bAnyRequest; }
 
-    int _IsVilkFile_PexaFloat(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer);
-    int _IsVilkFile_Dimensions(pexaFile* file, VilkHeader* header,
-                               CValidationMessageBuffer* buffer);
-    int _IsVilkFile_DynamicItemsDimensions(pexaFile* file, VilkHeader* header,
-                                           CValidationMessageBuffer* buffer);
-    int _IsVilkFile_AllItemsSameDimesionsAndSameSizeEq(pexaFile* file, VilkHeader* header,
-                                                       CValidationMessageBuffer* buffer);
-    int _IsVilkFile_AllItemsSameDimesionsAndSameSize(pexaFile* file, VilkHeader* header,
-                                                     CValidationMessageBuffer* buffer);
-    int _IsVilkFile_DataType(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer);
-    int _IsVilkFile_Projection(pexaFile* file, VilkHeader* header,
-                               CValidationMessageBuffer* buffer);
-    int _IsVilkFile_ProjectionType(pexaFile* file, VilkHeader* header,
-                                   CValidationMessageBuffer* buffer);
-    int _IsVilkFile_NoItems(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer);
-    int _IsVilkFile_ItemTypeAll(pexaFile* file, VilkHeader* header,
-                                CValidationMessageBuffer* buffer);
-    int _IsVilkFile_MinNoItems(pexaFile* file, VilkHeader* header,
-                               CValidationMessageBuffer* buffer);
-    int _IsVilkFile_MaxNoItems(pexaFile* file, VilkHeader* header,
-                               CValidationMessageBuffer* buffer);
-    int _IsVilkFile_Interval(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer);
-    int _IsVilkFile_DynamicInterval(pexaFile* file, VilkHeader* header,
-                                    CValidationMessageBuffer* buffer);
-    int _IsVilkFile_NoPoints(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer);
-    int _IsVilkFile_NoPointsDynamic(pexaFile* file, VilkHeader* header,
-                                    CValidationMessageBuffer* buffer);
-    int _IsVilkFile_MinNoPoints(pexaFile* file, VilkHeader* header,
-                                CValidationMessageBuffer* buffer);
+    // The checks. Each one works on the facts that IsVilkFileValid read once for all of them
+    // and adds its messages to the run's buffer.
+    using Run = vq::detail::GlobalRun;
+    int _IsVilkFile_PexaFloat(const Run& run);
+    int _IsVilkFile_Dimensions(const Run& run);
+    int _IsVilkFile_DynamicItemsDimensions(const Run& run);
+    int _IsVilkFile_AllItemsSameDimesionsAndSameSizeEq(const Run& run);
+    int _IsVilkFile_AllItemsSameDimesionsAndSameSize(const Run& run);
+    int _IsVilkFile_DataType(const Run& run);
+    int _IsVilkFile_Projection(const Run& run);
+    int _IsVilkFile_ProjectionType(const Run& run);
+    int _IsVilkFile_NoItems(const Run& run);
+    int _IsVilkFile_ItemTypeAll(const Run& run);
+    int _IsVilkFile_MinNoItems(const Run& run);
+    int _IsVilkFile_MaxNoItems(const Run& run);
+    int _IsVilkFile_Interval(const Run& run);
+    int _IsVilkFile_DynamicInterval(const Run& run);
+    int _IsVilkFile_NoPoints(const Run& run);
+    int _IsVilkFile_NoPointsDynamic(const Run& run);
+    int _IsVilkFile_MinNoPoints(const Run& run);
+
+    /// Which items the requested checks look at: 0 none, 1 the dynamic ones, 2 the static ones
+    /// too.
+    int _ItemsToRead() const;
+    /// The messages of every requested check, with the requested values filled in.
+    void _MakeTexts(vq::detail::GlobalTexts& texts);
 
     /// Display name of a data-file type number.
     CString GetDataFileTypeString(int type);
@@ -133,4 +142,8 @@ private:
     int m_NoPointsDynamic[5] = {};
     int m_bMinNoPoints[5] = {};
     int m_MinNoPoints[5] = {};
+
+    vq::detail::PreparedTexts<vq::detail::GlobalTexts> m_Texts;
+    /// The facts of the file being validated (their storage is kept for the next file).
+    VqFileItems m_Items;
 };

@@ -2,34 +2,28 @@
 // dimension count of the dynamic items, one common grid for all items).
 #include <cmath>
 
-#include "core/AxisLetter.h"
-#include "core/ComponentResources.h"
-#include "core/ItemGrid.h"
-#include "core/StaticItems.h"
-#include "core/StringIds.h"
 #include "core/VqRqVilkGlobal.h"
+#include "core/VqRqVilkGlobalRun.h"
+#include "core/pexa/VilkAxisKind.h"
+
+using vq::detail::All;
+using vq::detail::GlobalRun;
+using vq::detail::GlobalTexts;
+using vq::detail::Verdict;
 
 namespace {
-
-int Verdict(bool holds) {
-    return holds ? 1 : 0;
-}
-
-void Add(CValidationMessageBuffer* buffer, int verdict, const CString& text) {
-    if (buffer) buffer->AddValidationMessage(verdict, text);
-}
 
 enum class Compare { kCount, kMinCount, kInterval };
 
 // One of the five per-axis checks: which axes are requested with which values, how an item's
-// value is compared, whether static items take part, and the message of an axis.
+// value is compared, whether static items take part, and the messages of the axes.
 struct PerAxisCheck {
     const int* requested;
     const int* counts;
     const double* intervals;
     Compare compare;
     bool withStatic;
-    CString (*message)(int axis, int count, double interval);
+    const CString (GlobalTexts::*messages)[5];
 };
 
 // Whether a file's interval matches the requested one: within 0.001 of the file's value,
@@ -43,105 +37,60 @@ bool IntervalMatches(float fileInterval, double requested) {
 
 // Whether one item passes the check on one axis. An item that is not equidistant also gets the
 // message that an equidistant axis was expected.
-bool ItemPasses(absItemS* item, int axis, const PerAxisCheck& check,
-                CValidationMessageBuffer* buffer) {
-    const int kind = vilkGetItemAxisType(item);
-    if (kind == 1) return false;
-    VqItemGrid grid;
-    if (!VqIsEquidistantKind(kind)) {
-        CString text;
-        text.LoadString(IDS_EQUIDISTANT_SPATIAL_AXIS_EXPECTED_6701);
-        Add(buffer, 0, text);
+bool ItemPasses(const VqItemFacts& item, int axis, const PerAxisCheck& check,
+                const GlobalRun& run) {
+    if (item.kind == kVilkAxisNone) return false;
+    if (!VilkIsEquidistant(item.kind)) {
+        if (run.messages.Buffer()) run.messages.Add(0, run.messages.Text().equidistantExpected);
         return false;
     }
-    if (!VqReadEquidistantGrid(item, &grid)) return false;
-    if (VqAxesOfKind(kind) < axis) return false;
+    if (!item.gridRead || VilkAxisKindInfoOf(item.kind).dimensions < axis) return false;
     switch (check.compare) {
         case Compare::kCount:
-            return grid.counts[axis] == check.counts[axis];
+            return item.counts[axis] == check.counts[axis];
         case Compare::kMinCount:
-            return grid.counts[axis] >= check.counts[axis];
+            return item.counts[axis] >= check.counts[axis];
         case Compare::kInterval:
-            return IntervalMatches(grid.intervals[axis], check.intervals[axis]);
+            return IntervalMatches(item.intervals[axis], check.intervals[axis]);
     }
     return false;
 }
 
-int RunPerAxis(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer,
-               bool skipStatic, const PerAxisCheck& check) {
-    CVqComponentResourceScope scope;
+// Every item is examined on every requested axis, a failing one too, so that each non-
+// equidistant item is named once per axis; once an axis has failed, the messages of the axes
+// after it carry verdict 0 as well.
+int RunPerAxis(const GlobalRun& run, const PerAxisCheck& check) {
+    if (!(check.requested[1] || check.requested[2] || check.requested[3] || check.requested[4]))
+        return 1;
+    const bool withStatic = check.withStatic && run.withStatic;
     int result = 1;
     for (int axis = 1; axis <= 4; ++axis) {
         if (!check.requested[axis]) continue;
-        const int count = vilkGetNoOfItems(header);
-        for (int i = 1; i <= count; ++i)
-            if (!ItemPasses(vilkItemD(header, i), axis, check, buffer)) result = 0;
-        if (check.withStatic && !skipStatic) {
-            const bool walked = VqForEachStaticItem(header, file, [&](absItemS* item) {
-                if (!ItemPasses(item, axis, check, buffer)) result = 0;
-                return true;
-            });
-            if (!walked) result = 0;
+        for (const VqItemFacts& item : run.items.dynamicItems)
+            if (!ItemPasses(item, axis, check, run)) result = 0;
+        if (withStatic) {
+            for (const VqItemFacts& item : run.items.staticItems)
+                if (!ItemPasses(item, axis, check, run)) result = 0;
+            if (!run.items.staticRead) result = 0;
         }
-        Add(buffer, result,
-            check.message(axis, check.counts ? check.counts[axis] : 0,
-                          check.intervals ? check.intervals[axis] : 0.0));
+        if (run.messages.Buffer())
+            run.messages.Add(result, (run.messages.Text().*check.messages)[axis]);
     }
     return result;
 }
 
-CString NoPointsMessage(int axis, int count, double) {
-    CString text;
-    text.Format(IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC_6740, count, VqAxisLetter(axis));
-    return text;
+bool HasSize(int kind) {
+    const VilkGrid grid = VilkAxisKindInfoOf(kind).grid;
+    return grid == VilkGrid::kEquidistant || grid == VilkGrid::kNonEquidistant ||
+           grid == VilkGrid::kCurvilinear;
 }
 
-CString MinNoPointsMessage(int axis, int count, double) {
-    CString text;
-    text.Format(IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC_6741, count, VqAxisLetter(axis));
-    return text;
-}
-
-CString NoPointsDynamicMessage(int axis, int count, double) {
-    CString text;
-    text.Format("All dynamic items must have %d gridpoints in the %c-direction", count,
-                VqAxisLetter(axis));
-    return text;
-}
-
-CString IntervalMessage(int axis, int, double interval) {
-    CString text;
-    text.Format(IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC_6742, VqAxisLetter(axis), interval);
-    return text;
-}
-
-CString DynamicIntervalMessage(int axis, int, double interval) {
-    CString text;
-    text.Format(IDS_ALL_DYNAMIC_ITEMS_MUST_HAVE_AXIS, VqAxisLetter(axis), interval);
-    return text;
-}
-
-CString Loaded(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
-// The size of an item's grid as the same-grid checks compare it: the intervals of an
-// equidistant grid, the point counts of any other. False when the item has no such grid or
-// cannot be read.
-bool ReadSize(absItemS* item, VqItemGrid* grid) {
-    const int kind = vilkGetItemAxisType(item);
-    if (VqIsEquidistantKind(kind)) return VqReadEquidistantGrid(item, grid);
-    if (VqIsNonEquidistantKind(kind) || VqIsCurvilinearKind(kind))
-        return VqReadPointCounts(item, grid);
-    return false;
-}
-
-bool SameSize(const VqItemGrid& a, const VqItemGrid& b) {
-    const int axes = VqAxesOfKind(a.kind);
+// Whether two grids of the same kind have the same size: the same intervals (exactly, as single
+// precision) for equidistant grids, the same point counts for the others.
+bool SameSize(const VqItemFacts& a, const VqItemFacts& b) {
+    const int axes = VilkAxisKindInfoOf(a.kind).dimensions;
     for (int axis = 1; axis <= axes; ++axis) {
-        if (VqIsEquidistantKind(a.kind)) {
+        if (VilkIsEquidistant(a.kind)) {
             if (!(a.intervals[axis] == b.intervals[axis])) return false;
         } else if (a.counts[axis] != b.counts[axis]) {
             return false;
@@ -150,148 +99,91 @@ bool SameSize(const VqItemGrid& a, const VqItemGrid& b) {
     return true;
 }
 
+// Whether every item has the kind of the first dynamic item (static items unless skipped, all
+// of which could be read).
+bool SameKind(const GlobalRun& run, int kind) {
+    return vq::detail::AllItems(run, [kind](const VqItemFacts& item) { return item.kind == kind; });
+}
+
+// Whether every item for which `compared(kind)` is true has the size of `reference`.
+template <typename Compared>
+bool AllSameSize(const GlobalRun& run, const VqItemFacts& reference, Compared compared) {
+    return vq::detail::AllItems(run, [&](const VqItemFacts& item) {
+        return !compared(item.kind) || (item.gridRead && SameSize(reference, item));
+    });
+}
+
 }  // namespace
 
-int CVqRqVilkGlobal::_IsVilkFile_Interval(pexaFile* file, VilkHeader* header,
-                                          CValidationMessageBuffer* buffer) {
+int CVqRqVilkGlobal::_IsVilkFile_Interval(const Run& run) {
     return RunPerAxis(
-        file, header, buffer, m_bSkipStatic != 0,
-        {m_bInterval, nullptr, m_Interval, Compare::kInterval, true, IntervalMessage});
+        run, {m_bInterval, nullptr, m_Interval, Compare::kInterval, true, &GlobalTexts::interval});
 }
 
-int CVqRqVilkGlobal::_IsVilkFile_DynamicInterval(pexaFile* file, VilkHeader* header,
-                                                 CValidationMessageBuffer* buffer) {
-    return RunPerAxis(file, header, buffer, m_bSkipStatic != 0,
-                      {m_bDynamicInterval, nullptr, m_DynamicInterval, Compare::kInterval, false,
-                       DynamicIntervalMessage});
+int CVqRqVilkGlobal::_IsVilkFile_DynamicInterval(const Run& run) {
+    return RunPerAxis(run, {m_bDynamicInterval, nullptr, m_DynamicInterval, Compare::kInterval,
+                            false, &GlobalTexts::dynamicInterval});
 }
 
-int CVqRqVilkGlobal::_IsVilkFile_NoPoints(pexaFile* file, VilkHeader* header,
-                                          CValidationMessageBuffer* buffer) {
-    return RunPerAxis(file, header, buffer, m_bSkipStatic != 0,
-                      {m_bNoPoints, m_NoPoints, nullptr, Compare::kCount, true, NoPointsMessage});
-}
-
-int CVqRqVilkGlobal::_IsVilkFile_NoPointsDynamic(pexaFile* file, VilkHeader* header,
-                                                 CValidationMessageBuffer* buffer) {
-    return RunPerAxis(file, header, buffer, m_bSkipStatic != 0,
-                      {m_bNoPointsDynamic, m_NoPointsDynamic, nullptr, Compare::kCount, false,
-                       NoPointsDynamicMessage});
-}
-
-int CVqRqVilkGlobal::_IsVilkFile_MinNoPoints(pexaFile* file, VilkHeader* header,
-                                             CValidationMessageBuffer* buffer) {
+int CVqRqVilkGlobal::_IsVilkFile_NoPoints(const Run& run) {
     return RunPerAxis(
-        file, header, buffer, m_bSkipStatic != 0,
-        {m_bMinNoPoints, m_MinNoPoints, nullptr, Compare::kMinCount, true, MinNoPointsMessage});
+        run, {m_bNoPoints, m_NoPoints, nullptr, Compare::kCount, true, &GlobalTexts::noPoints});
 }
 
-int CVqRqVilkGlobal::_IsVilkFile_DynamicItemsDimensions(pexaFile*, VilkHeader* header,
-                                                        CValidationMessageBuffer* buffer) {
-    CVqComponentResourceScope scope;
-    bool holds = true;
-    const int count = vilkGetNoOfItems(header);
-    for (int i = 1; i <= count && holds; ++i)
-        if (VqItemDimensions(vilkItemD(header, i)) != m_DynamicDimensions) holds = false;
-    CString text;
-    text.Format(IDS_ALL_DYNAMIC_ITEMS_MUST_BE_DIMENSIONAL, m_DynamicDimensions);
-    Add(buffer, Verdict(holds), text);
+int CVqRqVilkGlobal::_IsVilkFile_NoPointsDynamic(const Run& run) {
+    return RunPerAxis(run, {m_bNoPointsDynamic, m_NoPointsDynamic, nullptr, Compare::kCount, false,
+                            &GlobalTexts::noPointsDynamic});
+}
+
+int CVqRqVilkGlobal::_IsVilkFile_MinNoPoints(const Run& run) {
+    return RunPerAxis(run, {m_bMinNoPoints, m_MinNoPoints, nullptr, Compare::kMinCount, true,
+                            &GlobalTexts::minNoPoints});
+}
+
+int CVqRqVilkGlobal::_IsVilkFile_DynamicItemsDimensions(const Run& run) {
+    const bool holds = All(run.items.dynamicItems, [this](const VqItemFacts& f) {
+        return f.dimensions == m_DynamicDimensions;
+    });
+    if (run.messages.Buffer())
+        run.messages.Add(Verdict(holds), run.messages.Text().dynamicDimensions);
     return Verdict(holds);
 }
 
 // Both same-grid checks take dynamic item 1 as the reference. A file without dynamic items has
 // no reference and counts as one grid: both parts pass and both messages are written. Static
 // items of the 4-dimensional equidistant kind are compared like dynamic ones.
-int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSizeEq(
-    pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer) {
-    CVqComponentResourceScope scope;
-    const int count = vilkGetNoOfItems(header);
-    absItemS* first = count > 0 ? vilkItemD(header, 1) : nullptr;
-    const int kind = first ? vilkGetItemAxisType(first) : 0;
-    VqItemGrid reference;
+int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSizeEq(const Run& run) {
+    const std::vector<VqItemFacts>& items = run.items.dynamicItems;
+    const VqItemFacts* first = items.empty() ? nullptr : &items.front();
     bool sameKind = true;
     if (first) {
-        if (VqIsNonEquidistantKind(kind))
+        const VilkGrid grid = VilkAxisKindInfoOf(first->kind).grid;
+        if (grid == VilkGrid::kNonEquidistant)
             sameKind = false;
-        else if (VqIsEquidistantKind(kind) && !VqReadEquidistantGrid(first, &reference))
+        else if (grid == VilkGrid::kEquidistant && !first->gridRead)
             sameKind = false;
-        for (int i = 1; i <= count && sameKind; ++i)
-            if (vilkGetItemAxisType(vilkItemD(header, i)) != kind) sameKind = false;
-        if (sameKind && !m_bSkipStatic) {
-            const bool walked = VqForEachStaticItem(header, file, [&](absItemS* item) {
-                if (vilkGetItemAxisType(item) != kind) sameKind = false;
-                return sameKind;
-            });
-            sameKind = sameKind && walked;
-        }
+        else
+            sameKind = SameKind(run, first->kind);
     }
-    Add(buffer, Verdict(sameKind), Loaded(IDS_THE_SPATIAL_COORDINATE_SYSTEM_SHALL_BE));
+    if (run.messages.Buffer())
+        run.messages.Add(Verdict(sameKind), run.messages.Text().sameEquidistantKind);
     if (!sameKind) return 0;
 
-    bool sameSize = true;
-    if (first) {
-        for (int i = 1; i <= count && sameSize; ++i) {
-            absItemS* item = vilkItemD(header, i);
-            if (!VqIsEquidistantKind(vilkGetItemAxisType(item))) continue;
-            VqItemGrid grid;
-            sameSize = VqReadEquidistantGrid(item, &grid) && SameSize(reference, grid);
-        }
-        if (sameSize && !m_bSkipStatic) {
-            const bool walked = VqForEachStaticItem(header, file, [&](absItemS* item) {
-                if (!VqIsEquidistantKind(vilkGetItemAxisType(item))) return true;
-                VqItemGrid grid;
-                sameSize = VqReadEquidistantGrid(item, &grid) && SameSize(reference, grid);
-                return sameSize;
-            });
-            sameSize = sameSize && walked;
-        }
-    }
-    Add(buffer, Verdict(sameSize), Loaded(IDS_ALL_ITEMS_SHALL_HAVE_THE_SAME));
+    const bool sameSize = !first || AllSameSize(run, *first, VilkIsEquidistant);
+    if (run.messages.Buffer()) run.messages.Add(Verdict(sameSize), run.messages.Text().sameSize);
     return Verdict(sameSize);
 }
 
-int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSize(
-    pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer) {
-    CVqComponentResourceScope scope;
-    const int count = vilkGetNoOfItems(header);
-    absItemS* first = count > 0 ? vilkItemD(header, 1) : nullptr;
-    const int kind = first ? vilkGetItemAxisType(first) : 0;
-    VqItemGrid reference;
-    const bool hasSize = first && ReadSize(first, &reference);
-    bool sameKind = true;
-    if (first) {
-        for (int i = 1; i <= count && sameKind; ++i)
-            if (vilkGetItemAxisType(vilkItemD(header, i)) != kind) sameKind = false;
-        if (sameKind && !m_bSkipStatic) {
-            const bool walked = VqForEachStaticItem(header, file, [&](absItemS* item) {
-                if (vilkGetItemAxisType(item) != kind) sameKind = false;
-                return sameKind;
-            });
-            sameKind = sameKind && walked;
-        }
-    }
-    Add(buffer, Verdict(sameKind), Loaded(IDS_THE_SPATIAL_COORDINATE_SYSTEM_HAS_NO));
+int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSize(const Run& run) {
+    const std::vector<VqItemFacts>& items = run.items.dynamicItems;
+    const VqItemFacts* first = items.empty() ? nullptr : &items.front();
+    const bool sameKind = !first || SameKind(run, first->kind);
+    if (run.messages.Buffer()) run.messages.Add(Verdict(sameKind), run.messages.Text().sameKind);
     if (!sameKind) return 0;
 
     // All items have the reference's kind now; kinds without a size are not compared.
-    bool sameSize = true;
-    const bool comparable =
-        VqIsEquidistantKind(kind) || VqIsNonEquidistantKind(kind) || VqIsCurvilinearKind(kind);
-    if (first && comparable) {
-        sameSize = hasSize;
-        for (int i = 1; i <= count && sameSize; ++i) {
-            VqItemGrid grid;
-            sameSize = ReadSize(vilkItemD(header, i), &grid) && SameSize(reference, grid);
-        }
-        if (sameSize && !m_bSkipStatic) {
-            const bool walked = VqForEachStaticItem(header, file, [&](absItemS* item) {
-                VqItemGrid grid;
-                sameSize = ReadSize(item, &grid) && SameSize(reference, grid);
-                return sameSize;
-            });
-            sameSize = sameSize && walked;
-        }
-    }
-    Add(buffer, Verdict(sameSize), Loaded(IDS_ALL_ITEMS_SHALL_HAVE_THE_SAME));
+    const bool sameSize =
+        !first || !HasSize(first->kind) || (first->gridRead && AllSameSize(run, *first, HasSize));
+    if (run.messages.Buffer()) run.messages.Add(Verdict(sameSize), run.messages.Text().sameSize);
     return Verdict(sameSize);
 }

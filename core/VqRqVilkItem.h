@@ -1,12 +1,17 @@
 // CVqRqVilkItem: what one item of a data file must look like, and the checks of items and files.
 #pragma once
 
+#include "core/PreparedTexts.h"
 #include "core/ValidationMessageBuffer.h"
 #include "core/pexa/pexa.h"
 #include "platform/Arrays.h"
 #include "platform/CObject.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
+
+namespace vq::detail {
+struct ItemTexts;
+}
 
 /// One item request: a set of constraints, each with a flag telling whether it is set. A
 /// constraint that is not set is not tested. Axis numbers are 1 = X, 2 = Y, 3 = Z, 4 = F.
@@ -108,6 +113,9 @@ protected:
     int _ValidateItemMinNoPoints(absItemS* item, int axis, CValidationMessageBuffer* buffer);
 
 private:
+    /// The messages and the description of the request, with the requested values filled in.
+    void _MakeTexts(vq::detail::ItemTexts& texts) const;
+
     double m_dMinimum = 0.0;
     int m_bMinimum = 0;
     double m_dMaximum = 0.0;
@@ -136,4 +144,6 @@ private:
     double m_dLongitude = 0.0;
     double m_dLatitude = 0.0;
     CString m_strProjection;
+
+    vq::detail::PreparedTexts<vq::detail::ItemTexts> m_Texts;
 };

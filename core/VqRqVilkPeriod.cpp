@@ -1,94 +1,58 @@
 // CVqRqVilkPeriod: the checks of a data file's time axis against the period request.
 #include "core/VqRqVilkPeriod.h"
 
-#include <cstdio>
-
-#include "core/ComponentResources.h"
+#include "core/CheckSupport.h"
 #include "core/StringIds.h"
+#include "core/TimeAxis.h"
 #include "core/rimo/rimo.h"
 
+using vq::detail::FormatText;
+using vq::detail::LoadText;
+using vq::detail::UnitName;
+using vq::detail::Verdict;
+
+namespace vq::detail {
+
+/// The messages of the period request, with the requested values filled in. The messages of the
+/// equivalence part name the file's unit too; what follows it is prepared here.
+struct PeriodTexts {
+    CString header;
+    CString startNoCalendar;
+    CString startBefore;
+    CString endNoCalendar;
+    CString endAfter;
+    CString kind;
+    CString unitEqual;
+    CStringArray unitEqualLines;
+    /// "] equivalent with [unit]", one per requested unit (with its separator).
+    CStringArray equivalentTails;
+    CString steps;
+    CString timeStep;
+};
+
+/// The messages of the equivalence part for one file unit: "Axis unit [" + the file unit +
+/// the prepared tail of each requested unit.
+struct PeriodUnitTexts {
+    std::shared_ptr<const PeriodTexts> texts;  ///< the texts they were made from
+    long fileUnit = 0;
+    CString single;
+    CStringArray lines;
+};
+
+/// One validation: the file's time axis and its period, read once, and where the messages go.
+struct PeriodRun {
+    VqTimeAxis axis;
+    bool periodRead = false;
+    COleDateTime start;
+    COleDateTime end;
+    Messages<PeriodTexts> messages;
+};
+
+}  // namespace vq::detail
+
+using vq::detail::PeriodTexts;
+
 namespace {
-
-int Verdict(bool holds) {
-    return holds ? 1 : 0;
-}
-
-CString UnitName(long key) {
-    const char* text = nullptr;
-    rimoGetUnitKey(static_cast<int>(key), &text);
-    return CString(text ? text : "");
-}
-
-CString Loaded(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
-void Add(CValidationMessageBuffer* buffer, int verdict, const CString& text) {
-    if (buffer) buffer->AddValidationMessage(verdict, text);
-}
-
-// The number of time steps of the file's axis, whatever its kind. False when the axis is of
-// none of the four kinds or cannot be read.
-bool ReadStepCount(VilkHeader* header, int* steps) {
-    switch (vilkGetTimeAxisType(header)) {
-        case TimeAxisEqRelative:
-            return vilkGetEqTimeAxis(header, nullptr, nullptr, nullptr, nullptr, steps, nullptr) ==
-                   0;
-        case TimeAxisNeqRelative:
-            return vilkGetNeqTimeAxis(header, nullptr, nullptr, nullptr, nullptr, steps, nullptr) ==
-                   0;
-        case TimeAxisEqCalendar:
-            return vilkGetEqCalendarAxis(header, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                         nullptr, steps, nullptr) == 0;
-        case TimeAxisNeqCalendar:
-            return vilkGetNeqCalendarAxis(header, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                          nullptr, steps, nullptr) == 0;
-        default:
-            return false;
-    }
-}
-
-// The unit key of the file's axis into `fileUnit` (0 when the axis has none of the four kinds
-// or cannot be read); false in that case, so that no unit request holds for an unread axis.
-bool ReadAxisUnit(VilkHeader* header, long* fileUnit) {
-    int unit = 0;
-    int result = 1;
-    switch (vilkGetTimeAxisType(header)) {
-        case TimeAxisEqRelative:
-            result = vilkGetEqTimeAxis(header, &unit, nullptr, nullptr, nullptr, nullptr, nullptr);
-            break;
-        case TimeAxisNeqRelative:
-            result = vilkGetNeqTimeAxis(header, &unit, nullptr, nullptr, nullptr, nullptr, nullptr);
-            break;
-        case TimeAxisEqCalendar:
-            result = vilkGetEqCalendarAxis(header, nullptr, nullptr, &unit, nullptr, nullptr,
-                                           nullptr, nullptr, nullptr);
-            break;
-        case TimeAxisNeqCalendar:
-            result = vilkGetNeqCalendarAxis(header, nullptr, nullptr, &unit, nullptr, nullptr,
-                                            nullptr, nullptr, nullptr);
-            break;
-        default:
-            break;
-    }
-    *fileUnit = result == 0 ? unit : 0;
-    return result == 0;
-}
-
-// Reads "Y-M-D" and "H:M:S" exactly: three numbers each and nothing after them.
-bool ScanDate(const char* text, int* a, int* b, int* c) {
-    if (!text) return false;
-    int used = 0;
-    return std::sscanf(text, "%d-%d-%d%n", a, b, c, &used) == 3 && text[used] == '\0';
-}
-
-bool ScanTime(const char* text, int* a, int* b, int* c) {
-    if (!text) return false;
-    int used = 0;
-    return std::sscanf(text, "%d:%d:%d%n", a, b, c, &used) == 3 && text[used] == '\0';
-}
 
 // Name of a requested axis kind in the kind check's message.
 CString KindName(TimeAxisType kind, bool secondsAxis) {
@@ -107,6 +71,24 @@ CString KindName(TimeAxisType kind, bool secondsAxis) {
     return CString();
 }
 
+// The requested units of a part of the axis check: the single unit as a list of one, else the
+// list (the single request takes precedence when both are set).
+struct RequestedUnits {
+    bool single;
+    long unit;
+    const CUIntArray& list;
+
+    int Count() const { return single ? 1 : list.GetSize(); }
+    long At(int i) const { return single ? unit : static_cast<long>(list[i]); }
+    // Whether `matches(unit)` holds for any of them; an empty list has none that does.
+    template <typename Matches>
+    bool Any(Matches matches) const {
+        for (int i = 0; i < Count(); ++i)
+            if (matches(At(i))) return true;
+        return false;
+    }
+};
+
 }  // namespace
 
 CVqRqVilkPeriod::CVqRqVilkPeriod() : m_StartDate(0.0), m_EndDate(0.0), m_DateTolerance(1e-8) {}
@@ -118,79 +100,135 @@ CVqRqVilkPeriod::~CVqRqVilkPeriod() {
 
 void CVqRqVilkPeriod::SetStartDate(COleDateTime date) {
     m_StartDate = date;
-    m_bStartDate = 1;
-    m_bAnyRequest = 1;
+    m_bStartDate = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetEndDate(COleDateTime date) {
     m_EndDate = date;
-    m_bEndDate = 1;
-    m_bAnyRequest = 1;
+    m_bEndDate = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetEqCalendarAxis() {
-    m_bEqCalendarAxis = 1;
-    m_bAnyRequest = 1;
+    m_bEqCalendarAxis = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetTimeAxisType(TimeAxisType type) {
     m_TimeAxisType = type;
-    m_bTimeAxisType = 1;
-    m_bAnyRequest = 1;
+    m_bTimeAxisType = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetNoTimeStep(int n) {
     m_NoTimeStep = n;
-    m_bNoTimeStep = 1;
-    m_bAnyRequest = 1;
+    m_bNoTimeStep = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetMinNoTimeStep(int n) {
     m_NoTimeStep = n;
-    m_bMinNoTimeStep = 1;
-    m_bAnyRequest = 1;
+    m_bMinNoTimeStep = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetTimeStep(double length) {
     m_TimeStep = length;
-    m_bTimeStep = 1;
-    m_bAnyRequest = 1;
+    m_bTimeStep = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetAxisRimoUnit(long unit) {
     m_AxisRimoUnit = unit;
-    m_bAxisRimoUnit = 1;
-    m_bAnyRequest = 1;
+    m_bAxisRimoUnit = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetAxisRimoUnitEquivalentWith(long unit) {
     m_AxisRimoUnitEquivalentWith = unit;
-    m_bAxisRimoUnitEquivalentWith = 1;
-    m_bAnyRequest = 1;
+    m_bAxisRimoUnitEquivalentWith = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetAxisMultiRimoUnit(const CUIntArray& units) {
     m_AxisMultiRimoUnit.Copy(units);
-    m_bAxisMultiRimoUnit = 1;
-    m_bAnyRequest = 1;
+    m_bAxisMultiRimoUnit = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetAxisMultiRimoUnitEquivalentWith(const CUIntArray& units) {
     m_AxisMultiRimoUnitEquivalentWith.Copy(units);
-    m_bAxisMultiRimoUnitEquivalentWith = 1;
-    m_bAnyRequest = 1;
+    m_bAxisMultiRimoUnitEquivalentWith = m_bAnyRequest = 1;
+    m_Texts.Reset();
 }
 
+void CVqRqVilkPeriod::_MakeTexts(PeriodTexts& t) {
+    t.header = LoadText(IDS_VALIDATION_OF_DATA_PERIOD);
+    if (m_bStartDate) {
+        t.startNoCalendar = LoadText(IDS_START_DATE_OF_DATA_PERIOD_NO);
+        t.startBefore = LoadText(IDS_START_DATE_OF_DATA_PERIOD_BEFORE) + m_StartDate.Format();
+    }
+    if (m_bEndDate) {
+        t.endNoCalendar = LoadText(IDS_END_DATE_OF_DATA_PERIOD_NO);
+        t.endAfter = LoadText(IDS_END_DATE_OF_DATA_PERIOD_AFTER) + m_EndDate.Format();
+    }
+    if (m_bEqCalendarAxis) {
+        t.kind = LoadText(IDS_EQUIDISTANT_CALENDAR_AXIS);
+    } else if (m_bTimeAxisType) {
+        // A relative axis is named for seconds when a requested unit is equivalent to the second
+        // (the unit lists are not looked at).
+        const bool secondsAxis =
+            (m_bAxisRimoUnit && rimoUnitsEqv(static_cast<int>(m_AxisRimoUnit), RIMO_UNIT_SECOND)) ||
+            (m_bAxisRimoUnitEquivalentWith &&
+             rimoUnitsEqv(static_cast<int>(m_AxisRimoUnitEquivalentWith), RIMO_UNIT_SECOND));
+        t.kind = KindName(m_TimeAxisType, secondsAxis);
+    }
+    // The two lists part their lines differently: " or " (with a blank after it) in the unit
+    // list, " or" (without) in the equivalence list; users see both forms and keep them.
+    if (m_bAxisRimoUnit) {
+        t.unitEqual = "Axis unit equal [" + UnitName(m_AxisRimoUnit) + "]";
+    } else if (m_bAxisMultiRimoUnit) {
+        const int count = m_AxisMultiRimoUnit.GetSize();
+        for (int i = 0; i < count; ++i) {
+            CString line =
+                "Axis unit equal [" + UnitName(static_cast<long>(m_AxisMultiRimoUnit[i])) + "]";
+            if (i + 1 < count) line += " or ";
+            t.unitEqualLines.Add(line);
+        }
+    }
+    if (m_bAxisRimoUnitEquivalentWith || m_bAxisMultiRimoUnitEquivalentWith) {
+        const RequestedUnits units{m_bAxisRimoUnitEquivalentWith != 0, m_AxisRimoUnitEquivalentWith,
+                                   m_AxisMultiRimoUnitEquivalentWith};
+        for (int i = 0; i < units.Count(); ++i) {
+            CString tail = "] equivalent with [" + UnitName(units.At(i)) + "]";
+            if (!units.single && i + 1 < units.Count()) tail += " or";
+            t.equivalentTails.Add(tail);
+        }
+    }
+    if (m_bNoTimeStep)
+        t.steps = FormatText(IDS_NO_OF_TIME_STEPS, m_NoTimeStep);
+    else if (m_bMinNoTimeStep)
+        t.steps = FormatText(IDS_NO_OF_TIME_STEPS_AT_LEAST, m_NoTimeStep);
+    if (m_bTimeStep) t.timeStep = FormatText(IDS_TIME_STEP_LENGTH, m_TimeStep);
+}
+
+// The time axis is read once, and its period computed once, for all the checks; the messages
+// come from texts made once per request and language, and only when there is a buffer.
 int CVqRqVilkPeriod::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffer* buffer) {
     if (!m_bAnyRequest) return 1;
-    CVqComponentResourceScope scope;
-    if (buffer) buffer->AddHeader(Loaded(IDS_VALIDATION_OF_DATA_PERIOD));
+    std::shared_ptr<const PeriodTexts> texts;
+    if (buffer) texts = m_Texts.Get([this](PeriodTexts& t) { _MakeTexts(t); });
+    Run run{
+        VqReadTimeAxis(header), false, COleDateTime(), COleDateTime(), {buffer, std::move(texts)}};
+    if (m_bStartDate || m_bEndDate) run.periodRead = VqTimePeriod(run.axis, &run.start, &run.end);
+    if (buffer) run.messages.AddHeader(run.messages.Text().header);
     int valid = 1;
-    valid &= _IsVilkStartDateOK(header, buffer);
-    valid &= _IsVilkEndDateOK(header, buffer);
-    valid &= _IsVilkTimeAxisTypeOK(header, buffer);
-    valid &= _IsVilkNoOfTimeStepOK(header, buffer);
-    valid &= _IsVilkTimeStepOK(header, buffer);
+    valid &= _IsVilkStartDateOK(run);
+    valid &= _IsVilkEndDateOK(run);
+    valid &= _IsVilkTimeAxisTypeOK(run);
+    valid &= _IsVilkNoOfTimeStepOK(run);
+    valid &= _IsVilkTimeStepOK(run);
     return valid;
 }
 
@@ -199,195 +237,130 @@ int CVqRqVilkPeriod::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffe
 // date made of unread numbers is ever used.
 int CVqRqVilkPeriod::GetVILKTimePeriod(VilkHeader* header, COleDateTime* start, COleDateTime* end) {
     if (!header) return 0;
-    const char* dateText = nullptr;
-    const char* timeText = nullptr;
-    int unit = 0;
-    int steps = 0;
-    double length = 0.0;
-    switch (vilkGetTimeAxisType(header)) {
-        case TimeAxisEqCalendar: {
-            double step = 0.0;
-            if (vilkGetEqCalendarAxis(header, &dateText, &timeText, &unit, nullptr, nullptr, &step,
-                                      &steps, nullptr) != 0)
-                return 0;
-            length = (steps - 1) * step;
-            break;
-        }
-        case TimeAxisNeqCalendar:
-            if (vilkGetNeqCalendarAxis(header, &dateText, &timeText, &unit, nullptr, nullptr,
-                                       &length, nullptr, nullptr) != 0)
-                return 0;
-            break;
-        default:
-            return 0;
-    }
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (!ScanDate(dateText, &year, &month, &day) || !ScanTime(timeText, &hour, &minute, &second))
-        return 0;
-
-    COleDateTime first;
-    first.SetDateTime(year, month, day, hour, minute, second);
-    if (start) *start = first;
-
-    double seconds = 0.0;
-    double days = 0.0;
-    if (!rimoConvertUnit(unit, length, RIMO_UNIT_SECOND, &seconds)) return 0;
-    if (!rimoConvertUnit(RIMO_UNIT_SECOND, seconds, RIMO_UNIT_DAY, &days)) return 0;
-    if (end) {
-        *end = first + COleDateTimeSpan(days);
-        end->SetStatus(COleDateTime::valid);
-    }
-    return 1;
+    return VqTimePeriod(VqReadTimeAxis(header), start, end) ? 1 : 0;
 }
 
-int CVqRqVilkPeriod::_IsVilkStartDateOK(VilkHeader* header, CValidationMessageBuffer* buffer) {
+// The file must begin at or before the requested start, within the tolerance.
+int CVqRqVilkPeriod::_IsVilkStartDateOK(const Run& run) {
     if (!m_bStartDate) return 1;
-    CVqComponentResourceScope scope;
-    COleDateTime fileStart, fileEnd;
-    if (!GetVILKTimePeriod(header, &fileStart, &fileEnd)) {
-        Add(buffer, 0, Loaded(IDS_START_DATE_OF_DATA_PERIOD_NO));
+    const bool buffer = run.messages.Buffer() != nullptr;
+    if (!run.periodRead) {
+        if (buffer) run.messages.Add(0, run.messages.Text().startNoCalendar);
         return 0;
     }
-    int ok = 1;
-    COleDateTime earliest = fileStart - m_DateTolerance;
-    if (m_StartDate.GetStatus() == COleDateTime::valid && earliest > m_StartDate) ok = 0;
-    Add(buffer, ok, Loaded(IDS_START_DATE_OF_DATA_PERIOD_BEFORE) + m_StartDate.Format());
-    return ok;
-}
-
-int CVqRqVilkPeriod::_IsVilkEndDateOK(VilkHeader* header, CValidationMessageBuffer* buffer) {
-    if (!m_bEndDate) return 1;
-    CVqComponentResourceScope scope;
-    COleDateTime fileStart, fileEnd;
-    if (!GetVILKTimePeriod(header, &fileStart, &fileEnd)) {
-        Add(buffer, 0, Loaded(IDS_END_DATE_OF_DATA_PERIOD_NO));
-        return 0;
-    }
-    int ok = 1;
-    COleDateTime latest = fileEnd + m_DateTolerance;
-    if (m_EndDate.GetStatus() == COleDateTime::valid && m_EndDate > latest) ok = 0;
-    Add(buffer, ok, Loaded(IDS_END_DATE_OF_DATA_PERIOD_AFTER) + m_EndDate.Format());
-    return ok;
-}
-
-int CVqRqVilkPeriod::_IsVilkTimeAxisTypeOK(VilkHeader* header, CValidationMessageBuffer* buffer) {
-    if (m_bNoTimeStep && m_NoTimeStep == 1) return 1;
-    CVqComponentResourceScope scope;
-    int result = 1;
-    const int kind = vilkGetTimeAxisType(header);
-
-    if (m_bEqCalendarAxis) {
-        bool holds = kind == TimeAxisEqCalendar;
-        if (!holds && (kind == TimeAxisEqRelative || kind == TimeAxisNeqRelative ||
-                       kind == TimeAxisNeqCalendar)) {
-            int steps = 0;
-            holds = ReadStepCount(header, &steps) && steps == 1;
-        }
-        if (!holds) result = 0;
-        Add(buffer, Verdict(holds), Loaded(IDS_EQUIDISTANT_CALENDAR_AXIS));
-    } else if (m_bTimeAxisType) {
-        const bool holds = kind == m_TimeAxisType;
-        const bool secondsAxis =
-            (m_bAxisRimoUnit && rimoUnitsEqv(static_cast<int>(m_AxisRimoUnit), RIMO_UNIT_SECOND)) ||
-            (m_bAxisRimoUnitEquivalentWith &&
-             rimoUnitsEqv(static_cast<int>(m_AxisRimoUnitEquivalentWith), RIMO_UNIT_SECOND));
-        if (!holds) result = 0;
-        Add(buffer, Verdict(holds), KindName(m_TimeAxisType, secondsAxis));
-    }
-
-    if (m_bAxisRimoUnit || m_bAxisMultiRimoUnit) {
-        long fileUnit = 0;
-        const bool read = ReadAxisUnit(header, &fileUnit);
-        if (m_bAxisRimoUnit) {
-            const bool holds = read && fileUnit == m_AxisRimoUnit;
-            if (!holds) result = 0;
-            Add(buffer, Verdict(holds), "Axis unit equal [" + UnitName(m_AxisRimoUnit) + "]");
-        } else {
-            bool holds = false;
-            CStringArray lines;
-            const int count = m_AxisMultiRimoUnit.GetSize();
-            for (int i = 0; i < count; ++i) {
-                const long unit = static_cast<long>(m_AxisMultiRimoUnit.GetAt(i));
-                if (read && fileUnit == unit) holds = true;
-                CString line = "Axis unit equal [" + UnitName(unit) + "]";
-                if (i + 1 < count) line += " or ";
-                lines.Add(line);
-            }
-            if (!holds) result = 0;
-            if (buffer) buffer->AddValidationMessage(Verdict(holds), lines);
-        }
-    }
-
-    if (m_bAxisRimoUnitEquivalentWith || m_bAxisMultiRimoUnitEquivalentWith) {
-        long fileUnit = 0;
-        const bool read = ReadAxisUnit(header, &fileUnit);
-        const CString fileText = UnitName(fileUnit);
-        if (m_bAxisRimoUnitEquivalentWith) {
-            const bool holds =
-                read && rimoUnitsEqv(static_cast<int>(fileUnit),
-                                     static_cast<int>(m_AxisRimoUnitEquivalentWith)) != 0;
-            if (!holds) result = 0;
-            Add(buffer, Verdict(holds),
-                "Axis unit [" + fileText + "] equivalent with [" +
-                    UnitName(m_AxisRimoUnitEquivalentWith) + "]");
-        } else {
-            bool holds = false;
-            CStringArray lines;
-            const int count = m_AxisMultiRimoUnitEquivalentWith.GetSize();
-            for (int i = 0; i < count; ++i) {
-                const long unit = static_cast<long>(m_AxisMultiRimoUnitEquivalentWith.GetAt(i));
-                if (read && rimoUnitsEqv(static_cast<int>(fileUnit), static_cast<int>(unit)))
-                    holds = true;
-                CString line =
-                    "Axis unit [" + fileText + "] equivalent with [" + UnitName(unit) + "]";
-                if (i + 1 < count) line += " or";
-                lines.Add(line);
-            }
-            if (!holds) result = 0;
-            if (buffer) buffer->AddValidationMessage(Verdict(holds), lines);
-        }
-    }
-    return result;
-}
-
-int CVqRqVilkPeriod::_IsVilkNoOfTimeStepOK(VilkHeader* header, CValidationMessageBuffer* buffer) {
-    if (!m_bNoTimeStep && !m_bMinNoTimeStep) return 1;
-    CVqComponentResourceScope scope;
-    int steps = 0;
-    const bool read = ReadStepCount(header, &steps);
-    bool holds;
-    CString text;
-    if (m_bNoTimeStep) {
-        holds = read && steps == m_NoTimeStep;
-        text.Format(IDS_NO_OF_TIME_STEPS, m_NoTimeStep);
-    } else {
-        holds = read && steps >= m_NoTimeStep;
-        text.Format(IDS_NO_OF_TIME_STEPS_AT_LEAST, m_NoTimeStep);
-    }
-    Add(buffer, Verdict(holds), text);
+    const COleDateTime earliest = run.start - m_DateTolerance;
+    const bool holds = m_StartDate.GetStatus() != COleDateTime::valid || !(earliest > m_StartDate);
+    if (buffer) run.messages.Add(Verdict(holds), run.messages.Text().startBefore);
     return Verdict(holds);
 }
 
-int CVqRqVilkPeriod::_IsVilkTimeStepOK(VilkHeader* header, CValidationMessageBuffer* buffer) {
-    if (!m_bTimeStep) return 1;
-    CVqComponentResourceScope scope;
-    double step = 0.0;
-    bool read = false;
-    switch (vilkGetTimeAxisType(header)) {
-        case TimeAxisEqRelative:
-            read =
-                vilkGetEqTimeAxis(header, nullptr, nullptr, nullptr, &step, nullptr, nullptr) == 0;
-            break;
-        case TimeAxisEqCalendar:
-            read = vilkGetEqCalendarAxis(header, nullptr, nullptr, nullptr, nullptr, nullptr, &step,
-                                         nullptr, nullptr) == 0;
-            break;
-        default:
-            break;
+// The file must end at or after the requested end, within the tolerance.
+int CVqRqVilkPeriod::_IsVilkEndDateOK(const Run& run) {
+    if (!m_bEndDate) return 1;
+    const bool buffer = run.messages.Buffer() != nullptr;
+    if (!run.periodRead) {
+        if (buffer) run.messages.Add(0, run.messages.Text().endNoCalendar);
+        return 0;
     }
-    const bool holds = read && step == m_TimeStep;
-    CString text;
-    text.Format(IDS_TIME_STEP_LENGTH, m_TimeStep);
-    Add(buffer, Verdict(holds), text);
+    const COleDateTime latest = run.end + m_DateTolerance;
+    const bool holds = m_EndDate.GetStatus() != COleDateTime::valid || !(m_EndDate > latest);
+    if (buffer) run.messages.Add(Verdict(holds), run.messages.Text().endAfter);
+    return Verdict(holds);
+}
+
+// A request for exactly one time step makes the kind and the unit of the axis irrelevant.
+int CVqRqVilkPeriod::_IsVilkTimeAxisTypeOK(const Run& run) {
+    if (m_bNoTimeStep && m_NoTimeStep == 1) return 1;
+    bool holds = _IsAxisKindOK(run);
+    holds = _IsAxisUnitOK(run) && holds;
+    holds = _IsAxisUnitEquivalentOK(run) && holds;
+    return Verdict(holds);
+}
+
+// An equidistant calendar axis is also met by an axis of any other kind that has just one time
+// step; it takes precedence over a requested kind.
+bool CVqRqVilkPeriod::_IsAxisKindOK(const Run& run) {
+    const int kind = run.axis.kind;
+    bool holds;
+    if (m_bEqCalendarAxis)
+        holds = kind == TimeAxisEqCalendar ||
+                ((kind == TimeAxisEqRelative || kind == TimeAxisNeqRelative ||
+                  kind == TimeAxisNeqCalendar) &&
+                 run.axis.read && run.axis.steps == 1);
+    else if (m_bTimeAxisType)
+        holds = kind == m_TimeAxisType;
+    else
+        return true;
+    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().kind);
+    return holds;
+}
+
+// The axis unit must equal the requested one, or one of the list; an unread axis has no unit.
+bool CVqRqVilkPeriod::_IsAxisUnitOK(const Run& run) {
+    if (!m_bAxisRimoUnit && !m_bAxisMultiRimoUnit) return true;
+    const RequestedUnits units{m_bAxisRimoUnit != 0, m_AxisRimoUnit, m_AxisMultiRimoUnit};
+    const bool holds = run.axis.read && units.Any([&](long unit) { return run.axis.unit == unit; });
+    if (run.messages.Buffer()) {
+        if (units.single)
+            run.messages.Add(Verdict(holds), run.messages.Text().unitEqual);
+        else
+            run.messages.AddLines(Verdict(holds), run.messages.Text().unitEqualLines);
+    }
+    return holds;
+}
+
+// The axis unit must be equivalent with the requested one, or with one of the list. The
+// messages name the file's unit (the unit of key 0 for an unread axis).
+bool CVqRqVilkPeriod::_IsAxisUnitEquivalentOK(const Run& run) {
+    if (!m_bAxisRimoUnitEquivalentWith && !m_bAxisMultiRimoUnitEquivalentWith) return true;
+    const RequestedUnits units{m_bAxisRimoUnitEquivalentWith != 0, m_AxisRimoUnitEquivalentWith,
+                               m_AxisMultiRimoUnitEquivalentWith};
+    const long fileUnit = run.axis.read ? run.axis.unit : 0;
+    const bool holds = run.axis.read && units.Any([&](long unit) {
+        return rimoUnitsEqv(static_cast<int>(fileUnit), static_cast<int>(unit)) != 0;
+    });
+    if (run.messages.Buffer()) {
+        if (!m_UnitTexts || m_UnitTexts->texts != run.messages.Shared() ||
+            m_UnitTexts->fileUnit != fileUnit) {
+            auto made = std::make_shared<vq::detail::PeriodUnitTexts>();
+            made->texts = run.messages.Shared();
+            made->fileUnit = fileUnit;
+            const CString head = "Axis unit [" + UnitName(fileUnit);
+            const CStringArray& tails = run.messages.Text().equivalentTails;
+            if (units.single)
+                made->single = head + tails[0];
+            else
+                for (int i = 0; i < tails.GetSize(); ++i) made->lines.Add(head + tails[i]);
+            m_UnitTexts = std::move(made);
+        }
+        const vq::detail::Messages<vq::detail::PeriodUnitTexts> unitMessages(run.messages.Buffer(),
+                                                                             m_UnitTexts);
+        if (units.single)
+            unitMessages.Add(Verdict(holds), m_UnitTexts->single);
+        else
+            unitMessages.AddLines(Verdict(holds), m_UnitTexts->lines);
+    }
+    return holds;
+}
+
+// The exact count takes precedence over the minimum; an axis that cannot be read fails both.
+int CVqRqVilkPeriod::_IsVilkNoOfTimeStepOK(const Run& run) {
+    if (!m_bNoTimeStep && !m_bMinNoTimeStep) return 1;
+    const int steps = run.axis.steps;
+    const bool holds =
+        run.axis.read && (m_bNoTimeStep ? steps == m_NoTimeStep : steps >= m_NoTimeStep);
+    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().steps);
+    return Verdict(holds);
+}
+
+// Only equidistant axes have a step length; it must equal the requested one exactly, in the
+// file's own unit.
+int CVqRqVilkPeriod::_IsVilkTimeStepOK(const Run& run) {
+    if (!m_bTimeStep) return 1;
+    const int kind = run.axis.kind;
+    const bool holds = run.axis.read &&
+                       (kind == TimeAxisEqRelative || kind == TimeAxisEqCalendar) &&
+                       run.axis.stepOrSpan == m_TimeStep;
+    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().timeStep);
     return Verdict(holds);
 }

@@ -1,11 +1,18 @@
 // CVqRqVilkPeriod: what a host demands of a data file's time axis.
 #pragma once
 
+#include "core/PreparedTexts.h"
 #include "core/TimeAxisType.h"
 #include "core/ValidationMessageBuffer.h"
 #include "core/pexa/pexa.h"
 #include "platform/Arrays.h"
 #include "platform/COleDateTime.h"
+
+namespace vq::detail {
+struct PeriodRun;
+struct PeriodTexts;
+struct PeriodUnitTexts;
+}  // namespace vq::detail
 
 /// The period request: a data period covering a start and end date, the kind of time axis, the
 /// number and length of time steps and the axis unit. Each request is a flag and a value;
@@ -55,11 +62,21 @@ public:
     static int GetVILKTimePeriod(VilkHeader* header, COleDateTime* start, COleDateTime* end);
 
 private:
-    int _IsVilkStartDateOK(VilkHeader* header, CValidationMessageBuffer* buffer);
-    int _IsVilkEndDateOK(VilkHeader* header, CValidationMessageBuffer* buffer);
-    int _IsVilkTimeAxisTypeOK(VilkHeader* header, CValidationMessageBuffer* buffer);
-    int _IsVilkNoOfTimeStepOK(VilkHeader* header, CValidationMessageBuffer* buffer);
-    int _IsVilkTimeStepOK(VilkHeader* header, CValidationMessageBuffer* buffer);
+    // The checks. Each one works on the time axis (and its period) that IsVilkFileValid read
+    // once for all of them and adds its messages to the run's buffer.
+    using Run = vq::detail::PeriodRun;
+    int _IsVilkStartDateOK(const Run& run);
+    int _IsVilkEndDateOK(const Run& run);
+    int _IsVilkTimeAxisTypeOK(const Run& run);
+    int _IsVilkNoOfTimeStepOK(const Run& run);
+    int _IsVilkTimeStepOK(const Run& run);
+    // The three parts of the axis check: the kind of axis, its unit, its unit's equivalence.
+    bool _IsAxisKindOK(const Run& run);
+    bool _IsAxisUnitOK(const Run& run);
+    bool _IsAxisUnitEquivalentOK(const Run& run);
+
+    /// The messages of every requested check, with the requested values filled in.
+    void _MakeTexts(vq::detail::PeriodTexts& texts);
 
     int m_bStartDate = 0;
     int m_bEndDate = 0;
@@ -83,4 +100,9 @@ private:
     long m_AxisRimoUnitEquivalentWith = 0;
     int m_bAxisMultiRimoUnitEquivalentWith = 0;
     CUIntArray m_AxisMultiRimoUnitEquivalentWith;
+
+    vq::detail::PreparedTexts<vq::detail::PeriodTexts> m_Texts;
+    /// The equivalence messages for the unit of the last file (files of one project mostly
+    /// share it); made again for another unit or other texts.
+    std::shared_ptr<const vq::detail::PeriodUnitTexts> m_UnitTexts;
 };

@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <utility>
 
 #include "platform/Types.h"
 
@@ -12,6 +13,8 @@ public:
     CString(const char* text) : m_s(text ? text : "") {}
     CString(const char* text, int length);
     CString(const std::string& text) : m_s(text) {}
+    /// Takes over the characters of `text` without copying them.
+    CString(std::string&& text) : m_s(std::move(text)) {}
     CString(char ch, int repeat = 1);
 
     int GetLength() const { return static_cast<int>(m_s.size()); }

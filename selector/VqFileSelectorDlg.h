@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/PreparedTexts.h"
 #include "core/TimeAxisType.h"
 #include "core/ValidationMessageBuffer.h"
 #include "core/VqRqVilkGlobal.h"
@@ -15,6 +16,10 @@
 #include "platform/COleDateTime.h"
 #include "platform/FileDialog.h"
 #include "selector/SelectorWindow.h"
+
+namespace vq::detail {
+struct SelectorTexts;
+}
 
 /// The file-and-item selector. Hosts add item requests and set period and global constraints,
 /// then either run the dialog or call one of the IsVilkFileValid overloads.
@@ -188,6 +193,8 @@ private:
     CString m_strInitialFileName;
     CString m_strFilter;
     int m_bOKPressed = 0;
+    /// The selector's own validation messages for the current language.
+    vq::detail::PreparedTexts<vq::detail::SelectorTexts> m_Texts;
 
     // The dialogs and pages read the request list and keep the open file.
     friend class CVilkSelectorDlg;

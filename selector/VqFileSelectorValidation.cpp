@@ -1,33 +1,31 @@
 // CVqFileSelectorDlg: the validation entry points, which combine the item, period and global
 // requests into one verdict and one message buffer.
-#include <string>
+#include <vector>
 
+#include "core/CheckSupport.h"
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
 #include "core/pexa/VilkOpenFile.h"
-#include "core/rimo/rimo.h"
 #include "selector/VqFileSelectorDlg.h"
 
+using vq::detail::FormatText;
+using vq::detail::LoadText;
+
+namespace vq::detail {
+
+/// The selector's own messages: a header per item request, and the texts of files and
+/// selections it cannot validate.
+struct SelectorTexts {
+    std::vector<CString> requestHeaders;  ///< "Item Request No. %d" for 1, 2, …
+    CString fileRequired;
+    CString countMismatch;
+};
+
+}  // namespace vq::detail
+
+using vq::detail::SelectorTexts;
+
 namespace {
-
-CString Loaded(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
-void AddRequestHeader(CValidationMessageBuffer* buffer, int number) {
-    if (!buffer) return;
-    CString header;
-    header.Format(IDS_ITEM_REQUEST_NO, number);
-    buffer->AddHeader(header);
-}
-
-CString ItemTypeName(long key) {
-    const char* text = nullptr;
-    rimoGetItemTypeKey(static_cast<int>(key), &text);
-    return CString(text ? text : "");
-}
 
 // Opens `path` for one validation, with the plug-ins switched on when the selector asks for them.
 CVilkOpenFile OpenForValidation(const CString& path, int plugin) {
@@ -36,20 +34,38 @@ CVilkOpenFile OpenForValidation(const CString& path, int plugin) {
     return opened;
 }
 
+// The selector's texts, with a header for each of `requests` item requests; null without a
+// buffer, which needs none.
+std::shared_ptr<const SelectorTexts> TextsFor(vq::detail::PreparedTexts<SelectorTexts>& texts,
+                                              CValidationMessageBuffer* buffer, int requests) {
+    if (!buffer) return nullptr;
+    auto make = [requests](SelectorTexts& t) {
+        for (int number = 1; number <= requests; ++number)
+            t.requestHeaders.push_back(FormatText(IDS_ITEM_REQUEST_NO, number));
+        t.fileRequired = LoadText(IDS_A_VILK_FILE_REQUIRED);
+        t.countMismatch = LoadText(IDS_THE_NUMBER_OF_PRESELECTED_ITEMS_IS);
+    };
+    // Requests added since the texts were made need headers of their own.
+    if (static_cast<int>(texts.Get(make)->requestHeaders.size()) < requests) texts.Reset();
+    return texts.Get(make);
+}
+
 }  // namespace
 
 int CVqFileSelectorDlg::IsVilkFileValid(pexaFile* file, VilkHeader* header,
                                         CValidationMessageBuffer* buffer, CUIntArray* selected) {
     CVqComponentResourceScope scope;
+    const vq::detail::Messages<SelectorTexts> messages(
+        buffer, TextsFor(m_Texts, buffer, m_RqVilkItemList.GetCount()));
     if (!header) {
-        if (buffer) buffer->AddValidationMessage(0, Loaded(IDS_A_VILK_FILE_REQUIRED));
+        if (buffer) messages.Add(0, messages.Text().fileRequired);
         return 0;
     }
     int items = 1;
-    int number = 1;
+    int number = 0;
     for (POSITION pos = m_RqVilkItemList.GetHeadPosition(); pos; ++number) {
         CVqRqVilkItem* request = static_cast<CVqRqVilkItem*>(m_RqVilkItemList.GetNext(pos));
-        AddRequestHeader(buffer, number);
+        if (buffer) messages.AddHeader(messages.Text().requestHeaders[number]);
         if (!request->IsVilkFileValid(header, buffer, selected)) items = 0;
     }
     const int period = m_RqPeriod.IsVilkFileValid(header, buffer);
@@ -76,18 +92,15 @@ int CVqFileSelectorDlg::IsVilkFileValid(const CString& path, CString& message) {
 int CVqFileSelectorDlg::_IsSelectedItemValid(CVqRqVilkItem* request, VilkHeader* header,
                                              UINT number, CValidationMessageBuffer* buffer) {
     if (number == CVqRqVilkItem::kDontUseItem && request->IsItemRequestOptional()) {
-        if (buffer) buffer->AddValidationMessage(1, Loaded(IDS_DON_T_USE));
+        if (buffer) buffer->AddValidationMessage(1, LoadText(IDS_DON_T_USE));
         return 1;
     }
     absItemS* item = number <= static_cast<UINT>(vilkGetNoOfItems(header))
                          ? vilkItemD(header, static_cast<int>(number))
                          : nullptr;
     if (item) return request->IsVilkItemValid(item, buffer) ? 1 : 0;
-    if (buffer) {
-        CString text;
-        text.Format(IDS_THE_SPECIFIED_ITEM_NUMBER_IS_NOT, static_cast<int>(number));
-        buffer->AddValidationMessage(0, text);
-    }
+    vq::detail::Add(buffer, 0,
+                    FormatText(IDS_THE_SPECIFIED_ITEM_NUMBER_IS_NOT, static_cast<int>(number)));
     return 0;
 }
 
@@ -96,13 +109,14 @@ int CVqFileSelectorDlg::IsVilkFileValid(const CString& path, CUIntArray& selecte
     CVqComponentResourceScope scope;
     const CVilkOpenFile opened = OpenForValidation(path, m_bPlugin);
     VilkHeader* header = opened.Header();
+    const int requests = m_RqVilkItemList.GetCount();
+    const vq::detail::Messages<SelectorTexts> messages(buffer, TextsFor(m_Texts, buffer, requests));
     if (!header) {
-        if (buffer) buffer->AddValidationMessage(0, Loaded(IDS_A_VILK_FILE_REQUIRED));
+        if (buffer) messages.Add(0, messages.Text().fileRequired);
         return 0;
     }
 
     int items = 1;
-    const int requests = m_RqVilkItemList.GetCount();
     CVqRqVilkItem* first =
         requests > 0 ? static_cast<CVqRqVilkItem*>(m_RqVilkItemList.GetHead()) : nullptr;
     if (first && first->IsAnyNoOfItem()) {
@@ -112,11 +126,11 @@ int CVqFileSelectorDlg::IsVilkFileValid(const CString& path, CUIntArray& selecte
         int k = 0;
         for (POSITION pos = m_RqVilkItemList.GetHeadPosition(); pos; ++k) {
             CVqRqVilkItem* request = static_cast<CVqRqVilkItem*>(m_RqVilkItemList.GetNext(pos));
-            AddRequestHeader(buffer, k + 1);
+            if (buffer) messages.AddHeader(messages.Text().requestHeaders[k]);
             if (!_IsSelectedItemValid(request, header, selected.GetAt(k), buffer)) items = 0;
         }
     } else {
-        if (buffer) buffer->AddValidationMessage(0, Loaded(IDS_THE_NUMBER_OF_PRESELECTED_ITEMS_IS));
+        if (buffer) messages.Add(0, messages.Text().countMismatch);
         items = 0;
     }
 
@@ -133,7 +147,9 @@ int CVqFileSelectorDlg::IsVilkFileValid(const CString& path, CUIntArray& selecte
     return valid;
 }
 
-// Without a buffer the summary check still decides, it only writes nothing.
+// The summary check loads its texts from the resource module that is current: its only caller
+// runs inside the dialog, which has made the component's own module current. Without a buffer
+// it still decides, it only writes nothing.
 int CVqFileSelectorDlg::IsVilkFileValid(pexaFile* file, VilkHeader* header,
                                         CValidationMessageBuffer* buffer) {
     int items = header ? 1 : 0;
@@ -144,33 +160,28 @@ int CVqFileSelectorDlg::IsVilkFileValid(pexaFile* file, VilkHeader* header,
             if (request->IsItemRequestOptional() || request->GetNoOfValidItemInVilk(header))
                 continue;
             ++reported;
-            AddRequestHeader(buffer, reported);
             items = 0;
             if (!buffer) continue;
+            buffer->AddHeader(FormatText(IDS_ITEM_REQUEST_NO, reported));
             long type = 0;
             if (request->IsRimoItemType()) {
                 if (request->GetRimoType(type))
-                    buffer->AddValidationMessage(0, "Item type=" + ItemTypeName(type));
+                    buffer->AddValidationMessage(0, vq::detail::ItemTypeText(type));
             } else if (request->IsMultiRimoType()) {
-                const CUIntArray* types = request->GetMultiRimoType();
-                CString text = "Item type=";
-                for (int i = 0; i < types->GetSize(); ++i) {
-                    if (i > 0) text += " or ";
-                    text += ItemTypeName(static_cast<long>(types->GetAt(i)));
-                }
-                buffer->AddValidationMessage(0, text);
+                buffer->AddValidationMessage(
+                    0, vq::detail::ItemTypeText(*request->GetMultiRimoType()));
             } else {
-                buffer->AddValidationMessage(0, Loaded(IDS_NO_VALID_ITEMS));
+                buffer->AddValidationMessage(0, LoadText(IDS_NO_VALID_ITEMS));
             }
         }
     }
     if (m_RqVilkItemList.IsEmpty() && buffer) {
-        AddRequestHeader(buffer, 1);
+        buffer->AddHeader(FormatText(IDS_ITEM_REQUEST_NO, 1));
         CString text;
         if (items) {
             if (!text.LoadString(IDS_VALID_ITEMS) || text.IsEmpty()) text = "Valid items";
         } else {
-            text = Loaded(IDS_NO_VALID_ITEMS);
+            text = LoadText(IDS_NO_VALID_ITEMS);
         }
         buffer->AddValidationMessage(items, text);
     }

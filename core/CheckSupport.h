@@ -1,0 +1,93 @@
+// What the checks of the requests share: verdicts, texts of the string table and of the unit
+// library, and the messages they add to a buffer.
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "core/ValidationMessageBuffer.h"
+#include "platform/Arrays.h"
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+namespace vq::detail {
+
+/// Exactly 1 for a condition that holds, 0 for one that does not: the only verdicts checks give.
+constexpr int Verdict(bool holds) {
+    return holds ? 1 : 0;
+}
+
+/// Text `id` of the current resource module's string table ("" when it lacks the text).
+CString LoadText(UINT id);
+
+/// Text `id` of the current resource module, filled in like printf.
+template <typename... Args>
+CString FormatText(UINT id, Args... args) {
+    CString text;
+    text.Format(id, args...);
+    return text;
+}
+
+/// The unit library's name of an item type key and of a unit key ("" when it gives none).
+CString ItemTypeName(long key);
+CString UnitName(long key);
+
+/// The text that names requested item types: "Item type=" followed by the names of `types` in
+/// their order, separated by " or ".
+CString ItemTypeText(const CUIntArray& types);
+/// "Item type=" followed by the name of one item type.
+CString ItemTypeText(long type);
+
+/// Adds a copy of `text` with `verdict`, when there is a buffer.
+void Add(CValidationMessageBuffer* buffer, int verdict, const CString& text);
+/// Adds `lines` as one message of several lines, when there is a buffer; the lines are moved.
+void AddLines(CValidationMessageBuffer* buffer, int verdict, CStringArray&& lines);
+
+/// Adding texts that were prepared once: the buffer keeps `owner`, the set of texts they belong
+/// to, alive instead of copying them. `owner` must not change while it is shared.
+struct BufferAccess {
+    template <typename T>
+    static void Add(CValidationMessageBuffer& buffer, int kind, int verdict, const CString& text,
+                    const std::shared_ptr<T>& owner) {
+        buffer._Keep(owner);
+        buffer._Append(kind, verdict, text);
+    }
+    template <typename T>
+    static void AddLines(CValidationMessageBuffer& buffer, int verdict, const CStringArray& lines,
+                         const std::shared_ptr<T>& owner) {
+        buffer._Keep(owner);
+        buffer._AppendLines(verdict, lines);
+    }
+};
+
+/// A set of prepared texts (a struct) and the buffer its checks write into. Without a buffer it
+/// holds no texts and adds nothing.
+template <typename Texts>
+class Messages {
+public:
+    Messages(CValidationMessageBuffer* buffer, std::shared_ptr<const Texts> texts)
+        : m_buffer(buffer), m_texts(std::move(texts)) {}
+
+    CValidationMessageBuffer* Buffer() const { return m_buffer; }
+    /// The texts; only while there is a buffer.
+    const Texts& Text() const { return *m_texts; }
+    const std::shared_ptr<const Texts>& Shared() const { return m_texts; }
+
+    /// Adds the prepared message `text` (a member of Text()) with `verdict`.
+    void Add(int verdict, const CString& text) const {
+        if (m_buffer)
+            BufferAccess::Add(*m_buffer, CValidationItem::kMessage, verdict, text, m_texts);
+    }
+    void AddHeader(const CString& text) const {
+        if (m_buffer) BufferAccess::Add(*m_buffer, CValidationItem::kHeader, 0, text, m_texts);
+    }
+    void AddLines(int verdict, const CStringArray& lines) const {
+        if (m_buffer) BufferAccess::AddLines(*m_buffer, verdict, lines, m_texts);
+    }
+
+private:
+    CValidationMessageBuffer* m_buffer;
+    std::shared_ptr<const Texts> m_texts;
+};
+
+}  // namespace vq::detail

@@ -1,0 +1,35 @@
+// A file's time axis, read once, and the calendar period it covers.
+#pragma once
+
+#include "core/pexa/pexa.h"
+#include "platform/COleDateTime.h"
+
+/// The file's time axis as the period checks use it.
+struct VqTimeAxis {
+    /// TimeAxisType of the file.
+    int kind = 0;
+    /// The axis is of one of the four kinds and could be read; the fields below hold only then.
+    bool read = false;
+    /// Unit key of the axis.
+    long unit = 0;
+    int steps = 0;
+    /// Equidistant kinds: the length of a step; non-equidistant kinds: the total span.
+    double stepOrSpan = 0.0;
+    /// Calendar kinds: start date "YYYY-MM-DD" and start time "HH:MM:SS" (the library's texts).
+    const char* startDate = nullptr;
+    const char* startTime = nullptr;
+};
+
+/// Reads the time axis of `header` with the one call of its kind.
+VqTimeAxis VqReadTimeAxis(VilkHeader* header);
+
+/// The calendar period the axis covers. False when the axis is no readable calendar axis or its
+/// start date or time text is not three numbers in its fixed form; then neither date is
+/// touched. False too when the covered length cannot be converted into days; then only the
+/// start is set. Otherwise true, the start and the end (start + length, valid).
+bool VqTimePeriod(const VqTimeAxis& axis, COleDateTime* start, COleDateTime* end);
+
+/// Reads `text` as three whole numbers separated by `separator` and nothing after them, each
+/// as scanf's "%d" reads it (leading blanks, an optional sign, digits), so that "2020-01-01" and
+/// "12:00:00" give their parts. False for anything else.
+bool VqReadNumberTriple(const char* text, char separator, int numbers[3]);
