@@ -5,12 +5,11 @@
 
 namespace {
 
-// Reads the grid of an item whose axis kind is known: counts and intervals of an equidistant
-// grid, point counts of a non-equidistant or curvilinear one.
-bool ReadGrid(absItemS* item, VqItemFacts& facts) {
-    int* n = facts.counts;
-    float* d = facts.intervals;
-    switch (facts.kind) {
+// Reads the grid of an item whose axis kind is known.
+bool ReadGrid(absItemS* item, VqItemGrid& grid) {
+    int* n = grid.counts;
+    float* d = grid.intervals;
+    switch (grid.kind) {
         case kVilkAxisEq1:
             return vilkGetItemAxisEqD1(item, nullptr, nullptr, &n[1], nullptr, &d[1]) == 0;
         case kVilkAxisEq2:
@@ -44,12 +43,19 @@ bool ReadGrid(absItemS* item, VqItemFacts& facts) {
 
 }  // namespace
 
+VqItemGrid VqReadItemGrid(absItemS* item) {
+    VqItemGrid grid;
+    grid.kind = vilkGetItemAxisType(item);
+    grid.read = ReadGrid(item, grid);
+    return grid;
+}
+
 VqItemFacts VqReadItemFacts(absItemS* item) {
     VqItemFacts facts;
     facts.infoRead = vilkGetItemInfo(item, &facts.itemType, nullptr, nullptr, nullptr, nullptr,
                                      &facts.dataType) == 0;
-    facts.kind = vilkGetItemAxisType(item);
-    const VilkAxisKindInfo kind = VilkAxisKindInfoOf(facts.kind);
+    facts.grid = VqReadItemGrid(item);
+    const VilkAxisKindInfo kind = VilkAxisKindInfoOf(facts.grid.kind);
     switch (kind.grid) {
         case VilkGrid::kNone:
             facts.dimensions = 0;
@@ -62,7 +68,6 @@ VqItemFacts VqReadItemFacts(absItemS* item) {
             facts.dimensions = vilkGetItemDim(item);
             break;
     }
-    facts.gridRead = ReadGrid(item, facts);
     return facts;
 }
 

@@ -6,24 +6,32 @@
 
 #include "core/pexa/pexa.h"
 
+/// The spatial grid of an item as the checks compare it.
+struct VqItemGrid {
+    /// Spatial axis kind (VilkAxisKind).
+    int kind = 0;
+    /// The grid could be read: counts and intervals of an equidistant grid, point counts of a
+    /// non-equidistant or curvilinear one. False for items without such a grid.
+    bool read = false;
+    /// Per axis (1 = X … 4 = F): point count and, for equidistant grids, interval.
+    int counts[5] = {};
+    float intervals[5] = {};
+};
+
+/// Reads the grid of an item with the one call of its axis kind.
+VqItemGrid VqReadItemGrid(absItemS* item);
+
 /// What the global checks know of one item.
 struct VqItemFacts {
     /// The item's description could be read; then its item type and data type follow.
     bool infoRead = false;
     int itemType = 0;
     int dataType = 0;
-    /// Spatial axis kind (VilkAxisKind).
-    int kind = 0;
     /// Number of spatial dimensions: 0 without an axis, the kind's own number for the
     /// equidistant and non-equidistant kinds, and for the other kinds (the curvilinear ones, and
     /// the reserved kinds a reader may report) the number the library gives for the item.
     int dimensions = 0;
-    /// The grid could be read: counts and intervals of an equidistant grid, point counts of a
-    /// non-equidistant or curvilinear one. False for items without such a grid.
-    bool gridRead = false;
-    /// Per axis (1 = X … 4 = F): point count and, for equidistant grids, interval.
-    int counts[5] = {};
-    float intervals[5] = {};
+    VqItemGrid grid;
 };
 
 /// The facts of one item.

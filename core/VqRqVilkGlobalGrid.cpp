@@ -39,19 +39,20 @@ bool IntervalMatches(float fileInterval, double requested) {
 // message that an equidistant axis was expected.
 bool ItemPasses(const VqItemFacts& item, int axis, const PerAxisCheck& check,
                 const GlobalRun& run) {
-    if (item.kind == kVilkAxisNone) return false;
-    if (!VilkIsEquidistant(item.kind)) {
+    const VqItemGrid& grid = item.grid;
+    if (grid.kind == kVilkAxisNone) return false;
+    if (!VilkIsEquidistant(grid.kind)) {
         if (run.messages.Buffer()) run.messages.Add(0, run.messages.Text().equidistantExpected);
         return false;
     }
-    if (!item.gridRead || VilkAxisKindInfoOf(item.kind).dimensions < axis) return false;
+    if (!grid.read || VilkAxisKindInfoOf(grid.kind).dimensions < axis) return false;
     switch (check.compare) {
         case Compare::kCount:
-            return item.counts[axis] == check.counts[axis];
+            return grid.counts[axis] == check.counts[axis];
         case Compare::kMinCount:
-            return item.counts[axis] >= check.counts[axis];
+            return grid.counts[axis] >= check.counts[axis];
         case Compare::kInterval:
-            return IntervalMatches(item.intervals[axis], check.intervals[axis]);
+            return IntervalMatches(grid.intervals[axis], check.intervals[axis]);
     }
     return false;
 }
@@ -87,7 +88,7 @@ bool HasSize(int kind) {
 
 // Whether two grids of the same kind have the same size: the same intervals (exactly, as single
 // precision) for equidistant grids, the same point counts for the others.
-bool SameSize(const VqItemFacts& a, const VqItemFacts& b) {
+bool SameSize(const VqItemGrid& a, const VqItemGrid& b) {
     const int axes = VilkAxisKindInfoOf(a.kind).dimensions;
     for (int axis = 1; axis <= axes; ++axis) {
         if (VilkIsEquidistant(a.kind)) {
@@ -102,14 +103,15 @@ bool SameSize(const VqItemFacts& a, const VqItemFacts& b) {
 // Whether every item has the kind of the first dynamic item (static items unless skipped, all
 // of which could be read).
 bool SameKind(const GlobalRun& run, int kind) {
-    return vq::detail::AllItems(run, [kind](const VqItemFacts& item) { return item.kind == kind; });
+    return vq::detail::AllItems(run,
+                                [kind](const VqItemFacts& item) { return item.grid.kind == kind; });
 }
 
 // Whether every item for which `compared(kind)` is true has the size of `reference`.
 template <typename Compared>
-bool AllSameSize(const GlobalRun& run, const VqItemFacts& reference, Compared compared) {
+bool AllSameSize(const GlobalRun& run, const VqItemGrid& reference, Compared compared) {
     return vq::detail::AllItems(run, [&](const VqItemFacts& item) {
-        return !compared(item.kind) || (item.gridRead && SameSize(reference, item));
+        return !compared(item.grid.kind) || (item.grid.read && SameSize(reference, item.grid));
     });
 }
 
@@ -154,13 +156,13 @@ int CVqRqVilkGlobal::_IsVilkFile_DynamicItemsDimensions(const Run& run) {
 // items of the 4-dimensional equidistant kind are compared like dynamic ones.
 int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSizeEq(const Run& run) {
     const std::vector<VqItemFacts>& items = run.items.dynamicItems;
-    const VqItemFacts* first = items.empty() ? nullptr : &items.front();
+    const VqItemGrid* first = items.empty() ? nullptr : &items.front().grid;
     bool sameKind = true;
     if (first) {
         const VilkGrid grid = VilkAxisKindInfoOf(first->kind).grid;
         if (grid == VilkGrid::kNonEquidistant)
             sameKind = false;
-        else if (grid == VilkGrid::kEquidistant && !first->gridRead)
+        else if (grid == VilkGrid::kEquidistant && !first->read)
             sameKind = false;
         else
             sameKind = SameKind(run, first->kind);
@@ -176,14 +178,14 @@ int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSizeEq(const Run& r
 
 int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSize(const Run& run) {
     const std::vector<VqItemFacts>& items = run.items.dynamicItems;
-    const VqItemFacts* first = items.empty() ? nullptr : &items.front();
+    const VqItemGrid* first = items.empty() ? nullptr : &items.front().grid;
     const bool sameKind = !first || SameKind(run, first->kind);
     if (run.messages.Buffer()) run.messages.Add(Verdict(sameKind), run.messages.Text().sameKind);
     if (!sameKind) return 0;
 
     // All items have the reference's kind now; kinds without a size are not compared.
     const bool sameSize =
-        !first || !HasSize(first->kind) || (first->gridRead && AllSameSize(run, *first, HasSize));
+        !first || !HasSize(first->kind) || (first->read && AllSameSize(run, *first, HasSize));
     if (run.messages.Buffer()) run.messages.Add(Verdict(sameSize), run.messages.Text().sameSize);
     return Verdict(sameSize);
 }

@@ -4,6 +4,7 @@
 
 #include "core/AxisLetter.h"
 #include "core/CheckSupport.h"
+#include "core/ItemFacts.h"
 #include "core/StringIds.h"
 #include "core/VqRqVilkItem.h"
 #include "core/pexa/VilkAxisKind.h"
@@ -46,53 +47,6 @@ namespace {
 
 const char kOptionalText[] = "Item request is optional";
 
-// How the equidistant grid of an item could be read for the per-axis checks.
-enum class AxisRead { kOk, kNoAxis, kNotEquidistant, kFailed };
-
-// The spatial grid of an item, read once for all its per-axis checks.
-struct AxisFacts {
-    AxisRead read = AxisRead::kFailed;
-    int dimensions = 0;
-    int counts[5] = {};
-    float intervals[5] = {};
-};
-
-// Only the equidistant kinds 2, 5, 8, 11 can be read.
-AxisFacts ReadAxisFacts(absItemS* item) {
-    AxisFacts f;
-    int* n = f.counts;
-    float* d = f.intervals;
-    int status = VILK_EKIND;
-    const int kind = vilkGetItemAxisType(item);
-    switch (kind) {
-        case kVilkAxisNone:
-            f.read = AxisRead::kNoAxis;
-            return f;
-        case kVilkAxisEq1:
-            status = vilkGetItemAxisEqD1(item, nullptr, nullptr, &n[1], nullptr, &d[1]);
-            break;
-        case kVilkAxisEq2:
-            status = vilkGetItemAxisEqD2(item, nullptr, nullptr, &n[1], nullptr, &d[1], &n[2],
-                                         nullptr, &d[2]);
-            break;
-        case kVilkAxisEq3:
-            status = vilkGetItemAxisEqD3(item, nullptr, nullptr, &n[1], nullptr, &d[1], &n[2],
-                                         nullptr, &d[2], &n[3], nullptr, &d[3]);
-            break;
-        case kVilkAxisEq4:
-            status =
-                vilkGetItemAxisEqD4(item, nullptr, nullptr, &n[1], nullptr, &d[1], &n[2], nullptr,
-                                    &d[2], &n[3], nullptr, &d[3], &n[4], nullptr, &d[4]);
-            break;
-        default:
-            f.read = AxisRead::kNotEquidistant;
-            return f;
-    }
-    f.read = status == VILK_NOERR ? AxisRead::kOk : AxisRead::kFailed;
-    f.dimensions = VilkAxisKindInfoOf(kind).dimensions;
-    return f;
-}
-
 // Whether at least one dynamic item of the file matches the request (as GetNoOfValidItemInVilk
 // counts them); the first match decides.
 bool HasValidItem(CVqRqVilkItem& request, VilkHeader* header) {
@@ -110,38 +64,33 @@ enum class AxisCheck { kInterval, kNoPoints, kMinNoPoints };
 // untested; an item without spatial axis fails silently, one with another than an equidistant
 // axis fails with "Equidistant spatial axis expected"; a failed read or an axis the item does
 // not have fails silently. Otherwise the comparison decides and its message is added.
-int ValidateAxis(int requestedDims, const AxisFacts& facts, int axis, AxisCheck check,
+int ValidateAxis(int requestedDims, const VqItemGrid& grid, int axis, AxisCheck check,
                  double requested, const Messages<ItemTexts>& messages) {
     // Axes outside 1 to 4 carry no constraint (the setters ignore them): nothing to test.
     if (requestedDims < axis || axis < 1 || axis > 4) return 1;
-    switch (facts.read) {
-        case AxisRead::kOk:
-            break;
-        case AxisRead::kNotEquidistant:
-            if (messages.Buffer()) messages.Add(0, messages.Text().equidistantExpected);
-            return 0;
-        case AxisRead::kNoAxis:
-        case AxisRead::kFailed:
-            return 0;
+    if (grid.kind == kVilkAxisNone) return 0;
+    if (!VilkIsEquidistant(grid.kind)) {
+        if (messages.Buffer()) messages.Add(0, messages.Text().equidistantExpected);
+        return 0;
     }
-    if (axis > facts.dimensions) return 0;
+    if (!grid.read || axis > VilkAxisKindInfoOf(grid.kind).dimensions) return 0;
     bool holds = false;
     const CString* text = nullptr;
     switch (check) {
         case AxisCheck::kInterval: {
             // Relative to the file's own signed interval: a zero or negative file interval
             // never holds.
-            const double fileInterval = static_cast<double>(facts.intervals[axis]);
+            const double fileInterval = static_cast<double>(grid.intervals[axis]);
             holds = fileInterval * 0.001 > std::fabs(fileInterval - requested);
             if (messages.Buffer()) text = &messages.Text().interval[axis];
             break;
         }
         case AxisCheck::kNoPoints:
-            holds = facts.counts[axis] == static_cast<int>(requested);
+            holds = grid.counts[axis] == static_cast<int>(requested);
             if (messages.Buffer()) text = &messages.Text().noPoints[axis];
             break;
         case AxisCheck::kMinNoPoints:
-            holds = facts.counts[axis] >= static_cast<int>(requested);
+            holds = grid.counts[axis] >= static_cast<int>(requested);
             if (messages.Buffer()) text = &messages.Text().minNoPoints[axis];
             break;
     }
@@ -220,7 +169,7 @@ int CVqRqVilkItem::_ValidateItemInterval(absItemS* item, int axis,
     const Messages<ItemTexts> messages(
         buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { _MakeTexts(t); }) : nullptr);
     const double requested = axis >= 1 && axis <= 4 ? m_dInterval[axis] : 0.0;
-    return ValidateAxis(m_nDimensions, ReadAxisFacts(item), axis, AxisCheck::kInterval, requested,
+    return ValidateAxis(m_nDimensions, VqReadItemGrid(item), axis, AxisCheck::kInterval, requested,
                         messages);
 }
 
@@ -229,7 +178,7 @@ int CVqRqVilkItem::_ValidateItemNoPoints(absItemS* item, int axis,
     const Messages<ItemTexts> messages(
         buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { _MakeTexts(t); }) : nullptr);
     const int requested = axis >= 1 && axis <= 4 ? m_nNoPoints[axis] : 0;
-    return ValidateAxis(m_nDimensions, ReadAxisFacts(item), axis, AxisCheck::kNoPoints, requested,
+    return ValidateAxis(m_nDimensions, VqReadItemGrid(item), axis, AxisCheck::kNoPoints, requested,
                         messages);
 }
 
@@ -238,7 +187,7 @@ int CVqRqVilkItem::_ValidateItemMinNoPoints(absItemS* item, int axis,
     const Messages<ItemTexts> messages(
         buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { _MakeTexts(t); }) : nullptr);
     const int requested = axis >= 1 && axis <= 4 ? m_nMinNoPoints[axis] : 0;
-    return ValidateAxis(m_nDimensions, ReadAxisFacts(item), axis, AxisCheck::kMinNoPoints,
+    return ValidateAxis(m_nDimensions, VqReadItemGrid(item), axis, AxisCheck::kMinNoPoints,
                         requested, messages);
 }
 
@@ -269,7 +218,7 @@ int CVqRqVilkItem::IsVilkItemValid(absItemS* item, CValidationMessageBuffer* buf
         bool anyAxis = false;
         for (int axis = 1; axis <= 4; ++axis)
             anyAxis = anyAxis || m_bInterval[axis] || m_bNoPoints[axis] || m_bMinNoPoints[axis];
-        const AxisFacts axes = anyAxis ? ReadAxisFacts(item) : AxisFacts();
+        const VqItemGrid axes = anyAxis ? VqReadItemGrid(item) : VqItemGrid();
         for (int axis = 1; axis <= 4; ++axis)
             if (m_bInterval[axis] && !ValidateAxis(m_nDimensions, axes, axis, AxisCheck::kInterval,
                                                    m_dInterval[axis], messages))
