@@ -14,7 +14,6 @@ class CVqArray {
 public:
     int GetSize() const { return static_cast<int>(m_items.size()); }
     int GetCount() const { return GetSize(); }
-    int GetUpperBound() const { return GetSize() - 1; }
     bool IsEmpty() const { return m_items.empty(); }
 
     /// Resizes; new elements are value-initialised. A negative size raises CInvalidArgException.
@@ -24,17 +23,10 @@ public:
         m_items.resize(static_cast<size_t>(newSize));
     }
     void RemoveAll() { m_items.clear(); }
-    void FreeExtra() { m_items.shrink_to_fit(); }
 
     const T& GetAt(int index) const { return m_items[Checked(index)]; }
     T& ElementAt(int index) { return m_items[Checked(index)]; }
     void SetAt(int index, const T& value) { m_items[Checked(index)] = value; }
-    /// Sets the element, growing the array when the index is past the end.
-    void SetAtGrow(int index, const T& value) {
-        if (index < 0) AfxThrowInvalidArgException();
-        if (index >= GetSize()) m_items.resize(static_cast<size_t>(index) + 1);
-        m_items[static_cast<size_t>(index)] = value;
-    }
     T& operator[](int index) { return ElementAt(index); }
     const T& operator[](int index) const { return GetAt(index); }
 
@@ -50,11 +42,6 @@ public:
     }
     void Copy(const CVqArray& other) {
         if (this != &other) m_items = other.m_items;
-    }
-    /// Inserts `count` copies at `index` (0 … size).
-    void InsertAt(int index, const T& value, int count = 1) {
-        if (index < 0 || index > GetSize() || count < 0) AfxThrowInvalidArgException();
-        m_items.insert(m_items.begin() + index, static_cast<size_t>(count), value);
     }
     void RemoveAt(int index, int count = 1) {
         if (index < 0 || count < 0 || index + count > GetSize()) AfxThrowInvalidArgException();

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 namespace {
@@ -140,74 +139,14 @@ bool ParseTime(const char*& p, int* hour, int* minute, int* second) {
            (*p != ':' || (Expect(p, ':') && Digits(p, 2, second)));
 }
 
-const char* const kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                 "Thursday", "Friday", "Saturday"};
-const char* const kMonthNames[] = {"January",   "February", "March",    "April",
-                                   "May",       "June",     "July",     "August",
-                                   "September", "October",  "November", "December"};
-
 }  // namespace
 
 // ---- COleDateTimeSpan -------------------------------------------------------------------------
-
-COleDateTimeSpan::COleDateTimeSpan(long days, int hours, int minutes, int seconds) {
-    SetDateTimeSpan(days, hours, minutes, seconds);
-}
-
-void COleDateTimeSpan::SetDateTimeSpan(long days, int hours, int minutes, int seconds) {
-    m_span = days + hours / 24.0 + minutes / 1440.0 + seconds / 86400.0;
-    m_status = valid;
-}
-
-namespace {
-long long SpanSeconds(double span) {
-    return std::llround(span * 86400.0);
-}
-}  // namespace
-
-long COleDateTimeSpan::GetDays() const {
-    return static_cast<long>(SpanSeconds(m_span) / 86400);
-}
-long COleDateTimeSpan::GetHours() const {
-    return static_cast<long>(SpanSeconds(m_span) % 86400 / 3600);
-}
-long COleDateTimeSpan::GetMinutes() const {
-    return static_cast<long>(SpanSeconds(m_span) % 3600 / 60);
-}
-long COleDateTimeSpan::GetSeconds() const {
-    return static_cast<long>(SpanSeconds(m_span) % 60);
-}
-
-COleDateTimeSpan COleDateTimeSpan::operator+(const COleDateTimeSpan& other) const {
-    COleDateTimeSpan result(m_span + other.m_span);
-    if (m_status != valid || other.m_status != valid) result.m_status = invalid;
-    return result;
-}
-
-COleDateTimeSpan COleDateTimeSpan::operator-(const COleDateTimeSpan& other) const {
-    COleDateTimeSpan result(m_span - other.m_span);
-    if (m_status != valid || other.m_status != valid) result.m_status = invalid;
-    return result;
-}
-
-COleDateTimeSpan COleDateTimeSpan::operator-() const {
-    COleDateTimeSpan result(-m_span);
-    result.m_status = m_status;
-    return result;
-}
 
 // ---- COleDateTime -----------------------------------------------------------------------------
 
 COleDateTime::COleDateTime(int year, int month, int day, int hour, int minute, int second) {
     SetDateTime(year, month, day, hour, minute, second);
-}
-
-COleDateTime COleDateTime::GetCurrentTime() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return COleDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                        local.tm_min, local.tm_sec);
 }
 
 int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute, int second) {
@@ -219,37 +158,6 @@ int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute
     m_dt = FromParts(year, month, day, hour, minute, second);
     m_status = valid;
     return 0;
-}
-
-#define VQ_DATE_PART(name, field)                                 \
-    int COleDateTime::name() const {                              \
-        Parts parts;                                              \
-        if (m_status != valid || !Split(m_dt, &parts)) return -1; \
-        return parts.field;                                       \
-    }
-VQ_DATE_PART(GetYear, year)
-VQ_DATE_PART(GetMonth, month)
-VQ_DATE_PART(GetDay, day)
-VQ_DATE_PART(GetHour, hour)
-VQ_DATE_PART(GetMinute, minute)
-VQ_DATE_PART(GetSecond, second)
-#undef VQ_DATE_PART
-
-int COleDateTime::GetDayOfWeek() const {
-    Parts parts;
-    if (m_status != valid || !Split(m_dt, &parts)) return -1;
-    // 1899-12-30 was a Saturday (7).
-    long weekday = (parts.days + 6) % 7;
-    if (weekday < 0) weekday += 7;
-    return static_cast<int>(weekday) + 1;
-}
-
-int COleDateTime::GetDayOfYear() const {
-    Parts parts;
-    if (m_status != valid || !Split(m_dt, &parts)) return -1;
-    return static_cast<int>(DaysFromCivil(parts.year, static_cast<unsigned>(parts.month),
-                                          static_cast<unsigned>(parts.day)) -
-                            DaysFromCivil(parts.year, 1, 1) + 1);
 }
 
 bool COleDateTime::ParseDateTime(const char* text, DWORD flags, LCID) {
@@ -317,84 +225,6 @@ CString COleDateTime::Format(DWORD, LCID) const {
     return CString(text);
 }
 
-CString COleDateTime::Format(const char* format) const {
-    if (m_status == null) return CString();
-    Parts parts;
-    if (m_status != valid || !Split(m_dt, &parts)) return CString("Invalid DateTime");
-    std::string out;
-    char buf[32];
-    for (const char* p = format ? format : ""; *p; ++p) {
-        if (*p != '%' || p[1] == '\0') {
-            out += *p;
-            continue;
-        }
-        switch (*++p) {
-            case 'Y':
-                std::snprintf(buf, sizeof buf, "%04d", parts.year);
-                break;
-            case 'y':
-                std::snprintf(buf, sizeof buf, "%02d", parts.year % 100);
-                break;
-            case 'm':
-                std::snprintf(buf, sizeof buf, "%02d", parts.month);
-                break;
-            case 'd':
-                std::snprintf(buf, sizeof buf, "%02d", parts.day);
-                break;
-            case 'H':
-                std::snprintf(buf, sizeof buf, "%02d", parts.hour);
-                break;
-            case 'I':
-                std::snprintf(buf, sizeof buf, "%02d", (parts.hour + 11) % 12 + 1);
-                break;
-            case 'M':
-                std::snprintf(buf, sizeof buf, "%02d", parts.minute);
-                break;
-            case 'S':
-                std::snprintf(buf, sizeof buf, "%02d", parts.second);
-                break;
-            case 'p':
-                std::snprintf(buf, sizeof buf, "%s", parts.hour < 12 ? "AM" : "PM");
-                break;
-            case 'j':
-                std::snprintf(buf, sizeof buf, "%03d", GetDayOfYear());
-                break;
-            case 'a':
-                std::snprintf(buf, sizeof buf, "%.3s", kDayNames[GetDayOfWeek() - 1]);
-                break;
-            case 'A':
-                std::snprintf(buf, sizeof buf, "%s", kDayNames[GetDayOfWeek() - 1]);
-                break;
-            case 'b':
-                std::snprintf(buf, sizeof buf, "%.3s", kMonthNames[parts.month - 1]);
-                break;
-            case 'B':
-                std::snprintf(buf, sizeof buf, "%s", kMonthNames[parts.month - 1]);
-                break;
-            case 'x':
-                std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", parts.year, parts.month,
-                              parts.day);
-                break;
-            case 'X':
-                std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", parts.hour, parts.minute,
-                              parts.second);
-                break;
-            case 'c':
-                std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", parts.year,
-                              parts.month, parts.day, parts.hour, parts.minute, parts.second);
-                break;
-            case '%':
-                std::snprintf(buf, sizeof buf, "%%");
-                break;
-            default:
-                std::snprintf(buf, sizeof buf, "%%%c", *p);
-                break;
-        }
-        out += buf;
-    }
-    return CString(out.c_str());
-}
-
 bool COleDateTime::operator==(const COleDateTime& other) const {
     return ToLinear(m_dt) == ToLinear(other.m_dt);
 }
@@ -423,19 +253,5 @@ COleDateTime COleDateTime::operator+(const COleDateTimeSpan& span) const {
 COleDateTime COleDateTime::operator-(const COleDateTimeSpan& span) const {
     COleDateTime result(FromLinear(ToLinear(m_dt) - span.m_span));
     if (m_status != valid || span.m_status != COleDateTimeSpan::valid) result.m_status = invalid;
-    return result;
-}
-
-COleDateTime& COleDateTime::operator+=(const COleDateTimeSpan& span) {
-    return *this = *this + span;
-}
-
-COleDateTime& COleDateTime::operator-=(const COleDateTimeSpan& span) {
-    return *this = *this - span;
-}
-
-COleDateTimeSpan COleDateTime::operator-(const COleDateTime& other) const {
-    COleDateTimeSpan result(ToLinear(m_dt) - ToLinear(other.m_dt));
-    if (m_status != valid || other.m_status != valid) result.m_status = COleDateTimeSpan::invalid;
     return result;
 }

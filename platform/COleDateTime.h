@@ -14,9 +14,6 @@ public:
 
     COleDateTimeSpan() = default;
     COleDateTimeSpan(double days) : m_span(days) {}
-    COleDateTimeSpan(long days, int hours, int minutes, int seconds);
-
-    void SetDateTimeSpan(long days, int hours, int minutes, int seconds);
     DateTimeSpanStatus GetStatus() const { return m_status; }
     void SetStatus(DateTimeSpanStatus status) { m_status = status; }
 
@@ -24,15 +21,6 @@ public:
     double GetTotalHours() const { return m_span * 24.0; }
     double GetTotalMinutes() const { return m_span * 24.0 * 60.0; }
     double GetTotalSeconds() const { return m_span * 24.0 * 60.0 * 60.0; }
-    /// Whole days and the parts of the remaining time of day, rounded to the nearest second.
-    long GetDays() const;
-    long GetHours() const;
-    long GetMinutes() const;
-    long GetSeconds() const;
-
-    COleDateTimeSpan operator+(const COleDateTimeSpan& other) const;
-    COleDateTimeSpan operator-(const COleDateTimeSpan& other) const;
-    COleDateTimeSpan operator-() const;
     bool operator==(const COleDateTimeSpan& other) const { return m_span == other.m_span; }
     bool operator!=(const COleDateTimeSpan& other) const { return m_span != other.m_span; }
     bool operator<(const COleDateTimeSpan& other) const { return m_span < other.m_span; }
@@ -56,8 +44,6 @@ public:
     /// From parts; the status becomes invalid when they do not form a real date and time.
     COleDateTime(int year, int month, int day, int hour, int minute, int second);
 
-    static COleDateTime GetCurrentTime();
-
     /// Sets from parts; returns 0 on success, 1 (status invalid) when the parts are not a date.
     int SetDateTime(int year, int month, int day, int hour, int minute, int second);
     int SetDate(int year, int month, int day) { return SetDateTime(year, month, day, 0, 0, 0); }
@@ -69,18 +55,6 @@ public:
     void SetStatus(DateTimeStatus status) { m_status = status; }
     operator DATE() const { return m_dt; }
 
-    /// Parts of a valid date (rounded to the nearest second); -1 for an invalid or null one.
-    int GetYear() const;
-    int GetMonth() const;
-    int GetDay() const;
-    int GetHour() const;
-    int GetMinute() const;
-    int GetSecond() const;
-    /// 1 = Sunday … 7 = Saturday.
-    int GetDayOfWeek() const;
-    /// 1 = January 1st.
-    int GetDayOfYear() const;
-
     /// Parses "YYYY-MM-DD HH:MM:SS", "YYYY-MM-DD", "YYYY-MM-DDTHH:MM:SS", "HH:MM:SS" or
     /// "MM/DD/YYYY[ HH:MM:SS]". On failure returns false and the status becomes invalid.
     bool ParseDateTime(const char* text, DWORD flags = 0, LCID locale = 0x400);
@@ -89,8 +63,6 @@ public:
     /// "YYYY-MM-DD HH:MM:SS"; the time is left out at midnight and the date for a pure time
     /// (day 0). A null date gives "" and an invalid one "Invalid DateTime".
     CString Format(DWORD flags = 0, LCID locale = 0x400) const;
-    /// strftime-like: %Y %m %d %H %M %S %y %j %a %A %b %B %p %I %c %x %X %%.
-    CString Format(const char* format) const;
 
     bool operator==(const COleDateTime& other) const;
     bool operator!=(const COleDateTime& other) const;
@@ -101,9 +73,6 @@ public:
 
     COleDateTime operator+(const COleDateTimeSpan& span) const;
     COleDateTime operator-(const COleDateTimeSpan& span) const;
-    COleDateTime& operator+=(const COleDateTimeSpan& span);
-    COleDateTime& operator-=(const COleDateTimeSpan& span);
-    COleDateTimeSpan operator-(const COleDateTime& other) const;
 
     DATE m_dt = 0.0;
     DateTimeStatus m_status = valid;

@@ -33,11 +33,6 @@ char CString::GetAt(int index) const {
     return m_s[static_cast<size_t>(index)];
 }
 
-void CString::SetAt(int index, char ch) {
-    if (index < 0 || index >= GetLength()) AfxThrowInvalidArgException();
-    m_s[static_cast<size_t>(index)] = ch;
-}
-
 CString& CString::operator=(const char* text) {
     // Assigning a pointer into our own text must work, so copy first.
     std::string copy(text ? text : "");
@@ -117,15 +112,6 @@ void CString::Format(UINT formatId, ...) {
     va_end(args);
 }
 
-void CString::AppendFormat(const char* format, ...) {
-    CString tail;
-    va_list args;
-    va_start(args, format);
-    tail.FormatV(format, args);
-    va_end(args);
-    m_s += tail.m_s;
-}
-
 BOOL CString::LoadString(UINT id) {
     const char* text = AfxLoadResourceString(AfxGetResourceHandle(), id);
     if (!text) {
@@ -189,73 +175,6 @@ CString& CString::TrimRight() {
     while (n > 0 && IsBlank(m_s[n - 1])) --n;
     m_s.erase(n);
     return *this;
-}
-
-CString& CString::Trim(const char* chars) {
-    return TrimRight(chars).TrimLeft(chars);
-}
-
-CString& CString::TrimLeft(const char* chars) {
-    size_t at = m_s.find_first_not_of(chars ? chars : "");
-    m_s.erase(0, at == std::string::npos ? m_s.size() : at);
-    return *this;
-}
-
-CString& CString::TrimRight(const char* chars) {
-    size_t at = m_s.find_last_not_of(chars ? chars : "");
-    m_s.erase(at == std::string::npos ? 0 : at + 1);
-    return *this;
-}
-
-CString& CString::MakeUpper() {
-    for (char& c : m_s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return *this;
-}
-
-CString& CString::MakeLower() {
-    for (char& c : m_s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return *this;
-}
-
-int CString::Replace(const char* from, const char* to) {
-    if (!from || !*from) return 0;
-    std::string needle(from), repl(to ? to : "");
-    int count = 0;
-    size_t at = 0;
-    while ((at = m_s.find(needle, at)) != std::string::npos) {
-        m_s.replace(at, needle.size(), repl);
-        at += repl.size();
-        ++count;
-    }
-    return count;
-}
-
-int CString::Replace(char from, char to) {
-    int count = 0;
-    for (char& c : m_s)
-        if (c == from) {
-            c = to;
-            ++count;
-        }
-    return count;
-}
-
-int CString::Remove(char ch) {
-    size_t before = m_s.size();
-    m_s.erase(std::remove(m_s.begin(), m_s.end(), ch), m_s.end());
-    return static_cast<int>(before - m_s.size());
-}
-
-int CString::Insert(int index, const char* text) {
-    index = Clamp(index, 0, GetLength());
-    if (text) m_s.insert(static_cast<size_t>(index), text);
-    return GetLength();
-}
-
-int CString::Delete(int index, int count) {
-    if (index >= 0 && index < GetLength() && count > 0)
-        m_s.erase(static_cast<size_t>(index), static_cast<size_t>(count));
-    return GetLength();
 }
 
 CString CString::Tokenize(const char* delims, int& start) const {

@@ -26,7 +26,6 @@ public:
     const std::string& str() const { return m_s; }
 
     char GetAt(int index) const;
-    void SetAt(int index, char ch);
     char operator[](int index) const { return GetAt(index); }
 
     CString& operator=(const char* text);
@@ -48,11 +47,6 @@ public:
     /// Formats with a format text loaded from the current resource module.
     void Format(UINT formatId, ...);
     void FormatV(const char* format, va_list args);
-    void AppendFormat(const char* format, ...)
-#if defined(__GNUC__)
-        __attribute__((format(printf, 2, 3)))
-#endif
-        ;
 
     /// Loads text `id` of the current resource module's string table; FALSE (and empty) if absent.
     BOOL LoadString(UINT id);
@@ -68,17 +62,6 @@ public:
     CString& Trim();
     CString& TrimLeft();
     CString& TrimRight();
-    CString& Trim(const char* chars);
-    CString& TrimLeft(const char* chars);
-    CString& TrimRight(const char* chars);
-    CString& MakeUpper();
-    CString& MakeLower();
-    /// Replaces every occurrence; returns the number of replacements.
-    int Replace(const char* from, const char* to);
-    int Replace(char from, char to);
-    int Remove(char ch);
-    int Insert(int index, const char* text);
-    int Delete(int index, int count = 1);
 
     /// Token after `start`, split at any of `delims`; `start` becomes -1 after the last.
     CString Tokenize(const char* delims, int& start) const;

@@ -4,6 +4,3 @@
 void AfxThrowInvalidArgException() {
     throw CInvalidArgException();
 }
-void AfxThrowMemoryException() {
-    throw CMemoryException();
-}

@@ -1,4 +1,5 @@
-// The framework's exceptions: the only ones the component raises (invalid argument, out of memory).
+// The framework's exceptions: the one the component raises itself (invalid argument); memory that
+// cannot be allocated raises the standard library's std::bad_alloc.
 #pragma once
 
 #include <exception>
@@ -14,11 +15,4 @@ public:
     const char* what() const noexcept override { return "invalid argument"; }
 };
 
-/// Raised when memory cannot be allocated.
-class CMemoryException : public CException {
-public:
-    const char* what() const noexcept override { return "out of memory"; }
-};
-
 [[noreturn]] void AfxThrowInvalidArgException();
-[[noreturn]] void AfxThrowMemoryException();

@@ -44,7 +44,3 @@ CString CFileDialog::GetFileExt() const {
 void CFileDialog::SetDialogRunner(Runner runner) {
     TheRunner() = std::move(runner);
 }
-
-bool CFileDialog::HasDialogRunner() {
-    return static_cast<bool>(TheRunner());
-}

@@ -60,7 +60,6 @@ public:
 
     /// Registers the runner of the user-interface library; an empty runner removes it.
     static void SetDialogRunner(Runner runner);
-    static bool HasDialogRunner();
 
     VqOpenFileName m_ofn;
 

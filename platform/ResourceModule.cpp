@@ -11,7 +11,6 @@ struct VqResourceModule {
     std::string name;
     std::string language;
     std::map<UINT, const char*> strings;
-    std::map<std::string, std::pair<const void*, size_t>> data;
 };
 
 namespace {
@@ -44,16 +43,6 @@ HINSTANCE AfxRegisterResourceModule(const char* name, const char* language,
     return module;
 }
 
-BOOL AfxAddResourceData(HINSTANCE module, const char* resourceName, const void* data, size_t size) {
-    if (!module || !resourceName) return FALSE;
-    module->data[resourceName] = {data, size};
-    return TRUE;
-}
-
-const char* AfxGetResourceModuleName(HINSTANCE module) {
-    return module ? module->name.c_str() : "";
-}
-
 const char* AfxGetResourceModuleLanguage(HINSTANCE module) {
     return module ? module->language.c_str() : "";
 }
@@ -62,15 +51,6 @@ const char* AfxLoadResourceString(HINSTANCE module, UINT id) {
     if (!module) return nullptr;
     auto it = module->strings.find(id);
     return it == module->strings.end() ? nullptr : it->second;
-}
-
-const void* AfxLoadResourceData(HINSTANCE module, const char* resourceName, size_t* size) {
-    if (size) *size = 0;
-    if (!module || !resourceName) return nullptr;
-    auto it = module->data.find(resourceName);
-    if (it == module->data.end()) return nullptr;
-    if (size) *size = it->second.second;
-    return it->second.first;
 }
 
 HINSTANCE AfxGetResourceHandle() {

@@ -1,4 +1,4 @@
-// Resource modules: named sets of resources (string table, named data blobs) per language,
+// Resource modules: the string tables of a component per language,
 // and the process-wide current resource module.
 #pragma once
 
@@ -16,19 +16,13 @@ struct VqStringEntry {
 /// The tables must outlive the process (static data). Returns its handle.
 HINSTANCE AfxRegisterResourceModule(const char* name, const char* language,
                                     const VqStringEntry* strings, size_t count);
-/// Adds a named binary resource (a dialog description, an image) to a module. The data must be
-/// static. Returns FALSE for a null module.
-BOOL AfxAddResourceData(HINSTANCE module, const char* resourceName, const void* data, size_t size);
 /// The module registered under name and language, or null.
 HINSTANCE AfxFindResourceModule(const char* name, const char* language);
 
-const char* AfxGetResourceModuleName(HINSTANCE module);
 const char* AfxGetResourceModuleLanguage(HINSTANCE module);
 
 /// Text `id` of the module's string table, or null when the module or the text is missing.
 const char* AfxLoadResourceString(HINSTANCE module, UINT id);
-/// A named data resource of the module; null (and size 0) when missing.
-const void* AfxLoadResourceData(HINSTANCE module, const char* resourceName, size_t* size);
 
 /// The framework's current resource module (null until someone sets one).
 HINSTANCE AfxGetResourceHandle();

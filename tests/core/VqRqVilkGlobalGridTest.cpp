@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "core/VqRqVilkGlobal.h"
-#include "tests/core/VqRqVilkItemTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ vilk::AxisDesc CurvAxis(int nx, int ny) {
     return axis;
 }
 
-class GlobalGridTest : public vqtest::VilkFileTest {
+class GlobalGridTest : public vqtest::CoreFileTest {
 protected:
     VilkHeader* OpenGrids(std::vector<vilk::AxisDesc> dynamic,
                           std::vector<vilk::AxisDesc> statics = {}) {
@@ -47,7 +47,7 @@ protected:
             desc.staticItems.push_back(
                 MakeItem("s" + std::to_string(n++), vqtest::TypeKey(0), 1000, a));
         VilkHeader* header = Open(desc);
-        m_file = m_open.back().second;
+        m_file = LastFile();
         return header;
     }
     std::vector<Msg> Run(CVqRqVilkGlobal& global, VilkHeader* header, int expected) {

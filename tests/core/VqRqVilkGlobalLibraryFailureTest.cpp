@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/VqRqVilkGlobal.h"
+#include "tests/core/CoreTestSupport.h"
 #include "tests/core/FailingLibrary.h"
-#include "tests/core/VqRqVilkItemTestSupport.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ using vqtest::MakeItem;
 using vqtest::Messages;
 using vqtest::Msg;
 
-class GlobalLibraryFailureTest : public vqtest::VilkFileTest {
+class GlobalLibraryFailureTest : public vqtest::CoreFileTest {
 protected:
     void SetUp() override {
-        vqtest::VilkFileTest::SetUp();
+        vqtest::CoreFileTest::SetUp();
         vqtest::ResetFailingCalls();
         vilk::FileDesc desc;
         desc.title = "failing";
@@ -33,7 +33,7 @@ protected:
             desc.staticItems.push_back(MakeItem("s" + std::to_string(i), vqtest::TypeKey(0), 1000,
                                                 EqAxis({4, 5}, {1.0f, 2.0f})));
         m_header = Open(desc);
-        m_file = m_open.back().second;
+        m_file = LastFile();
     }
 
     // Validates with the given call failing; the messages, and the verdict checked.

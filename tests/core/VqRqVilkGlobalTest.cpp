@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "core/VqRqVilkGlobal.h"
-#include "tests/core/VqRqVilkItemTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
 namespace {
 
@@ -13,12 +13,12 @@ using vqtest::MakeItem;
 using vqtest::Messages;
 using vqtest::Msg;
 
-class GlobalTest : public vqtest::VilkFileTest {
+class GlobalTest : public vqtest::CoreFileTest {
 protected:
     // Opens a file and keeps its file handle for the checks that read static items.
     VilkHeader* OpenDesc(const vilk::FileDesc& desc) {
         VilkHeader* header = Open(desc);
-        m_file = m_open.empty() ? nullptr : m_open.back().second;
+        m_file = LastFile();
         return header;
     }
 
@@ -174,42 +174,34 @@ TEST_F(GlobalTest, DimensionsOfEveryAxisKind) {
     }
 }
 
-// The name of a data-file type in the data type message, row by row of the type table.
+// The data type message names the requested type: a type of the table by its own name, any
+// other number as unknown; only the file's number decides.
 TEST_F(GlobalTest, DataTypeNames) {
     vilk::FileDesc desc = Items(1);
     desc.dataType = 0;
     VilkHeader* header = OpenDesc(desc);
-    const HINSTANCE english = AfxFindResourceModule("VqVilkSelection", "en");
-    struct Row {
-        int type;
-        UINT id;
-    };
-    const Row named[] = {
-        {-1, 6729},  {0, 6749},   {1, 6730},   {2, 6719},   {4, 6746},   {10, 6747},  {11, 6731},
-        {30, 6734},  {31, 6748},  {33, 6735},  {51, 6736},  {61, 6745},  {71, 6743},  {101, 6708},
-        {102, 6725}, {103, 6711}, {104, 6726}, {105, 6709}, {106, 6710}, {107, 6727}, {108, 6721},
-        {109, 6728}, {111, 6712}, {112, 6713}, {113, 6714}, {114, 6715}, {116, 6722}, {117, 6723},
-        {118, 6724}, {120, 6716}, {121, 6717}, {122, 6718}, {800, 6732}, {901, 6720}, {930, 6744}};
-    std::vector<Row> rows(std::begin(named), std::end(named));
-    for (int unknown : {INT_MIN, -1000, -2,  3,   5,   9,   12,  29,  32,  34,  50,  52,
-                        100,     110,   115, 119, 123, 799, 801, 900, 902, 929, 931, INT_MAX})
-        rows.push_back({unknown, 6707});
-    for (const Row& row : rows) {
-        const char* name = AfxLoadResourceString(english, row.id);
-        ASSERT_NE(nullptr, name) << row.id;
-        if (row.id != 6707) {
-            EXPECT_STRNE("Unknow data file type", name) << row.type;
-        }
+    auto message = [&](int type, int* verdict) {
         CVqRqVilkGlobal global;
-        global.Set_DataType(row.type);
+        global.Set_DataType(type);
         CValidationMessageBuffer buffer;
-        const int expected = row.type == 0 ? 1 : 0;
-        EXPECT_EQ(expected, Validate(global, header, &buffer)) << row.type;
-        EXPECT_EQ((std::vector<Msg>{{expected, std::string("Data file type = ") + name}}),
-                  Messages(buffer))
-            << row.type;
+        *verdict = Validate(global, header, &buffer);
+        const std::vector<Msg> messages = Messages(buffer);
+        EXPECT_EQ(1u, messages.size());
+        return messages.empty() ? std::string() : messages[0].text;
+    };
+    int verdict = -1;
+    EXPECT_EQ("Data file type = Generic data for general use", message(0, &verdict));
+    EXPECT_EQ(1, verdict);
+    for (int unknown : {INT_MIN, -2, 3, 123, 799, 801, 929, 931, INT_MAX}) {
+        EXPECT_EQ("Data file type = Unknow data file type", message(unknown, &verdict)) << unknown;
+        EXPECT_EQ(0, verdict);
     }
-    // The file's own number decides, not the name.
+    for (int named : {-1, 1, 122, 800, 901, 930}) {
+        const std::string text = message(named, &verdict);
+        EXPECT_NE("Data file type = Unknow data file type", text) << named;
+        EXPECT_NE("Data file type = ", text) << named;
+        EXPECT_EQ(0, verdict);
+    }
     vilk::FileDesc model = Items(1);
     model.dataType = 930;
     CVqRqVilkGlobal global;

@@ -1,17 +1,17 @@
 // The item request when the data-file library cannot read an item's description (a wrapper
 // fails the call on demand, FailingLibrary.h): no type request holds for such an item.
 #include "core/VqRqVilkItem.h"
+#include "tests/core/CoreTestSupport.h"
 #include "tests/core/FailingLibrary.h"
-#include "tests/core/VqRqVilkItemTestSupport.h"
 
 namespace {
 
 using vqtest::g_itemInfo;
 
-class ItemLibraryFailureTest : public vqtest::VilkFileTest {
+class ItemLibraryFailureTest : public vqtest::CoreFileTest {
 protected:
     void SetUp() override {
-        vqtest::VilkFileTest::SetUp();
+        vqtest::CoreFileTest::SetUp();
         vqtest::ResetFailingCalls();
     }
 };
@@ -21,7 +21,7 @@ protected:
 TEST_F(ItemLibraryFailureTest, AnUnreadableItemMatchesNoTypeRequest) {
     const int type = vqtest::TypeKey(0);
     absItemS* item = OneItem(vqtest::MakeItem("a", type, 0, vqtest::EqAxis({2}, {1.0f})));
-    VilkHeader* header = m_open.back().first;
+    VilkHeader* header = m_open.back().Header();
     ASSERT_NE(nullptr, item);
 
     CVqRqVilkItem single;

@@ -1,11 +1,11 @@
-// Tests of CVqRqVilkItem's setters, queries, description and the matching of a file's items.
+// Tests of CVqRqVilkItem's dynamic creation, description and the matching of a file's items.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/VqRqVilkItem.h"
-#include "tests/core/VqRqVilkItemTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
 namespace {
 
@@ -20,57 +20,7 @@ std::vector<UINT> ToVector(const CUIntArray& a) {
     return std::vector<UINT>(a.GetData(), a.GetData() + a.GetSize());
 }
 
-// --- Request data --------------------------------------------------------------------------
-
-TEST(VqRqVilkItemData, NewRequestHasNoConstraints) {
-    CVqRqVilkItem request;
-    long type = 77;
-    EXPECT_EQ(request.GetRimoType(type), 0);
-    EXPECT_EQ(type, 0);
-    EXPECT_EQ(request.IsRimoItemType(), 0);
-    EXPECT_EQ(request.IsMultiRimoType(), 0);
-    EXPECT_EQ(request.IsAnyNoOfItem(), 0);
-    EXPECT_EQ(request.IsItemRequestOptional(), 0);
-    EXPECT_EQ(request.IsSystemAllocated(), 0);
-    EXPECT_EQ(request.GetMultiRimoType()->GetSize(), 0);
-}
-
-TEST(VqRqVilkItemData, FlagsReadBackAsZeroOrOne) {
-    CVqRqVilkItem request;
-    request.SetRimoType(42, 1400);
-    request.SetAnyNoOfItem(3);
-    request.SetSystemAllocated();
-    request.SetItemRequestOptional(5);  // any nonzero value makes the request optional
-    CUIntArray types;
-    types.Add(1);
-    request.SetMultiRimoType(types);
-
-    long type = 0;
-    EXPECT_EQ(request.GetRimoType(type), 1);
-    EXPECT_EQ(type, 42);
-    EXPECT_EQ(request.IsRimoItemType(), 1);
-    EXPECT_EQ(request.IsMultiRimoType(), 1);
-    EXPECT_EQ(request.IsAnyNoOfItem(), 1);
-    EXPECT_EQ(request.IsSystemAllocated(), 1);
-    EXPECT_EQ(request.IsItemRequestOptional(), 1);
-
-    request.SetItemRequestOptional(0);  // the optional flag alone may be cleared again
-    EXPECT_EQ(request.IsItemRequestOptional(), 0);
-}
-
-TEST(VqRqVilkItemData, MultiRimoTypeIsACopyHeldByTheRequest) {
-    CVqRqVilkItem request;
-    CUIntArray types;
-    types.Add(7);
-    types.Add(9);
-    request.SetMultiRimoType(types);
-    types.SetAt(0, 100);
-    types.Add(11);
-
-    CUIntArray* held = request.GetMultiRimoType();
-    EXPECT_EQ(ToVector(*held), (std::vector<UINT>{7, 9}));
-    EXPECT_EQ(held, request.GetMultiRimoType());  // the request's own array, not a copy
-}
+// --- Request data ---------------------------------------------------------------------------
 
 TEST(VqRqVilkItemData, DynamicCreation) {
     const CRuntimeClass* cls = RUNTIME_CLASS(CVqRqVilkItem);
@@ -84,7 +34,7 @@ TEST(VqRqVilkItemData, DynamicCreation) {
 
 // --- Selection description -----------------------------------------------------------------
 
-class VqRqVilkItemDescr : public vqtest::VilkFileTest {};
+class VqRqVilkItemDescr : public vqtest::CoreFileTest {};
 
 TEST_F(VqRqVilkItemDescr, EveryForm) {
     const int known = TypeKey(0);
@@ -130,10 +80,10 @@ TEST_F(VqRqVilkItemDescr, TextsComeFromTheComponentWhateverModuleIsCurrent) {
 
 // --- Matching ------------------------------------------------------------------------------
 
-class VqRqVilkItemMatching : public vqtest::VilkFileTest {
+class VqRqVilkItemMatching : public vqtest::CoreFileTest {
 protected:
     void SetUp() override {
-        vqtest::VilkFileTest::SetUp();
+        vqtest::CoreFileTest::SetUp();
         if (HasFatalFailure()) return;
         m_a = TypeKey(0);
         m_b = TypeKey(1);

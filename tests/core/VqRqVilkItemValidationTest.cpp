@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/VqRqVilkItem.h"
-#include "tests/core/VqRqVilkItemTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ using vqtest::UnitName;
 
 using Configure = std::function<void(CVqRqVilkItem&)>;
 
-class VqRqVilkItemValidation : public vqtest::VilkFileTest {
+class VqRqVilkItemValidation : public vqtest::CoreFileTest {
 protected:
     void SetUp() override {
-        vqtest::VilkFileTest::SetUp();
+        vqtest::CoreFileTest::SetUp();
         m_a = TypeKey(0);
         m_b = TypeKey(1);
         m_c = TypeKey(2);

@@ -1,6 +1,6 @@
 // The period request against files with every kind of time axis.
 #include "core/VqRqVilkPeriod.h"
-#include "tests/core/VqRqVilkItemTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ vilk::TimeDesc Relative(int kind, int steps, double step = 60.0, int unit = RIMO
     return t;
 }
 
-class PeriodTest : public vqtest::VilkFileTest {};
+class PeriodTest : public vqtest::CoreFileTest {};
 
 TEST_F(PeriodTest, FreshRequestPassesAndWritesNothing) {
     CVqRqVilkPeriod period;

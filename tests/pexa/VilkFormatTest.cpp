@@ -4,7 +4,7 @@
 
 #include "libs/pexa/VilkEncoding.h"
 #include "libs/pexa/VilkMemory.h"
-#include "tests/pexa/PexaTestSupport.h"
+#include "tests/support/VilkFiles.h"
 
 namespace {
 
@@ -85,8 +85,8 @@ std::string Build(const Layout& layout) {
     return file.Bytes();
 }
 
-int Open(const std::string& bytes, VilkHeader** header, pexaFile** file) {
-    return vilkFileReadMemory(bytes.data(), bytes.size(), header, file);
+CVilkOpenFile Open(const std::string& bytes) {
+    return VilkOpenMemory(bytes.data(), bytes.size());
 }
 
 TEST(VilkFormat, SmallestDescriptionsAreRead) {
@@ -98,10 +98,10 @@ TEST(VilkFormat, SmallestDescriptionsAreRead) {
         Layout layout;
         layout.items = items;
         layout.statics = layout.staticCountField = 2;
-        const std::string bytes = Build(layout);
-        VilkHeader* header = nullptr;
-        pexaFile* file = nullptr;
-        ASSERT_EQ(0, Open(bytes, &header, &file)) << items << " items";
+        const CVilkOpenFile opened = Open(Build(layout));
+        ASSERT_EQ(0, opened.Result()) << items << " items";
+        VilkHeader* header = opened.Header();
+        pexaFile* file = opened.File();
         EXPECT_EQ(static_cast<int>(items), vilkGetNoOfItems(header));
         const char* name = nullptr;
         if (items > 0) {
@@ -117,8 +117,6 @@ TEST(VilkFormat, SmallestDescriptionsAreRead) {
         }
         EXPECT_EQ(0, status);
         EXPECT_EQ(2, statics);
-        vilkFileClose(header, &file);
-        vilkHeaderDestroy(&header);
     }
 }
 
@@ -141,7 +139,9 @@ TEST(VilkFormat, CountsBeyondTheBytesAreRefused) {
     for (const Case& c : cases) {
         VilkHeader* header = reinterpret_cast<VilkHeader*>(1);
         pexaFile* file = reinterpret_cast<pexaFile*>(1);
-        EXPECT_NE(0, Open(Build(c.layout), &header, &file)) << c.what;
+        const std::string bytes = Build(c.layout);
+        EXPECT_EQ(VILK_ENOTVILK, vilkFileReadMemory(bytes.data(), bytes.size(), &header, &file))
+            << c.what;
         EXPECT_EQ(nullptr, header) << c.what;
         EXPECT_EQ(nullptr, file) << c.what;
     }
@@ -158,27 +158,26 @@ TEST(VilkFormat, BrokenStaticDescriptionEndsTheWalk) {
         std::size_t at;
         std::uint64_t value;
         int width;
+        int status;
     } cases[] = {
-        {"length 2^40", second, 1ull << 40, 8},
-        {"length below the smallest description", second, 93, 8},
-        {"unknown data type", second + 8 + 9 + 4 + 9 + 4 + 9, 7, 4},
-        {"value offset past the end", second + 8 + 94 - 16, 1ull << 40, 8},
+        {"length 2^40", second, 1ull << 40, 8, VILK_ESTATICSIZE},
+        {"length below the smallest description", second, 93, 8, VILK_ESTATICSIZE},
+        {"unknown data type", second + 8 + 9 + 4 + 9 + 4 + 9, 7, 4, VILK_ESTATICITEM},
+        {"value offset past the end", second + 8 + 94 - 16, 1ull << 40, 8, VILK_ESTATICITEM},
     };
     for (const Case& c : cases) {
         std::string bytes = sound;
         for (int i = 0; i < c.width; ++i) bytes[c.at + i] = static_cast<char>(c.value >> (8 * i));
-        VilkHeader* header = nullptr;
-        pexaFile* file = nullptr;
-        ASSERT_EQ(0, Open(bytes, &header, &file)) << c.what;
-        ASSERT_EQ(0, vilkFindBlockStatic(header, file));
+        const CVilkOpenFile opened = Open(bytes);
+        ASSERT_EQ(0, opened.Result()) << c.what;
+        pexaFile* file = opened.File();
+        ASSERT_EQ(0, vilkFindBlockStatic(opened.Header(), file));
         int status = -1;
         staticItemS* first = vilkStaticRead(file, &status);
         EXPECT_NE(nullptr, first) << c.what;
         vilkStaticDestroy(&first);
         EXPECT_EQ(nullptr, vilkStaticRead(file, &status)) << c.what;
-        EXPECT_NE(0, status) << c.what;
-        vilkFileClose(header, &file);
-        vilkHeaderDestroy(&header);
+        EXPECT_EQ(c.status, status) << c.what;
     }
 }
 

@@ -3,19 +3,26 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
-#include "tests/pexa/PexaTestSupport.h"
+#include "tests/support/VilkFiles.h"
 
 namespace {
 
-using pexatest::Opened;
+// An item of water levels in metres whose values ramp from -1 to 2.
+vilk::ItemDesc Item(const std::string& name, vilk::AxisDesc axis) {
+    return vqtest::MakeItem(name, 100001, 1000, std::move(axis), -1.0, 2.0);
+}
 
-class Malformed : public pexatest::TempDirTest {
+class Malformed : public vqtest::VilkFileTest {
 protected:
-    static void ExpectRefused(const std::string& path) {
+    // A file that cannot be opened or is no regular file gives VILK_EOPEN, one that is read and
+    // refused VILK_ENOTVILK.
+    static void ExpectRefused(const std::string& path, int code = VILK_ENOTVILK) {
         VilkHeader* header = reinterpret_cast<VilkHeader*>(1);
         pexaFile* file = reinterpret_cast<pexaFile*>(1);
-        EXPECT_NE(0, vilkFileRead(path.c_str(), &header, &file)) << path;
+        EXPECT_EQ(code, vilkFileRead(path.c_str(), &header, &file)) << path;
         EXPECT_EQ(nullptr, header) << path;
         EXPECT_EQ(nullptr, file) << path;
     }
@@ -30,8 +37,8 @@ protected:
         axis.kind = 6;
         axis.counts = {2, 3};
         axis.coordinates = {{0, 1}, {0, 1, 2}};
-        desc.items = {pexatest::Item("a", axis), pexatest::Item("b", axis)};
-        desc.staticItems = {pexatest::Item("s", axis)};
+        desc.items = {Item("a", axis), Item("b", axis)};
+        desc.staticItems = {Item("s", axis)};
         return Write("valid.vilk", desc);
     }
 };
@@ -44,31 +51,46 @@ TEST_F(Malformed, TheMalformedFolderIsRefusedFileByFile) {
         ++count;
     }
     EXPECT_GE(count, 10);
-    Opened valid(
-        (std::filesystem::path(VQ_SOURCE_DIR) / "tests" / "data" / "valid-tiny.vilk").string());
-    EXPECT_EQ(0, valid.result) << "the malformed files are made from this one";
+    const CVilkOpenFile valid(
+        (std::filesystem::path(VQ_SOURCE_DIR) / "tests" / "data" / "valid-tiny.vilk")
+            .string()
+            .c_str());
+    EXPECT_EQ(0, valid.Result()) << "the malformed files are made from this one";
 }
 
 TEST_F(Malformed, MissingDirectoryAndEmpty) {
-    ExpectRefused(Path("missing.vilk"));
-    ExpectRefused(m_dir.string());
-    Put(Path("empty.vilk"), "");
+    ExpectRefused(Path("missing.vilk"), VILK_EOPEN);
+    ExpectRefused(m_folder.Dir(), VILK_EOPEN);
+    vqtest::WriteBytes(Path("empty.vilk"), "");
     ExpectRefused(Path("empty.vilk"));
-    ExpectRefused("");
+    ExpectRefused("", VILK_EOPEN);
     ASSERT_EQ(0, mkfifo(Path("fifo.vilk").c_str(), 0600));
-    ExpectRefused(Path("fifo.vilk"));  // neither blocks nor reads
-    ExpectRefused("/dev/zero");
+    ExpectRefused(Path("fifo.vilk"), VILK_EOPEN);  // neither blocks nor reads
+    ExpectRefused("/dev/zero", VILK_EOPEN);
     VilkHeader* header = nullptr;
     pexaFile* file = nullptr;
-    EXPECT_NE(0, vilkFileRead(nullptr, &header, &file));
+    EXPECT_EQ(VILK_EINVAL, vilkFileRead(nullptr, &header, &file));
+}
+
+// Every code has a text of its own, which the tools show to users.
+TEST(ErrorTexts, EveryCodeHasItsOwnText) {
+    std::set<std::string> texts;
+    for (int code = VILK_NOERR; code <= VILK_ECYCLE; ++code) {
+        const std::string text = vilkStrError(code);
+        EXPECT_NE("unknown error", text) << code;
+        EXPECT_TRUE(texts.insert(text).second) << code << ": " << text;
+    }
+    EXPECT_STREQ("not of the Vilk format, damaged or truncated", vilkStrError(VILK_ENOTVILK));
+    EXPECT_STREQ("unknown error", vilkStrError(VILK_ECYCLE + 1));
+    EXPECT_STREQ("unknown error", vilkStrError(-1));
 }
 
 TEST_F(Malformed, EveryTruncationIsRefused) {
-    const std::string bytes = Bytes(Valid());
-    Opened whole(Path("valid.vilk"));
-    ASSERT_EQ(0, whole.result);
+    const std::string bytes = vqtest::ReadBytes(Valid());
+    const CVilkOpenFile whole(Path("valid.vilk").c_str());
+    ASSERT_EQ(0, whole.Result());
     for (std::size_t length = 0; length < bytes.size(); ++length) {
-        Put(Path("cut.vilk"), bytes.substr(0, length));
+        vqtest::WriteBytes(Path("cut.vilk"), bytes.substr(0, length));
         ExpectRefused(Path("cut.vilk"));
     }
 }
@@ -76,23 +98,24 @@ TEST_F(Malformed, EveryTruncationIsRefused) {
 // Overwriting any 8 bytes of the header with absurd values yields either a refused file or a
 // file that reads without fault; its static items can be walked.
 TEST_F(Malformed, AbsurdFieldsAnywhereInTheHeader) {
-    const std::string bytes = Bytes(Valid());
+    const std::string bytes = vqtest::ReadBytes(Valid());
     const unsigned long long values[] = {1ull << 40, ~0ull, 0x7FFFFFFFull, 0};
     for (std::size_t at = 8; at + 8 <= bytes.size() && at < 600; ++at) {
         for (unsigned long long v : values) {
             std::string patched = bytes;
             for (int i = 0; i < 8; ++i) patched[at + i] = static_cast<char>(v >> (8 * i));
-            Put(Path("patched.vilk"), patched);
-            Opened f(Path("patched.vilk"));
-            if (f.result != 0) {
-                EXPECT_EQ(nullptr, f.header);
+            vqtest::WriteBytes(Path("patched.vilk"), patched);
+            const CVilkOpenFile f(Path("patched.vilk").c_str());
+            if (f.Result() != 0) {
+                EXPECT_EQ(nullptr, f.Header());
                 continue;
             }
-            for (int i = 1; i <= vilkGetNoOfItems(f.header); ++i)
-                vilkGetItemDim(vilkItemD(f.header, i));
-            if (vilkFindBlockStatic(f.header, f.file) == 0) {
+            for (int i = 1; i <= vilkGetNoOfItems(f.Header()); ++i)
+                vilkGetItemDim(vilkItemD(f.Header(), i));
+            if (vilkFindBlockStatic(f.Header(), f.File()) == 0) {
                 int status = 0;
-                while (staticItemS* set = vilkStaticRead(f.file, &status)) vilkStaticDestroy(&set);
+                while (staticItemS* set = vilkStaticRead(f.File(), &status))
+                    vilkStaticDestroy(&set);
             }
         }
     }

@@ -2,12 +2,14 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/pexa/PexaTestSupport.h"
+#include "tests/support/VilkFiles.h"
 
 namespace {
 
-using pexatest::Item;
-using pexatest::Opened;
+// An item of water levels in metres whose values ramp from -1 to 2.
+vilk::ItemDesc Item(const std::string& name, vilk::AxisDesc axis) {
+    return vqtest::MakeItem(name, 100001, 1000, std::move(axis), -1.0, 2.0);
+}
 
 vilk::AxisDesc Axis(int kind, std::vector<int> counts) {
     vilk::AxisDesc axis;
@@ -31,7 +33,7 @@ vilk::AxisDesc Axis(int kind, std::vector<int> counts) {
     return axis;
 }
 
-class RoundTrip : public pexatest::TempDirTest {};
+class RoundTrip : public vqtest::VilkFileTest {};
 
 TEST_F(RoundTrip, EveryAxisKind) {
     const std::vector<vilk::AxisDesc> axes = {
@@ -43,11 +45,11 @@ TEST_F(RoundTrip, EveryAxisKind) {
     desc.title = "axes";
     for (std::size_t i = 0; i < axes.size(); ++i)
         desc.items.push_back(Item("i" + std::to_string(i), axes[i]));
-    Opened f(Write("axes.vilk", desc));
-    ASSERT_EQ(0, f.result);
-    ASSERT_EQ(static_cast<int>(axes.size()), vilkGetNoOfItems(f.header));
+    const CVilkOpenFile f(Write("axes.vilk", desc).c_str());
+    ASSERT_EQ(0, f.Result());
+    ASSERT_EQ(static_cast<int>(axes.size()), vilkGetNoOfItems(f.Header()));
     for (std::size_t i = 0; i < axes.size(); ++i) {
-        absItemS* item = vilkItemD(f.header, static_cast<int>(i) + 1);
+        absItemS* item = vilkItemD(f.Header(), static_cast<int>(i) + 1);
         const vilk::AxisDesc& want = axes[i];
         ASSERT_EQ(want.kind, vilkGetItemAxisType(item));
         EXPECT_EQ(static_cast<int>(want.counts.size()), vilkGetItemDim(item));
@@ -141,20 +143,20 @@ TEST_F(RoundTrip, EveryTimeAxisKind) {
             desc.time.startTime = "05:06:07";
         }
         desc.items.push_back(Item("a", Axis(2, {3})));
-        Opened f(Write("time" + std::to_string(c.kind) + ".vilk", desc));
-        ASSERT_EQ(0, f.result);
-        EXPECT_EQ(c.kind, vilkGetTimeAxisType(f.header));
+        const CVilkOpenFile f(Write("time" + std::to_string(c.kind) + ".vilk", desc).c_str());
+        ASSERT_EQ(0, f.Result());
+        EXPECT_EQ(c.kind, vilkGetTimeAxisType(f.Header()));
         int unit = 0, steps = 0, index = 0;
         const char *unitText = nullptr, *date = nullptr, *time = nullptr;
         double start = 0, step = 0;
         const int eqRel =
-            vilkGetEqTimeAxis(f.header, &unit, &unitText, &start, &step, &steps, &index);
+            vilkGetEqTimeAxis(f.Header(), &unit, &unitText, &start, &step, &steps, &index);
         const int neqRel =
-            vilkGetNeqTimeAxis(f.header, &unit, &unitText, &start, &step, &steps, &index);
-        const int eqCal = vilkGetEqCalendarAxis(f.header, &date, &time, &unit, &unitText, &start,
+            vilkGetNeqTimeAxis(f.Header(), &unit, &unitText, &start, &step, &steps, &index);
+        const int eqCal = vilkGetEqCalendarAxis(f.Header(), &date, &time, &unit, &unitText, &start,
                                                 &step, &steps, &index);
-        const int neqCal = vilkGetNeqCalendarAxis(f.header, &date, &time, &unit, &unitText, &start,
-                                                  &step, &steps, &index);
+        const int neqCal = vilkGetNeqCalendarAxis(f.Header(), &date, &time, &unit, &unitText,
+                                                  &start, &step, &steps, &index);
         EXPECT_EQ(c.kind == 1, eqRel == 0);
         EXPECT_EQ(c.kind == 2, neqRel == 0);
         EXPECT_EQ(c.kind == 3, eqCal == 0);
@@ -197,46 +199,46 @@ TEST_F(RoundTrip, HeaderItemsStatisticsAndStaticItems) {
     dbl.values = {1e300, -2.0, 0.0, 4.0};
     desc.items = {gaps, empty, dbl};
     desc.staticItems = {Item("bed", Axis(5, {2, 2})), Item("mask", Axis(2, {9}))};
-    Opened f(Write("all.vilk", desc));
-    ASSERT_EQ(0, f.result);
-    EXPECT_STREQ("everything", vilkGetFileTitle(f.header));
-    EXPECT_EQ(2, vilkGetFileType(f.header));
-    EXPECT_EQ(930, vilkGetDataType(f.header));
+    const CVilkOpenFile f(Write("all.vilk", desc).c_str());
+    ASSERT_EQ(0, f.Result());
+    EXPECT_STREQ("everything", vilkGetFileTitle(f.Header()));
+    EXPECT_EQ(2, vilkGetFileType(f.Header()));
+    EXPECT_EQ(930, vilkGetDataType(f.Header()));
     const char* wkt = nullptr;
     double lon = 0, lat = 0, orientation = 0;
-    ASSERT_EQ(0, vilkGetGeoInfoUTMProj(f.header, &wkt, &lon, &lat, &orientation));
+    ASSERT_EQ(0, vilkGetGeoInfoUTMProj(f.Header(), &wkt, &lon, &lat, &orientation));
     EXPECT_STREQ("UTM-32", wkt);
     EXPECT_EQ(9.5, lon);
     EXPECT_EQ(47.25, lat);
     EXPECT_EQ(12.0, orientation);
 
     double low = 0, high = 0;
-    EXPECT_EQ(0, vilkGetItemStatsGlobal(vilkItemD(f.header, 1), &low, &high, nullptr));
+    EXPECT_EQ(0, vilkGetItemStatsGlobal(vilkItemD(f.Header(), 1), &low, &high, nullptr));
     EXPECT_EQ(3.5, low);
     EXPECT_EQ(3.5, high);
-    EXPECT_NE(0, vilkGetItemStatsGlobal(vilkItemD(f.header, 2), &low, &high, nullptr));
-    EXPECT_EQ(0, vilkGetItemStatsGlobal(vilkItemD(f.header, 3), &low, &high, nullptr));
+    EXPECT_NE(0, vilkGetItemStatsGlobal(vilkItemD(f.Header(), 2), &low, &high, nullptr));
+    EXPECT_EQ(0, vilkGetItemStatsGlobal(vilkItemD(f.Header(), 3), &low, &high, nullptr));
     EXPECT_EQ(-2.0, low);
     EXPECT_EQ(1e300, high);
     int type = 0, unit = 0, dataType = 0, flag = 0;
     const char *typeText = nullptr, *name = nullptr, *unitText = nullptr;
-    ASSERT_EQ(0, vilkGetItemInfo(vilkItemD(f.header, 3), &type, &typeText, &name, &unit, &unitText,
-                                 &dataType));
+    ASSERT_EQ(0, vilkGetItemInfo(vilkItemD(f.Header(), 3), &type, &typeText, &name, &unit,
+                                 &unitText, &dataType));
     EXPECT_STREQ("double", name);
     EXPECT_STREQ("Water Level", typeText);
     EXPECT_STREQ("m", unitText);
     EXPECT_EQ(2, dataType);
-    EXPECT_EQ(0, vilkGetItemUnitConversion(vilkItemD(f.header, 3), &flag, nullptr));
+    EXPECT_EQ(0, vilkGetItemUnitConversion(vilkItemD(f.Header(), 3), &flag, nullptr));
     EXPECT_EQ(1, flag);
-    EXPECT_EQ(nullptr, vilkItemD(f.header, 0));
-    EXPECT_EQ(nullptr, vilkItemD(f.header, 4));
+    EXPECT_EQ(nullptr, vilkItemD(f.Header(), 0));
+    EXPECT_EQ(nullptr, vilkItemD(f.Header(), 4));
 
     // Static items come one at a time, and the walk can start again.
     for (int pass = 0; pass < 2; ++pass) {
-        ASSERT_EQ(0, vilkFindBlockStatic(f.header, f.file));
+        ASSERT_EQ(0, vilkFindBlockStatic(f.Header(), f.File()));
         std::vector<std::string> names;
         int status = -1;
-        while (staticItemS* set = vilkStaticRead(f.file, &status)) {
+        while (staticItemS* set = vilkStaticRead(f.File(), &status)) {
             vilkGetItemInfo(vilkItemS(set), nullptr, nullptr, &name, nullptr, nullptr, nullptr);
             names.push_back(name);
             vilkStaticDestroy(&set);
@@ -263,31 +265,31 @@ TEST_F(RoundTrip, HeaderReachingPastTheFirstFourKilobytes) {
     desc.staticItems = {Item("bed", Axis(2, {3}))};
     const std::string path = Write("long.vilk", desc);
     {
-        Opened f(path);
-        ASSERT_EQ(0, f.result);
-        EXPECT_EQ(desc.title, vilkGetFileTitle(f.header));
+        const CVilkOpenFile f(path.c_str());
+        ASSERT_EQ(0, f.Result());
+        EXPECT_EQ(desc.title, vilkGetFileTitle(f.Header()));
         const char* name = nullptr;
         double low = 0, high = 0;
-        ASSERT_EQ(0, vilkGetItemInfo(vilkItemD(f.header, 40), nullptr, nullptr, &name, nullptr,
+        ASSERT_EQ(0, vilkGetItemInfo(vilkItemD(f.Header(), 40), nullptr, nullptr, &name, nullptr,
                                      nullptr, nullptr));
         EXPECT_STREQ("item 39", name);
-        EXPECT_EQ(0, vilkGetItemStatsGlobal(vilkItemD(f.header, 40), &low, &high, nullptr));
+        EXPECT_EQ(0, vilkGetItemStatsGlobal(vilkItemD(f.Header(), 40), &low, &high, nullptr));
         EXPECT_EQ(39.0, high);
-        ASSERT_EQ(0, vilkFindBlockStatic(f.header, f.file));
+        ASSERT_EQ(0, vilkFindBlockStatic(f.Header(), f.File()));
         int status = -1;
-        staticItemS* set = vilkStaticRead(f.file, &status);
+        staticItemS* set = vilkStaticRead(f.File(), &status);
         ASSERT_NE(nullptr, set);
         vilkGetItemInfo(vilkItemS(set), nullptr, nullptr, &name, nullptr, nullptr, nullptr);
         EXPECT_STREQ("bed", name);
         vilkStaticDestroy(&set);
     }
-    const std::string bytes = Bytes(path);
+    const std::string bytes = vqtest::ReadBytes(path);
     ASSERT_GT(bytes.size(), 4097u);
     for (std::size_t cut : {4095u, 4096u, 4097u}) {
         const std::string shortPath = Path("cut" + std::to_string(cut) + ".vilk");
         std::ofstream(shortPath, std::ios::binary).write(bytes.data(), static_cast<long>(cut));
-        Opened f(shortPath);
-        EXPECT_NE(0, f.result) << cut;
+        const CVilkOpenFile f(shortPath.c_str());
+        EXPECT_NE(0, f.Result()) << cut;
     }
 }
 

@@ -1,17 +1,17 @@
 // Shortcuts: symbolic links and shortcut files, with dangling targets, cycles and small buffers.
 #include <unistd.h>
 
-#include "tests/pexa/PexaTestSupport.h"
+#include "tests/support/VilkFiles.h"
 
 namespace {
 
-class Shortcut : public pexatest::TempDirTest {};
+class Shortcut : public vqtest::VilkFileTest {};
 
 TEST_F(Shortcut, LinksAndShortcutFiles) {
-    Put(Path("data.vilk"), "x");
+    vqtest::WriteBytes(Path("data.vilk"), "x");
     ASSERT_EQ(0, symlink(Path("data.vilk").c_str(), Path("link.vilk").c_str()));
     ASSERT_EQ(0, symlink("link.vilk", Path("chain.vilk").c_str()));
-    Put(Path("file.lnk"), "VILK-SHORTCUT 1\ndata.vilk\n");
+    vqtest::WriteBytes(Path("file.lnk"), "VILK-SHORTCUT 1\ndata.vilk\n");
     EXPECT_EQ(0, VqShortCut_IsShortcut(Path("data.vilk").c_str()));
     for (const char* name : {"link.vilk", "chain.vilk", "file.lnk"}) {
         EXPECT_NE(0, VqShortCut_IsShortcut(Path(name).c_str())) << name;
@@ -22,11 +22,11 @@ TEST_F(Shortcut, LinksAndShortcutFiles) {
 }
 
 TEST_F(Shortcut, FailuresNeverOverrun) {
-    Put(Path("data.vilk"), "x");
+    vqtest::WriteBytes(Path("data.vilk"), "x");
     ASSERT_EQ(0, symlink(Path("gone.vilk").c_str(), Path("dangling.vilk").c_str()));
     ASSERT_EQ(0, symlink("b.vilk", Path("a.vilk").c_str()));
     ASSERT_EQ(0, symlink("a.vilk", Path("b.vilk").c_str()));
-    Put(Path("loop.lnk"), "VILK-SHORTCUT 1\nloop.lnk\n");
+    vqtest::WriteBytes(Path("loop.lnk"), "VILK-SHORTCUT 1\nloop.lnk\n");
     ASSERT_EQ(0, symlink(Path("data.vilk").c_str(), Path("ok.vilk").c_str()));
     char target[8];
     std::fill(target, target + sizeof target, '#');

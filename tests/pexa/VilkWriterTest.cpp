@@ -10,12 +10,14 @@
 #include <csignal>
 #include <filesystem>
 
-#include "tests/pexa/PexaTestSupport.h"
+#include "tests/support/VilkFiles.h"
 
 namespace {
 
-using pexatest::Item;
-using pexatest::Opened;
+// An item of water levels in metres whose values ramp from -1 to 2.
+vilk::ItemDesc Item(const std::string& name, vilk::AxisDesc axis) {
+    return vqtest::MakeItem(name, 100001, 1000, std::move(axis), -1.0, 2.0);
+}
 
 vilk::FileDesc TwoSteps() {
     vilk::FileDesc desc;
@@ -31,7 +33,7 @@ vilk::FileDesc TwoSteps() {
     return desc;
 }
 
-class WriterTest : public pexatest::TempDirTest {};
+class WriterTest : public vqtest::VilkFileTest {};
 
 TEST_F(WriterTest, StreamsValuesInPiecesAndComputesStatistics) {
     vilk::Writer writer;
@@ -45,10 +47,10 @@ TEST_F(WriterTest, StreamsValuesInPiecesAndComputesStatistics) {
     ASSERT_TRUE(writer.Write(rest, 4, &error)) << error;
     ASSERT_TRUE(writer.Write(statics, 3, &error)) << error;
     ASSERT_TRUE(writer.Commit(&error)) << error;
-    Opened f(Path("s.vilk"));
-    ASSERT_EQ(0, f.result);
+    const CVilkOpenFile f(Path("s.vilk").c_str());
+    ASSERT_EQ(0, f.Result());
     double low = 0, high = 0;
-    ASSERT_EQ(0, vilkGetItemStatsGlobal(vilkItemD(f.header, 1), &low, &high, nullptr));
+    ASSERT_EQ(0, vilkGetItemStatsGlobal(vilkItemD(f.Header(), 1), &low, &high, nullptr));
     EXPECT_EQ(-3.0, low);
     EXPECT_EQ(7.0, high);
 }
@@ -78,16 +80,16 @@ TEST_F(WriterTest, IncompleteOrAbandonedWritesLeaveNothing) {
         EXPECT_FALSE(writer.Commit(&error));
     }
     // An existing file stays as it was when its replacement fails.
-    Put(Path("keep.vilk"), "old");
+    vqtest::WriteBytes(Path("keep.vilk"), "old");
     {
         vilk::Writer writer;
         std::string error;
         ASSERT_TRUE(writer.Open(Path("keep.vilk"), TwoSteps(), &error));
         EXPECT_FALSE(writer.Commit(&error));
     }
-    EXPECT_EQ("old", Bytes(Path("keep.vilk")));
+    EXPECT_EQ("old", vqtest::ReadBytes(Path("keep.vilk")));
     std::vector<std::string> left;
-    for (const auto& e : std::filesystem::directory_iterator(m_dir))
+    for (const auto& e : std::filesystem::directory_iterator(m_folder.Dir()))
         left.push_back(e.path().filename());
     EXPECT_EQ(std::vector<std::string>{"keep.vilk"}, left) << "no temporary files are left";
 }
@@ -136,7 +138,7 @@ TEST_F(WriterTest, FailureMidWayLeavesNoFile) {
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(written);
     EXPECT_NE(std::string::npos, error.find("cannot write")) << error;
-    EXPECT_TRUE(std::filesystem::is_empty(m_dir));
+    EXPECT_TRUE(std::filesystem::is_empty(m_folder.Dir()));
 }
 
 // Single-precision items hold values within the float range (NaN and infinities as given); a
@@ -172,12 +174,12 @@ TEST_F(WriterTest, TargetsThatAreNoRegularFilesAreRefused) {
     EXPECT_FALSE(vilk::WriteFile("/dev/null", TwoSteps(), &error));
     ASSERT_EQ(0, ::stat("/dev/null", &st));
     EXPECT_TRUE(S_ISCHR(st.st_mode));
-    EXPECT_FALSE(vilk::WriteFile(m_dir.string(), TwoSteps(), &error));
+    EXPECT_FALSE(vilk::WriteFile(m_folder.Dir(), TwoSteps(), &error));
 
-    Put(Path("old.vilk"), "old");
+    vqtest::WriteBytes(Path("old.vilk"), "old");
     EXPECT_TRUE(vilk::WriteFile(Path("old.vilk"), TwoSteps(), &error)) << error;
     std::vector<std::string> left;
-    for (const auto& e : std::filesystem::directory_iterator(m_dir))
+    for (const auto& e : std::filesystem::directory_iterator(m_folder.Dir()))
         left.push_back(e.path().filename());
     std::sort(left.begin(), left.end());
     EXPECT_EQ((std::vector<std::string>{"fifo", "old.vilk"}), left);
@@ -205,12 +207,12 @@ TEST_F(WriterTest, TerminatingSignalsRemoveTheTemporaryFile) {
         char byte = 0;
         ASSERT_EQ(1, ::read(ready[0], &byte, 1)) << "the writer did not open";
         ::close(ready[0]);
-        EXPECT_FALSE(std::filesystem::is_empty(m_dir)) << "a temporary file while writing";
+        EXPECT_FALSE(std::filesystem::is_empty(m_folder.Dir())) << "a temporary file while writing";
         ::kill(child, signal);
         int status = 0;
         ASSERT_EQ(child, ::waitpid(child, &status, 0));
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-        EXPECT_TRUE(std::filesystem::is_empty(m_dir)) << "signal " << signal;
+        EXPECT_TRUE(std::filesystem::is_empty(m_folder.Dir())) << "signal " << signal;
     }
 }
 

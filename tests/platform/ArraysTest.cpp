@@ -37,14 +37,10 @@ TYPED_TEST(ArrayTest, IndexOutOfRangeThrows) {
         EXPECT_THROW(constant[bad], CInvalidArgException) << bad;
         EXPECT_THROW(a.ElementAt(bad), CInvalidArgException) << bad;
     }
-    EXPECT_THROW(a.InsertAt(-1, Value<TypeParam>(9)), CInvalidArgException);
-    EXPECT_THROW(a.InsertAt(3, Value<TypeParam>(9)), CInvalidArgException);
-    EXPECT_THROW(a.InsertAt(0, Value<TypeParam>(9), -1), CInvalidArgException);
     EXPECT_THROW(a.RemoveAt(-1), CInvalidArgException);
     EXPECT_THROW(a.RemoveAt(2), CInvalidArgException);
     EXPECT_THROW(a.RemoveAt(1, 2), CInvalidArgException);
     EXPECT_THROW(a.SetSize(-1), CInvalidArgException);
-    EXPECT_THROW(a.SetAtGrow(-1, Value<TypeParam>(9)), CInvalidArgException);
     // A failed call leaves the array as it was.
     ASSERT_EQ(a.GetSize(), 2);
     EXPECT_EQ(a[0], Value<TypeParam>(1));
@@ -53,18 +49,11 @@ TYPED_TEST(ArrayTest, IndexOutOfRangeThrows) {
 
 TYPED_TEST(ArrayTest, EditingKeepsOrder) {
     TypeParam a;
-    EXPECT_EQ(a.Add(Value<TypeParam>(1)), 0);
-    EXPECT_EQ(a.Add(Value<TypeParam>(3)), 1);
-    a.InsertAt(1, Value<TypeParam>(2));
-    a.InsertAt(3, Value<TypeParam>(4));  // at the end
-    a.InsertAt(0, Value<TypeParam>(0), 2);
-    ASSERT_EQ(a.GetSize(), 6);
-    const int expected[] = {0, 0, 1, 2, 3, 4};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(a[i], Value<TypeParam>(expected[i])) << i;
+    for (int n : {0, 1, 2, 3, 4}) EXPECT_EQ(a.Add(Value<TypeParam>(n)), n);
     a.RemoveAt(0, 2);
-    a.RemoveAt(3);
-    ASSERT_EQ(a.GetSize(), 3);
-    EXPECT_EQ(a.GetUpperBound(), 2);
+    a.RemoveAt(2);
+    ASSERT_EQ(a.GetSize(), 2);
+    EXPECT_EQ(a[0], Value<TypeParam>(2));
     a.SetAt(0, Value<TypeParam>(7));
     a[1] = Value<TypeParam>(8);
     EXPECT_EQ(a.GetAt(0), Value<TypeParam>(7));
@@ -73,22 +62,18 @@ TYPED_TEST(ArrayTest, EditingKeepsOrder) {
     TypeParam copy;
     copy.Add(Value<TypeParam>(99));
     copy.Copy(a);
-    ASSERT_EQ(copy.GetSize(), 3);
-    EXPECT_EQ(copy[2], Value<TypeParam>(3));
+    ASSERT_EQ(copy.GetSize(), 2);
+    EXPECT_EQ(copy[1], Value<TypeParam>(8));
     copy.Copy(copy);
-    EXPECT_EQ(copy.GetSize(), 3);
+    EXPECT_EQ(copy.GetSize(), 2);
 
     a.SetSize(5);
     EXPECT_EQ(a.GetSize(), 5);
     EXPECT_EQ(a[4], typename std::decay_t<decltype(a[4])>());
-    a.SetAtGrow(7, Value<TypeParam>(5));
-    EXPECT_EQ(a.GetSize(), 8);
-    EXPECT_EQ(a[7], Value<TypeParam>(5));
     a.SetSize(1);
     EXPECT_EQ(a[0], Value<TypeParam>(7));
     a.RemoveAll();
     EXPECT_TRUE(a.IsEmpty());
-    EXPECT_EQ(a.GetUpperBound(), -1);
 }
 
 }  // namespace

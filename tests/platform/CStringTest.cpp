@@ -16,9 +16,6 @@ TEST(CStringFormat, LongResultsAreComplete) {
     text.Format("<%s|%d>", big.c_str(), 42);
     ASSERT_EQ(text.GetLength(), static_cast<int>(big.size()) + 5);
     EXPECT_EQ(text.str(), "<" + big + "|42>");
-    // Appending keeps what is there and is just as unbounded.
-    text.AppendFormat("%s", big.c_str());
-    EXPECT_EQ(text.GetLength(), static_cast<int>(2 * big.size()) + 5);
     // Formatting into itself from its own text must not read freed memory.
     CString self("abc");
     self.Format("%s%s", self.GetString(), self.GetString());
@@ -110,12 +107,6 @@ TEST(CStringParts, FindAndReverseFind) {
     EXPECT_EQ(s.Find('.', 5), -1);
     EXPECT_EQ(s.Find('.', -1), -1);
     EXPECT_EQ(s.Find('x'), -1);
-    EXPECT_EQ(s.Find("b.c"), 2);
-    EXPECT_EQ(s.Find("b.c", 3), -1);
-    EXPECT_EQ(s.Find(""), 0);
-    EXPECT_EQ(s.Find("", 5), 5);
-    EXPECT_EQ(s.Find("", 6), -1);
-    EXPECT_EQ(s.Find(static_cast<const char*>(nullptr)), -1);
     EXPECT_EQ(s.ReverseFind('.'), 3);
     EXPECT_EQ(s.ReverseFind('x'), -1);
     EXPECT_EQ(CString().Find('a'), -1);
@@ -132,47 +123,12 @@ TEST(CStringEdit, TrimVariants) {
         {"  a b  ", [](CString s) { return CString(s.TrimRight()); }, "  a b"},
         {" \t ", [](CString s) { return CString(s.Trim()); }, ""},
         {"", [](CString s) { return CString(s.Trim()); }, ""},
-        {"xxaxx", [](CString s) { return CString(s.Trim("x")); }, "a"},
-        {"xyax", [](CString s) { return CString(s.TrimLeft("yx")); }, "ax"},
-        {"xyax", [](CString s) { return CString(s.TrimRight("yx")); }, "xya"},
-        {"xxxx", [](CString s) { return CString(s.Trim("x")); }, ""},
-        {"xxxx", [](CString s) { return CString(s.TrimRight("x")); }, ""},
-        {"abc", [](CString s) { return CString(s.Trim("")); }, "abc"},
     };
     for (const Case& c : cases) EXPECT_STREQ(c.edit(CString(c.input)), c.expected) << c.input;
 }
 
-TEST(CStringEdit, ReplaceCountsAndNeverLoops) {
-    struct Case {
-        const char* input;
-        const char* from;
-        const char* to;
-        int count;
-        const char* expected;
-    } cases[] = {
-        {"a-b-c", "-", ", ", 2, "a, b, c"},
-        {"aaaa", "aa", "a", 2, "aa"},
-        {"aaa", "a", "aa", 3, "aaaaaa"},  // the replacement holds the needle
-        {"abc", "x", "y", 0, "abc"},
-        {"abc", "", "y", 0, "abc"},
-        {"abc", "b", "", 1, "ac"},
-        {"abc", "abc", "", 1, ""},
-        {"", "a", "b", 0, ""},
-    };
-    for (const Case& c : cases) {
-        CString s(c.input);
-        EXPECT_EQ(s.Replace(c.from, c.to), c.count) << c.input;
-        EXPECT_STREQ(s, c.expected) << c.input;
-    }
-    CString s("a.b.c");
-    EXPECT_EQ(s.Replace('.', '/'), 2);
-    EXPECT_STREQ(s, "a/b/c");
-}
-
 TEST(CStringEdit, CaseCompareAndConcatenation) {
     CString s("MiXed 1");
-    EXPECT_STREQ(CString(s).MakeUpper(), "MIXED 1");
-    EXPECT_STREQ(CString(s).MakeLower(), "mixed 1");
     EXPECT_EQ(s.Compare("MiXed 1"), 0);
     EXPECT_LT(s.Compare("mixed 1"), 0);
     EXPECT_EQ(s.CompareNoCase("mixed 1"), 0);
@@ -192,7 +148,6 @@ TEST(CStringEdit, CaseCompareAndConcatenation) {
     EXPECT_STREQ(joined, "bc");
     joined.Empty();
     EXPECT_TRUE(joined.IsEmpty());
-    EXPECT_STREQ(CString('-', 3), "---");
     EXPECT_STREQ(CString("abcdef", 3), "abc");
 }
 
@@ -201,23 +156,10 @@ TEST(CStringEdit, IndexOutOfRangeThrows) {
     EXPECT_EQ(s.GetAt(1), 'b');
     EXPECT_THROW(s.GetAt(2), CInvalidArgException);
     EXPECT_THROW(s.GetAt(-1), CInvalidArgException);
-    EXPECT_THROW(s.SetAt(2, 'x'), CInvalidArgException);
     EXPECT_THROW(CString()[0], CInvalidArgException);
-    s.SetAt(0, 'x');
-    EXPECT_STREQ(s, "xb");
 }
 
-TEST(CStringEdit, InsertDeleteTokenize) {
-    CString s("ace");
-    s.Insert(1, "b");
-    s.Insert(99, "f");
-    s.Insert(-5, "_");
-    EXPECT_STREQ(s, "_abcef");
-    s.Delete(0);
-    s.Delete(3, 99);
-    s.Delete(-1, 2);
-    s.Delete(10, 1);
-    EXPECT_STREQ(s, "abc");
+TEST(CStringEdit, Tokenize) {
     const CString list(",x,,y z,");
     int at = 0;
     EXPECT_STREQ(list.Tokenize(", ", at), "x");

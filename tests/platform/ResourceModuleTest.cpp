@@ -1,4 +1,4 @@
-// Resource modules: lookup by name and language, texts and data, and the current module that
+// Resource modules: lookup by name and language, their texts, and the current module that
 // the scoped switch always restores.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@ namespace {
 const VqStringEntry kEnglish[] = {{10, "ten"}, {11, "eleven"}};
 const VqStringEntry kGerman[] = {{10, "zehn"}};
 const VqStringEntry kReplacement[] = {{10, "TEN"}};
-const unsigned char kBlob[] = {1, 2, 3};
 
 HINSTANCE English() {
     return AfxRegisterResourceModule("ResourceModuleTest", "en", kEnglish, std::size(kEnglish));
@@ -20,7 +19,7 @@ HINSTANCE German() {
     return AfxRegisterResourceModule("ResourceModuleTest", "de", kGerman, std::size(kGerman));
 }
 
-TEST(ResourceModule, LookupTextsAndData) {
+TEST(ResourceModule, LookupAndTexts) {
     HINSTANCE en = English();
     HINSTANCE de = German();
     ASSERT_NE(en, nullptr);
@@ -28,21 +27,12 @@ TEST(ResourceModule, LookupTextsAndData) {
     EXPECT_EQ(AfxFindResourceModule("ResourceModuleTest", "en"), en);
     EXPECT_EQ(AfxFindResourceModule("ResourceModuleTest", "fr"), nullptr);
     EXPECT_EQ(AfxFindResourceModule("NoSuchModule", "en"), nullptr);
-    EXPECT_STREQ(AfxGetResourceModuleName(de), "ResourceModuleTest");
     EXPECT_STREQ(AfxGetResourceModuleLanguage(de), "de");
     EXPECT_STREQ(AfxLoadResourceString(en, 11), "eleven");
     EXPECT_STREQ(AfxLoadResourceString(de, 10), "zehn");
     EXPECT_EQ(AfxLoadResourceString(de, 11), nullptr);
     EXPECT_EQ(AfxLoadResourceString(nullptr, 10), nullptr);
     EXPECT_EQ(AfxRegisterResourceModule(nullptr, "en", kEnglish, 1), nullptr);
-
-    EXPECT_TRUE(AfxAddResourceData(en, "blob", kBlob, sizeof kBlob));
-    EXPECT_FALSE(AfxAddResourceData(nullptr, "blob", kBlob, sizeof kBlob));
-    size_t size = 99;
-    EXPECT_EQ(AfxLoadResourceData(en, "blob", &size), kBlob);
-    EXPECT_EQ(size, sizeof kBlob);
-    EXPECT_EQ(AfxLoadResourceData(de, "blob", &size), nullptr);
-    EXPECT_EQ(size, 0u);
 
     // Registering again replaces the table but keeps the handle.
     EXPECT_EQ(AfxRegisterResourceModule("ResourceModuleTest", "en", kReplacement, 1), en);

@@ -1,7 +1,6 @@
 // vilk-select end to end: exit status, exact output, request file errors, JSON, and broken
 // files of every kind, on the sample project.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,34 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ToolRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
-
-// Where the commands of the running test write their error output.
-std::string g_stderr = "/dev/null";
-
-Outcome Shell(const std::string& command) {
-    Outcome run;
-    FILE* pipe = popen((command + " 2>'" + g_stderr + "'").c_str(), "r");
-    if (!pipe) return run;
-    char chunk[4096];
-    std::size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) run.out.append(chunk, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-    return run;
-}
-
-std::string Stderr() {
-    std::ifstream in(g_stderr);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using Outcome = vqtest::ToolRun;
 
 std::string Quote(const std::string& s) {
     return "'" + s + "'";
@@ -51,22 +29,17 @@ std::string Sample(const std::string& name) {
 
 class ToolTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vq_tool_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        g_stderr = (m_dir / "stderr").string();
+    /// Runs `command` in the test folder; its error output is kept for Stderr().
+    Outcome Shell(const std::string& command) {
+        Outcome run = vqtest::RunTool(m_folder, command);
+        m_stderr = run.err;
+        return run;
     }
-    void TearDown() override {
-        g_stderr = "/dev/null";
-        fs::remove_all(m_dir);
-    }
+    /// The error output of the last command.
+    const std::string& Stderr() const { return m_stderr; }
 
     std::string WriteRequest(const std::string& json) {
-        const std::string path =
-            (m_dir / ("request" + std::to_string(m_count++) + ".json")).string();
-        std::ofstream(path) << json;
-        return path;
+        return m_folder.Put("request" + std::to_string(m_count++) + ".json", json);
     }
     Outcome Validate(const std::string& json, const std::vector<std::string>& files,
                      const std::string& options = "") {
@@ -76,7 +49,8 @@ protected:
         return Shell(command);
     }
 
-    fs::path m_dir;
+    vqtest::TestFolder m_folder;
+    std::string m_stderr;
     int m_count = 0;
 };
 
@@ -205,7 +179,7 @@ TEST_F(ToolTest, BadRequestFilesNameTheKey) {
 TEST_F(ToolTest, RequestFilesThatCannotBeUsedExitTwo) {
     const std::string zero = WriteRequest(std::string("{}\0{}", 5));
     const std::string tooLarge = WriteRequest("{}" + std::string(5u << 20, ' '));
-    for (const std::string& path : {m_dir.string(), zero, tooLarge}) {
+    for (const std::string& path : {m_folder.Dir(), zero, tooLarge}) {
         Outcome run = Shell(std::string(VILK_SELECT) + " validate --request " + Quote(path) + " " +
                             Quote(Sample("tavlor_ready")));
         EXPECT_EQ(2, run.status) << path;
@@ -247,26 +221,26 @@ TEST_F(ToolTest, MeaninglessCombinationsAreWarnedAbout) {
 // reason on standard error; a path with a newline is quoted in the "==" line; JSON output
 // stays valid for a path that is not UTF-8.
 TEST_F(ToolTest, UnreadableFilesAndOddPathsAreReportedClearly) {
-    const std::string odd = (m_dir / "two\nlines.vilk").string();
+    const std::string odd = m_folder.Path("two\nlines.vilk");
     fs::copy_file(Sample("tavlor_ready"), odd);
-    const std::string latin = (m_dir / "caf\xe9.vilk").string();
-    Outcome run = Validate("{}", {odd, m_dir.string(), latin});
+    const std::string latin = m_folder.Path("caf\xe9.vilk");
+    Outcome run = Validate("{}", {odd, m_folder.Dir(), latin});
     EXPECT_EQ(1, run.status);
     std::string quoted = odd;
     quoted.replace(quoted.find('\n'), 1, "\\n");
     EXPECT_EQ(0u, run.out.find("== \"" + quoted + "\": valid\n")) << run.out;
-    EXPECT_NE(std::string::npos, run.out.find("== " + m_dir.string() +
+    EXPECT_NE(std::string::npos, run.out.find("== " + m_folder.Dir() +
                                               ": invalid\nA vilk file required: Invalid  \n"));
     const std::string errors = Stderr();
     EXPECT_NE(std::string::npos,
-              errors.find(m_dir.string() + ": not a readable Vilk file: it is a directory"))
+              errors.find(m_folder.Dir() + ": not a readable Vilk file: it is a directory"))
         << errors;
     EXPECT_NE(std::string::npos, errors.find(latin + ": cannot open: No such file")) << errors;
 
     Outcome json = Validate("{}", {latin}, "--json");
     EXPECT_EQ(1, json.status);
     const nlohmann::json parsed = nlohmann::json::parse(json.out);
-    EXPECT_EQ((m_dir / "caf\xef\xbf\xbd.vilk").string(), parsed[0]["path"].get<std::string>());
+    EXPECT_EQ(m_folder.Path("caf\xef\xbf\xbd.vilk"), parsed[0]["path"].get<std::string>());
 }
 
 // A damaged static block is no shorter list: a request that the intact file meets, and that
@@ -279,7 +253,7 @@ TEST_F(ToolTest, ADamagedStaticBlockFailsTheChecksThatReadIt) {
         staticOffset = staticOffset << 8 | static_cast<unsigned char>(bytes[24 + b]);
     ASSERT_LT(staticOffset + 8, bytes.size());
     bytes.replace(staticOffset, 8, std::string(8, '\xff'));
-    const std::string damaged = (m_dir / "damaged.vilk").string();
+    const std::string damaged = m_folder.Path("damaged.vilk");
     std::ofstream(damaged, std::ios::binary) << bytes;
 
     const std::string request = R"({"global": {"float": true, "dimensions": 2,
@@ -317,8 +291,7 @@ TEST_F(ToolTest, BrokenFilesAreReportedNeverCrash) {
         for (std::size_t cut :
              {0ul, 1ul, 7ul, 8ul, 16ul, 64ul, 200ul, bytes.size() / 2, bytes.size() - 1}) {
             if (cut >= bytes.size()) continue;
-            const std::string path =
-                (m_dir / (std::string(name) + "-" + std::to_string(cut))).string();
+            const std::string path = m_folder.Path(std::string(name) + "-" + std::to_string(cut));
             std::ofstream(path, std::ios::binary) << bytes.substr(0, cut);
             files.push_back(path);
         }

@@ -1,16 +1,14 @@
 // The selector's requests, ownership and validation entry points.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/ComponentResources.h"
-#include "libs/pexa/VilkWriter.h"
 #include "platform/ResourceModule.h"
 #include "resources/VqVilkSelectionResources.h"
 #include "selector/VqFileSelectorDlg.h"
+#include "tests/support/VilkFiles.h"
 
 namespace {
 
@@ -18,25 +16,12 @@ const int kLevel = 100001;
 const int kDischarge = 100003;
 const int kSpeed = 100004;
 
-vilk::AxisDesc Grid() {
-    vilk::AxisDesc axis;
-    axis.kind = 5;
-    axis.counts = {4, 3};
-    axis.intervals = {10.0f, 10.0f};
-    return axis;
-}
-
 vilk::ItemDesc Item(const std::string& name, int type) {
-    vilk::ItemDesc item;
-    item.name = name;
-    item.type = type;
-    item.unit = 1000;
-    item.axis = Grid();
-    item.rampMin = 0.0;
-    item.rampMax = 2.0;
-    return item;
+    return vqtest::MakeItem(name, type, 1000, vqtest::EqAxis({4, 3}, {10.0f, 10.0f}), 0.0, 2.0);
 }
 
+// A file of two items on a calendar axis of five hourly steps, and selectors that validate it
+// with the component's English texts.
 class SelectorTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -44,9 +29,6 @@ protected:
         VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", "en"));
     }
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vq_sel_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
         vilk::FileDesc desc;
         desc.title = "two items";
         desc.time.kind = 3;
@@ -56,11 +38,10 @@ protected:
         desc.time.step = 3600;
         desc.time.steps = 5;
         desc.items = {Item("level", kLevel), Item("discharge", kDischarge)};
-        m_path = (m_dir / "two.vilk").string();
+        m_path = m_folder.Path("two.vilk");
         std::string error;
         ASSERT_TRUE(vilk::WriteFile(m_path, desc, &error)) << error;
     }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     std::string Text(CVqFileSelectorDlg& selector) {
         CString message;
@@ -75,31 +56,23 @@ protected:
         return message.str();
     }
 
-    std::filesystem::path m_dir;
+    vqtest::TestFolder m_folder;
     std::string m_path;
 };
 
-TEST_F(SelectorTest, ConstructionSetsFlagsTemplateAndSelection) {
+// The preselected items are the selection until the user chooses; without a user-interface
+// library there is no dialog to show.
+TEST_F(SelectorTest, PreselectionAndNoDialogWithoutUserInterface) {
     CUIntArray preselected;
     preselected.Add(2);
     preselected.Add(1);
     CVqFileSelectorDlg selector(".vilk", "start.vilk", "Vilk|*.vilk||", preselected, 0);
-    EXPECT_EQ(0x80064u, selector.m_ofn.Flags);
-    EXPECT_EQ(6601u, selector.m_ofn.lpTemplateName);
-    EXPECT_EQ(VqGetComponentResourceHandle(), selector.m_ofn.hInstance);
-    EXPECT_EQ(VqGetComponentResourceHandle(), CVqFileSelectorDlg::GetResourceHandle());
-    EXPECT_NE(nullptr, CVqFileSelectorDlg::GetResourceHandle());
     ASSERT_EQ(2, selector.GetSelectedItems()->GetSize());
     EXPECT_EQ(2u, selector.GetSelectedItems()->GetAt(0));
     EXPECT_EQ("start.vilk", selector.GetPathName().str());
     EXPECT_EQ(nullptr, selector.GetVilkFile());
     EXPECT_EQ("", selector.GetNameOfItem(1).str());
-
-    CVqFileSelectorDlg classic(TRUE, ".vilk", nullptr, 0, nullptr, nullptr);
-    EXPECT_EQ(0x80064u, classic.m_ofn.Flags);
-    EXPECT_EQ(0, classic.GetSelectedItems()->GetSize());
-    // Without a user-interface library there is no dialog to show.
-    EXPECT_EQ(IDCANCEL, classic.DoModal());
+    EXPECT_EQ(IDCANCEL, selector.DoModal());
 }
 
 TEST_F(SelectorTest, HostRequestsOutliveTheSelector) {
@@ -148,7 +121,7 @@ TEST_F(SelectorTest, NoItemRequestsAndUnreadableFiles) {
     EXPECT_EQ("", Text(selector));
     CString message;
     EXPECT_EQ(1, selector.IsVilkFileValid(CString(m_path.c_str()), message));
-    EXPECT_EQ(0, selector.IsVilkFileValid(CString((m_dir / "missing.vilk").c_str()), message));
+    EXPECT_EQ(0, selector.IsVilkFileValid(CString(m_folder.Path("missing.vilk").c_str()), message));
     EXPECT_EQ("A vilk file required: Invalid  \n", message.str());
     CValidationMessageBuffer buffer;
     EXPECT_EQ(0, selector.IsVilkFileValid(nullptr, nullptr, &buffer, nullptr));
@@ -221,9 +194,9 @@ public:
 };
 
 TEST_F(SelectorTest, SummaryCheckNumbersOnlyTheRequestsThatFail) {
-    VilkHeader* header = nullptr;
-    pexaFile* file = nullptr;
-    ASSERT_EQ(0, vilkFileRead(m_path.c_str(), &header, &file));
+    const CVilkOpenFile opened(m_path.c_str());
+    VilkHeader* header = opened.Header();
+    ASSERT_NE(nullptr, header);
     SummarySelector selector;
     selector.AddRequestItemType(kSpeed);
     selector.AddRequestItemType(kLevel);
@@ -249,8 +222,6 @@ TEST_F(SelectorTest, SummaryCheckNumbersOnlyTheRequestsThatFail) {
     EXPECT_EQ(0, none.Summary(nullptr, &noFile));
     EXPECT_EQ("Item Request No. 1: \n\tNo valid items: Invalid  \n",
               noFile.GetBufferAsText().str());
-    vilkFileClose(header, &file);
-    vilkHeaderDestroy(&header);
 }
 
 TEST_F(SelectorTest, ForwardingSetters) {
@@ -280,6 +251,58 @@ TEST_F(SelectorTest, ForwardingSetters) {
     period.SetRequestPeriod(COleDateTime(2020, 1, 1, 0, 0, 0), COleDateTime(2020, 1, 1, 4, 0, 0));
     period.SetTimeAxisRimoUnitEquivalentWith(1403);
     EXPECT_EQ(1, period.IsVilkFileValid(CString(m_path.c_str()), text)) << text.str();
+}
+
+// The texts of a request are prepared once per language: a setter that changes a request, and
+// another language made the component's, show in the next validation of the same file, while a
+// buffer filled before keeps the texts it was given.
+TEST_F(SelectorTest, TextsFollowChangedRequestsAndLanguage) {
+    CVqFileSelectorDlg selector(".vilk", "", "");
+    CVqRqVilkItem* level = selector.AddRequest();
+    level->SetRimoType(kLevel, 0);
+    selector.SetMinNoTimeStep(4);
+    selector.SetNoItems(3);
+    const std::string first = Text(selector);
+    EXPECT_EQ(
+        "Item Request No. 1: \n\tItem type=Water Level: OK  \n"
+        "Validation of Data Period: \n\tNo. of Time Steps >= 4: OK  \n"
+        "Validation of global file properties: \n"
+        "\tTotal number of items in file = 3: Invalid  \n",
+        first);
+    const CVilkOpenFile opened(m_path.c_str());
+    CValidationMessageBuffer kept;
+    selector.IsVilkFileValid(opened.File(), opened.Header(), &kept, nullptr);
+
+    level->SetMinimum(0.5);
+    selector.SetMinNoTimeStep(6);
+    selector.SetNoItems(2);
+    const std::string changed = Text(selector);
+    EXPECT_EQ(
+        "Item Request No. 1: \n\tMinimum data value less than or equal 0.500000 and \n"
+        "\tItem type=Water Level: OK  \n"
+        "Validation of Data Period: \n\tNo. of Time Steps >= 6: Invalid  \n"
+        "Validation of global file properties: \n"
+        "\tTotal number of items in file = 2: OK  \n",
+        changed);
+    EXPECT_EQ(first, kept.GetBufferAsText().str());
+
+    const HINSTANCE english = AfxFindResourceModule("VqVilkSelection", "en");
+    const HINSTANCE german = AfxFindResourceModule("VqVilkSelection", "de");
+    CString header, steps, count;
+    {
+        CVqResourceSwitch inGerman(german);
+        header.Format(6659, 1);
+        steps.Format(6603, 6);
+        count.Format(6751, 2);
+    }
+    VqSetComponentResourceHandle(german);
+    const std::string translated = Text(selector);
+    VqSetComponentResourceHandle(english);
+    for (const CString& text : {header, steps, count}) {
+        EXPECT_NE(std::string::npos, translated.find(text.str())) << text.str();
+        EXPECT_EQ(std::string::npos, changed.find(text.str())) << text.str();
+    }
+    EXPECT_EQ(changed, Text(selector));
 }
 
 }  // namespace

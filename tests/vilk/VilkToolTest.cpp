@@ -2,34 +2,21 @@
 // descriptions, unreadable files, the table listings and the help of every command.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+
+#include "tests/support/ToolRun.h"
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteAll(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using vqtest::ReadBytes;
+using vqtest::ToolRun;
+using vqtest::WriteBytes;
 
 bool Exists(const std::string& path) {
     struct stat st;
@@ -38,51 +25,33 @@ bool Exists(const std::string& path) {
 
 class VilkTool : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/vilk-tool-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::string command = "rm -rf '" + dir_ + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
-
-    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-
-    /// Runs `vilk ARGS` in the test folder, capturing both output streams.
+    std::string Path(const std::string& name) const { return m_folder.Path(name); }
+    /// Runs `vilk ARGS` in the test folder.
     ToolRun Vilk(const std::string& args) const {
-        std::string command =
-            "cd '" + dir_ + "' && '" VILK_TOOL "' " + args + " >out.txt 2>err.txt";
-        ToolRun run;
-        int raw = std::system(command.c_str());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = ReadAll(Path("out.txt"));
-        run.err = ReadAll(Path("err.txt"));
-        return run;
+        return vqtest::RunTool(m_folder, "'" VILK_TOOL "' " + args);
     }
 
-    std::string dir_;
+    vqtest::TestFolder m_folder;
 };
 
 TEST_F(VilkTool, MakeThenInfoMatchesGoldenTextAndJson) {
     const std::string golden = VILK_GOLDEN_DIR;
-    WriteAll(Path("small.json"), ReadAll(golden + "/small.json"));
+    WriteBytes(Path("small.json"), ReadBytes(golden + "/small.json"));
     ToolRun make = Vilk("make small.json small.vilk");
     ASSERT_EQ(make.status, 0) << make.err;
     EXPECT_TRUE(make.err.empty());
 
     ToolRun text = Vilk("info small.vilk");
     ASSERT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(text.out, ReadAll(golden + "/small.info.txt"));
+    EXPECT_EQ(text.out, ReadBytes(golden + "/small.info.txt"));
 
     ToolRun json = Vilk("info small.vilk --json");
     ASSERT_EQ(json.status, 0) << json.err;
-    EXPECT_EQ(json.out, ReadAll(golden + "/small.info.json"));
+    EXPECT_EQ(json.out, ReadBytes(golden + "/small.info.json"));
 }
 
 TEST_F(VilkTool, RampAndDoublePrecisionValuesSurviveTheRoundTrip) {
-    WriteAll(Path("ramp.json"), R"({"time":{"kind":2,"unit":1402,"start":1,"steps":3,
+    WriteBytes(Path("ramp.json"), R"({"time":{"kind":2,"unit":1402,"start":1,"steps":3,
         "positions":[0,1,5]},
       "items":[{"name":"r","type":100009,"unit":1600,"data_type":2,
                 "axis":{"kind":2,"counts":[4],"intervals":[0.5],"origins":[-1]},
@@ -185,7 +154,7 @@ class VilkToolBadDescription : public VilkTool,
                                public ::testing::WithParamInterface<BadDescription> {};
 
 TEST_P(VilkToolBadDescription, ExitsTwoNamingTheKeyAndWritesNothing) {
-    WriteAll(Path("bad.json"), GetParam().json);
+    WriteBytes(Path("bad.json"), GetParam().json);
     ToolRun run = Vilk("make bad.json bad.vilk");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find(GetParam().key), std::string::npos) << run.err;
@@ -197,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Schema, VilkToolBadDescription, ::testing::ValuesIn(kBa
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VilkTool, NaNStringsAreMissingValuesOutsideTheStatistics) {
-    WriteAll(Path("nan.json"), R"({"items":[{"name":"a","axis":{"kind":3,"counts":[3],
+    WriteBytes(Path("nan.json"), R"({"items":[{"name":"a","axis":{"kind":3,"counts":[3],
         "coordinates":[[0,1,3]]},"values":["NaN",2,-4]},
         {"name":"b","values":["NaN"]}]})");
     ASSERT_EQ(Vilk("make nan.json nan.vilk").status, 0);
@@ -211,13 +180,13 @@ TEST_F(VilkTool, NaNStringsAreMissingValuesOutsideTheStatistics) {
 }
 
 TEST_F(VilkTool, UnreadableFilesExitOneWithAMessage) {
-    WriteAll(Path("other.vilk"), "this is no Vilk file, only some text of another format\n");
-    WriteAll(Path("empty.vilk"), "");
+    WriteBytes(Path("other.vilk"), "this is no Vilk file, only some text of another format\n");
+    WriteBytes(Path("empty.vilk"), "");
     ASSERT_EQ(::mkdir(Path("folder.vilk").c_str(), 0700), 0);
-    WriteAll(Path("small.json"), ReadAll(std::string(VILK_GOLDEN_DIR) + "/small.json"));
+    WriteBytes(Path("small.json"), ReadBytes(std::string(VILK_GOLDEN_DIR) + "/small.json"));
     ASSERT_EQ(Vilk("make small.json small.vilk").status, 0);
-    std::string whole = ReadAll(Path("small.vilk"));
-    WriteAll(Path("truncated.vilk"), whole.substr(0, whole.size() / 2));
+    std::string whole = ReadBytes(Path("small.vilk"));
+    WriteBytes(Path("truncated.vilk"), whole.substr(0, whole.size() / 2));
 
     ASSERT_EQ(::mkfifo(Path("fifo.vilk").c_str(), 0600), 0);
     ASSERT_EQ(::symlink("/dev/zero", Path("device.vilk").c_str()), 0);
@@ -228,7 +197,7 @@ TEST_F(VilkTool, UnreadableFilesExitOneWithAMessage) {
                                      static_cast<unsigned char>(whole[26]) << 16;
     ASSERT_LT(staticOffset + 8, whole.size());
     damaged.replace(staticOffset, 8, std::string(8, '\xff'));
-    WriteAll(Path("damaged-static.vilk"), damaged);
+    WriteBytes(Path("damaged-static.vilk"), damaged);
 
     const struct {
         const char* file;
@@ -254,7 +223,7 @@ TEST_F(VilkTool, UnreadableFilesExitOneWithAMessage) {
 
 TEST_F(VilkTool, MakeReportsFileFaultsWithExitOne) {
     EXPECT_EQ(Vilk("make absent.json out.vilk").status, 1);
-    WriteAll(Path("ok.json"), R"({"title":"t"})");
+    WriteBytes(Path("ok.json"), R"({"title":"t"})");
     ToolRun run = Vilk("make ok.json no/such/folder/out.vilk");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("no/such/folder/out.vilk: "), std::string::npos) << run.err;
@@ -273,7 +242,7 @@ TEST_F(VilkTool, MakeReportsFileFaultsWithExitOne) {
 // with the path and the reason.
 TEST_F(VilkTool, DescriptionsThatAreNoTextExitTwo) {
     ASSERT_EQ(::mkdir(Path("folder.json").c_str(), 0700), 0);
-    WriteAll(Path("binary.json"), std::string("{}\0", 3));
+    WriteBytes(Path("binary.json"), std::string("{}\0", 3));
     for (const char* name : {"folder.json", "binary.json"}) {
         ToolRun run = Vilk(std::string("make ") + name + " out.vilk");
         EXPECT_EQ(run.status, 2) << name;
@@ -286,12 +255,12 @@ TEST_F(VilkTool, DescriptionsThatAreNoTextExitTwo) {
 // Texts of a file are 8-bit: bytes that are not UTF-8 keep their bytes in the text form and
 // come out as U+FFFD in JSON, which stays valid; a path with a newline is quoted.
 TEST_F(VilkTool, TextsThatAreNotUtf8AreWrittenReadably) {
-    WriteAll(Path("t.json"), R"({"title":"abXYcd","items":[{"name":"nXY"}]})");
+    WriteBytes(Path("t.json"), R"({"title":"abXYcd","items":[{"name":"nXY"}]})");
     ASSERT_EQ(Vilk("make t.json t.vilk").status, 0);
-    std::string bytes = ReadAll(Path("t.vilk"));
+    std::string bytes = ReadBytes(Path("t.vilk"));
     for (std::size_t at = bytes.find("XY"); at != std::string::npos; at = bytes.find("XY", at))
         bytes.replace(at, 2, "\xe9\xff");
-    WriteAll(Path("latin\nname.vilk"), bytes);
+    WriteBytes(Path("latin\nname.vilk"), bytes);
 
     ToolRun text = Vilk("info 'latin\nname.vilk'");
     ASSERT_EQ(text.status, 0) << text.err;

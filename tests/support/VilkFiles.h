@@ -1,0 +1,82 @@
+// Vilk files for tests: descriptions of items and axes, and files written into a test folder
+// and opened, each one closed at the end of the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/pexa/VilkOpenFile.h"
+#include "libs/pexa/VilkWriter.h"
+#include "tests/support/TestFolder.h"
+
+namespace vqtest {
+
+/// An equidistant axis with the given point counts and intervals (1 to 4 dimensions).
+inline vilk::AxisDesc EqAxis(std::vector<int> counts, std::vector<float> intervals) {
+    static const int kKinds[] = {1, 2, 5, 8, 11};
+    vilk::AxisDesc axis;
+    axis.kind = kKinds[counts.size()];
+    axis.intervals = std::move(intervals);
+    axis.counts = std::move(counts);
+    return axis;
+}
+
+/// An item whose values ramp from `low` to `high`.
+inline vilk::ItemDesc MakeItem(const std::string& name, int type, int unit, vilk::AxisDesc axis,
+                               double low = 0.0, double high = 1.0) {
+    vilk::ItemDesc item;
+    item.name = name;
+    item.type = type;
+    item.unit = unit;
+    item.axis = std::move(axis);
+    item.rampMin = low;
+    item.rampMax = high;
+    return item;
+}
+
+/// A test with a folder of its own, where it writes Vilk files and opens them; whatever it
+/// opened is closed at its end.
+class VilkFileTest : public ::testing::Test {
+protected:
+    /// The path of `name` in the test's folder.
+    std::string Path(const std::string& name) const { return m_folder.Path(name); }
+    /// Writes a file from its description and returns its path.
+    std::string Write(const std::string& name, const vilk::FileDesc& desc) {
+        std::string error;
+        EXPECT_TRUE(vilk::WriteFile(Path(name), desc, &error)) << error;
+        return Path(name);
+    }
+    /// Writes and opens a file; its header, null (and a test failure) when it cannot be read.
+    VilkHeader* Open(const vilk::FileDesc& desc) {
+        return OpenPath(Write("file" + std::to_string(m_open.size()) + ".vilk", desc));
+    }
+    /// Opens the file at `path` until the end of the test; its header, or null.
+    VilkHeader* OpenPath(const std::string& path) {
+        m_open.emplace_back(path.c_str());
+        EXPECT_EQ(0, m_open.back().Result()) << path;
+        return m_open.back().Header();
+    }
+    /// Opens a file holding just these dynamic items.
+    VilkHeader* OpenItems(std::vector<vilk::ItemDesc> items) {
+        vilk::FileDesc desc;
+        desc.title = "test";
+        desc.dataType = 1;
+        desc.items = std::move(items);
+        return Open(desc);
+    }
+    /// Dynamic item 1 of a file holding only `item`.
+    absItemS* OneItem(const vilk::ItemDesc& item) {
+        VilkHeader* header = OpenItems({item});
+        return header ? vilkItemD(header, 1) : nullptr;
+    }
+    /// The file of the last file opened.
+    pexaFile* LastFile() const { return m_open.empty() ? nullptr : m_open.back().File(); }
+
+    TestFolder m_folder;
+    std::vector<CVilkOpenFile> m_open;
+};
+
+}  // namespace vqtest
