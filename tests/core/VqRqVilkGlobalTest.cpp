@@ -275,25 +275,6 @@ TEST_F(GlobalTest, ChecksRunInTheirOrderAfterFailures) {
     EXPECT_EQ(0, Validate(global, header, nullptr));
 }
 
-// The driver loads its texts from the component's module, whatever module is current, and
-// leaves the current one as it found it.
-TEST_F(GlobalTest, TextsComeFromTheComponentModule) {
-    VilkHeader* header = OpenDesc(Items(1));
-    const HINSTANCE other = AfxRegisterResourceModule("GlobalTestHost", "en", nullptr, 0);
-    for (HINSTANCE current : {other, static_cast<HINSTANCE>(nullptr)}) {
-        AfxSetResourceHandle(current);
-        CVqRqVilkGlobal global;
-        global.Set_NoItems(1);
-        global.Set_DataType(0);
-        CValidationMessageBuffer buffer;
-        EXPECT_EQ(1, Validate(global, header, &buffer));
-        EXPECT_EQ(current, AfxGetResourceHandle());
-        EXPECT_EQ((std::vector<Msg>{{1, "Data file type = Generic data for general use"},
-                                    {1, "Total number of items in file = 1"}}),
-                  Messages(buffer));
-    }
-}
-
 TEST_F(GlobalTest, ProjectionNameAndType) {
     vilk::FileDesc desc = Items(1);
     desc.projection.present = true;

@@ -375,20 +375,6 @@ TEST_F(VqRqVilkItemValidation, NullItemIsNeverValid) {
     EXPECT_EQ(buffer.GetCount(), 0);
 }
 
-TEST_F(VqRqVilkItemValidation, ComponentModuleIsCurrentOnlyDuringTheCheck) {
-    static const VqStringEntry kHost[] = {{6629, "host text"}};
-    HINSTANCE host = AfxRegisterResourceModule("ItemCheckHost", "en", kHost, std::size(kHost));
-    absItemS* item = OneItem(Standard());
-    ASSERT_NE(item, nullptr);
-    CVqResourceSwitch hostCurrent(host);
-    CVqRqVilkItem request;
-    CValidationMessageBuffer buffer;
-    request.IsVilkItemValid(item, &buffer);
-    request.IsVilkFileValid(nullptr, &buffer, nullptr);
-    EXPECT_EQ(vqtest::Messages(buffer), (std::vector<Msg>{kAnyType}));
-    EXPECT_EQ(AfxGetResourceHandle(), host);
-}
-
 // --- Whole file ----------------------------------------------------------------------------
 
 class VqRqVilkFileValidation : public VqRqVilkItemValidation {

@@ -1,5 +1,6 @@
-// vilk-select end to end: exit status, exact output, request file errors, JSON, and broken
-// files of every kind, on the sample project.
+// vilk-select end to end on the sample project: exit status, exact output, request file errors,
+// JSON, unreadable and damaged files. (Broken files of every kind go through the same validation
+// road in the replay of the fuzz corpora.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -272,51 +273,6 @@ TEST_F(ToolTest, ADamagedStaticBlockFailsTheChecksThatReadIt) {
     expected.erase(expected.find(sameSize), sameSize.size());
     EXPECT_EQ(expected, broken.out);
     EXPECT_EQ(0, Validate(R"({"global": {"float": true, "skip_static": true}})", {damaged}).status);
-}
-
-// Broken files: the bundled broken sample, the malformed-file collection, the fuzz corpus and
-// every sample cut short at many lengths. Each one is either reported as not a Vilk file or
-// validated, and nothing crashes (run this in the sanitizer build to catch memory faults too).
-TEST_F(ToolTest, BrokenFilesAreReportedNeverCrash) {
-    std::vector<std::string> files = {Sample("broken_truncated")};
-    for (const char* folder : {"tests/data/malformed", "fuzz/corpus"}) {
-        const fs::path dir = fs::path(VQ_SOURCE_DIR) / folder;
-        if (fs::exists(dir))
-            for (const auto& entry : fs::directory_iterator(dir))
-                if (entry.is_regular_file()) files.push_back(entry.path());
-    }
-    for (const char* name : {"groundwater_static", "harbour_curvilinear", "estuary_2d_neq"}) {
-        std::ifstream in(Sample(name), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        for (std::size_t cut :
-             {0ul, 1ul, 7ul, 8ul, 16ul, 64ul, 200ul, bytes.size() / 2, bytes.size() - 1}) {
-            if (cut >= bytes.size()) continue;
-            const std::string path = m_folder.Path(std::string(name) + "-" + std::to_string(cut));
-            std::ofstream(path, std::ios::binary) << bytes.substr(0, cut);
-            files.push_back(path);
-        }
-    }
-    ASSERT_GT(files.size(), 20u);
-    const std::string request = R"({"items": [{"type": 100001}, {"any_number": 1}],
-        "period": {"min_steps": 1}, "global": {"float": true, "min_items": 1}})";
-    // In batches, so that one crash names a small group of files.
-    const std::size_t kBatch = 25;
-    for (std::size_t from = 0; from < files.size(); from += kBatch) {
-        const std::vector<std::string> batch(files.begin() + from,
-                                             files.begin() + std::min(files.size(), from + kBatch));
-        Outcome run = Validate(request, batch, "--json");
-        ASSERT_TRUE(run.status == 0 || run.status == 1)
-            << batch.front() << ".. status " << run.status << "\n"
-            << Stderr();
-        const nlohmann::json parsed = nlohmann::json::parse(run.out);
-        ASSERT_EQ(batch.size(), parsed.size());
-        for (const auto& result : parsed) {
-            const std::string text = result["text"];
-            if (text.find("A vilk file required") == std::string::npos) continue;
-            EXPECT_EQ("A vilk file required: Invalid  \n", text) << result["path"];
-            EXPECT_FALSE(result["valid"].get<bool>()) << result["path"];
-        }
-    }
 }
 
 }  // namespace

@@ -295,9 +295,15 @@ TEST_F(SelectorTest, TextsFollowChangedRequestsAndLanguage) {
         steps.Format(6603, 6);
         count.Format(6751, 2);
     }
+    // The component's texts, whatever module the host has made current; the host's stays so.
+    static const VqStringEntry kHost[] = {{6659, "host %d"}, {6751, "host %d"}};
+    const HINSTANCE host = AfxRegisterResourceModule("SelectorHost", "en", kHost, std::size(kHost));
+    CVqResourceSwitch hostCurrent(host);
     VqSetComponentResourceHandle(german);
     const std::string translated = Text(selector);
     VqSetComponentResourceHandle(english);
+    EXPECT_EQ(host, AfxGetResourceHandle());
+    EXPECT_EQ(std::string::npos, translated.find("host"));
     for (const CString& text : {header, steps, count}) {
         EXPECT_NE(std::string::npos, translated.find(text.str())) << text.str();
         EXPECT_EQ(std::string::npos, changed.find(text.str())) << text.str();
