@@ -91,7 +91,8 @@ VqTimeAxis VqReadTimeAxis(VilkHeader* header) {
     return axis;
 }
 
-bool VqTimePeriod(const VqTimeAxis& axis, COleDateTime* start, COleDateTime* end) {
+bool VqTimePeriod(const VqTimeAxis& axis, COleDateTime* start, COleDateTime* end,
+                  VqDaysMemo* memo) {
     if (!axis.read || (axis.kind != TimeAxisEqCalendar && axis.kind != TimeAxisNeqCalendar))
         return false;
     // An equidistant axis covers the steps after its first one; a non-equidistant one its span.
@@ -106,13 +107,18 @@ bool VqTimePeriod(const VqTimeAxis& axis, COleDateTime* start, COleDateTime* end
     first.SetDateTime(date[0], date[1], date[2], time[0], time[1], time[2]);
     if (start) *start = first;
 
-    double seconds = 0.0;
-    double days = 0.0;
-    if (!rimoConvertUnit(static_cast<int>(axis.unit), length, RIMO_UNIT_SECOND, &seconds) ||
-        !rimoConvertUnit(RIMO_UNIT_SECOND, seconds, RIMO_UNIT_DAY, &days))
-        return false;
+    VqDaysMemo local;
+    VqDaysMemo& days = memo ? *memo : local;
+    if (!days.known || days.unit != axis.unit || !(days.length == length)) {
+        double seconds = 0.0;
+        days = VqDaysMemo{true, axis.unit, length, false, 0.0};
+        days.converted =
+            rimoConvertUnit(static_cast<int>(axis.unit), length, RIMO_UNIT_SECOND, &seconds) &&
+            rimoConvertUnit(RIMO_UNIT_SECOND, seconds, RIMO_UNIT_DAY, &days.days);
+    }
+    if (!days.converted) return false;
     if (end) {
-        *end = first + COleDateTimeSpan(days);
+        *end = first + COleDateTimeSpan(days.days);
         end->SetStatus(COleDateTime::valid);
     }
     return true;

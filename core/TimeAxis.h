@@ -23,11 +23,25 @@ struct VqTimeAxis {
 /// Reads the time axis of `header` with the one call of its kind.
 VqTimeAxis VqReadTimeAxis(VilkHeader* header);
 
+/// The last conversion of a covered length into days, kept by a request between files: the files
+/// of one project mostly share their time unit and length, and the unit library's answer for
+/// them never changes.
+struct VqDaysMemo {
+    bool known = false;
+    long unit = 0;
+    double length = 0.0;
+    bool converted = false;
+    double days = 0.0;
+};
+
 /// The calendar period the axis covers. False when the axis is no readable calendar axis or its
 /// start date or time text is not three numbers in its fixed form; then neither date is
-/// touched. False too when the covered length cannot be converted into days; then only the
-/// start is set. Otherwise true, the start and the end (start + length, valid).
-bool VqTimePeriod(const VqTimeAxis& axis, COleDateTime* start, COleDateTime* end);
+/// touched. False too when the covered length cannot be converted into days (through seconds,
+/// with the unit library); then only the start is set. Otherwise true, the start and the end
+/// (start + length, valid). With `memo`, a conversion of the same length in the same unit is
+/// taken from it.
+bool VqTimePeriod(const VqTimeAxis& axis, COleDateTime* start, COleDateTime* end,
+                  VqDaysMemo* memo = nullptr);
 
 /// Reads `text` as three whole numbers separated by `separator` and nothing after them, each
 /// as scanf's "%d" reads it (leading blanks, an optional sign, digits), so that "2020-01-01" and

@@ -149,6 +149,7 @@ void CVqRqVilkPeriod::SetAxisRimoUnitEquivalentWith(long unit) {
     m_AxisRimoUnitEquivalentWith = unit;
     m_bAxisRimoUnitEquivalentWith = m_bAnyRequest = 1;
     m_Texts.Reset();
+    m_Equivalent = -1;
 }
 
 void CVqRqVilkPeriod::SetAxisMultiRimoUnit(const CUIntArray& units) {
@@ -161,6 +162,7 @@ void CVqRqVilkPeriod::SetAxisMultiRimoUnitEquivalentWith(const CUIntArray& units
     m_AxisMultiRimoUnitEquivalentWith.Copy(units);
     m_bAxisMultiRimoUnitEquivalentWith = m_bAnyRequest = 1;
     m_Texts.Reset();
+    m_Equivalent = -1;
 }
 
 void CVqRqVilkPeriod::_MakeTexts(PeriodTexts& t) {
@@ -221,7 +223,8 @@ int CVqRqVilkPeriod::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffe
     if (buffer) texts = m_Texts.Get([this](PeriodTexts& t) { _MakeTexts(t); });
     Run run{
         VqReadTimeAxis(header), false, COleDateTime(), COleDateTime(), {buffer, std::move(texts)}};
-    if (m_bStartDate || m_bEndDate) run.periodRead = VqTimePeriod(run.axis, &run.start, &run.end);
+    if (m_bStartDate || m_bEndDate)
+        run.periodRead = VqTimePeriod(run.axis, &run.start, &run.end, &m_Days);
     if (buffer) run.messages.AddHeader(run.messages.Text().header);
     int valid = 1;
     valid &= _IsVilkStartDateOK(run);
@@ -316,9 +319,13 @@ bool CVqRqVilkPeriod::_IsAxisUnitEquivalentOK(const Run& run) {
     const RequestedUnits units{m_bAxisRimoUnitEquivalentWith != 0, m_AxisRimoUnitEquivalentWith,
                                m_AxisMultiRimoUnitEquivalentWith};
     const long fileUnit = run.axis.read ? run.axis.unit : 0;
-    const bool holds = run.axis.read && units.Any([&](long unit) {
-        return rimoUnitsEqv(static_cast<int>(fileUnit), static_cast<int>(unit)) != 0;
-    });
+    if (m_Equivalent < 0 || m_EquivalenceUnit != fileUnit) {
+        m_EquivalenceUnit = fileUnit;
+        m_Equivalent = units.Any([&](long unit) {
+            return rimoUnitsEqv(static_cast<int>(fileUnit), static_cast<int>(unit)) != 0;
+        });
+    }
+    const bool holds = run.axis.read && m_Equivalent == 1;
     if (run.messages.Buffer()) {
         if (!m_UnitTexts || m_UnitTexts->texts != run.messages.Shared() ||
             m_UnitTexts->fileUnit != fileUnit) {

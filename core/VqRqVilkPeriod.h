@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/PreparedTexts.h"
+#include "core/TimeAxis.h"
 #include "core/TimeAxisType.h"
 #include "core/ValidationMessageBuffer.h"
 #include "core/pexa/pexa.h"
@@ -105,4 +106,10 @@ private:
     /// The equivalence messages for the unit of the last file (files of one project mostly
     /// share it); made again for another unit or other texts.
     std::shared_ptr<const vq::detail::PeriodUnitTexts> m_UnitTexts;
+    // The unit library's answers for the last file (the files of one project mostly share its
+    // time axis; the answers for given units never change): its period's length in days, and
+    // whether its unit is equivalent with the requested units.
+    VqDaysMemo m_Days;
+    long m_EquivalenceUnit = 0;
+    int m_Equivalent = -1;  ///< -1 not known
 };
