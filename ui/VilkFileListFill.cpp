@@ -54,21 +54,26 @@ bool CVilkFileListFill::Run(Clock::time_point deadline,
     return IsDone();
 }
 
-bool CVilkFileListFill::_Admits(const CString& path) const {
-    if (!VqShortCut_IsShortcut(path.GetString())) return m_filter.Admits(path);
+// The order of the steps costs nothing visible and saves calls to the file system: one status
+// without following links tells a symbolic link from a file. A link is judged by its target and
+// then by the target's status. Any other path is judged by itself; the library's text shortcut
+// files among them are never Vilk files, so they are left out when they fail to open, whatever
+// their target's name.
+bool CVilkFileListFill::_Admits(const CString& path, struct stat& status) const {
+    if (lstat(path.GetString(), &status) != 0) return false;
+    if (!S_ISLNK(status.st_mode)) return m_filter.Admits(path);
     std::vector<char> target(PATH_MAX + 1);
     if (VqShortCut_ResolveShortcut(path.GetString(), target.data(), target.size()) != 0)
         return false;
-    return m_filter.Admits(CString(target.data()));
+    return m_filter.Admits(CString(target.data())) && stat(target.data(), &status) == 0;
 }
 
 void CVilkFileListFill::_Handle(const Listed& listed,
                                 const std::function<void(CVilkFileRow&&)>& add) {
-    if (!_Admits(listed.path)) return;
     const CString absolute = VqMakeAbsolutePath(listed.path);
     if (absolute.IsEmpty() || !m_seen.insert(absolute.str()).second) return;
     struct stat status;
-    if (stat(absolute.GetString(), &status) != 0 || S_ISDIR(status.st_mode)) return;
+    if (!_Admits(absolute, status) || S_ISDIR(status.st_mode)) return;
     CString folder, name;
     if (!VqFilePathNameParser(absolute, folder, name) || name.IsEmpty()) return;
 

@@ -3,6 +3,8 @@
 // enough to keep the dialog responsive.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -16,10 +18,10 @@
 #include "ui/VilkFileRows.h"
 
 /// Walks the listed paths and makes a row of every file that is listed. A path is left out,
-/// silently, when the filter refuses it (a shortcut is judged by its target; one that cannot be
-/// resolved is refused), when it names no file (no status, or a folder), when the same path came
-/// earlier (a file listed as a result file and as a project file is a result file), or when the
-/// file cannot be opened.
+/// silently, when the filter refuses it (a symbolic link is judged by its target; one that
+/// cannot be resolved is refused), when it names no file (no status, or a folder), when the same
+/// path came earlier (a file listed as a result file and as a project file is a result file), or
+/// when the file cannot be opened.
 class CVilkFileListFill {
 public:
     /// Opens and validates the file `path` into `row` (its buffer, verdict and, when valid, its
@@ -49,7 +51,8 @@ private:
         CString path;
         bool result;
     };
-    bool _Admits(const CString& path) const;
+    /// The filter admits the path, and `status` is its file's.
+    bool _Admits(const CString& path, struct stat& status) const;
     void _Handle(const Listed& listed, const std::function<void(CVilkFileRow&&)>& add);
 
     CVqFileFilter m_filter;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <numeric>
 
+#include "ui/WxText.h"
+
 bool VqHasFailedMessage(const CValidationMessageBuffer& buffer) {
     for (POSITION pos = buffer.GetHeadPosition(); pos;) {
         const CValidationItem* item = buffer.GetNext(pos);
@@ -47,6 +49,16 @@ void CVilkFileRows::Add(CVilkFileRow row) {
     if (_Passes(m_rows.back())) m_visible.push_back(int(m_rows.size()) - 1);
 }
 
+bool CVilkFileRows::_Passes(CVilkFileRow& row) {
+    if (m_filterText.empty()) return true;
+    // The key is made when the filter box is first used, not for every row while the list fills.
+    if (row.filterKey.empty())
+        row.filterKey = (VqToWxText(row.texts[VILK_COLUMN_NAME]) + "\n" +
+                         VqToWxText(row.texts[VILK_COLUMN_PATH]))
+                            .Lower();
+    return row.filterKey.find(m_filterText) != wxString::npos;
+}
+
 void CVilkFileRows::Clear() {
     m_rows.clear();
     m_visible.clear();
@@ -82,10 +94,6 @@ void CVilkFileRows::Sort(int column, bool descending) {
 void CVilkFileRows::SetFilterText(const wxString& text) {
     m_filterText = text.Lower();
     _UpdateVisible();
-}
-
-bool CVilkFileRows::_Passes(const CVilkFileRow& row) const {
-    return m_filterText.empty() || row.filterKey.find(m_filterText) != wxString::npos;
 }
 
 void CVilkFileRows::_UpdateVisible() {

@@ -30,7 +30,7 @@ struct CVilkFileRow {
     std::unique_ptr<CValidationMessageBuffer> buffer;
     /// What the file offers the item area; valid files only.
     std::shared_ptr<const CVilkFileItems> items;
-    /// Name and "Path" text in lower case, for the filter box.
+    /// Name and "Path" text in lower case, for the filter box; made when first needed.
     wxString filterKey;
 };
 
@@ -72,7 +72,7 @@ public:
     const wxString& GetFilterText() const { return m_filterText; }
 
 private:
-    bool _Passes(const CVilkFileRow& row) const;
+    bool _Passes(CVilkFileRow& row);
     void _UpdateVisible();
 
     std::vector<CVilkFileRow> m_rows;

@@ -239,9 +239,6 @@ bool CVilkSelectorDlg::_CheckFile(const CString& path, CVilkFileRow& row) {
 
 void CVilkSelectorDlg::_AddRow(CVilkFileRow&& row) {
     row.image = m_images->GetImage(row.texts[VILK_COLUMN_NAME].GetString(), row.valid, row.result);
-    row.filterKey =
-        (VqToWxText(row.texts[VILK_COLUMN_NAME]) + "\n" + VqToWxText(row.texts[VILK_COLUMN_PATH]))
-            .Lower();
     m_rows.Add(std::move(row));
 }
 
