@@ -156,16 +156,23 @@ TEST_F(VilkSelectorDlgTest, ListsResultFilesFirstAndEveryFileOnceWithItsMark) {
     m_project.Add("notes.txt");    // refused by the filter
     m_project.files.Add((m_project.Folder() + "/missing.vilk").c_str());
     m_project.files.Add(result.c_str());  // a result file that is also a project file
+    // A link is judged by its target's name: "link.dat" to a Vilk file is listed, "link.vilk" to
+    // a ".dat" file is not.
+    const std::string data = AddSample(m_project, "tavlor_ready.vilk", "target.dat");
+    std::filesystem::create_symlink(chosen, m_project.Folder() + "/link.dat");
+    std::filesystem::create_symlink(data, m_project.Folder() + "/link.vilk");
+    m_project.files.Add((m_project.Folder() + "/link.dat").c_str());
+    m_project.files.Add((m_project.Folder() + "/link.vilk").c_str());
     HostSelector selector((m_project.Folder() + "/A VALID.vilk").c_str());
     vqtest::AddBoundaryRequests(selector);
     Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
     vqtest::OpenAndFill(dlg, selector);
 
-    EXPECT_EQ(FileColumn(dlg),
-              (std::vector<std::string>{"r.vilk", "b invalid.vilk", "a valid.VILK", "x.vilk2"}));
-    EXPECT_EQ(FileColumn(dlg, 1), (std::vector<std::string>{"./Results", "./", "./", "./"}));
+    EXPECT_EQ(FileColumn(dlg), (std::vector<std::string>{"r.vilk", "b invalid.vilk", "a valid.VILK",
+                                                         "x.vilk2", "link.dat"}));
+    EXPECT_EQ(FileColumn(dlg, 1), (std::vector<std::string>{"./Results", "./", "./", "./", "./"}));
     EXPECT_EQ(FileColumn(dlg, 2)[1], "2019-12-15 08:30:00");
-    EXPECT_EQ(selector.calls, 1 + 1);  // the host is asked about the files that passed (r, a)
+    EXPECT_EQ(selector.calls, 3);  // the host is asked about the files that passed: r, a, link
     const CVilkFileRows& rows = dlg.GetRows();
     EXPECT_TRUE(rows.GetRow(0).valid && rows.GetRow(0).result);
     EXPECT_FALSE(rows.GetRow(1).valid);
@@ -229,6 +236,10 @@ TEST_F(VilkSelectorDlgTest, SortingIsByteWiseWithOneFlagAndFollowsTheChosenFile)
     EXPECT_EQ(dlg.GetPathName().str(), m_project.Folder() + "/a.vilk");
     dlg.GetFilterBox()->SetValue("");
     EXPECT_EQ(dlg.GetCurrentRow(), 1);
+    // A double click chooses a row like a click and does not confirm.
+    vqtest::ClickFileRow(dlg, 2, 2);
+    EXPECT_EQ(dlg.GetReturnCode(), 0);
+    EXPECT_EQ(dlg.GetPathName().str(), m_project.Folder() + "/b.vilk");
     dlg.Destroy();
 }
 

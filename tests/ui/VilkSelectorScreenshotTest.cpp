@@ -1,6 +1,7 @@
 // Screenshots of the project-aware selector dialog in English and German: each item mode, and a
 // list with invalid files whose reason shows under the list.
 #include <gtest/gtest.h>
+#include <wx/html/helpdlg.h>
 
 #include "core/ComponentResources.h"
 #include "tests/ui/SelectorTestSupport.h"
@@ -58,4 +59,26 @@ TEST(VilkSelectorScreenshot, PlainList) {
 
 TEST(VilkSelectorScreenshot, InvalidFiles) {
     Shoot("invalid", &vqtest::AddBoundaryRequests, 1);
+}
+
+TEST(VilkSelectorScreenshot, HelpPage) {
+    const HINSTANCE english = VqGetComponentResourceHandle();
+    for (const char* language : {"en", "de"}) {
+        VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
+        CVilkSelectorDlg dlg("vilk", "", "");
+        ASSERT_TRUE(dlg.Create());
+        dlg.Show();
+        bool shown = false;
+        wxTheApp->CallAfter([&shown, language] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* help = dynamic_cast<wxHtmlHelpDialog*>(window); help && help->IsShown()) {
+                    shown = !vqtest::Screenshot(help, std::string("help-6759-") + language).empty();
+                    help->EndModal(wxID_CANCEL);
+                }
+        });
+        dlg.ShowHelp();
+        EXPECT_TRUE(shown);
+        dlg.Destroy();
+    }
+    VqSetComponentResourceHandle(english);
 }
