@@ -1,7 +1,7 @@
 // Project-aware selector benchmark: opening the dialog on a project of 2,000 files until its list
 // is filled (every file filtered, its status read, opened, validated with the host's requests,
-// its row made and shown), against validating the same files with the same requests without any
-// window. Needs a display:
+// its row made and shown), against validating the same files with the same requests (those of
+// samples/requests/boundary.json) without any window. Needs a display:
 //     xvfb-run -a build/dev/bench/vilkselector/bench_vilk_selector [folder] [repeats]
 #include <stdlib.h>
 #include <wx/app.h>
@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchProjectHost.h"
 #include "bench/BenchSupport.h"
-#include "platform/Window.h"
-#include "project/ProjectHost.h"
 #include "selector/VqFileSelectorDlg.h"
+#include "tools/vilk-select/RequestFile.h"
 #include "ui/VilkSelectorDlg.h"
 
 namespace {
@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 constexpr int kFiles = 2000;
 constexpr int kFolders = 40;
 
-/// 2,000 copies of the sample files (valid and invalid ones for the requests below, and one
+/// 2,000 copies of the sample files (valid and invalid ones for the requests, and one
 /// broken file) in 40 folders below the project folder.
 CStringArray MakeProject(const fs::path& folder) {
     std::vector<fs::path> samples;
@@ -45,22 +45,22 @@ CStringArray MakeProject(const fs::path& folder) {
     return paths;
 }
 
-/// A boundary-condition host's requests: a water level, an optional current, any 2-D item on a
-/// 20 m grid, and a period.
-void Configure(CVqFileSelectorDlg& selector) {
-    selector.AddRequest()->SetRimoType(100001, 0);
-    CVqRqVilkItem* current = selector.AddRequest();
-    CUIntArray types;
-    types.Add(100004);
-    types.Add(100022);
-    current->SetMultiRimoType(types);
-    current->SetItemRequestOptional(1);
-    CVqRqVilkItem* grid = selector.AddRequest();
-    grid->SetDimensions(2);
-    grid->SetInterval(1, 20.0f);
-    grid->SetInterval(2, 20.0f);
-    selector.SetRequestPeriod(COleDateTime(2020, 1, 1, 0, 0, 0),
-                              COleDateTime(2020, 1, 1, 12, 0, 0));
+/// Opens the dialog for `selector` and waits until its list is filled; the number of rows.
+int OpenUntilFilled(CVqFileSelectorDlg& selector) {
+    CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
+                         selector.GetFilter());
+    dlg.SetFileSelector(&selector);
+    dlg.Create();
+    dlg.Show();
+    // The fill goes on in steps between the window system's events, as in the dialog's own modal
+    // loop.
+    while (dlg.IsFilling()) {
+        wxTheApp->Dispatch();
+        wxTheApp->ProcessPendingEvents();
+    }
+    const int listed = dlg.GetRows().GetTotalCount();
+    dlg.Destroy();
+    return listed;
 }
 
 }  // namespace
@@ -70,15 +70,7 @@ int main(int argc, char** argv) {
         argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "vq_bench_vilk_selector";
     const int repeats = argc > 2 ? std::atoi(argv[2]) : 3;
     const CStringArray paths = MakeProject(folder);
-    HWND host = VqCreateHostWindow([&paths](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
-        return message == RegisterWindowMessage(VQM_GET_PROJECT_FILES)
-                   ? reinterpret_cast<LRESULT>(&paths)
-                   : 0;
-    });
-    char value[512];
-    std::snprintf(value, sizeof value, "bench&%s&x&%x", folder.string().c_str(),
-                  unsigned(reinterpret_cast<std::uintptr_t>(host)));
-    setenv("VQPROJECT", value, 1);
+    HWND host = bench::PublishProject(folder.string(), paths);
 
     wxApp::SetInstance(new wxApp);
     int wxArgc = 1;  // the arguments are ours, not the toolkit's
@@ -92,7 +84,7 @@ int main(int argc, char** argv) {
         wxGUIEventLoop loop;
         wxEventLoopActivator activator(&loop);
         CVqFileSelectorDlg selector("vilk", "", "VILK Files (*.vilk)|*.vilk||");
-        Configure(selector);
+        ApplyRequestFile(VQ_ROOT_DIR "/samples/requests/boundary.json", selector);
 
         const double headless = bench::BestSeconds(repeats, [&] {
             valid = 0;
@@ -101,37 +93,12 @@ int main(int argc, char** argv) {
                 valid += selector.IsVilkFileValid(paths[i], message);
             }
         });
-        const double dialog = bench::BestSeconds(repeats, [&] {
-            CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
-                                 selector.GetFilter());
-            dlg.SetFileSelector(&selector);
-            dlg.Create();
-            dlg.Show();
-            // The fill goes on in steps between the window system's events, as in the dialog's
-            // own modal loop.
-            while (dlg.IsFilling()) {
-                wxTheApp->Dispatch();
-                wxTheApp->ProcessPendingEvents();
-            }
-            listed = dlg.GetRows().GetTotalCount();
-            dlg.Destroy();
-        });
+        const double dialog =
+            bench::BestSeconds(repeats, [&] { listed = OpenUntilFilled(selector); });
         // The part that does not depend on the project: the dialog opened on an empty one.
         const CStringArray none;
-        HWND empty = VqCreateHostWindow([&none](HWND, UINT, WPARAM, LPARAM) -> LRESULT {
-            return reinterpret_cast<LRESULT>(&none);
-        });
-        std::snprintf(value, sizeof value, "bench&%s&x&%x", folder.string().c_str(),
-                      unsigned(reinterpret_cast<std::uintptr_t>(empty)));
-        setenv("VQPROJECT", value, 1);
-        const double bare = bench::BestSeconds(repeats, [&] {
-            CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
-                                 selector.GetFilter());
-            dlg.SetFileSelector(&selector);
-            dlg.Create();
-            dlg.Show();
-            dlg.Destroy();
-        });
+        HWND empty = bench::PublishProject(folder.string(), none);
+        const double bare = bench::BestSeconds(repeats, [&] { OpenUntilFilled(selector); });
         VqDestroyHostWindow(empty);
         std::printf("project of %d files: %d listed, %d valid\n", kFiles, listed, valid);
         std::printf("headless validation: %8.1f ms  (%.1f us per file)\n", headless * 1e3,
