@@ -429,6 +429,14 @@ void CVilkSelectorDlg::OnCharHook(wxKeyEvent& event) {
             return;
         }
     }
+    // Escape while an entry of the item grid is being chosen ends the choosing, not the dialog.
+    if (key == WXK_ESCAPE && m_itemGrid && m_itemGrid->IsCellEditControlEnabled()) {
+        const wxGridCellEditorPtr editor(m_itemGrid->GetCellEditor(m_itemGrid->GetGridCursorRow(),
+                                                                   m_itemGrid->GetGridCursorCol()));
+        if (editor) editor->Reset();
+        m_itemGrid->DisableCellEditControl();
+        return;
+    }
     // Enter in the file list confirms like the default button (the list would take it as a
     // double click, which only chooses the file).
     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && within(m_fileList)) {

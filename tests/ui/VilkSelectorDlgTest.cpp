@@ -405,7 +405,15 @@ TEST_F(VilkSelectorDlgTest, CancelEscapeOkAndTheOutsideFileInTheSelector) {
     EXPECT_EQ(selector.GetVilkFile(), nullptr);
     EXPECT_TRUE(selector.GetSelectedItems()->IsEmpty());
     EXPECT_EQ(RunDialog(selector,
-                        [](Dlg&) {
+                        [](Dlg& dlg) {
+                            // The first Escape ends choosing an entry, the second the dialog.
+                            dlg.GetItemGrid()->SetGridCursor(1, 1);
+                            dlg.GetItemGrid()->EnableCellEditControl();
+                            vqtest::Pump(100);
+                            wxUIActionSimulator().Char(WXK_ESCAPE);
+                            vqtest::Pump(100);
+                            EXPECT_TRUE(dlg.IsShown());
+                            EXPECT_FALSE(dlg.GetItemGrid()->IsCellEditControlEnabled());
                             wxUIActionSimulator().Char(WXK_ESCAPE);
                             vqtest::Pump(100);
                         }),
