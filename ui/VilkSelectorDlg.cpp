@@ -181,9 +181,13 @@ void CVilkSelectorDlg::_StartFill() {
 }
 
 void CVilkSelectorDlg::_ContinueFill(Clock::time_point deadline) {
+    if (!m_fill) return;
     // While the outside file's dialog runs, the selector is busy with it; a step that a message
-    // box or a nested dialog let in waits for the next tick.
-    if (!m_fill || m_inFillStep || m_externalRunning) return;
+    // box or a nested dialog let in waits for a later tick.
+    if (m_inFillStep || m_externalRunning) {
+        m_fillTimer.StartOnce(kFillPause);
+        return;
+    }
     m_inFillStep = true;
     bool done = false;
     {
@@ -192,9 +196,9 @@ void CVilkSelectorDlg::_ContinueFill(Clock::time_point deadline) {
     }
     if (m_sortColumn >= 0) m_rows.Sort(m_sortColumn, m_sortedDescending);
     m_fileList->RefreshRows();
-    if (m_nCurItem >= 0) {
-        // Rows sorted in among the present ones move the chosen row.
-        m_nCurItem = _FindCurrentRow();
+    if (m_sortColumn >= 0 && m_nCurItem >= 0) {
+        // Rows sorted in among the present ones move the selected row; it stays selected.
+        m_nCurItem = m_rows.FindPath(m_strCurRowPath);
         _SelectRow(m_nCurItem, false);
     }
     m_inFillStep = false;
@@ -335,6 +339,7 @@ void CVilkSelectorDlg::_SortFileList(int column) {
     const int row = _FindCurrentRow();
     if (row >= 0) m_nCurItem = row;
     if (m_nCurItem < 0 || m_nCurItem >= m_rows.GetCount()) return;
+    m_strCurRowPath = m_rows.GetRow(m_nCurItem).path;
     _SelectRow(m_nCurItem, true);
     // The selected row is the chosen file again; the item area follows it when it showed another
     // file (or none, after a click on an invalid file).
@@ -344,9 +349,9 @@ void CVilkSelectorDlg::_SortFileList(int column) {
 void CVilkSelectorDlg::OnFilterText(wxCommandEvent&) {
     m_rows.SetFilterText(m_filterBox->GetValue());
     m_fileList->RefreshRows();
-    // The chosen row stays selected while the filter lets it through; the chosen file and the
+    // The selected row stays selected while the filter lets it through; the chosen file and the
     // item area stay when it does not.
-    const int row = _FindCurrentRow();
+    const int row = m_strCurRowPath.IsEmpty() ? -1 : m_rows.FindPath(m_strCurRowPath);
     m_nCurItem = row;
     _SelectRow(row, false);
 }
