@@ -52,7 +52,7 @@ void CVilkSelectorDlg::_SetUpItemArea() {
         const int width = (m_itemGrid->GetSize().x - kFirstColumn) / 2 - 10;
         m_itemGrid->SetColSize(kHeaderCol, width);
         m_itemGrid->SetColSize(kChoiceCol, width);
-        m_itemGrid->ResetRows(m_pSelector ? m_pSelector->GetRqVilkItemList()->GetCount() : 0);
+        m_itemGrid->ResetRows(0);  // a row per request once a file is chosen
         m_itemGrid->SetNotifyTarget(this);
         return;
     }

@@ -491,6 +491,21 @@ TEST_F(VilkSelectorDlgTest, AFileGoneSinceListingIsNotConfirmed) {
     dlg.Destroy();
 }
 
+TEST_F(VilkSelectorDlgTest, WithoutAHostNothingIsListedAndCancelStillWorks) {
+    AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    m_project.Publish("host&" + m_project.Folder() + "&x&", "0");
+    HostSelector selector;
+    vqtest::AddBoundaryRequests(selector);
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    EXPECT_EQ(dlg.GetRows().GetTotalCount(), 0);
+    EXPECT_EQ(dlg.GetItemGrid()->GetNumberRows(), 0);
+    EXPECT_FALSE(dlg.GetOkButton()->IsEnabled());
+    ClickId(&dlg, Dlg::IDC_CANCEL);
+    EXPECT_EQ(dlg.GetReturnCode(), wxID_CANCEL);
+    dlg.Destroy();
+}
+
 TEST_F(VilkSelectorDlgTest, OpeningAtTheRememberedSizeGivesTheItemAreaTheRoom) {
     AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
     HostSelector selector;
