@@ -65,15 +65,15 @@ CVilkSelectorDlg::~CVilkSelectorDlg() {
 }
 
 BOOL CVilkSelectorDlg::OnInitDialog() {
-    m_fileList = wxDynamicCast(FindWindow(IDC_FILE_LIST), CVilkFileListCtrl);
-    m_itemList = wxDynamicCast(FindWindow(IDC_ITEM_LIST), wxListCtrl);
-    m_itemGrid = wxDynamicCast(FindWindow(IDC_ITEM_GRID), CComboBoxGrid);
-    m_filterBox = wxDynamicCast(FindWindow(IDC_FILTER), wxSearchCtrl);
-    m_status = wxDynamicCast(FindWindow(IDC_STATUS), wxStaticText);
-    m_progressText = wxDynamicCast(FindWindow(IDC_PROGRESS_TEXT), wxStaticText);
-    m_progress = wxDynamicCast(FindWindow(IDC_PROGRESS), wxGauge);
-    m_stop = wxDynamicCast(FindWindow(IDC_STOP), wxButton);
-    m_ok = wxDynamicCast(FindWindow(IDC_OK), wxButton);
+    m_fileList = dynamic_cast<CVilkFileListCtrl*>(FindWindow(IDC_FILE_LIST));
+    m_itemList = dynamic_cast<wxListCtrl*>(FindWindow(IDC_ITEM_LIST));
+    m_itemGrid = dynamic_cast<CComboBoxGrid*>(FindWindow(IDC_ITEM_GRID));
+    m_filterBox = dynamic_cast<wxSearchCtrl*>(FindWindow(IDC_FILTER));
+    m_status = dynamic_cast<wxStaticText*>(FindWindow(IDC_STATUS));
+    m_progressText = dynamic_cast<wxStaticText*>(FindWindow(IDC_PROGRESS_TEXT));
+    m_progress = dynamic_cast<wxGauge*>(FindWindow(IDC_PROGRESS));
+    m_stop = dynamic_cast<wxButton*>(FindWindow(IDC_STOP));
+    m_ok = dynamic_cast<wxButton*>(FindWindow(IDC_OK));
     if (!m_fileList || !m_itemList || !m_itemGrid || !m_filterBox || !m_status || !m_progressText ||
         !m_progress || !m_stop || !m_ok) {
         // A template without the controls of this dialog: nothing to fill, only Cancel works.
@@ -126,7 +126,7 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     m_fileList->AssignImageList(images, wxIMAGE_LIST_SMALL);
     m_images = std::make_unique<CVilkFileImages>(*images);
     m_fileList->SetRows(&m_rows);
-    if (auto* info = wxDynamicCast(FindWindow(IDC_INFO), wxButton)) {
+    if (auto* info = dynamic_cast<wxButton*>(FindWindow(IDC_INFO))) {
         info->SetBitmap(VqUiLoadBitmap(kInfoBitmap));
         info->SetToolTip(DialogText("@InfoTip", "Validation messages of the selected file"));
     }

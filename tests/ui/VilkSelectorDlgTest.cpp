@@ -32,7 +32,7 @@ public:
 
 protected:
     int Enter(wxDialog* dialog) override {
-        return wxDynamicCast(dialog, CVilkSelectorDlg) ? wxID_NONE
+        return dynamic_cast<CVilkSelectorDlg*>(dialog) ? wxID_NONE
                                                        : wxTestingModalHook::Enter(dialog);
     }
 };
@@ -105,7 +105,7 @@ bool IsGrey(const wxImage& image, int fromX) {
 INT_PTR RunDialog(CVqFileSelectorDlg& selector, std::function<void(Dlg&)> user) {
     wxTheApp->CallAfter([user] {
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dlg = wxDynamicCast(window, CVilkSelectorDlg)) {
+            if (auto* dlg = dynamic_cast<CVilkSelectorDlg*>(window)) {
                 vqtest::Pump(100);
                 user(*dlg);
                 return;
