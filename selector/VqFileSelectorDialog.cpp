@@ -51,7 +51,7 @@ INT_PTR CVqFileSelectorDlg::_DoProjectAwareModal() {
     // The dialog hands passing item choices to the selector while it runs; Cancel gives the host
     // back its own selected items, as the classic dialog does. The open file is not touched.
     CUIntArray keptItems;
-    keptItems.Copy(*m_pSelectedItems);
+    keptItems.Copy(m_SelectedItems);
     CString path;
     const INT_PTR result = runner(*this, path);
     if (result == IDOK) {
