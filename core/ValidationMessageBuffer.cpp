@@ -66,28 +66,31 @@ void CValidationMessageBuffer::_AppendLines(int verdict, const CStringArray& lin
     m_items.emplace_back(CValidationItem::kLines, verdict, NoText(), lines);
 }
 
+// The public calls copy their texts into texts of the entry's own.
 void CValidationMessageBuffer::AddHeader(const CString& header) {
     auto text = std::make_shared<const CString>(header);
-    _Keep(text);
+    m_own.push_back(text);
     _Append(CValidationItem::kHeader, 0, *text);
 }
 
 void CValidationMessageBuffer::AddValidationMessage(int verdict, const CString& message) {
     auto text = std::make_shared<const CString>(message);
-    _Keep(text);
+    m_own.push_back(text);
     _Append(CValidationItem::kMessage, verdict, *text);
 }
 
 void CValidationMessageBuffer::AddValidationMessage(int verdict, CStringArray& lines) {
     auto copy = std::make_shared<CStringArray>();
     copy->Copy(lines);
-    _Keep(copy);
+    m_own.push_back(copy);
     _AppendLines(verdict, *copy);
 }
 
 void CValidationMessageBuffer::ClearBuffer() {
     m_items.clear();
-    m_owners.clear();
+    for (int i = 0; i < m_sharedCount; ++i) m_shared[i].reset();
+    m_sharedCount = 0;
+    m_own.clear();
 }
 
 int CValidationMessageBuffer::GetCount() const {

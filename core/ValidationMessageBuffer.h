@@ -69,19 +69,26 @@ private:
     /// Makes `module` the current resource module and returns the previous one.
     HINSTANCE _SetResourceHandle(HINSTANCE module);
 
-    /// Keeps `owner` alive as long as the entries: once, however many entries use its texts.
+    /// Keeps a set of shared texts alive as long as the entries: once, however many entries use
+    /// it (a validation shares a few sets; past those, a set may be kept more than once).
     template <typename T>
     void _Keep(const std::shared_ptr<T>& owner) {
-        for (const auto& kept : m_owners)
-            if (kept.get() == owner.get()) return;
-        if (m_owners.empty()) m_owners.reserve(8);
-        m_owners.push_back(owner);
+        for (int i = 0; i < m_sharedCount; ++i)
+            if (m_shared[i].get() == owner.get()) return;
+        if (m_sharedCount < kShared)
+            m_shared[m_sharedCount++] = owner;
+        else
+            m_own.push_back(owner);
     }
     /// Appends an entry of kind 1 or 2 showing `text`, or of kind 3 showing `lines`.
     void _Append(int kind, int verdict, const CString& text);
     void _AppendLines(int verdict, const CStringArray& lines);
 
     std::vector<CValidationItem> m_items;
-    /// What keeps the entries' texts alive.
-    std::vector<std::shared_ptr<const void>> m_owners;
+    /// The sets of shared texts the entries show, held without asking for memory.
+    static constexpr int kShared = 8;
+    std::shared_ptr<const void> m_shared[kShared];
+    int m_sharedCount = 0;
+    /// The entries' own texts (added through the public calls), and more shared sets.
+    std::vector<std::shared_ptr<const void>> m_own;
 };
