@@ -11,27 +11,15 @@ using vqtest::MakeItem;
 using vqtest::Messages;
 using vqtest::Msg;
 
+// A non-equidistant axis of 1 to 3 dimensions, and a curvilinear one of 2.
 vilk::AxisDesc NeqAxis(std::vector<int> counts) {
-    vilk::AxisDesc axis;
-    axis.kind = counts.size() == 1 ? 3 : counts.size() == 2 ? 6 : 9;
-    for (int n : counts) {
-        std::vector<float> c;
-        for (int i = 0; i < n; ++i) c.push_back(static_cast<float>(i * i));
-        axis.coordinates.push_back(c);
-    }
-    axis.counts = std::move(counts);
-    return axis;
+    const int kinds[] = {0, 3, 6, 9};
+    const int kind = kinds[counts.size()];
+    return vqtest::GridAxis(kind, std::move(counts));
 }
 
 vilk::AxisDesc CurvAxis(int nx, int ny) {
-    vilk::AxisDesc axis;
-    axis.kind = 12;
-    axis.counts = {nx, ny};
-    std::vector<float> x, y;
-    for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) x.push_back(i + 0.1f * j), y.push_back(j + 0.1f * i);
-    axis.coordinates = {x, y};
-    return axis;
+    return vqtest::GridAxis(12, {nx, ny});
 }
 
 class GlobalGridTest : public vqtest::CoreFileTest {

@@ -142,20 +142,9 @@ TEST_F(GlobalTest, DimensionsOfEveryAxisKind) {
         vilk::AxisDesc axis;
         int dims;
     };
-    vilk::AxisDesc none;
-    none.kind = 1;
-    vilk::AxisDesc neq2;
-    neq2.kind = 6;
-    neq2.counts = {2, 3};
-    neq2.coordinates = {{0.0f, 1.0f}, {0.0f, 2.0f, 5.0f}};
-    vilk::AxisDesc curv;
-    curv.kind = 12;
-    curv.counts = {2, 2};
-    curv.coordinates = {{0, 1, 0, 1}, {0, 0, 1, 1}};
-    vilk::AxisDesc curv3;
-    curv3.kind = 13;
-    curv3.counts = {2, 1, 2};
-    curv3.coordinates = {{0, 1, 0, 1}, {0, 0, 0, 0}, {0, 0, 1, 1}};
+    const vilk::AxisDesc none, neq2 = vqtest::GridAxis(6, {2, 3}),
+                               curv = vqtest::GridAxis(12, {2, 2}),
+                               curv3 = vqtest::GridAxis(13, {2, 1, 2});
     const Case cases[] = {{none, 0},  {EqAxis({3}, {1.0f}), 1},
                           {neq2, 2},  {curv, 2},
                           {curv3, 3}, {EqAxis({2, 2, 2, 2}, {1, 1, 1, 1}), 4}};

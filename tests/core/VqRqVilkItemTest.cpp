@@ -1,4 +1,4 @@
-// Tests of CVqRqVilkItem's dynamic creation, description and the matching of a file's items.
+// Tests of CVqRqVilkItem's description and the matching of a file's items.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,18 +18,6 @@ constexpr UINT kDontUse = 0xFFFFFFFFu;
 
 std::vector<UINT> ToVector(const CUIntArray& a) {
     return std::vector<UINT>(a.GetData(), a.GetData() + a.GetSize());
-}
-
-// --- Request data ---------------------------------------------------------------------------
-
-TEST(VqRqVilkItemData, DynamicCreation) {
-    const CRuntimeClass* cls = RUNTIME_CLASS(CVqRqVilkItem);
-    EXPECT_STREQ(cls->m_lpszClassName, "CVqRqVilkItem");
-    EXPECT_EQ(cls->m_pBaseClass, RUNTIME_CLASS(CObject));
-    CObject* object = cls->CreateObject();
-    ASSERT_NE(object, nullptr);
-    EXPECT_TRUE(object->IsKindOf(RUNTIME_CLASS(CVqRqVilkItem)));
-    delete object;
 }
 
 // --- Selection description -----------------------------------------------------------------

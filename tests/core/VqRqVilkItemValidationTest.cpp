@@ -240,15 +240,8 @@ TEST_F(VqRqVilkItemValidation, AxesOfEveryDimension) {
 }
 
 TEST_F(VqRqVilkItemValidation, AxisKindsThatCannotBeMeasured) {
-    vilk::AxisDesc neq;
-    neq.kind = 6;
-    neq.counts = {3, 2};
-    neq.coordinates = {{0.0f, 1.0f, 3.0f}, {0.0f, 5.0f}};
-    vilk::AxisDesc curve;
-    curve.kind = 12;
-    curve.counts = {2, 2};
-    curve.coordinates = {{0, 1, 0, 1}, {0, 0, 1, 1}};
-    vilk::AxisDesc none;  // kind 1
+    const vilk::AxisDesc neq = vqtest::GridAxis(6, {3, 2}), curve = vqtest::GridAxis(12, {2, 2});
+    const vilk::AxisDesc none;  // kind 1
     auto constraints = [](CVqRqVilkItem& r) {
         r.SetDimensions(2);
         r.SetInterval(1, 1.0f);

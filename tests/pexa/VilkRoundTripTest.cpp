@@ -11,35 +11,15 @@ vilk::ItemDesc Item(const std::string& name, vilk::AxisDesc axis) {
     return vqtest::MakeItem(name, 100001, 1000, std::move(axis), -1.0, 2.0);
 }
 
-vilk::AxisDesc Axis(int kind, std::vector<int> counts) {
-    vilk::AxisDesc axis;
-    axis.kind = kind;
-    axis.unit = 1000;
-    std::size_t points = 1;
-    for (int c : counts) points *= static_cast<std::size_t>(c);
-    for (std::size_t d = 0; d < counts.size(); ++d) {
-        if (kind == 2 || kind == 5 || kind == 8 || kind == 11) {
-            axis.origins.push_back(10.0f * (d + 1));
-            axis.intervals.push_back(0.5f * (d + 1));
-        } else {
-            const std::size_t n = (kind == 12 || kind == 13) ? points : counts[d];
-            std::vector<float> c;
-            for (std::size_t i = 0; i < n; ++i)
-                c.push_back(static_cast<float>(i * (d + 1)) + 0.25f);
-            axis.coordinates.push_back(c);
-        }
-    }
-    axis.counts = std::move(counts);
-    return axis;
-}
-
 class RoundTrip : public vqtest::VilkFileTest {};
 
 TEST_F(RoundTrip, EveryAxisKind) {
     const std::vector<vilk::AxisDesc> axes = {
-        Axis(1, {}),      Axis(2, {7}),        Axis(3, {5}),       Axis(5, {4, 3}),
-        Axis(6, {4, 3}),  Axis(8, {3, 2, 2}),  Axis(9, {2, 3, 4}), Axis(11, {2, 2, 2, 3}),
-        Axis(12, {3, 4}), Axis(13, {2, 2, 3}),
+        vqtest::GridAxis(1, {}),        vqtest::GridAxis(2, {7}),
+        vqtest::GridAxis(3, {5}),       vqtest::GridAxis(5, {4, 3}),
+        vqtest::GridAxis(6, {4, 3}),    vqtest::GridAxis(8, {3, 2, 2}),
+        vqtest::GridAxis(9, {2, 3, 4}), vqtest::GridAxis(11, {2, 2, 2, 3}),
+        vqtest::GridAxis(12, {3, 4}),   vqtest::GridAxis(13, {2, 2, 3}),
     };
     vilk::FileDesc desc;
     desc.title = "axes";
@@ -142,7 +122,7 @@ TEST_F(RoundTrip, EveryTimeAxisKind) {
             desc.time.startDate = "2021-03-04";
             desc.time.startTime = "05:06:07";
         }
-        desc.items.push_back(Item("a", Axis(2, {3})));
+        desc.items.push_back(Item("a", vqtest::GridAxis(2, {3})));
         const CVilkOpenFile f(Write("time" + std::to_string(c.kind) + ".vilk", desc).c_str());
         ASSERT_EQ(0, f.Result());
         EXPECT_EQ(c.kind, vilkGetTimeAxisType(f.Header()));
@@ -189,16 +169,17 @@ TEST_F(RoundTrip, HeaderItemsStatisticsAndStaticItems) {
     desc.time.step = 1.0;
     desc.time.steps = 2;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    vilk::ItemDesc gaps = Item("gaps", Axis(1, {}));
+    vilk::ItemDesc gaps = Item("gaps", vqtest::GridAxis(1, {}));
     gaps.values = {nan, 3.5};
-    vilk::ItemDesc empty = Item("all NaN", Axis(1, {}));
+    vilk::ItemDesc empty = Item("all NaN", vqtest::GridAxis(1, {}));
     empty.values = {nan, nan};
-    vilk::ItemDesc dbl = Item("double", Axis(2, {2}));
+    vilk::ItemDesc dbl = Item("double", vqtest::GridAxis(2, {2}));
     dbl.dataType = 2;
     dbl.unitConversion = true;
     dbl.values = {1e300, -2.0, 0.0, 4.0};
     desc.items = {gaps, empty, dbl};
-    desc.staticItems = {Item("bed", Axis(5, {2, 2})), Item("mask", Axis(2, {9}))};
+    desc.staticItems = {Item("bed", vqtest::GridAxis(5, {2, 2})),
+                        Item("mask", vqtest::GridAxis(2, {9}))};
     const CVilkOpenFile f(Write("all.vilk", desc).c_str());
     ASSERT_EQ(0, f.Result());
     EXPECT_STREQ("everything", vilkGetFileTitle(f.Header()));
@@ -258,11 +239,11 @@ TEST_F(RoundTrip, HeaderReachingPastTheFirstFourKilobytes) {
     desc.time.step = 1.0;
     desc.time.steps = 1;
     for (int i = 0; i < 40; ++i) {
-        vilk::ItemDesc item = Item("item " + std::to_string(i), Axis(2, {3}));
+        vilk::ItemDesc item = Item("item " + std::to_string(i), vqtest::GridAxis(2, {3}));
         item.values = {1.0, 2.0, static_cast<double>(i)};
         desc.items.push_back(item);
     }
-    desc.staticItems = {Item("bed", Axis(2, {3}))};
+    desc.staticItems = {Item("bed", vqtest::GridAxis(2, {3}))};
     const std::string path = Write("long.vilk", desc);
     {
         const CVilkOpenFile f(path.c_str());

@@ -24,6 +24,30 @@ inline vilk::AxisDesc EqAxis(std::vector<int> counts, std::vector<float> interva
     return axis;
 }
 
+/// An axis of any kind with these point counts: equidistant ones with origins 10, 20, … and
+/// intervals 0.5, 1, …; non-equidistant and curvilinear ones with coordinates of their own.
+inline vilk::AxisDesc GridAxis(int kind, std::vector<int> counts) {
+    vilk::AxisDesc axis;
+    axis.kind = kind;
+    axis.unit = 1000;
+    std::size_t points = 1;
+    for (int c : counts) points *= static_cast<std::size_t>(c);
+    for (std::size_t d = 0; d < counts.size(); ++d) {
+        if (kind == 2 || kind == 5 || kind == 8 || kind == 11) {
+            axis.origins.push_back(10.0f * (d + 1));
+            axis.intervals.push_back(0.5f * (d + 1));
+        } else {
+            const std::size_t n = (kind == 12 || kind == 13) ? points : counts[d];
+            std::vector<float> c;
+            for (std::size_t i = 0; i < n; ++i)
+                c.push_back(static_cast<float>(i * (d + 1)) + 0.25f);
+            axis.coordinates.push_back(c);
+        }
+    }
+    axis.counts = std::move(counts);
+    return axis;
+}
+
 /// An item whose values ramp from `low` to `high`.
 inline vilk::ItemDesc MakeItem(const std::string& name, int type, int unit, vilk::AxisDesc axis,
                                double low = 0.0, double high = 1.0) {
