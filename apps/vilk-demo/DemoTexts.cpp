@@ -1,7 +1,8 @@
 // English and German texts of the demo.
 #include "apps/vilk-demo/DemoTexts.h"
 
-#include <wx/intl.h>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -67,9 +68,16 @@ const Entry kTexts[] = {
 };
 // clang-format on
 
+// The locale variables as the component's language library reads them: the first one set and
+// not empty decides, whether or not the system has that locale installed.
 bool UserWantsGerman() {
-    static const bool german =
-        wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage()).StartsWith("de");
+    static const bool german = [] {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* value = std::getenv(name);
+            if (value && *value) return std::strncmp(value, "de", 2) == 0;
+        }
+        return false;
+    }();
     return german;
 }
 
