@@ -16,6 +16,7 @@
 #include "apps/vilk-demo/BrowseDemoDlg.h"
 #include "apps/vilk-demo/DemoFrame.h"
 #include "apps/vilk-demo/DemoHost.h"
+#include "apps/vilk-demo/ShownDialog.h"
 #include "apps/vilk-demo/ValidationReportFrame.h"
 
 namespace {
@@ -47,14 +48,6 @@ bool Photograph(wxWindow* window, const std::filesystem::path& file) {
     return written;
 }
 
-/// The dialog a modal loop is running now, once it is on the screen.
-wxDialog* ShownModalDialog() {
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = wxDynamicCast(window, wxDialog))
-            if (dialog->IsModal() && dialog->IsShown()) return dialog;
-    return nullptr;
-}
-
 /// Waits until a modal dialog is on the screen and has settled (the file chooser reads its
 /// folder); null when none appears.
 wxDialog* AwaitModalDialog() {
@@ -62,16 +55,6 @@ wxDialog* AwaitModalDialog() {
     for (int tries = 0; tries < 100 && !(shown = ShownModalDialog()); ++tries) Settle(50);
     if (shown) Settle(1200);
     return shown;
-}
-
-/// The dialog's OK button: the stock id, or the label.
-wxButton* FindOkButton(wxWindow* window) {
-    for (wxWindow* child : window->GetChildren()) {
-        auto* button = wxDynamicCast(child, wxButton);
-        if (button && (button->GetId() == wxID_OK || button->GetLabel() == "OK")) return button;
-        if (wxButton* found = FindOkButton(child)) return found;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -102,10 +85,10 @@ int TakeDemoScreenshots(CDemoHost& host, const std::string& folder) {
         wxDialog* selector = AwaitModalDialog();
         if (!selector) return;
         wxButton* ok = FindOkButton(selector);
-        wxCommandEvent click(wxEVT_BUTTON, ok ? ok->GetId() : wxID_CANCEL);
-        if (!ok || !ok->IsEnabled()) click.SetId(wxID_CANCEL);
-        click.SetEventObject(selector);
-        selector->ProcessWindowEvent(click);
+        if (ok && ok->IsEnabled())
+            PressButton(ok);
+        else
+            selector->EndModal(wxID_CANCEL);
     });
     browse->GetLevelControl()->OnBrowse();
     Settle(200);

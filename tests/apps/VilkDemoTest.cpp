@@ -14,6 +14,7 @@
 #include "apps/vilk-demo/DemoApp.h"
 #include "apps/vilk-demo/DemoFrame.h"
 #include "apps/vilk-demo/DemoHost.h"
+#include "apps/vilk-demo/ShownDialog.h"
 #include "apps/vilk-demo/ValidationReportFrame.h"
 #include "project/HulmSelectorDlg.h"
 #include "project/ProjectHost.h"
@@ -25,24 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kValid = vqtest::ValidSample();
-
-/// The dialog a modal loop shows now.
-wxDialog* ShownModalDialog() {
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = wxDynamicCast(window, wxDialog))
-            if (dialog->IsModal() && dialog->IsShown()) return dialog;
-    return nullptr;
-}
-
-/// The OK button of whichever dialog is shown: the stock id, or the label.
-wxButton* FindOkButton(wxWindow* window) {
-    for (wxWindow* child : window->GetChildren()) {
-        auto* button = wxDynamicCast(child, wxButton);
-        if (button && (button->GetId() == wxID_OK || button->GetLabel() == "OK")) return button;
-        if (wxButton* found = FindOkButton(child)) return found;
-    }
-    return nullptr;
-}
 
 /// The user of the next modal dialog: waits until it is shown (and, to confirm, until its OK
 /// button is enabled), lets `look` see it, then presses OK or Cancel.
@@ -58,17 +41,12 @@ void AnswerNextDialog(bool confirm, std::function<void(wxDialog*)> look = nullpt
         }
         vqtest::Pump(300);
         if (look) look(dialog);
-        wxCommandEvent click(wxEVT_BUTTON, confirm ? ok->GetId() : wxID_CANCEL);
-        click.SetEventObject(dialog);
-        if (confirm) {
-            click.SetEventObject(ok);
-            ok->ProcessWindowEvent(click);
-        } else if (wxWindow* cancel = dialog->FindWindow(wxID_CANCEL)) {
-            click.SetEventObject(cancel);
-            cancel->ProcessWindowEvent(click);
-        } else {
+        if (confirm)
+            PressButton(ok);
+        else if (auto* cancel = wxDynamicCast(dialog->FindWindow(wxID_CANCEL), wxButton))
+            PressButton(cancel);
+        else
             dialog->EndModal(wxID_CANCEL);
-        }
     });
 }
 

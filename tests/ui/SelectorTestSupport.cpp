@@ -1,6 +1,7 @@
 // Window test helpers for the selector.
 #include "tests/ui/SelectorTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <wx/filectrl.h>
 #include <wx/filename.h>
 #include <wx/uiaction.h>
@@ -72,6 +73,18 @@ void ShowAndSettle(CClassicSelectorDlg& dialog) {
     while (dialog.GetFileCtrl()->GetPath().empty() && std::chrono::steady_clock::now() < end)
         Pump(20);
     Pump(100);
+}
+
+void WhenClassicDialogOpens(std::function<void(CClassicSelectorDlg&)> user) {
+    wxTheApp->CallAfter([user] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dlg = wxDynamicCast(window, CClassicSelectorDlg)) {
+                ShowAndSettle(*dlg);
+                user(*dlg);
+                return;
+            }
+        ADD_FAILURE() << "no classic selector dialog is open";
+    });
 }
 
 void SelectFile(CClassicSelectorDlg& dialog, const std::string& path) {

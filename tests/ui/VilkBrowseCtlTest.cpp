@@ -79,18 +79,8 @@ public:
 
 /// Presses the browse button while `user` works the classic dialog from inside its modal loop.
 void Browse(CVilkBrowseCtl* control, std::function<void(CClassicSelectorDlg&)> user) {
-    wxTheApp->CallAfter([user] {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dlg = wxDynamicCast(window, CClassicSelectorDlg)) {
-                vqtest::ShowAndSettle(*dlg);
-                user(*dlg);
-                return;
-            }
-        ADD_FAILURE() << "no selector dialog is open";
-    });
-    wxCommandEvent click(wxEVT_BUTTON, control->GetBrowseButton()->GetId());
-    click.SetEventObject(control->GetBrowseButton());
-    control->GetBrowseButton()->GetEventHandler()->ProcessEvent(click);
+    vqtest::WhenClassicDialogOpens(std::move(user));
+    vqtest::ClickButton(control->GetBrowseButton());
 }
 
 class VilkBrowseCtlTest : public ::testing::Test {
