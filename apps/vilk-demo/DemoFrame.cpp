@@ -94,6 +94,10 @@ CDemoFrame::CDemoFrame(CDemoHost& host)
     Refill();
 }
 
+CDemoFrame::~CDemoFrame() {
+    if (CDemoProject* project = m_host.GetProject()) project->onChanged = nullptr;
+}
+
 void CDemoFrame::BuildMenus() {
     auto* file = new wxMenu;
     file->Append(ID_ADD_FILES, DemoT(DemoText::MenuAddFiles));

@@ -25,6 +25,7 @@ public:
     };
 
     explicit CDemoFrame(CDemoHost& host);
+    ~CDemoFrame() override;
 
     wxListCtrl* GetFileList() const { return m_list; }
     wxStaticText* GetChoiceText() const { return m_choice; }
