@@ -1,17 +1,13 @@
-// The list control of the project file dialog: a virtual report list that shows the rows of a
-// CHulmFileList, so filling and sorting never copy texts into the control.
+// The list control of the project file selection dialog: a virtual report list that shows the
+// rows of a CHulmFileList, so filling and sorting never copy texts into the control.
 #pragma once
 
-#include <wx/listctrl.h>
-
 #include "project/HulmFileList.h"
-
-/// A text of the component (UTF-8) for the window system; a name that is not valid UTF-8 is
-/// shown with its odd bytes escaped rather than not at all.
-wxString VqToWxText(const CString& text);
+#include "ui/RowTipListCtrl.h"
+#include "ui/WxText.h"
 
 /// Report list over a CHulmFileList (built by the dialog template as the subclass of list 1024).
-class CHulmFileListCtrl : public wxListCtrl {
+class CHulmFileListCtrl : public CRowTipListCtrl {
 public:
     CHulmFileListCtrl() = default;
 
@@ -26,11 +22,9 @@ protected:
     wxString OnGetItemText(long item, long column) const override;
     int OnGetItemImage(long item) const override;
     int OnGetItemColumnImage(long item, long column) const override;
+    wxString GetRowTip(long row) const override;
 
 private:
-    void OnMouseMove(wxMouseEvent& event);
-
     const CHulmFileList* m_rows = nullptr;
-    long m_tipRow = -1;
     wxDECLARE_DYNAMIC_CLASS(CHulmFileListCtrl);
 };

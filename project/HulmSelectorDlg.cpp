@@ -10,16 +10,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "core/ComponentResources.h"
-#include "platform/ResourceModule.h"
 #include "project/FileTypeIcon.h"
 #include "project/HelpBook.h"
 #include "project/HulmFileListCtrl.h"
 #include "project/ProjectHost.h"
-#include "resources/VqVilkSelectionResources.h"
 #include "ui/SizeGrip.h"
 #include "ui/UiResources.h"
 
@@ -35,13 +32,7 @@ constexpr int kGripSize = 16;
 
 /// A text of this dialog that no control carries, in the component's language.
 wxString DialogText(const char* key, const char* english) {
-    size_t count = 0;
-    const VqDialogText* texts = VqVilkSelectionDialogTexts(
-        AfxGetResourceModuleLanguage(VqGetComponentResourceHandle()), &count);
-    for (size_t i = 0; i < count; ++i)
-        if (texts[i].templateId == CHulmSelectorDlg::IDD && std::strcmp(texts[i].control, key) == 0)
-            return wxString::FromUTF8(texts[i].text);
-    return wxString::FromUTF8(english);
+    return VqUiDialogText(CHulmSelectorDlg::IDD, key, english);
 }
 
 CString FromWxPath(const wxString& path) {

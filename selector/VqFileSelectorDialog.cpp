@@ -48,11 +48,17 @@ INT_PTR CVqFileSelectorDlg::_DoProjectAwareModal() {
     ProjectDialogRunner& runner = TheProjectRunner();
     // Until the project-aware dialog is registered, a project gets the classic dialog.
     if (!runner) return DoOriginalModal();
+    // The dialog hands passing item choices to the selector while it runs; Cancel gives the host
+    // back its own selected items, as the classic dialog does. The open file is not touched.
+    CUIntArray keptItems;
+    keptItems.Copy(*m_pSelectedItems);
     CString path;
     const INT_PTR result = runner(*this, path);
     if (result == IDOK) {
         SetPathName(path);
         OnVilkFileChanged(path);
+    } else {
+        SetSelectedItems(keptItems);
     }
     return result;
 }

@@ -9,6 +9,7 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -135,4 +136,14 @@ wxString VqUiLoadString(UINT id) {
     CString text;
     text.LoadString(id);
     return wxString::FromUTF8(text.GetString());
+}
+
+wxString VqUiDialogText(UINT templateId, const char* key, const char* english) {
+    size_t count = 0;
+    const VqDialogText* texts = VqVilkSelectionDialogTexts(
+        AfxGetResourceModuleLanguage(VqGetComponentResourceHandle()), &count);
+    for (size_t i = 0; i < count; ++i)
+        if (texts[i].templateId == templateId && std::strcmp(texts[i].control, key) == 0)
+            return wxString::FromUTF8(texts[i].text);
+    return wxString::FromUTF8(english);
 }

@@ -29,3 +29,8 @@ wxBitmap VqUiLoadBitmap(UINT id);
 
 /// Text `id` of the component's string table in its current language, as a wxString.
 wxString VqUiLoadString(UINT id);
+
+/// A text of dialog `templateId` that no control of its template carries (a column heading, a
+/// question), keyed "@name" in the language files of the dialogs; `english` when the component's
+/// language has no text for the key.
+wxString VqUiDialogText(UINT templateId, const char* key, const char* english);

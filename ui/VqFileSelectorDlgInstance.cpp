@@ -7,6 +7,7 @@
 #include "ui/ClassicSelectorDlg.h"
 #include "ui/UiResources.h"
 #include "ui/VilkBrowseCtlXmlHandler.h"
+#include "ui/VilkSelectorDlg.h"
 
 namespace {
 
@@ -20,6 +21,17 @@ INT_PTR RunFileDialog(CFileDialog& dialog) {
     if (!selector) return IDCANCEL;
     CClassicSelectorDlg window(selector);
     return window.DoModal() == wxID_OK ? IDOK : IDCANCEL;
+}
+
+/// The project-aware dialog for a selector inside a project: the selector's default extension,
+/// its present file name (the file to preselect) and its filter.
+INT_PTR RunProjectDialog(CVqFileSelectorDlg& selector, CString& path) {
+    CVilkSelectorDlg dialog(selector.GetDefaultExtension().GetString(),
+                            selector.GetPathName().GetString(), selector.GetFilter().GetString());
+    dialog.SetFileSelector(&selector);
+    if (dialog.DoModal() != wxID_OK) return IDCANCEL;
+    path = dialog.GetPathName();
+    return IDOK;
 }
 
 }  // namespace
@@ -38,10 +50,12 @@ void CVqFileSelectorDlg::InitInstance() {
     // Hosts may describe the browse control in their own XRC dialogs.
     CVilkBrowseCtlXmlHandler::Register();
     CFileDialog::SetDialogRunner(&RunFileDialog);
+    SetProjectDialogRunner(&RunProjectDialog);
 }
 
 void CVqFileSelectorDlg::ExitInstance() {
     CFileDialog::SetDialogRunner(nullptr);
+    SetProjectDialogRunner(nullptr);
     if (!g_startedToolkit) return;
     g_startedToolkit = false;
     wxTheApp->OnExit();

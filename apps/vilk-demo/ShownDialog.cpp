@@ -5,7 +5,7 @@
 
 wxDialog* ShownModalDialog() {
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = wxDynamicCast(window, wxDialog))
+        if (auto* dialog = dynamic_cast<wxDialog*>(window))
             if (dialog->IsModal() && dialog->IsShown()) return dialog;
     return nullptr;
 }
@@ -13,7 +13,7 @@ wxDialog* ShownModalDialog() {
 wxButton* FindOkButton(wxWindow* window) {
     wxButton* labelled = nullptr;
     for (wxWindow* child : window->GetChildren()) {
-        auto* button = wxDynamicCast(child, wxButton);
+        auto* button = dynamic_cast<wxButton*>(child);
         if (button && button->GetId() == wxID_OK) return button;
         if (button && !labelled && button->GetLabel() == "OK") labelled = button;
         if (wxButton* found = FindOkButton(child)) {

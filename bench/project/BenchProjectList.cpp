@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/BenchProjectHost.h"
 #include "bench/BenchSupport.h"
 #include "platform/Window.h"
 #include "project/HulmFileListCtrl.h"
@@ -44,15 +45,7 @@ int main(int argc, char** argv) {
     const fs::path folder =
         argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "vq_bench_project";
     const CStringArray paths = MakeProject(folder);
-    HWND host = VqCreateHostWindow([&paths](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
-        return message == RegisterWindowMessage(VQM_GET_PROJECT_FILES)
-                   ? reinterpret_cast<LRESULT>(&paths)
-                   : 0;
-    });
-    char value[512];
-    std::snprintf(value, sizeof value, "bench&%s&x&%x", folder.string().c_str(),
-                  unsigned(reinterpret_cast<std::uintptr_t>(host)));
-    setenv("VQPROJECT", value, 1);
+    HWND host = bench::PublishProject(folder.string(), paths);
 
     wxApp::SetInstance(new wxApp);
     int wxArgc = 1;  // the folder argument is ours, not the toolkit's
@@ -92,17 +85,13 @@ int main(int argc, char** argv) {
 
         // The part that does not depend on the project: the dialog opened on an empty one.
         const CStringArray none;
-        std::snprintf(value, sizeof value, "bench&%s&x&%x", folder.string().c_str(),
-                      unsigned(reinterpret_cast<std::uintptr_t>(
-                          VqCreateHostWindow([&none](HWND, UINT, WPARAM, LPARAM) -> LRESULT {
-                              return reinterpret_cast<LRESULT>(&none);
-                          }))));
-        setenv("VQPROJECT", value, 1);
+        HWND empty = bench::PublishProject(folder.string(), none);
         const double emptySeconds = bench::BestSeconds(repeats, [] {
             CHulmSelectorDlg dialog("vilk", nullptr, nullptr);
             dialog.Create();
             dialog.Destroy();
         });
+        VqDestroyHostWindow(empty);
         std::printf("project of %d files, %d listed\n", kFiles, listed);
         std::printf("stat alone:          %8.2f ms  (%.2f us per file)\n", statSeconds * 1e3,
                     statSeconds * 1e6 / kFiles);

@@ -43,7 +43,7 @@ void AnswerNextDialog(bool confirm, std::function<void(wxDialog*)> look = nullpt
         if (look) look(dialog);
         if (confirm)
             PressButton(ok);
-        else if (auto* cancel = wxDynamicCast(dialog->FindWindow(wxID_CANCEL), wxButton))
+        else if (auto* cancel = dynamic_cast<wxButton*>(dialog->FindWindow(wxID_CANCEL)))
             PressButton(cancel);
         else
             dialog->EndModal(wxID_CANCEL);
@@ -114,7 +114,7 @@ TEST_F(VilkDemoTest, OpenClassicAndProjectFileDialogs) {
     // The project file dialog lists what the demo serves and starts on the last choice.
     size_t rows = 0;
     AnswerNextDialog(true, [&rows](wxDialog* dialog) {
-        rows = static_cast<size_t>(wxDynamicCast(dialog, CHulmSelectorDlg)->GetRows().GetCount());
+        rows = static_cast<size_t>(dynamic_cast<CHulmSelectorDlg*>(dialog)->GetRows().GetCount());
         vqtest::Screenshot(dialog, "vilk-demo-project-file");
     });
     EXPECT_EQ(Open(*host, DemoDialog::ProjectFile),

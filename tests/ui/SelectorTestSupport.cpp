@@ -78,7 +78,7 @@ void ShowAndSettle(CClassicSelectorDlg& dialog) {
 void WhenClassicDialogOpens(std::function<void(CClassicSelectorDlg&)> user) {
     wxTheApp->CallAfter([user] {
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dlg = wxDynamicCast(window, CClassicSelectorDlg)) {
+            if (auto* dlg = dynamic_cast<CClassicSelectorDlg*>(window)) {
                 ShowAndSettle(*dlg);
                 user(*dlg);
                 return;
@@ -109,7 +109,7 @@ void ChooseEntry(wxGrid* grid, int row, int col, int index) {
     grid->SetGridCursor(row, col);
     grid->EnableCellEditControl();
     const wxGridCellEditorPtr editor(grid->GetCellEditor(row, col));
-    auto* combo = wxDynamicCast(editor->GetControl(), wxComboBox);
+    auto* combo = dynamic_cast<wxComboBox*>(editor->GetControl());
     if (combo) combo->SetSelection(index);
     grid->DisableCellEditControl();
 }

@@ -222,11 +222,11 @@ public:
 
 protected:
     int Enter(wxDialog* dialog) override {
-        if (wxDynamicCast(dialog, wxMessageDialog)) {
+        if (dynamic_cast<wxMessageDialog*>(dialog)) {
             ++questions;
             return m_answer;
         }
-        auto* save = wxDynamicCast(dialog, wxFileDialog);
+        auto* save = dynamic_cast<wxFileDialog*>(dialog);
         if (!save) return wxID_NONE;
         // The native dialog takes the path once it is on the screen.
         wxTheApp->CallAfter([save, path = m_path] {
@@ -303,7 +303,7 @@ TEST_F(VilkBrowseCtlTest, BuiltFromXrcWithItsPropertiesAndSizedAsOneControl) {
     ASSERT_TRUE(wxXmlResource::Get()->LoadDocument(document, "browse-test"));
     wxPanel* panel = wxXmlResource::Get()->LoadPanel(host, "hostPanel");
     ASSERT_NE(panel, nullptr);
-    auto* control = XRCCTRL(*panel, "resultFile", CVilkBrowseCtl);
+    auto* control = dynamic_cast<CVilkBrowseCtl*>(panel->FindWindow(XRCID("resultFile")));
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->GetSelectedFile().str(), "/runs/out.vilk");
     EXPECT_EQ(control->GetFilter().str(), "Results (*.res)|*.res||");

@@ -15,7 +15,7 @@ namespace {
 
 wxDialog* ShownModalDialog() {
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = wxDynamicCast(window, wxDialog))
+        if (auto* dialog = dynamic_cast<wxDialog*>(window))
             if (dialog->IsModal() && dialog->IsShown()) return dialog;
     return nullptr;
 }
@@ -25,7 +25,7 @@ class User : public wxTimer {
 public:
     void Notify() override {
         wxDialog* dialog = ShownModalDialog();
-        auto* ok = dialog ? wxDynamicCast(dialog->FindWindow(wxID_OK), wxButton) : nullptr;
+        auto* ok = dialog ? dynamic_cast<wxButton*>(dialog->FindWindow(wxID_OK)) : nullptr;
         m_ready = ok && ok->IsEnabled() ? m_ready + 1 : 0;
         if (dialog && ++m_ticks > 200) dialog->EndModal(wxID_CANCEL);
         if (m_ready < 5) return;

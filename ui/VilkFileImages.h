@@ -1,0 +1,40 @@
+// The images of the project-aware selector dialog's file list: a file's mark (valid or invalid)
+// beside the icon the desktop's icon theme has for its type, in grey for a result file.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/imaglist.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+/// A grey copy of `bitmap`: every pixel takes the grey of its average colour (the remainder
+/// dropped), with its transparency kept; white becomes 254, and a fully transparent black pixel
+/// stays as it is.
+wxBitmap VqMakeGreyBitmap(const wxBitmap& bitmap);
+
+/// The row images of one file list. An image is the invalid mark (icon 6769) or the valid mark
+/// (icon 6770), a small gap, then the file-type icon. Each combination of mark, type and
+/// greyness enters the image list once; names that end alike from their first "." on are taken
+/// to be of one type, so the desktop is asked once per ending.
+class CVilkFileImages {
+public:
+    static constexpr int kMarkSize = 16;
+    static constexpr int kGap = 4;
+    static constexpr int kIconSize = 16;
+    static constexpr int kWidth = kMarkSize + kGap + kIconSize;
+
+    /// Adds to `images` (not owned; kWidth x kMarkSize pixels; it must outlive this object).
+    explicit CVilkFileImages(wxImageList& images) : m_images(images) {}
+
+    /// Index of the image of a file named `utf8Name` (UTF-8), valid or not, a result file or not.
+    int GetImage(const char* utf8Name, bool valid, bool result);
+
+private:
+    wxBitmap _TypeIcon(const std::string& ending, const char* utf8Name, bool grey);
+
+    wxImageList& m_images;
+    std::map<std::tuple<std::string, bool, bool>, int> m_byKind;
+    std::map<std::pair<std::string, bool>, wxBitmap> m_icons;
+};
