@@ -20,6 +20,7 @@
 #include "project/ProjectHost.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/VilkSelectorDlg.h"
 
 namespace {
 
@@ -87,10 +88,15 @@ protected:
 
 TEST_F(VilkDemoTest, OpenSelectorPrintsTheChosenFileAndItsItemsOrCancelled) {
     auto host = StartHost();
-    ASSERT_NE(std::getenv("VQPROJECT"), nullptr);  // DoModal sees the demo's project
-    AnswerNextDialog(true);
+    ASSERT_NE(std::getenv("VQPROJECT"), nullptr);  // DoModal sees the demo's project ...
+    bool projectAware = false;
+    AnswerNextDialog(true, [&projectAware](wxDialog* dialog) {
+        projectAware = dynamic_cast<CVilkSelectorDlg*>(dialog) != nullptr;
+        vqtest::Screenshot(dialog, "vilk-demo-selector");
+    });
     const auto [status, line] = Open(*host, DemoDialog::Selector);
     EXPECT_EQ(status, 0);
+    EXPECT_TRUE(projectAware);  // ... and shows the project-aware dialog
     // One item number per request of boundary.json; the water level is item 1.
     std::smatch match;
     ASSERT_TRUE(
