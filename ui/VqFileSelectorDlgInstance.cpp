@@ -6,6 +6,7 @@
 #include "selector/VqFileSelectorDlg.h"
 #include "ui/ClassicSelectorDlg.h"
 #include "ui/UiResources.h"
+#include "ui/VilkBrowseCtlXmlHandler.h"
 #include "ui/VilkSelectorDlg.h"
 
 namespace {
@@ -46,6 +47,8 @@ void CVqFileSelectorDlg::InitInstance() {
         g_startedToolkit = true;
     }
     VqUiLoadResources();
+    // Hosts may describe the browse control in their own XRC dialogs.
+    CVilkBrowseCtlXmlHandler::Register();
     CFileDialog::SetDialogRunner(&RunFileDialog);
     SetProjectDialogRunner(&RunProjectDialog);
 }

@@ -22,15 +22,7 @@ const char kFilter[] = "Vilk files (*.vilk)|*.vilk||";
 
 /// Runs DoModal while `user` works the classic dialog from inside its modal loop.
 INT_PTR RunClassic(CVqFileSelectorDlg& selector, std::function<void(CClassicSelectorDlg&)> user) {
-    wxTheApp->CallAfter([user] {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dlg = wxDynamicCast(window, CClassicSelectorDlg)) {
-                vqtest::ShowAndSettle(*dlg);
-                user(*dlg);
-                return;
-            }
-        ADD_FAILURE() << "no classic selector dialog is open";
-    });
+    vqtest::WhenClassicDialogOpens(std::move(user));
     return selector.DoModal();
 }
 

@@ -1,6 +1,7 @@
 // Window test helpers for the selector.
 #include "tests/ui/SelectorTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <wx/filectrl.h>
 #include <wx/filename.h>
 #include <wx/uiaction.h>
@@ -74,6 +75,18 @@ void ShowAndSettle(CClassicSelectorDlg& dialog) {
     Pump(100);
 }
 
+void WhenClassicDialogOpens(std::function<void(CClassicSelectorDlg&)> user) {
+    wxTheApp->CallAfter([user] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dlg = dynamic_cast<CClassicSelectorDlg*>(window)) {
+                ShowAndSettle(*dlg);
+                user(*dlg);
+                return;
+            }
+        ADD_FAILURE() << "no classic selector dialog is open";
+    });
+}
+
 void SelectFile(CClassicSelectorDlg& dialog, const std::string& path) {
     // The chooser reports the selection itself; the event follows in case it has not yet read
     // the folder (the dialog takes a file once however often it is reported).
@@ -96,7 +109,7 @@ void ChooseEntry(wxGrid* grid, int row, int col, int index) {
     grid->SetGridCursor(row, col);
     grid->EnableCellEditControl();
     const wxGridCellEditorPtr editor(grid->GetCellEditor(row, col));
-    auto* combo = wxDynamicCast(editor->GetControl(), wxComboBox);
+    auto* combo = dynamic_cast<wxComboBox*>(editor->GetControl());
     if (combo) combo->SetSelection(index);
     grid->DisableCellEditControl();
 }

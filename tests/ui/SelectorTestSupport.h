@@ -4,6 +4,7 @@
 #include <wx/grid.h>
 #include <wx/wx.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ void AddAnyNumberRequest(CVqFileSelectorDlg& selector);
 
 /// Shows the dialog and waits until the chooser has read its folder and reported its file.
 void ShowAndSettle(CClassicSelectorDlg& dialog);
+/// Lets `user` work the next classic dialog from inside its modal loop, once it has settled
+/// (call it before the code that runs the dialog).
+void WhenClassicDialogOpens(std::function<void(CClassicSelectorDlg&)> user);
 /// Selects `path` in the chooser, as a click on the file does.
 void SelectFile(CClassicSelectorDlg& dialog, const std::string& path);
 /// Double-clicks `path` in the chooser.

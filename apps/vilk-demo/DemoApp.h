@@ -1,0 +1,17 @@
+// The demo application: starts the component's user interface on wxWidgets and runs one of the
+// demo's modes.
+#pragma once
+
+#include <cstdio>
+
+#include "apps/vilk-demo/DemoOptions.h"
+
+class CDemoHost;
+
+/// `--open`: runs the dialog, writes the one-line answer to `out` (flushed) and returns 0 for
+/// a confirmed choice, 1 for Cancel.
+int RunDemoOpen(CDemoHost& host, DemoDialog dialog, std::FILE* out);
+
+/// The whole program after wxWidgets has been started and InitInstance called: the
+/// interactive main window, `--open` or `--screenshots`. Returns the exit status.
+int RunDemo(CDemoHost& host);

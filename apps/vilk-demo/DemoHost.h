@@ -1,0 +1,65 @@
+// CDemoHost: what the demo application holds beside its windows: its options, its project, its
+// requests, and the dialogs of the component it runs with them.
+#pragma once
+
+#include <wx/window.h>
+
+#include <memory>
+#include <string>
+
+#include "apps/vilk-demo/DemoOptions.h"
+#include "apps/vilk-demo/DemoProject.h"
+#include "core/ValidationMessageBuffer.h"
+#include "platform/Arrays.h"
+#include "platform/CString.h"
+#include "selector/VqFileSelectorDlg.h"
+#include "tools/vilk-select/RequestFile.h"
+
+/// What a dialog gave back.
+struct DemoChoice {
+    bool confirmed = false;
+    CString path;
+    CUIntArray items;
+};
+
+/// "chosen: PATH items: N,N,..." (nothing after "items: " without items) or "cancelled".
+std::string FormatDemoChoice(const DemoChoice& choice);
+
+class CDemoHost {
+public:
+    /// The filter of every dialog the demo opens.
+    static const char kFilter[];
+
+    explicit CDemoHost(const DemoOptions& options);
+
+    /// Opens the project (unless --no-project) and registers as its host, and reads the request
+    /// file once to refuse a bad one early. False with `error` set.
+    bool Start(std::string& error);
+
+    /// A selector with the host's requests and, when the request file names items, those items
+    /// preselected; it starts with the last confirmed file (or --file).
+    std::unique_ptr<CVqFileSelectorDlg> MakeSelector();
+    /// Applies the request file to `selector`.
+    void ApplyRequests(CVqFileSelectorDlg& selector);
+
+    /// Runs one of the component's dialogs over `parent` and keeps a confirmed choice as the
+    /// start of the next.
+    DemoChoice Run(DemoDialog dialog, wxWindow* parent);
+
+    /// Validates one file against the requests into `buffer` (the item numbers of the request
+    /// file, if any, are checked); true = valid.
+    bool Validate(const CString& path, CValidationMessageBuffer& buffer);
+
+    const DemoOptions& GetOptions() const { return m_options; }
+    CDemoProject* GetProject() { return m_options.noProject ? nullptr : &m_project; }
+    /// The request file's name, for titles.
+    std::string GetRequestName() const;
+    const DemoChoice& GetLastChoice() const { return m_lastChoice; }
+
+private:
+    DemoOptions m_options;
+    CDemoProject m_project;
+    RequestOptions m_requests;
+    CString m_startFile;
+    DemoChoice m_lastChoice;
+};

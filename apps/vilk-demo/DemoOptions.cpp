@@ -1,0 +1,67 @@
+// Reading vilk-demo's command line.
+#include "apps/vilk-demo/DemoOptions.h"
+
+#include <cstring>
+
+const char kDemoUsage[] = R"(Usage: vilk-demo [OPTION]...
+A host application of the VqVilkSelection component.
+
+  --project DIR        serve the files of DIR as the project (default: the sample project)
+  --no-project         run without a project (VQPROJECT unset)
+  --request FILE       the requests, a request file of vilk-select
+                       (default: the sample request boundary.json)
+  --file PATH          the file the dialogs start with
+  --open DIALOG        show DIALOG right away: selector, classic or project-file; print
+                       "chosen: PATH items: N,N,..." and exit 0 on OK, "cancelled" and exit 1
+  --screenshots DIR    show every window, write a PNG of each into DIR, and quit
+  --help               show this text
+
+Exit status: 0 done (or chosen), 1 cancelled, 2 a usage error or a bad request file.
+)";
+
+bool ParseDemoOptions(int argc, const char* const* argv, DemoOptions& options, std::string& error) {
+    options.projectDir = VQ_DEMO_SAMPLE_PROJECT;
+    options.requestFile = VQ_DEMO_DEFAULT_REQUEST;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&](std::string& target) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            target = argv[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--no-project") {
+            options.noProject = true;
+        } else if (arg == "--project") {
+            if (!value(options.projectDir)) return false;
+        } else if (arg == "--request") {
+            if (!value(options.requestFile)) return false;
+        } else if (arg == "--file") {
+            if (!value(options.initialFile)) return false;
+        } else if (arg == "--screenshots") {
+            if (!value(options.screenshotDir)) return false;
+        } else if (arg == "--open") {
+            std::string name;
+            if (!value(name)) return false;
+            if (name == "selector") {
+                options.open = DemoDialog::Selector;
+            } else if (name == "classic") {
+                options.open = DemoDialog::Classic;
+            } else if (name == "project-file") {
+                options.open = DemoDialog::ProjectFile;
+            } else {
+                error =
+                    "--open: unknown dialog \"" + name + "\" (selector, classic or project-file)";
+                return false;
+            }
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    return true;
+}

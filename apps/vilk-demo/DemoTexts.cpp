@@ -1,0 +1,91 @@
+// English and German texts of the demo.
+#include "apps/vilk-demo/DemoTexts.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+struct Entry {
+    DemoText key;
+    const char* english;
+    const char* german;
+};
+
+// clang-format off
+const Entry kTexts[] = {
+    {DemoText::AppTitle, "Vilk demo", "Vilk-Demo"},
+    {DemoText::NoProject, "Running without a project", "Ohne Projekt gestartet"},
+    {DemoText::ProjectFolder, "Project folder: %s", "Projektordner: %s"},
+    {DemoText::ColumnName, "Name", "Name"},
+    {DemoText::ColumnFolder, "Folder", "Ordner"},
+    {DemoText::ColumnRole, "Role", "Rolle"},
+    {DemoText::ColumnVerdict, "Verdict", "Ergebnis"},
+    {DemoText::RoleProject, "project file", "Projektdatei"},
+    {DemoText::RoleResult, "result file", "Ergebnisdatei"},
+    {DemoText::RoleAdded, "added", "hinzugef\xC3\xBCgt"},
+    {DemoText::MenuFile, "&File", "&Datei"},
+    {DemoText::MenuAddFiles, "&Add Files to Project...\tCtrl+O", "Dateien zum Projekt &hinzuf\xC3\xBCgen...\tCtrl+O"},
+    {DemoText::MenuQuit, "&Quit\tCtrl+Q", "&Beenden\tCtrl+Q"},
+    {DemoText::MenuDialogs, "&Dialogs", "D&ialoge"},
+    {DemoText::MenuSelector, "&Selector...\tCtrl+S", "&Auswahl...\tCtrl+S"},
+    {DemoText::MenuClassic, "&Classic Selector...", "&Klassische Auswahl..."},
+    {DemoText::MenuProjectFile, "&Project File...", "&Projektdatei..."},
+    {DemoText::MenuBrowse, "&Browse Controls...", "&Durchsuchen-Felder..."},
+    {DemoText::MenuProject, "&Project", "&Projekt"},
+    {DemoText::MenuResultFile, "&Result File\tCtrl+E", "&Ergebnisdatei\tCtrl+E"},
+    {DemoText::MenuValidate, "&Validate Project\tCtrl+R", "Projekt &pr\xC3\xBC" "fen\tCtrl+R"},
+    {DemoText::MenuHelp, "&Help", "&Hilfe"},
+    {DemoText::MenuAbout, "&About", "\xC3\x9C&" "ber"},
+    {DemoText::AboutText,
+     "A host application of the VqVilkSelection component: it serves a project's files to the "
+     "component's dialogs and shows what they return.",
+     "Eine Host-Anwendung der Komponente VqVilkSelection: Sie liefert den Dialogen der Komponente "
+     "die Dateien eines Projekts und zeigt, was sie zur\xC3\xBC" "ckgeben."},
+    {DemoText::LastChoice, "Last choice:", "Letzte Auswahl:"},
+    {DemoText::NoChoiceYet, "none yet", "noch keine"},
+    {DemoText::Cancelled, "cancelled", "abgebrochen"},
+    {DemoText::StatusFiles, "%d files, %d result files", "%d Dateien, %d Ergebnisdateien"},
+    {DemoText::AddFilesTitle, "Add Files to Project", "Dateien zum Projekt hinzuf\xC3\xBCgen"},
+    {DemoText::BrowseTitle, "Browse Controls", "Durchsuchen-Felder"},
+    {DemoText::BrowseLevel, "Water level (calendar time axis):", "Wasserstand (Kalenderzeitachse):"},
+    {DemoText::BrowseAny, "Any number of items:", "Beliebig viele Elemente:"},
+    {DemoText::BrowseSave, "Save results as:", "Ergebnisse speichern als:"},
+    {DemoText::BrowseNothing, "nothing chosen", "nichts gew\xC3\xA4hlt"},
+    {DemoText::BrowseHolds, "file: %s   items: %s", "Datei: %s   Elemente: %s"},
+    {DemoText::BrowseEvents, "Events received by this dialog:", "Von diesem Dialog empfangene Ereignisse:"},
+    {DemoText::EventSetup, "%d setup (control %d): requests added", "%d setup (Feld %d): Anforderungen gesetzt"},
+    {DemoText::EventOk, "%d OK (control %d): %s", "%d OK (Feld %d): %s"},
+    {DemoText::EventKillFocus, "%d focus left (control %d): \"%s\"", "%d Fokus verlassen (Feld %d): \"%s\""},
+    {DemoText::ReportTitle, "Validation of the Project", "Pr\xC3\xBC" "fung des Projekts"},
+    {DemoText::ReportSummary, "%d of %d files valid against %s", "%d von %d Dateien g\xC3\xBCltig gegen %s"},
+    {DemoText::ReportValid, "valid", "g\xC3\xBCltig"},
+    {DemoText::ReportInvalid, "invalid", "ung\xC3\xBCltig"},
+    {DemoText::ReportHint, "Double-click a file to see its messages in the component's dialog.",
+     "Doppelklick auf eine Datei zeigt ihre Meldungen im Dialog der Komponente."},
+    {DemoText::ReportProgress, "Validating %s", "Pr\xC3\xBC" "fe %s"},
+    {DemoText::Close, "Close", "Schlie\xC3\x9F" "en"},
+};
+// clang-format on
+
+// The locale variables as the component's language library reads them: the first one set and
+// not empty decides, whether or not the system has that locale installed.
+bool UserWantsGerman() {
+    static const bool german = [] {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* value = std::getenv(name);
+            if (value && *value) return std::strncmp(value, "de", 2) == 0;
+        }
+        return false;
+    }();
+    return german;
+}
+
+}  // namespace
+
+wxString DemoT(DemoText text) {
+    for (const Entry& entry : kTexts)
+        if (entry.key == text)
+            return wxString::FromUTF8(UserWantsGerman() ? entry.german : entry.english);
+    return wxString();
+}

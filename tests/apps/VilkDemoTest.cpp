@@ -1,0 +1,227 @@
+// The demo host: `--open` answering through the window-test harness, its project as the
+// component's dialogs see it, and its windows.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <string>
+
+#include "apps/vilk-demo/BrowseDemoDlg.h"
+#include "apps/vilk-demo/DemoApp.h"
+#include "apps/vilk-demo/DemoFrame.h"
+#include "apps/vilk-demo/DemoHost.h"
+#include "apps/vilk-demo/ShownDialog.h"
+#include "apps/vilk-demo/ValidationReportFrame.h"
+#include "project/HulmSelectorDlg.h"
+#include "project/ProjectHost.h"
+#include "tests/ui/SelectorTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/VilkSelectorDlg.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kValid = vqtest::ValidSample();
+
+/// The user of the next modal dialog: waits until it is shown (and, to confirm, until its OK
+/// button is enabled), lets `look` see it, then presses OK or Cancel.
+void AnswerNextDialog(bool confirm, std::function<void(wxDialog*)> look = nullptr) {
+    wxTheApp->CallAfter([confirm, look] {
+        wxDialog* dialog = nullptr;
+        for (int i = 0; i < 200 && !(dialog = ShownModalDialog()); ++i) vqtest::Pump(25);
+        ASSERT_NE(dialog, nullptr) << "no dialog was shown";
+        wxButton* ok = FindOkButton(dialog);
+        for (int i = 0; i < 200 && confirm && !(ok && ok->IsEnabled()); ++i) {
+            vqtest::Pump(25);
+            ok = FindOkButton(dialog);
+        }
+        vqtest::Pump(300);
+        if (look) look(dialog);
+        if (confirm)
+            PressButton(ok);
+        else if (auto* cancel = dynamic_cast<wxButton*>(dialog->FindWindow(wxID_CANCEL)))
+            PressButton(cancel);
+        else
+            dialog->EndModal(wxID_CANCEL);
+    });
+}
+
+/// What RunDemoOpen writes, and its status.
+std::pair<int, std::string> Open(CDemoHost& host, DemoDialog dialog) {
+    std::FILE* out = std::tmpfile();
+    const int status = RunDemoOpen(host, dialog, out);
+    std::rewind(out);
+    std::string text;
+    for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+    std::fclose(out);
+    return {status, text};
+}
+
+class VilkDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vqtest::UseTempConfigHome();
+        unsetenv("VQPROJECT");
+        CVqFileSelectorDlg::InitInstance();
+    }
+    void TearDown() override {
+        CVqFileSelectorDlg::ExitInstance();
+        unsetenv("VQPROJECT");
+    }
+
+    /// A demo host on the sample project with the boundary requests, starting at `file`.
+    std::unique_ptr<CDemoHost> StartHost(const std::string& file = kValid) {
+        DemoOptions options;
+        std::string error;
+        const char* argv[] = {"vilk-demo", "--file", file.c_str()};
+        EXPECT_TRUE(ParseDemoOptions(3, argv, options, error)) << error;
+        auto host = std::make_unique<CDemoHost>(options);
+        EXPECT_TRUE(host->Start(error)) << error;
+        return host;
+    }
+};
+
+TEST_F(VilkDemoTest, OpenSelectorPrintsTheChosenFileAndItsItemsOrCancelled) {
+    auto host = StartHost();
+    ASSERT_NE(std::getenv("VQPROJECT"), nullptr);  // DoModal sees the demo's project ...
+    bool projectAware = false;
+    AnswerNextDialog(true, [&projectAware](wxDialog* dialog) {
+        projectAware = dynamic_cast<CVilkSelectorDlg*>(dialog) != nullptr;
+        vqtest::Screenshot(dialog, "vilk-demo-selector");
+    });
+    const auto [status, line] = Open(*host, DemoDialog::Selector);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(projectAware);  // ... and shows the project-aware dialog
+    // One item number per request of boundary.json; the water level is item 1.
+    std::smatch match;
+    ASSERT_TRUE(
+        std::regex_match(line, match, std::regex("chosen: (.*) items: (\\d+),(\\d+),(\\d+)\n")))
+        << line;
+    EXPECT_EQ(match[1].str(), kValid);
+    EXPECT_EQ(match[2].str(), "1");
+
+    AnswerNextDialog(false);
+    EXPECT_EQ(Open(*host, DemoDialog::Selector), std::make_pair(1, std::string("cancelled\n")));
+}
+
+TEST_F(VilkDemoTest, OpenClassicAndProjectFileDialogs) {
+    auto host = StartHost();
+    AnswerNextDialog(true,
+                     [](wxDialog* dialog) { vqtest::Screenshot(dialog, "vilk-demo-classic"); });
+    const auto classic = Open(*host, DemoDialog::Classic);
+    EXPECT_EQ(classic.first, 0);
+    EXPECT_EQ(classic.second.rfind("chosen: " + kValid + " items: 1,", 0), 0u) << classic.second;
+
+    // The project file dialog lists what the demo serves and starts on the last choice.
+    size_t rows = 0;
+    AnswerNextDialog(true, [&rows](wxDialog* dialog) {
+        rows = static_cast<size_t>(dynamic_cast<CHulmSelectorDlg*>(dialog)->GetRows().GetCount());
+        vqtest::Screenshot(dialog, "vilk-demo-project-file");
+    });
+    EXPECT_EQ(Open(*host, DemoDialog::ProjectFile),
+              std::make_pair(0, "chosen: " + kValid + " items: \n"));
+    EXPECT_EQ(rows, static_cast<size_t>(host->GetProject()->GetFiles().GetSize()));
+}
+
+TEST_F(VilkDemoTest, TheProjectServesItsFilesAndTakesTheOnesTheComponentAdds) {
+    const fs::path dir = fs::temp_directory_path() / ("vq-demo-" + std::to_string(getpid()));
+    for (const char* file :
+         {"b.vilk", "a.vilk", "results/run1.vilk", "notes.txt", ".hidden/x.vilk"}) {
+        fs::create_directories((dir / file).parent_path());
+        std::ofstream(dir / file) << "x";
+    }
+    CDemoProject project;
+    std::string error;
+    ASSERT_TRUE(project.Open(dir.string(), error)) << error;
+    project.Register();
+
+    CStringArray files, results;
+    ASSERT_EQ(VqGetProjectFileList(files), 1);
+    ASSERT_EQ(files.GetSize(), 4);  // sorted, hidden folders left out
+    EXPECT_EQ(files[0].str(), (dir / "a.vilk").string());
+    EXPECT_EQ(files[3].str(), (dir / "results/run1.vilk").string());
+    ASSERT_EQ(VqGetProjectResultFileList(results), 1);
+    ASSERT_EQ(results.GetSize(), 1);
+    EXPECT_EQ(results[0].str(), (dir / "results/run1.vilk").string());
+    EXPECT_EQ(VqGetProjectFolder().str(), dir.string());
+    EXPECT_EQ(project.GetFolderText((dir / "results/run1.vilk").c_str()), "./results");
+    EXPECT_EQ(project.GetFolderText("/elsewhere/c.vilk"), "/elsewhere");
+
+    int changes = 0;
+    project.onChanged = [&changes] { ++changes; };
+    EXPECT_EQ(VqAddFileToProject("/elsewhere/c.vilk"), 1);
+    EXPECT_EQ(VqIsFileIncludedInProject("/elsewhere/c.vilk"), 1);
+    EXPECT_TRUE(project.IsAddedFile("/elsewhere/c.vilk"));
+    EXPECT_FALSE(project.AddFile("/elsewhere/c.vilk"));  // once only
+    EXPECT_EQ(changes, 1);
+    project.SetResultFile((dir / "a.vilk").c_str(), true);
+    EXPECT_TRUE(project.IsResultFile((dir / "a.vilk").c_str()));
+
+    project.Unregister();
+    EXPECT_EQ(std::getenv("VQPROJECT"), nullptr);
+    EXPECT_EQ(VqAddFileToProject("/elsewhere/d.vilk"), 0);
+
+    // VQPROJECT separates its fields with "&": such a folder cannot be a project.
+    fs::create_directories(dir / "R&D");
+    EXPECT_FALSE(project.Open((dir / "R&D").string(), error));
+    EXPECT_NE(error.find("\"&\""), std::string::npos);
+    fs::remove_all(dir);
+}
+
+TEST_F(VilkDemoTest, MainWindowBrowseControlsAndValidationReport) {
+    auto host = StartHost();
+    auto* frame = new CDemoFrame(*host);
+    frame->Show();
+    vqtest::Pump(200);
+    EXPECT_EQ(frame->GetFileList()->GetItemCount(), host->GetProject()->GetFiles().GetSize());
+    vqtest::Screenshot(frame, "vilk-demo-main");
+
+    // The selector through the window's own command; its answer shows under the list.
+    AnswerNextDialog(true);
+    wxCommandEvent command(wxEVT_MENU, CDemoFrame::ID_SELECTOR);
+    frame->ProcessWindowEvent(command);
+    EXPECT_EQ(frame->GetChoiceText()->GetLabel().rfind("chosen: " + kValid, 0), 0u);
+
+    // The water-level control: the dialog configures its selector through the setup event and
+    // shows what the control holds after OK.
+    CBrowseDemoDlg* browse = frame->OpenBrowseDialog();
+    vqtest::Pump(200);
+    EXPECT_TRUE(browse->GetSaveControl()->GetFileSaveMode());
+    AnswerNextDialog(true);
+    browse->GetLevelControl()->OnBrowse();
+    ASSERT_EQ(browse->GetEventLog()->GetCount(), 2u);
+    EXPECT_EQ(browse->GetEventLog()->GetString(0).rfind("6754", 0), 0u);
+    EXPECT_EQ(browse->GetEventLog()->GetString(1).rfind("6755", 0), 0u);
+    EXPECT_NE(browse->GetHoldsText(CBrowseDemoDlg::ID_LEVEL).Find("items: 1"), wxNOT_FOUND);
+    EXPECT_EQ(browse->GetLevelControl()->GetSelectedItems().GetSize(), 1);
+    // The other control asks for any number of items: check boxes, at least one.
+    AnswerNextDialog(false, [](wxDialog* dialog) { vqtest::Screenshot(dialog, "vilk-demo-any"); });
+    browse->GetAnyControl()->OnBrowse();
+    EXPECT_EQ(browse->GetEventLog()->GetCount(), 3u);  // the setup only
+    vqtest::Screenshot(browse, "vilk-demo-browse-controls");
+    browse->Destroy();
+
+    CValidationReportFrame* report = frame->OpenValidationReport();
+    vqtest::Pump(200);
+    wxListCtrl* list = report->GetFileList();
+    int validRow = -1;
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        if (list->GetItemText(row) == "tavlor_ready.vilk") validRow = row;
+    ASSERT_GE(validRow, 0);
+    EXPECT_EQ(list->GetItemText(validRow, 1), "valid");
+    EXPECT_GE(report->GetValidCount(), 1);
+    EXPECT_LT(report->GetValidCount(), report->GetFileCount());  // the broken sample at least
+    report->ShowRow(validRow);
+    EXPECT_GT(report->GetGrid()->GetNumberRows(), 3);
+    vqtest::Screenshot(report, "vilk-demo-validation-report");
+    report->Destroy();
+    frame->Destroy();
+    vqtest::Pump(100);
+}
+
+}  // namespace

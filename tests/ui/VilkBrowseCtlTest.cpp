@@ -1,0 +1,326 @@
+// The browse control in a host's dialog: the events its parent gets, in order, with their ids and
+// pointers; what it keeps after OK, Cancel, typing and the save dialog; XRC.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <wx/modalhook.h>
+#include <wx/sstream.h>
+#include <wx/testing.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "tests/ui/SelectorTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/ClassicSelectorDlg.h"
+#include "ui/SelectItemPage.h"
+#include "ui/VilkBrowseCtl.h"
+
+namespace {
+
+using vqtest::Items;
+
+const std::string kValid = vqtest::ValidSample();
+constexpr int kControlId = 4711;
+
+/// What the parent saw of one event.
+struct Seen {
+    wxEventType type;
+    int id;
+    wxObject* object;
+    CVqFileSelectorDlg* selector;
+    const CString* fileText;
+    std::string string;
+    std::string path;  // the selector's path during the OK event
+};
+
+/// A host dialog: the control sits on a panel, the dialog itself handles the events (they
+/// travel up from the control).
+class HostDialog : public wxDialog {
+public:
+    HostDialog() : wxDialog(nullptr, wxID_ANY, "Host") {
+        auto* panel = new wxPanel(this);
+        control = new CVilkBrowseCtl(panel, kControlId);
+        other = new wxTextCtrl(panel, wxID_ANY);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(control, 0, wxEXPAND | wxALL, 8);
+        sizer->Add(other, 0, wxEXPAND | wxALL, 8);
+        panel->SetSizer(sizer);
+        for (auto type :
+             {VQ_EVT_VILKBROWSE_SETUP, VQ_EVT_VILKBROWSE_OK, VQ_EVT_VILKBROWSE_KILLFOCUS})
+            Bind(type, &HostDialog::OnBrowseEvent, this);
+        SetSize(500, 200);
+        Show();
+        vqtest::Pump(100);
+    }
+
+    void OnBrowseEvent(CVilkBrowseEvent& event) {
+        CVqFileSelectorDlg* selector = event.GetSelector();
+        seen.push_back({event.GetEventType(), event.GetId(), event.GetEventObject(), selector,
+                        event.GetSelectedFileText(), event.GetString().ToStdString(),
+                        selector ? selector->GetPathName().str() : std::string()});
+        if (event.GetEventType() == VQ_EVT_VILKBROWSE_SETUP && configure) configure(*selector);
+    }
+
+    std::vector<wxEventType> Types() const {
+        std::vector<wxEventType> types;
+        for (const Seen& s : seen) types.push_back(s.type);
+        return types;
+    }
+
+    CVilkBrowseCtl* control;
+    wxTextCtrl* other;
+    std::vector<Seen> seen;
+    std::function<void(CVqFileSelectorDlg&)> configure;
+};
+
+/// Presses the browse button while `user` works the classic dialog from inside its modal loop.
+void Browse(CVilkBrowseCtl* control, std::function<void(CClassicSelectorDlg&)> user) {
+    vqtest::WhenClassicDialogOpens(std::move(user));
+    vqtest::ClickButton(control->GetBrowseButton());
+}
+
+class VilkBrowseCtlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vqtest::UseTempConfigHome();
+        unsetenv("VQPROJECT");
+        CVqFileSelectorDlg::InitInstance();
+        host = new HostDialog;
+    }
+    void TearDown() override {
+        host->Destroy();
+        vqtest::Pump(50);
+        CVqFileSelectorDlg::ExitInstance();
+    }
+    HostDialog* host = nullptr;
+};
+
+TEST_F(VilkBrowseCtlTest, SetupLetsTheParentAddRequestsAndOkFollowsWithTheLivingSelector) {
+    int rowsShown = -1;
+    std::string filter, extension;
+    host->configure = [&](CVqFileSelectorDlg& selector) {
+        filter = selector.GetFilter().str();
+        extension = selector.GetDefaultExtension().str();
+        selector.AddRequestItemType(100001);
+        selector.AddRequestItemType(100004);
+    };
+    Browse(host->control, [&rowsShown](CClassicSelectorDlg& dlg) {
+        vqtest::SelectFile(dlg, kValid);
+        rowsShown = dlg.GetSelectItemPage()->GetGrid()->GetNumberRows();
+        vqtest::ClickButton(dlg.GetOkButton());
+    });
+    EXPECT_EQ(rowsShown, 2);  // one row per request the parent added
+    EXPECT_EQ(filter, "VILK Files (*.vilk) |*.vilk |All Files (*.*) |*.*||");
+    EXPECT_EQ(extension, "vilk");
+    ASSERT_EQ(host->Types(), (std::vector<wxEventType>{6754, 6755}));
+    for (const Seen& s : host->seen) {
+        EXPECT_EQ(s.id, kControlId);
+        EXPECT_EQ(s.object, host->control);
+        EXPECT_EQ(s.fileText, nullptr);
+    }
+    ASSERT_NE(host->seen[0].selector, nullptr);
+    EXPECT_EQ(host->seen[1].selector, host->seen[0].selector);
+    EXPECT_EQ(host->seen[1].path, kValid);  // read from the selector during the event
+
+    EXPECT_EQ(host->control->GetSelectedFile().str(), kValid);
+    EXPECT_EQ(Items(&host->control->GetSelectedItems()), (std::vector<UINT>{1, 2}));
+    wxTextCtrl* text = host->control->GetTextCtrl();
+    EXPECT_EQ(text->GetValue().ToStdString(), kValid);
+    EXPECT_EQ(text->GetInsertionPoint(), text->GetLastPosition());
+}
+
+TEST_F(VilkBrowseCtlTest, CancelKeepsFileItemsAndTextAndSendsOnlyTheSetup) {
+    CUIntArray items;
+    for (UINT n : {1u, 2u, 1u}) items.Add(n);
+    host->control->SetInitialFile(kValid.c_str());
+    host->control->SetInitialItems(items);
+    std::vector<UINT> preselected;
+    host->configure = [&](CVqFileSelectorDlg& selector) {
+        vqtest::AddBoundaryRequests(selector);
+        preselected = Items(selector.GetSelectedItems());
+    };
+    Browse(host->control, [](CClassicSelectorDlg& dlg) {
+        vqtest::SelectFile(dlg, vqtest::InvalidSample());
+        vqtest::ClickButton(dlg.GetCancelButton());
+    });
+    EXPECT_EQ(preselected, (std::vector<UINT>{1, 2, 1}));  // the kept items reach the selector
+    EXPECT_EQ(host->Types(), (std::vector<wxEventType>{6754}));
+    EXPECT_EQ(host->control->GetSelectedFile().str(), kValid);
+    EXPECT_EQ(Items(&host->control->GetSelectedItems()), (std::vector<UINT>{1, 2, 1}));
+    EXPECT_EQ(host->control->GetTextCtrl()->GetValue().ToStdString(), kValid);
+}
+
+/// A host's own selector class, made by its own control.
+class CountingSelector : public CVqFileSelectorDlg {
+public:
+    using CVqFileSelectorDlg::CVqFileSelectorDlg;
+    static int made;
+};
+int CountingSelector::made = 0;
+
+class HostBrowseCtl : public CVilkBrowseCtl {
+public:
+    using CVilkBrowseCtl::CVilkBrowseCtl;
+    CVqFileSelectorDlg* CreateFileSelector(const CString& extension, const CString& file,
+                                           const CString& filter,
+                                           const CUIntArray& items) override {
+        ++CountingSelector::made;
+        arguments = {extension.str(), file.str(), filter.str()};
+        return new CountingSelector(extension, file, filter, items, 1);
+    }
+    std::vector<std::string> arguments;
+};
+
+TEST_F(VilkBrowseCtlTest, ADerivedControlSuppliesItsOwnSelector) {
+    auto* control = new HostBrowseCtl(host, 12, kValid.c_str());
+    control->SetExtension("dat");
+    control->SetFilter("Data (*.dat)|*.dat||");
+    bool hostsOwnSelector = false;
+    host->configure = [&hostsOwnSelector](CVqFileSelectorDlg& selector) {
+        hostsOwnSelector = dynamic_cast<CountingSelector*>(&selector) != nullptr;
+    };
+    Browse(control, [](CClassicSelectorDlg& dlg) { vqtest::ClickButton(dlg.GetCancelButton()); });
+    EXPECT_EQ(CountingSelector::made, 1);
+    EXPECT_TRUE(hostsOwnSelector);
+    EXPECT_EQ(control->arguments,
+              (std::vector<std::string>{"dat", kValid, "Data (*.dat)|*.dat||"}));
+    ASSERT_EQ(host->seen.size(), 1u);
+    EXPECT_EQ(host->seen[0].id, 12);
+}
+
+TEST_F(VilkBrowseCtlTest, LeavingTheTextBoxTakesTheTypedTextAndTellsTheParent) {
+    wxTextCtrl* text = host->control->GetTextCtrl();
+    text->SetFocus();
+    vqtest::Pump(100);
+    text->ChangeValue("/home/anna/typed.vilk");
+    host->other->SetFocus();
+    vqtest::Pump(100);
+    ASSERT_EQ(host->Types(), (std::vector<wxEventType>{6756}));
+    const Seen& s = host->seen[0];
+    EXPECT_EQ(s.id, kControlId);
+    EXPECT_EQ(s.selector, nullptr);
+    ASSERT_NE(s.fileText, nullptr);
+    EXPECT_EQ(s.fileText->str(), "/home/anna/typed.vilk");
+    EXPECT_EQ(s.string, "/home/anna/typed.vilk");
+    EXPECT_EQ(host->control->GetSelectedFile().str(), "/home/anna/typed.vilk");
+}
+
+/// The user of the save dialog: types `path` and presses Save (Cancel when `path` is empty), and
+/// answers a question that follows with `answer`.
+class SaveDialogUser : public wxModalDialogHook {
+public:
+    SaveDialogUser(std::string path, int answer = wxID_NONE)
+        : m_path(std::move(path)), m_answer(answer) {
+        Register();
+    }
+    ~SaveDialogUser() override { Unregister(); }
+    int questions = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (dynamic_cast<wxMessageDialog*>(dialog)) {
+            ++questions;
+            return m_answer;
+        }
+        auto* save = dynamic_cast<wxFileDialog*>(dialog);
+        if (!save) return wxID_NONE;
+        // The native dialog takes the path once it is on the screen.
+        wxTheApp->CallAfter([save, path = m_path] {
+            vqtest::Pump(200);
+            if (!path.empty()) save->SetPath(path);
+            vqtest::Pump(200);
+            // What the native dialog's own buttons send.
+            wxCommandEvent button(wxEVT_BUTTON, path.empty() ? wxID_CANCEL : wxID_OK);
+            button.SetEventObject(save);
+            save->HandleWindowEvent(button);
+        });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::string m_path;
+    int m_answer;
+};
+
+TEST_F(VilkBrowseCtlTest, SaveModeKeepsTheNameAndSendsNothing) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vq-browse-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::fclose(std::fopen((dir / "old.vilk").c_str(), "w"));
+    CVilkBrowseCtl* control = host->control;
+    control->SetFileSaveMode(1);
+    const auto saveAs = [control](const fs::path& path, int answer = wxID_NONE) {
+        SaveDialogUser user(path.string(), answer);
+        control->OnBrowse();
+        return user.questions;
+    };
+
+    EXPECT_EQ(saveAs(dir / "new.vilk"), 0);
+    EXPECT_EQ(control->GetSelectedFile().str(), (dir / "new.vilk").string());
+    EXPECT_EQ(control->GetTextCtrl()->GetInsertionPoint(),
+              control->GetTextCtrl()->GetLastPosition());
+
+    // A name without an extension gets "vilk"; a new name needs no question ...
+    EXPECT_EQ(saveAs(dir / "run2"), 0);
+    EXPECT_EQ(control->GetSelectedFile().str(), (dir / "run2.vilk").string());
+    // ... an existing one does: No keeps the earlier name, Yes takes it.
+    EXPECT_EQ(saveAs(dir / "old", wxID_NO), 1);
+    EXPECT_EQ(control->GetSelectedFile().str(), (dir / "run2.vilk").string());
+    EXPECT_EQ(saveAs(dir / "old", wxID_YES), 1);
+    EXPECT_EQ(control->GetSelectedFile().str(), (dir / "old.vilk").string());
+
+    // Cancel changes nothing.
+    saveAs(fs::path());
+    EXPECT_EQ(control->GetSelectedFile().str(), (dir / "old.vilk").string());
+    EXPECT_TRUE(host->seen.empty());
+    fs::remove_all(dir);
+}
+
+TEST_F(VilkBrowseCtlTest, BuiltFromXrcWithItsPropertiesAndSizedAsOneControl) {
+    const char xrc[] = R"(<?xml version="1.0"?>
+<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
+  <object class="wxPanel" name="hostPanel">
+    <object class="wxBoxSizer"><orient>wxVERTICAL</orient>
+      <object class="sizeritem"><flag>wxEXPAND</flag>
+        <object class="CVilkBrowseCtl" name="resultFile">
+          <value>/runs/out.vilk</value>
+          <filter>Results (*.res)|*.res||</filter>
+          <extension>res</extension>
+          <savemode>1</savemode>
+        </object>
+      </object>
+    </object>
+  </object>
+</resource>)";
+    wxStringInputStream input(xrc);
+    auto* document = new wxXmlDocument;
+    ASSERT_TRUE(document->Load(input));
+    ASSERT_TRUE(wxXmlResource::Get()->LoadDocument(document, "browse-test"));
+    wxPanel* panel = wxXmlResource::Get()->LoadPanel(host, "hostPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* control = dynamic_cast<CVilkBrowseCtl*>(panel->FindWindow(XRCID("resultFile")));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->GetSelectedFile().str(), "/runs/out.vilk");
+    EXPECT_EQ(control->GetFilter().str(), "Results (*.res)|*.res||");
+    EXPECT_EQ(control->GetExtension().str(), "res");
+    EXPECT_EQ(control->GetFileSaveMode(), 1);
+
+    panel->SetSize(400, 100);
+    panel->Layout();
+    vqtest::Pump(100);
+    const wxRect text = control->GetTextCtrl()->GetRect();
+    const wxRect button = control->GetBrowseButton()->GetRect();
+    EXPECT_EQ(control->GetSize().GetWidth(), 400);
+    EXPECT_GT(button.x, text.GetRight());        // the button right of the text
+    EXPECT_LE(button.GetRight(), 400);           // inside the control
+    EXPECT_EQ(button.height, text.height);       // as high as the text box
+    EXPECT_LT(button.width, 2 * button.height);  // small
+    EXPECT_GT(text.width, 300);                  // the text takes the rest
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The browse control: text box, browse button, the save dialog and the selector run.
+#include "ui/VilkBrowseCtl.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+
+#include <memory>
+
+#include "selector/VqFileSelectorDlg.h"
+#include "ui/FileFilter.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CVilkBrowseCtl, wxControl);
+
+const char CVilkBrowseCtl::kDefaultFilter[] = "VILK Files (*.vilk) |*.vilk |All Files (*.*) |*.*||";
+
+namespace {
+
+wxString ToWx(const CString& text) {
+    return wxString::FromUTF8(text.GetString());
+}
+CString FromWx(const wxString& text) {
+    return CString(text.utf8_str().data());
+}
+
+}  // namespace
+
+CVilkBrowseCtl::CVilkBrowseCtl(wxWindow* parent, wxWindowID id, const wxString& file,
+                               const wxPoint& pos, const wxSize& size, long style,
+                               const wxString& name) {
+    Create(parent, id, file, pos, size, style, name);
+}
+
+bool CVilkBrowseCtl::Create(wxWindow* parent, wxWindowID id, const wxString& file,
+                            const wxPoint& pos, const wxSize& size, long style,
+                            const wxString& name) {
+    if (!wxControl::Create(parent, id, pos, size, style | wxBORDER_NONE | wxTAB_TRAVERSAL,
+                           wxDefaultValidator, name))
+        return false;
+    m_text = new wxTextCtrl(this, wxID_ANY, file);
+    m_button = new wxButton(this, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    m_button->SetToolTip(_("Browse"));
+    // A square button as high as the text box, close beside it.
+    const int height = m_text->GetBestSize().GetHeight();
+    m_button->SetMinSize(wxSize(std::max(height, m_button->GetBestSize().GetWidth()), height));
+
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(m_text, 1, wxALIGN_CENTER_VERTICAL);
+    sizer->Add(m_button, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 2);
+    SetSizer(sizer);
+    SetInitialSize(size);
+
+    m_strSelectedFile = FromWx(file);
+    m_text->Bind(wxEVT_KILL_FOCUS, &CVilkBrowseCtl::OnKillFocus, this);
+    m_button->Bind(wxEVT_BUTTON, &CVilkBrowseCtl::OnButton, this);
+    return true;
+}
+
+CVilkBrowseCtl::~CVilkBrowseCtl() {
+    // The text box may lose the focus while the window goes; nothing is sent then.
+    if (m_text) m_text->Unbind(wxEVT_KILL_FOCUS, &CVilkBrowseCtl::OnKillFocus, this);
+}
+
+void CVilkBrowseCtl::SetInitialFile(const CString& file) {
+    m_strSelectedFile = file;
+    if (m_text) m_text->ChangeValue(ToWx(file));
+}
+
+void CVilkBrowseCtl::SetInitialItems(const CUIntArray& items) {
+    m_SelectedItems.Copy(items);
+}
+
+CVqFileSelectorDlg* CVilkBrowseCtl::CreateFileSelector(const CString& defaultExtension,
+                                                       const CString& fileName,
+                                                       const CString& filter,
+                                                       const CUIntArray& items) {
+    return new CVqFileSelectorDlg(defaultExtension, fileName, filter, items, 1);
+}
+
+void CVilkBrowseCtl::OnBrowse() {
+    const CString startFile = m_strSelectedFile;
+    if (m_bFileSaveMode) {
+        CString path;
+        if (RunSaveDialog(startFile, path)) {
+            m_strSelectedFile = path;
+            ShowChosenPath(path);
+        }
+        return;
+    }
+    std::unique_ptr<CVqFileSelectorDlg> selector(
+        CreateFileSelector(m_strDefExt, startFile, m_strFilter, m_SelectedItems));
+    if (!selector) return;
+    SendBrowseEvent(VQ_EVT_VILKBROWSE_SETUP, selector.get());
+    if (selector->DoModal() != IDOK) return;
+    m_strSelectedFile = selector->GetPathName();
+    ShowChosenPath(m_strSelectedFile);
+    m_SelectedItems.Copy(*selector->GetSelectedItems());
+    SendBrowseEvent(VQ_EVT_VILKBROWSE_OK, selector.get());
+}
+
+void CVilkBrowseCtl::OnKillFocus(wxFocusEvent& event) {
+    event.Skip();
+    if (IsBeingDeleted()) return;
+    m_strSelectedFile = FromWx(m_text->GetValue());
+    SendBrowseEvent(VQ_EVT_VILKBROWSE_KILLFOCUS, &m_strSelectedFile);
+}
+
+void CVilkBrowseCtl::OnButton(wxCommandEvent&) {
+    OnBrowse();
+}
+
+void CVilkBrowseCtl::ShowChosenPath(const CString& path) {
+    m_text->SetValue(ToWx(path));
+    m_text->SetInsertionPointEnd();
+    m_text->ShowPosition(m_text->GetLastPosition());
+}
+
+bool CVilkBrowseCtl::RunSaveDialog(const CString& startFile, CString& path) {
+    const wxFileName start(ToWx(startFile));
+    wxFileDialog dialog(wxGetTopLevelParent(this), wxFileSelectorPromptStr, start.GetPath(),
+                        start.GetFullName(), VqFilterToWildcard(m_strFilter),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    wxFileName chosen(dialog.GetPath());
+    // A name typed without an extension gets the default one, as the framework's save dialog
+    // does; the dialog's own overwrite question was about the name without it.
+    wxString extension = ToWx(m_strDefExt);
+    if (extension.StartsWith(".")) extension.Remove(0, 1);
+    if (!chosen.HasExt() && !extension.empty()) {
+        chosen.SetExt(extension);
+        if (chosen.FileExists() &&
+            wxMessageBox(
+                wxString::Format(_("File '%s' already exists, do you really want to overwrite it?"),
+                                 chosen.GetFullPath()),
+                _("Confirm"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
+                wxGetTopLevelParent(this)) != wxYES)
+            return false;
+    }
+    path = FromWx(chosen.GetFullPath());
+    return true;
+}
+
+void CVilkBrowseCtl::SendBrowseEvent(wxEventType type, void* pointer) {
+    CVilkBrowseEvent event(type, GetId());
+    event.SetEventObject(this);
+    event.SetClientData(pointer);
+    if (type == VQ_EVT_VILKBROWSE_KILLFOCUS) event.SetString(ToWx(m_strSelectedFile));
+    GetEventHandler()->ProcessEvent(event);
+}

@@ -1,0 +1,33 @@
+// The browse control in XRC.
+#include "ui/VilkBrowseCtlXmlHandler.h"
+
+#include "ui/VilkBrowseCtl.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CVilkBrowseCtlXmlHandler, wxXmlResourceHandler);
+
+CVilkBrowseCtlXmlHandler::CVilkBrowseCtlXmlHandler() {
+    AddWindowStyles();
+}
+
+wxObject* CVilkBrowseCtlXmlHandler::DoCreateResource() {
+    XRC_MAKE_INSTANCE(control, CVilkBrowseCtl)
+    control->Create(m_parentAsWindow, GetID(), GetText("value"), GetPosition(), GetSize(),
+                    GetStyle(), GetName());
+    if (HasParam("filter")) control->SetFilter(CString(GetText("filter").utf8_str().data()));
+    if (HasParam("extension"))
+        control->SetExtension(CString(GetText("extension").utf8_str().data()));
+    control->SetFileSaveMode(GetBool("savemode") ? 1 : 0);
+    SetupWindow(control);
+    return control;
+}
+
+bool CVilkBrowseCtlXmlHandler::CanHandle(wxXmlNode* node) {
+    return IsOfClass(node, "CVilkBrowseCtl");
+}
+
+void CVilkBrowseCtlXmlHandler::Register() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    wxXmlResource::Get()->AddHandler(new CVilkBrowseCtlXmlHandler);
+}
