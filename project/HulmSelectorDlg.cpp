@@ -203,7 +203,7 @@ void CHulmSelectorDlg::_SelectCurrentRow(bool focus) {
     if (m_nCurItem >= 0 && m_nCurItem < m_rows.GetCount()) {
         const long state = wxLIST_STATE_SELECTED | (focus ? wxLIST_STATE_FOCUSED : 0);
         m_fileList->SetItemState(m_nCurItem, state, state);
-        m_fileList->EnsureVisible(m_nCurItem);
+        m_fileList->KeepRowVisible(m_nCurItem);
     }
     m_updatingSelection = false;
 }

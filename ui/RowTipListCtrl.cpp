@@ -1,4 +1,5 @@
-// CRowTipListCtrl: the row under the pointer is found among the rows in view.
+// CRowTipListCtrl: the row under the pointer is found among the rows in view; a kept row is
+// scrolled into view again whenever the control's size changes.
 #include "ui/RowTipListCtrl.h"
 
 #include <algorithm>
@@ -33,4 +34,38 @@ void CRowTipListCtrl::OnMouseMove(wxMouseEvent& event) {
         child->UnsetToolTip();
     else
         child->SetToolTip(tip);
+}
+
+void CRowTipListCtrl::KeepRowVisible(long row) {
+    m_keptRow = row;
+    if (!m_followingSize) {
+        m_followingSize = true;
+        Bind(wxEVT_SIZE, &CRowTipListCtrl::OnSize, this);
+        // The rows are drawn, scrolled and clicked in a child window of the report list.
+        for (wxWindow* child : GetChildren()) {
+            child->Bind(wxEVT_LEFT_DOWN, &CRowTipListCtrl::OnUserMoves, this);
+            child->Bind(wxEVT_MOUSEWHEEL, &CRowTipListCtrl::OnUserMoves, this);
+            child->Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CRowTipListCtrl::OnUserMoves, this);
+            child->Bind(wxEVT_SCROLLWIN_LINEUP, &CRowTipListCtrl::OnUserMoves, this);
+            child->Bind(wxEVT_SCROLLWIN_LINEDOWN, &CRowTipListCtrl::OnUserMoves, this);
+            child->Bind(wxEVT_SCROLLWIN_PAGEUP, &CRowTipListCtrl::OnUserMoves, this);
+            child->Bind(wxEVT_SCROLLWIN_PAGEDOWN, &CRowTipListCtrl::OnUserMoves, this);
+        }
+    }
+    ScrollToKeptRow();
+}
+
+void CRowTipListCtrl::ScrollToKeptRow() {
+    if (m_keptRow >= 0 && m_keptRow < GetItemCount()) EnsureVisible(m_keptRow);
+}
+
+void CRowTipListCtrl::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    // The list lays out its rows in its own size handler: scroll once that has run.
+    if (m_keptRow >= 0) CallAfter(&CRowTipListCtrl::ScrollToKeptRow);
+}
+
+void CRowTipListCtrl::OnUserMoves(wxEvent& event) {
+    event.Skip();
+    m_keptRow = -1;
 }

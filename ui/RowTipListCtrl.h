@@ -1,4 +1,5 @@
-// CRowTipListCtrl: a report list that shows a tip for the row under the mouse pointer.
+// CRowTipListCtrl: a report list that shows a tip for the row under the mouse pointer and keeps
+// the row a dialog chose in view while the dialog is laid out.
 #pragma once
 
 #include <wx/listctrl.h>
@@ -15,6 +16,10 @@ public:
     void EnableRowTips();
     /// Forgets the tip shown, after the rows changed under the pointer.
     void ResetRowTip() { m_tipRow = -1; }
+    /// Scrolls `row` into view, and again after each later change of the control's size until
+    /// the user scrolls or clicks: a dialog chooses its row before it is shown and laid out,
+    /// when the list does not yet know how many rows it shows. -1 stops following.
+    void KeepRowVisible(long row);
 
 protected:
     /// The tip of `row`; empty shows none.
@@ -22,7 +27,12 @@ protected:
 
 private:
     void OnMouseMove(wxMouseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnUserMoves(wxEvent& event);
+    void ScrollToKeptRow();
 
     long m_tipRow = -1;
+    long m_keptRow = -1;
+    bool m_followingSize = false;
     wxDECLARE_DYNAMIC_CLASS(CRowTipListCtrl);
 };

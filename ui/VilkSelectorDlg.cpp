@@ -293,7 +293,7 @@ void CVilkSelectorDlg::_SelectRow(int row, bool focus) {
     } else if (m_fileList->GetItemState(row, wxLIST_STATE_SELECTED) == 0 || focus) {
         const long state = wxLIST_STATE_SELECTED | (focus ? wxLIST_STATE_FOCUSED : 0);
         m_fileList->SetItemState(row, state, state);
-        m_fileList->EnsureVisible(row);
+        m_fileList->KeepRowVisible(row);
     }
     m_updatingSelection = false;
 }

@@ -215,6 +215,22 @@ TEST_F(HulmSelectorDlgTest, SortingTwiceAndAcrossColumnsKeepsTheChosenFile) {
     dlg.Destroy();
 }
 
+// The chosen row is picked before the dialog is shown and laid out; it must still be in view
+// (wholly, not under the list's lower edge) once the dialog is on screen.
+TEST_F(HulmSelectorDlgTest, ThePreselectedRowIsInViewWhenTheDialogShows) {
+    vqtest::TestProject project;
+    for (int i = 10; i < 50; ++i) project.Add("f" + std::to_string(i) + ".vilk");
+    CHulmSelectorDlg dlg("vilk", (project.Folder() + "/f45.vilk").c_str(), kVilkFilter);
+    ASSERT_TRUE(dlg.Create());
+    dlg.Show();
+    vqtest::Pump(200);
+    wxListCtrl* list = dlg.GetFileList();
+    ASSERT_EQ(dlg.GetCurrentRow(), 35);
+    EXPECT_LE(list->GetTopItem(), 35);
+    EXPECT_LT(35, list->GetTopItem() + list->GetCountPerPage());
+    dlg.Destroy();
+}
+
 TEST_F(HulmSelectorDlgTest, FilesDifferingOnlyInCaseStayApart) {
     vqtest::TestProject project;
     const std::string lower = project.Add("d/chosen.vilk");

@@ -478,6 +478,22 @@ TEST_F(VilkSelectorDlgTest, ALongFillShowsProgressAndStopsWithTheRowsSoFar) {
     dlg.Destroy();
 }
 
+// The initial file's row is chosen while the list fills, before the dialog is laid out; it must
+// be wholly in view once the dialog is on screen.
+TEST_F(VilkSelectorDlgTest, TheInitialFilesRowIsInViewWhenTheDialogShows) {
+    std::string initial;
+    for (int i = 10; i < 40; ++i)
+        initial = AddSample(m_project, "tavlor_ready.vilk", "f" + std::to_string(i) + ".vilk");
+    HostSelector selector(initial.c_str());
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    wxListCtrl* list = dlg.GetFileList();
+    ASSERT_EQ(dlg.GetCurrentRow(), 29);
+    EXPECT_LE(list->GetTopItem(), 29);
+    EXPECT_LT(29, list->GetTopItem() + list->GetCountPerPage());
+    dlg.Destroy();
+}
+
 TEST_F(VilkSelectorDlgTest, AFileGoneSinceListingIsNotConfirmed) {
     const std::string path = AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
     HostSelector selector;
