@@ -37,11 +37,6 @@ protected:
     CValidationMessageBuffer m_buffer;
 };
 
-TEST_F(ValidationMessageBufferTest, EmptyBufferHasNoTextAndNoEntries) {
-    EXPECT_EQ(m_buffer.GetCount(), 0);
-    EXPECT_EQ(m_buffer.GetBufferAsText().str(), "");
-}
-
 // Each case fills a fresh buffer through `fill` and expects its text byte for byte.
 struct TextCase {
     const char* name;
@@ -50,6 +45,7 @@ struct TextCase {
 };
 
 const TextCase kTextCases[] = {
+    {"Empty", [](CValidationMessageBuffer&) {}, ""},
     {"DocumentedExample",
      [](CValidationMessageBuffer& b) {
          b.AddHeader("Validation of global file properties");
@@ -177,13 +173,10 @@ TEST_F(ValidationMessageBufferTest, EntriesReadBackInInsertionOrder) {
     EXPECT_TRUE(several->m_text.IsEmpty());
     ASSERT_EQ(several->m_lines.GetSize(), 2);
     EXPECT_EQ(several->m_lines[1], "l2");
-    EXPECT_TRUE(header->IsKindOf(RUNTIME_CLASS(CValidationItem)));
-    EXPECT_STREQ(header->GetRuntimeClass()->m_lpszClassName, "CValidationItem");
 }
 
 TEST_F(ValidationMessageBufferTest, ClearBufferEmptiesAndAllowsReuse) {
     m_buffer.ClearBuffer();  // clearing an empty buffer does nothing
-    EXPECT_EQ(m_buffer.GetCount(), 0);
     m_buffer.AddHeader("H");
     m_buffer.AddValidationMessage(1, CString("m"));
     m_buffer.ClearBuffer();

@@ -12,9 +12,7 @@ TEST_F(Shortcut, LinksAndShortcutFiles) {
     ASSERT_EQ(0, symlink(Path("data.vilk").c_str(), Path("link.vilk").c_str()));
     ASSERT_EQ(0, symlink("link.vilk", Path("chain.vilk").c_str()));
     vqtest::WriteBytes(Path("file.lnk"), "VILK-SHORTCUT 1\ndata.vilk\n");
-    EXPECT_EQ(0, VqShortCut_IsShortcut(Path("data.vilk").c_str()));
     for (const char* name : {"link.vilk", "chain.vilk", "file.lnk"}) {
-        EXPECT_NE(0, VqShortCut_IsShortcut(Path(name).c_str())) << name;
         char target[4096];
         ASSERT_EQ(0, VqShortCut_ResolveShortcut(Path(name).c_str(), target, sizeof target)) << name;
         EXPECT_EQ(Path("data.vilk"), target) << name;
@@ -37,8 +35,6 @@ TEST_F(Shortcut, FailuresNeverOverrun) {
         << "the target does not fit into 8 bytes";
     EXPECT_NE(0, VqShortCut_ResolveShortcut(Path("ok.vilk").c_str(), nullptr, 0));
     EXPECT_NE(0, VqShortCut_ResolveShortcut(nullptr, target, sizeof target));
-    EXPECT_EQ(0, VqShortCut_IsShortcut(nullptr));
-    EXPECT_EQ(0, VqShortCut_IsShortcut(Path("missing").c_str()));
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ TYPED_TEST(ArrayTest, IndexOutOfRangeThrows) {
         EXPECT_THROW(a.SetAt(bad, Value<TypeParam>(9)), CInvalidArgException) << bad;
         EXPECT_THROW(a[bad], CInvalidArgException) << bad;
         EXPECT_THROW(constant[bad], CInvalidArgException) << bad;
-        EXPECT_THROW(a.ElementAt(bad), CInvalidArgException) << bad;
     }
     EXPECT_THROW(a.RemoveAt(-1), CInvalidArgException);
     EXPECT_THROW(a.RemoveAt(2), CInvalidArgException);

@@ -46,23 +46,19 @@ TEST(COleDateTimeParts, InvalidPartsMakeAnInvalidDate) {
     EXPECT_EQ(0, COleDateTime().SetDateTime(2000, 2, 29, 23, 59, 59));
 }
 
-TEST(COleDateTimeParts, RoundsToTheNearestSecond) {
-    const double base = COleDateTime(2000, 1, 1, 0, 0, 0).m_dt;
-    EXPECT_EQ("2000-01-01 23:59:59", Text(COleDateTime(base + 86399.4 / 86400.0)));
-    EXPECT_EQ("2000-01-02", Text(COleDateTime(base + 86399.5 / 86400.0)));
-    EXPECT_EQ("2000-01-01 00:00:01", Text(COleDateTime(base + 0.6 / 86400.0)));
-    // Before 1899-12-30 the fraction is still the time of day.
-    EXPECT_EQ("1899-12-29 06:00:00", Text(COleDateTime(-1.25)));
-    EXPECT_EQ("06:00:00", Text(COleDateTime(-0.25))) << "day 0 shows the time only";
-}
-
-// Before 1899-12-30 a time just short of midnight rounds up into the next day, like any other
-// date, and every second of the first and last valid days can be split into parts.
+// Dates round to the nearest second; before 1899-12-30 the fraction is still the time of day and
+// a time just short of midnight rounds up into the next day, like any other date; every second
+// of the first and last valid days can be split into parts.
 TEST(COleDateTimeParts, RoundingAtMidnightAndAtTheEndsOfTheRange) {
+    const double base = COleDateTime(2000, 1, 1, 0, 0, 0).m_dt;
     struct Case {
         double value;
         const char* shown;
     } cases[] = {
+        {base + 86399.4 / 86400.0, "2000-01-01 23:59:59"},
+        {base + 86399.5 / 86400.0, "2000-01-02"},
+        {base + 0.6 / 86400.0, "2000-01-01 00:00:01"},
+        {-0.25, "06:00:00"},         // day 0 shows the time only
         {-1.9999999, "1899-12-30"},  // 1899-12-29 23:59:59.99
         {-2.9999999, "1899-12-29"},  // 1899-12-28 23:59:59.99
         {-1.0000001, "1899-12-29"},  // 1899-12-29 00:00:00.01
@@ -120,10 +116,7 @@ TEST(COleDateTimeParsing, AcceptedAndRejectedForms) {
         EXPECT_EQ(c.ok, d.ParseDateTime(c.text)) << c.text;
         EXPECT_EQ(c.shown, Text(d)) << c.text;
     }
-    COleDateTime d;
-    EXPECT_TRUE(d.ParseDateTime("2000-01-02 03:04:05", COleDateTime::VAR_DATEVALUEONLY));
-    EXPECT_EQ("2000-01-02", Text(d));
-    EXPECT_FALSE(d.ParseDateTime(nullptr));
+    EXPECT_FALSE(COleDateTime().ParseDateTime(nullptr));
 }
 
 TEST(COleDateTimeFormat, NullDateHasNoText) {

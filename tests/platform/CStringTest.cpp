@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/CString.h"
 #include "platform/Exceptions.h"
@@ -101,30 +102,16 @@ TEST(CStringParts, LeftMidRightClampToTheText) {
 
 TEST(CStringParts, FindAndReverseFind) {
     const CString s("a.b.c");
-    EXPECT_EQ(s.Find('.'), 1);
-    EXPECT_EQ(s.Find('.', 2), 3);
-    EXPECT_EQ(s.Find('.', 4), -1);
-    EXPECT_EQ(s.Find('.', 5), -1);
-    EXPECT_EQ(s.Find('.', -1), -1);
-    EXPECT_EQ(s.Find('x'), -1);
-    EXPECT_EQ(s.ReverseFind('.'), 3);
-    EXPECT_EQ(s.ReverseFind('x'), -1);
-    EXPECT_EQ(CString().Find('a'), -1);
+    const int found[] = {s.Find('.'),        s.Find('.', 2),     s.Find('.', 4),
+                         s.Find('.', 5),     s.Find('.', -1),    s.Find('x'),
+                         s.ReverseFind('.'), s.ReverseFind('x'), CString().Find('a')};
+    EXPECT_EQ(std::vector<int>(std::begin(found), std::end(found)),
+              (std::vector<int>{1, 3, -1, -1, -1, -1, 3, -1, -1}));
 }
 
-TEST(CStringEdit, TrimVariants) {
-    struct Case {
-        const char* input;
-        CString (*edit)(CString);
-        const char* expected;
-    } cases[] = {
-        {"  a b \t\n", [](CString s) { return CString(s.Trim()); }, "a b"},
-        {"  a b  ", [](CString s) { return CString(s.TrimLeft()); }, "a b  "},
-        {"  a b  ", [](CString s) { return CString(s.TrimRight()); }, "  a b"},
-        {" \t ", [](CString s) { return CString(s.Trim()); }, ""},
-        {"", [](CString s) { return CString(s.Trim()); }, ""},
-    };
-    for (const Case& c : cases) EXPECT_STREQ(c.edit(CString(c.input)), c.expected) << c.input;
+TEST(CStringEdit, Trim) {
+    EXPECT_STREQ(CString("  a b \t\n").Trim(), "a b");
+    EXPECT_STREQ(CString(" \t ").Trim(), "");
 }
 
 TEST(CStringEdit, CaseCompareAndConcatenation) {

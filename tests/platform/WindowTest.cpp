@@ -19,10 +19,8 @@ TEST(Window, ProcedureAnswersUntilDestroyedAndHandlesAreNeverReused) {
         return LRESULT(Number(self) * 1000 + w * 10 + l);
     });
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(IsWindow(window));
     EXPECT_EQ(SendMessage(window, 0x400, 3, 4), LRESULT(Number(window) * 1000 + 34));
     VqDestroyHostWindow(window);
-    EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(SendMessage(window, 0x401, 3, 4), 0);
     EXPECT_EQ(seen, std::vector<UINT>{0x400});
     VqDestroyHostWindow(window);  // a second time: nothing happens

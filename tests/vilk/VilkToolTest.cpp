@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,11 +18,6 @@ namespace {
 using vqtest::ReadBytes;
 using vqtest::ToolRun;
 using vqtest::WriteBytes;
-
-bool Exists(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0;
-}
 
 class VilkTool : public ::testing::Test {
 protected:
@@ -159,7 +155,7 @@ TEST_P(VilkToolBadDescription, ExitsTwoNamingTheKeyAndWritesNothing) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find(GetParam().key), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty());
-    EXPECT_FALSE(Exists(Path("bad.vilk")));
+    EXPECT_FALSE(std::filesystem::exists(Path("bad.vilk")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Schema, VilkToolBadDescription, ::testing::ValuesIn(kBadDescriptions),
@@ -248,7 +244,7 @@ TEST_F(VilkTool, DescriptionsThatAreNoTextExitTwo) {
         EXPECT_EQ(run.status, 2) << name;
         EXPECT_NE(run.err.find(std::string(name) + ": not a description: "), std::string::npos)
             << run.err;
-        EXPECT_FALSE(Exists(Path("out.vilk")));
+        EXPECT_FALSE(std::filesystem::exists(Path("out.vilk")));
     }
 }
 
@@ -304,23 +300,20 @@ TEST_F(VilkTool, TablesListOneKeyTabNameLinePerEntry) {
     EXPECT_NE(Vilk("units").out.find("1403\tday\n"), std::string::npos);
 }
 
-// Each command's help speaks of that command.
-TEST_F(VilkTool, HelpOfACommandDescribesThatCommand) {
-    ToolRun info = Vilk("info --help");
-    EXPECT_EQ(info.out.find("schema"), std::string::npos) << info.out;
-    EXPECT_NE(info.out.find("damaged or truncated"), std::string::npos) << info.out;
-    ToolRun make = Vilk("make --help");
-    EXPECT_NE(make.out.find("SIGTERM"), std::string::npos) << make.out;
-    EXPECT_NE(make.out.find("regular file"), std::string::npos) << make.out;
-}
-
-TEST_F(VilkTool, HelpOnEveryCommandExitsZero) {
+// Every command has a help of its own, which speaks of that command.
+TEST_F(VilkTool, HelpOfEveryCommand) {
     for (const char* args :
          {"--help", "make --help", "info --help", "types --help", "units --help", "-h"}) {
         ToolRun run = Vilk(args);
         EXPECT_EQ(run.status, 0) << args;
         EXPECT_NE(run.out.find("Usage:"), std::string::npos) << args;
     }
+    ToolRun info = Vilk("info --help");
+    EXPECT_EQ(info.out.find("schema"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("damaged or truncated"), std::string::npos) << info.out;
+    ToolRun make = Vilk("make --help");
+    EXPECT_NE(make.out.find("SIGTERM"), std::string::npos) << make.out;
+    EXPECT_NE(make.out.find("regular file"), std::string::npos) << make.out;
 }
 
 TEST_F(VilkTool, WrongCommandLinesExitTwo) {
