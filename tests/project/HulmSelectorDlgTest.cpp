@@ -11,44 +11,10 @@
 #include "project/HulmFileListCtrl.h"
 #include "project/HulmSelectorDlg.h"
 #include "tests/project/TestProject.h"
+#include "tests/ui/ModalTesting.h"
 #include "tests/ui/UiTestSupport.h"
 
-// Nested dialogs are answered by the test; the project dialog itself is shown for real.
-class HulmDialogHook;
-#define wxTEST_DIALOG_HOOK_CLASS HulmDialogHook
-#include <wx/testing.h>
-
-class HulmDialogHook : public wxTestingModalHook {
-public:
-    using wxTestingModalHook::wxTestingModalHook;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        return dynamic_cast<CHulmSelectorDlg*>(dialog) ? wxID_NONE
-                                                       : wxTestingModalHook::Enter(dialog);
-    }
-};
-
 namespace {
-
-/// Answers a dialog of type T with `answer` and keeps what `read` takes from it.
-template <class T>
-class Answer : public wxExpectModalBase<T, Answer<T>> {
-public:
-    Answer(int answer, wxString* seen, wxString (*read)(T*))
-        : m_answer(answer), m_seen(seen), m_read(read) {}
-
-protected:
-    int OnInvoked(T* dialog) const override {
-        *m_seen = m_read(dialog);
-        return m_answer;
-    }
-
-private:
-    int m_answer;
-    wxString* m_seen;
-    wxString (*m_read)(T*);
-};
 
 const char kVilkFilter[] = "VILK Files (*.vilk)|*.vilk|All Files (*.*)|*.*||";
 constexpr std::time_t kJan2 = 1577923200;  // 02/01/2020 00:00 UTC
@@ -60,38 +26,22 @@ int g_headerClicks = 0;
 class HulmSelectorDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        VqDialogHook::isShown = [](wxDialog* d) { return dynamic_cast<CHulmSelectorDlg*>(d); };
         setenv("TZ", "UTC", 1);
         tzset();
     }
 
     static std::vector<std::string> Column(CHulmSelectorDlg& dlg, int column = 0) {
-        std::vector<std::string> texts;
-        for (long row = 0; row < dlg.GetFileList()->GetItemCount(); ++row)
-            texts.push_back(dlg.GetFileList()->GetItemText(row, column).utf8_string());
-        return texts;
+        return vqtest::ListColumn(dlg.GetFileList(), column);
     }
     /// Clicks header `column`; true when the click sorted ascending.
     static bool ClickHeader(CHulmSelectorDlg& dlg, int column) {
-        wxListEvent event(wxEVT_LIST_COL_CLICK, dlg.GetFileList()->GetId());
-        event.m_col = column;
-        dlg.GetFileList()->GetEventHandler()->ProcessEvent(event);
+        vqtest::ClickListHeader(dlg.GetFileList(), column);
         return ++g_headerClicks % 2 == 1;
     }
-    static void Click(CHulmSelectorDlg& dlg, int id) {
-        wxCommandEvent click(wxEVT_BUTTON, id);
-        dlg.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
-    }
-    /// Moves the mouse onto row `row` and clicks it once or twice (0: only moves).
+    static void Click(CHulmSelectorDlg& dlg, int id) { vqtest::ClickId(&dlg, id); }
     static void MouseOnRow(CHulmSelectorDlg& dlg, long row, int clicks) {
-        wxRect rect;
-        ASSERT_TRUE(dlg.GetFileList()->GetItemRect(row, rect));
-        wxUIActionSimulator mouse;
-        mouse.MouseMove(
-            dlg.GetFileList()->ClientToScreen(rect.GetPosition() + wxPoint(20, rect.height / 2)));
-        vqtest::Pump(50);
-        if (clicks == 1) mouse.MouseClick();
-        if (clicks == 2) mouse.MouseDblClick();
-        vqtest::Pump(80);
+        vqtest::ClickListRow(dlg.GetFileList(), row, clicks);
     }
     static bool OkEnabled(CHulmSelectorDlg& dlg) {
         dlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -300,10 +250,9 @@ TEST_F(HulmSelectorDlgTest, ExternalFileInsideOrOutsideTheProject) {
         dlg.CallAfter([&dlg] { Click(dlg, CHulmSelectorDlg::IDC_EXTERNAL_FILE); });
         INT_PTR result = 0;
         wxString question;
-        auto message = [](wxMessageDialog* box) { return box->GetMessage(); };
         if (answer) {
             wxTEST_DIALOG(result = dlg.DoModal(), wxExpectModal<wxFileDialog>(file),
-                          Answer<wxMessageDialog>(answer, &question, message));
+                          vqtest::MessageBox(&question, answer));
         } else {
             wxTEST_DIALOG(result = dlg.DoModal(), wxExpectModal<wxFileDialog>(file));
         }
@@ -397,20 +346,17 @@ TEST_F(HulmSelectorDlgTest, TipShowsTheFullPathAndHelpOpensTheDialogsTopic) {
     dlg.Show();
     vqtest::Pump(100);
     MouseOnRow(dlg, 1, 0);
-    wxString tip;
-    for (wxWindow* child : dlg.GetFileList()->GetChildren())
-        if (!child->GetToolTipText().empty()) tip = child->GetToolTipText();
-    EXPECT_EQ(tip, second);
+    EXPECT_EQ(vqtest::ListTip(dlg.GetFileList()), second);
 
     const HINSTANCE english = VqGetComponentResourceHandle();
     for (const char* language : {"en", "de"}) {
         VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
         wxString page;
-        auto opened = [](wxHtmlHelpDialog* help) {
-            return help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
-        };
         wxTEST_DIALOG(Click(dlg, CHulmSelectorDlg::IDC_HELP_BUTTON),
-                      Answer<wxHtmlHelpDialog>(wxID_CANCEL, &page, opened));
+                      vqtest::Expect<wxHtmlHelpDialog>([&page](wxHtmlHelpDialog* help) {
+                          page = help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
+                          return wxID_CANCEL;
+                      }));
         EXPECT_TRUE(page.EndsWith(wxString(language) + "/6758.html")) << page;
     }
     VqSetComponentResourceHandle(english);

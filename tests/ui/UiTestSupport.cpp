@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <wx/evtloop.h>
+#include <wx/uiaction.h>
 
 #include <chrono>
 #include <cstdio>
@@ -46,6 +47,45 @@ std::string Screenshot(wxWindow* window, const std::string& name) {
                                 std::to_string(rect.y) + " +repage '" + path + "' 2>/dev/null";
     if (std::system(command.c_str()) != 0) return std::string();
     return path;
+}
+
+void ClickId(wxWindow* window, int id) {
+    wxWindow* control = window->FindWindow(id);
+    ASSERT_NE(control, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(control);
+    control->GetEventHandler()->ProcessEvent(click);
+}
+
+std::vector<std::string> ListColumn(wxListCtrl* list, int column) {
+    std::vector<std::string> texts;
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        texts.push_back(list->GetItemText(row, column).utf8_string());
+    return texts;
+}
+
+void ClickListRow(wxListCtrl* list, long row, int clicks) {
+    wxRect rect;
+    ASSERT_TRUE(list->GetItemRect(row, rect));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(list->ClientToScreen(rect.GetPosition() + wxPoint(40, rect.height / 2)));
+    Pump(60);
+    if (clicks == 1) mouse.MouseClick();
+    if (clicks == 2) mouse.MouseDblClick();
+    Pump(100);
+}
+
+void ClickListHeader(wxListCtrl* list, int column) {
+    wxListEvent click(wxEVT_LIST_COL_CLICK, list->GetId());
+    click.m_col = column;
+    list->GetEventHandler()->ProcessEvent(click);
+}
+
+wxString ListTip(wxListCtrl* list) {
+    wxString tip;
+    for (wxWindow* child : list->GetChildren())
+        if (!child->GetToolTipText().empty()) tip = child->GetToolTipText();
+    return tip;
 }
 
 std::string UseTempConfigHome() {

@@ -2,7 +2,6 @@
 #include "tests/ui/VilkProjectSupport.h"
 
 #include <gtest/gtest.h>
-#include <wx/uiaction.h>
 
 #include <chrono>
 #include <filesystem>
@@ -29,37 +28,15 @@ std::string AddSample(TestProject& project, const std::string& sample, const std
 }
 
 std::vector<std::string> FileColumn(CVilkSelectorDlg& dlg, int column) {
-    std::vector<std::string> texts;
-    for (long row = 0; row < dlg.GetFileList()->GetItemCount(); ++row)
-        texts.push_back(dlg.GetFileList()->GetItemText(row, column).utf8_string());
-    return texts;
+    return ListColumn(dlg.GetFileList(), column);
 }
 
 std::vector<std::string> ItemColumn(CVilkSelectorDlg& dlg, int column) {
-    std::vector<std::string> texts;
-    for (long row = 0; row < dlg.GetItemList()->GetItemCount(); ++row)
-        texts.push_back(dlg.GetItemList()->GetItemText(row, column).utf8_string());
-    return texts;
+    return ListColumn(dlg.GetItemList(), column);
 }
 
 void ClickFileRow(CVilkSelectorDlg& dlg, long row, int clicks) {
-    wxRect rect;
-    ASSERT_TRUE(dlg.GetFileList()->GetItemRect(row, rect));
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(
-        dlg.GetFileList()->ClientToScreen(rect.GetPosition() + wxPoint(60, rect.height / 2)));
-    Pump(60);
-    if (clicks == 1) mouse.MouseClick();
-    if (clicks == 2) mouse.MouseDblClick();
-    Pump(100);
-}
-
-void ClickId(wxWindow* dialog, int id) {
-    wxWindow* control = dialog->FindWindow(id);
-    ASSERT_NE(control, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(control);
-    control->GetEventHandler()->ProcessEvent(click);
+    ClickListRow(dlg.GetFileList(), row, clicks);
 }
 
 void OpenAndFill(CVilkSelectorDlg& dlg, CVqFileSelectorDlg& selector) {

@@ -24,8 +24,6 @@ std::vector<std::string> FileColumn(CVilkSelectorDlg& dlg, int column = 0);
 std::vector<std::string> ItemColumn(CVilkSelectorDlg& dlg, int column);
 /// Moves the mouse onto row `row` of the file list and clicks it (`clicks` 0: moves only).
 void ClickFileRow(CVilkSelectorDlg& dlg, long row, int clicks = 1);
-/// Sends a button click to control `id` of the dialog.
-void ClickId(wxWindow* dialog, int id);
 /// Creates and shows the dialog for `selector` and waits until its list is filled.
 void OpenAndFill(CVilkSelectorDlg& dlg, CVqFileSelectorDlg& selector);
 

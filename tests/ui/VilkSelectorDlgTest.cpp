@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "libs/quarb/QuarbRegistry.h"
+#include "tests/ui/ModalTesting.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tests/ui/VilkProjectSupport.h"
@@ -20,54 +21,18 @@
 #include "ui/VilkFileListCtrl.h"
 #include "ui/VilkSelectorValidationDlg.h"
 
-// The project-aware dialog is shown for real; every other modal dialog must be expected by the
-// test (an unexpected one fails the test instead of waiting for an answer).
-class VilkDialogHook;
-#define wxTEST_DIALOG_HOOK_CLASS VilkDialogHook
-#include <wx/testing.h>
-
-class VilkDialogHook : public wxTestingModalHook {
-public:
-    using wxTestingModalHook::wxTestingModalHook;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        return dynamic_cast<CVilkSelectorDlg*>(dialog) ? wxID_NONE
-                                                       : wxTestingModalHook::Enter(dialog);
-    }
-};
-
 namespace {
 
 using vqtest::AddSample;
 using vqtest::ClickId;
+using vqtest::Expect;
 using vqtest::FileColumn;
 using vqtest::Items;
+using vqtest::MessageBox;
 using Dlg = CVilkSelectorDlg;
 
 const char kFilter[] = "VILK Files (*.vilk)|*.vilk;*.vilk2|All Files (*.*)|*.*||";
 constexpr std::time_t kDec15 = 1576398600;  // 2019-12-15 08:30:00 UTC
-
-/// Answers a modal dialog of type T with what `answer` returns for it.
-template <class T>
-class Expect : public wxExpectModalBase<T, Expect<T>> {
-public:
-    explicit Expect(std::function<int(T*)> answer) : m_answer(std::move(answer)) {}
-
-protected:
-    int OnInvoked(T* dialog) const override { return m_answer(dialog); }
-
-private:
-    std::function<int(T*)> m_answer;
-};
-
-/// Expects a message box and keeps its text.
-Expect<wxMessageDialog> MessageBox(wxString* text, int answer = wxID_OK) {
-    return Expect<wxMessageDialog>([text, answer](wxMessageDialog* box) {
-        *text = box->GetMessage();
-        return answer;
-    });
-}
 
 /// A host's selector whose own check refuses files named "refused…" (without a message), counts
 /// its calls and can take its time.
@@ -118,6 +83,7 @@ INT_PTR RunDialog(CVqFileSelectorDlg& selector, std::function<void(Dlg&)> user) 
 class VilkSelectorDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        VqDialogHook::isShown = [](wxDialog* d) { return dynamic_cast<CVilkSelectorDlg*>(d); };
         setenv("TZ", "UTC", 1);
         tzset();
         vqtest::UseTempConfigHome();
@@ -127,7 +93,7 @@ protected:
         CFileDialog::SetDialogRunner(nullptr);
         CVqFileSelectorDlg::SetProjectDialogRunner(nullptr);
     }
-    VilkDialogHook m_strayDialogs;
+    VqDialogHook m_strayDialogs;
     vqtest::TestProject m_project;
 };
 
@@ -202,11 +168,7 @@ TEST_F(VilkSelectorDlgTest, SortingIsByteWiseWithOneFlagAndFollowsTheChosenFile)
     HostSelector selector((m_project.Folder() + "/a.vilk").c_str());
     Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
     vqtest::OpenAndFill(dlg, selector);
-    auto header = [&dlg](int column) {
-        wxListEvent click(wxEVT_LIST_COL_CLICK, dlg.GetFileList()->GetId());
-        click.m_col = column;
-        dlg.GetFileList()->GetEventHandler()->ProcessEvent(click);
-    };
+    auto header = [&dlg](int column) { vqtest::ClickListHeader(dlg.GetFileList(), column); };
     const std::vector<std::string> up = {"C.vilk", "a.vilk", "b.vilk", "refused.vilk"};
     header(0);
     EXPECT_EQ(FileColumn(dlg), up);
@@ -253,15 +215,10 @@ TEST_F(VilkSelectorDlgTest, ReasonTipMessagesAndHelpOfARow) {
     vqtest::ClickFileRow(dlg, 1);
     const wxString reason = dlg.GetStatusLine()->GetLabel();
     EXPECT_TRUE(reason.StartsWith("Item Request No. 1: Item type=")) << reason;
-    wxString tip;
     vqtest::ClickFileRow(dlg, 1, 0);
-    for (wxWindow* child : dlg.GetFileList()->GetChildren())
-        if (!child->GetToolTipText().empty()) tip = child->GetToolTipText();
-    EXPECT_EQ(tip, reason);
+    EXPECT_EQ(vqtest::ListTip(dlg.GetFileList()), reason);
     vqtest::ClickFileRow(dlg, 0, 0);
-    for (wxWindow* child : dlg.GetFileList()->GetChildren())
-        if (!child->GetToolTipText().empty()) tip = child->GetToolTipText();
-    EXPECT_EQ(tip, valid);
+    EXPECT_EQ(vqtest::ListTip(dlg.GetFileList()), valid);
 
     // "I..." shows the selected row's own messages.
     vqtest::ClickFileRow(dlg, 1);

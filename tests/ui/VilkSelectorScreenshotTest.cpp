@@ -22,43 +22,38 @@ void FillProject(vqtest::TestProject& project) {
     project.Add("Input/broken.vilk");  // no Vilk file: not listed
 }
 
-void Shoot(const char* mode, void (*requests)(CVqFileSelectorDlg&), int row) {
+}  // namespace
+
+// Each item mode, and a list with an invalid file chosen whose reason shows under the list.
+TEST(VilkSelectorScreenshot, EveryItemModeAndAnInvalidFile) {
+    const struct {
+        const char* mode;
+        void (*requests)(CVqFileSelectorDlg&);
+        int row;  // the file row clicked; -1: the initial file stays chosen
+    } shots[] = {{"grid", &vqtest::AddBoundaryRequests, -1},
+                 {"check-list", &vqtest::AddAnyNumberRequest, 3},
+                 {"plain-list", nullptr, 0},
+                 {"invalid", &vqtest::AddBoundaryRequests, 1}};
     vqtest::UseTempConfigHome();
     vqtest::TestProject project;
     FillProject(project);
     const HINSTANCE english = VqGetComponentResourceHandle();
-    for (const char* language : {"en", "de"}) {
-        VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
-        CVqFileSelectorDlg selector("vilk", (project.Folder() + "/boundary.vilk").c_str(),
-                                    "VILK Files (*.vilk)|*.vilk||");
-        if (requests) requests(selector);
-        CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
-                             selector.GetFilter());
-        vqtest::OpenAndFill(dlg, selector);
-        if (row >= 0) vqtest::ClickFileRow(dlg, row);
-        EXPECT_FALSE(vqtest::Screenshot(&dlg, std::string("vilk-selector-") + mode + "-" + language)
-                         .empty());
-        dlg.Destroy();
+    for (const auto& shot : shots) {
+        for (const char* language : {"en", "de"}) {
+            VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
+            CVqFileSelectorDlg selector("vilk", (project.Folder() + "/boundary.vilk").c_str(),
+                                        "VILK Files (*.vilk)|*.vilk||");
+            if (shot.requests) shot.requests(selector);
+            CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
+                                 selector.GetFilter());
+            vqtest::OpenAndFill(dlg, selector);
+            if (shot.row >= 0) vqtest::ClickFileRow(dlg, shot.row);
+            const std::string name = std::string("vilk-selector-") + shot.mode + "-" + language;
+            EXPECT_FALSE(vqtest::Screenshot(&dlg, name).empty());
+            dlg.Destroy();
+        }
     }
     VqSetComponentResourceHandle(english);
-}
-
-}  // namespace
-
-TEST(VilkSelectorScreenshot, Grid) {
-    Shoot("grid", &vqtest::AddBoundaryRequests, -1);
-}
-
-TEST(VilkSelectorScreenshot, CheckList) {
-    Shoot("check-list", &vqtest::AddAnyNumberRequest, 3);
-}
-
-TEST(VilkSelectorScreenshot, PlainList) {
-    Shoot("plain-list", nullptr, 0);
-}
-
-TEST(VilkSelectorScreenshot, InvalidFiles) {
-    Shoot("invalid", &vqtest::AddBoundaryRequests, 1);
 }
 
 TEST(VilkSelectorScreenshot, HelpPage) {
