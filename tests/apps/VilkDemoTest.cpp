@@ -92,7 +92,6 @@ TEST_F(VilkDemoTest, OpenSelectorPrintsTheChosenFileAndItsItemsOrCancelled) {
     bool projectAware = false;
     AnswerNextDialog(true, [&projectAware](wxDialog* dialog) {
         projectAware = dynamic_cast<CVilkSelectorDlg*>(dialog) != nullptr;
-        vqtest::Screenshot(dialog, "vilk-demo-selector");
     });
     const auto [status, line] = Open(*host, DemoDialog::Selector);
     EXPECT_EQ(status, 0);
@@ -111,8 +110,7 @@ TEST_F(VilkDemoTest, OpenSelectorPrintsTheChosenFileAndItsItemsOrCancelled) {
 
 TEST_F(VilkDemoTest, OpenClassicAndProjectFileDialogs) {
     auto host = StartHost();
-    AnswerNextDialog(true,
-                     [](wxDialog* dialog) { vqtest::Screenshot(dialog, "vilk-demo-classic"); });
+    AnswerNextDialog(true);
     const auto classic = Open(*host, DemoDialog::Classic);
     EXPECT_EQ(classic.first, 0);
     EXPECT_EQ(classic.second.rfind("chosen: " + kValid + " items: 1,", 0), 0u) << classic.second;
@@ -121,7 +119,6 @@ TEST_F(VilkDemoTest, OpenClassicAndProjectFileDialogs) {
     size_t rows = 0;
     AnswerNextDialog(true, [&rows](wxDialog* dialog) {
         rows = static_cast<size_t>(dynamic_cast<CHulmSelectorDlg*>(dialog)->GetRows().GetCount());
-        vqtest::Screenshot(dialog, "vilk-demo-project-file");
     });
     EXPECT_EQ(Open(*host, DemoDialog::ProjectFile),
               std::make_pair(0, "chosen: " + kValid + " items: \n"));
@@ -200,7 +197,7 @@ TEST_F(VilkDemoTest, MainWindowBrowseControlsAndValidationReport) {
     EXPECT_NE(browse->GetHoldsText(CBrowseDemoDlg::ID_LEVEL).Find("items: 1"), wxNOT_FOUND);
     EXPECT_EQ(browse->GetLevelControl()->GetSelectedItems().GetSize(), 1);
     // The other control asks for any number of items: check boxes, at least one.
-    AnswerNextDialog(false, [](wxDialog* dialog) { vqtest::Screenshot(dialog, "vilk-demo-any"); });
+    AnswerNextDialog(false);
     browse->GetAnyControl()->OnBrowse();
     EXPECT_EQ(browse->GetEventLog()->GetCount(), 3u);  // the setup only
     vqtest::Screenshot(browse, "vilk-demo-browse-controls");

@@ -105,8 +105,6 @@ TEST_F(ValidationGridTest, EveryEntryKindBecomesItsRows) {
     EXPECT_EQ(CBitmapCellRenderer::ParseBitmapId(m_grid->GetCellValue(1, 0)), 6610u);
     EXPECT_EQ(CBitmapCellRenderer::ParseBitmapId(m_grid->GetCellValue(2, 0)), 6608u);
     EXPECT_FALSE(m_grid->IsEditable());
-    m_frame->Show();
-    vqtest::Screenshot(m_frame, "validation-grid");
 }
 
 TEST_F(ValidationGridTest, RefillingLeavesNothingOfTheFirstTable) {

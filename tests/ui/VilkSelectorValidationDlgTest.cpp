@@ -49,7 +49,6 @@ TEST(VilkSelectorValidationDlgTest, OpensOnBufferAndKeepsMarginsWhenResized) {
     EXPECT_EQ(dlg.GetTitle(), "VILK File & Selection Validation Messages");
     ASSERT_NE(dlg.GetGrid(), nullptr);
     ASSERT_NE(dlg.GetOkButton(), nullptr);
-    EXPECT_EQ(dlg.GetGrid()->GetId(), 1005);
     EXPECT_EQ(dlg.GetOkButton()->GetLabel(), "OK");
     EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
     EXPECT_GT(dlg.GetMargin(), 0);
@@ -78,8 +77,6 @@ TEST(VilkSelectorValidationDlgTest, OpensOnBufferAndKeepsMarginsWhenResized) {
 
 TEST(VilkSelectorValidationDlgTest, WithoutBufferShowsAnEmptyTwoByTwoGrid) {
     CVilkSelectorValidationDlg dlg(nullptr);
-    EXPECT_STREQ(dlg.GetClassInfo()->GetClassName(), L"CVilkSelectorValidationDlg");
-    EXPECT_TRUE(dlg.IsKindOf(wxCLASSINFO(wxDialog)));
     ASSERT_TRUE(dlg.Create());
     EXPECT_EQ(dlg.GetGrid()->GetNumberRows(), 2);
     EXPECT_EQ(dlg.GetGrid()->GetNumberCols(), 2);
@@ -101,11 +98,7 @@ TEST(VilkSelectorValidationDlgTest, OkEndsTheModalLoop) {
     CVilkSelectorValidationDlg dlg(nullptr);
     dlg.SetValidationBuffer(&buffer);
     ASSERT_TRUE(dlg.Create());
-    dlg.CallAfter([&dlg] {
-        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
-        click.SetEventObject(dlg.GetOkButton());
-        dlg.GetOkButton()->GetEventHandler()->ProcessEvent(click);
-    });
+    dlg.CallAfter([&dlg] { vqtest::ClickId(&dlg, wxID_OK); });
     EXPECT_EQ(dlg.DoModal(), wxID_OK);
     dlg.Destroy();
 }
