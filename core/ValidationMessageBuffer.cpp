@@ -1,6 +1,7 @@
 // CValidationMessageBuffer: the ordered headers and verdict-bearing messages of one validation run.
 #include "core/ValidationMessageBuffer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -42,6 +43,18 @@ const char* Word(UINT id) {
     return text ? text : "";
 }
 
+// Room for a status word or " and" with what follows it; a longer word is cut.
+constexpr std::size_t kTailRoom = 64;
+
+// `word` followed by `end` into `out` (kTailRoom bytes); the length.
+std::size_t Tail(char* out, const char* word, const char* end) {
+    const std::size_t endSize = std::strlen(end);
+    const std::size_t wordSize = std::min(std::strlen(word), kTailRoom - endSize);
+    std::memcpy(out, word, wordSize);
+    std::memcpy(out + wordSize, end, endSize);
+    return wordSize + endSize;
+}
+
 }  // namespace
 
 CValidationItem::CValidationItem() : m_text(NoText()), m_lines(NoLines()) {}
@@ -59,11 +72,27 @@ CValidationMessageBuffer::~CValidationMessageBuffer() {
 void CValidationMessageBuffer::_Append(int kind, int verdict, const CString& text) {
     if (m_items.capacity() == 0) m_items.reserve(kFirstRoom);
     m_items.emplace_back(kind, verdict, text, NoLines());
+    // A header ends in ": " and a line end; a message starts with a tab and ends in its status.
+    const std::size_t length = static_cast<std::size_t>(text.GetLength());
+    if (kind == CValidationItem::kHeader) {
+        m_textBytes += length + 3;
+    } else {
+        // A message that is the very first text gets no tab.
+        m_textBytes += length + (m_textBytes > 0 ? 1 : 0);
+        ++(verdict == 1 ? m_okEnds : m_invalidEnds);
+    }
 }
 
 void CValidationMessageBuffer::_AppendLines(int verdict, const CStringArray& lines) {
     if (m_items.capacity() == 0) m_items.reserve(kFirstRoom);
     m_items.emplace_back(CValidationItem::kLines, verdict, NoText(), lines);
+    // Each line starts with a tab; all but the last end in " and", the last in its status.
+    const int n = lines.GetSize();
+    for (int i = 0; i < n; ++i) m_textBytes += static_cast<std::size_t>(lines[i].GetLength()) + 1;
+    if (n > 0) {
+        m_andEnds += static_cast<std::size_t>(n - 1);
+        ++(verdict == 1 ? m_okEnds : m_invalidEnds);
+    }
 }
 
 // The public calls copy their texts into texts of the entry's own.
@@ -91,6 +120,7 @@ void CValidationMessageBuffer::ClearBuffer() {
     for (int i = 0; i < m_sharedCount; ++i) m_shared[i].reset();
     m_sharedCount = 0;
     m_own.clear();
+    m_textBytes = m_okEnds = m_invalidEnds = m_andEnds = 0;
 }
 
 int CValidationMessageBuffer::GetCount() const {
@@ -122,62 +152,46 @@ CString CValidationMessageBuffer::GetBufferAsText() {
         ~Restore() { self->_SetResourceHandle(module); }
     } restore{this, previous};
 
-    // What follows a message's text: the status word and its line end, or " and" and the line
-    // end of a line that another follows.
-    const std::string okTail = std::string(Word(IDS_STATUS_OK)) + "  \n";
-    const std::string invalidTail = std::string(Word(IDS_STATUS_INVALID)) + "  \n";
-    const std::string andTail = std::string(Word(IDS_AND)) + " \n";
+    // What follows a message's text: the status word, two blanks and the line end; what follows
+    // a line that another line follows: " and", a blank and the line end.
+    char okTail[kTailRoom], invalidTail[kTailRoom], andTail[kTailRoom];
+    const std::size_t okSize = Tail(okTail, Word(IDS_STATUS_OK), "  \n");
+    const std::size_t invalidSize = Tail(invalidTail, Word(IDS_STATUS_INVALID), "  \n");
+    const std::size_t andSize = Tail(andTail, Word(IDS_AND), " \n");
 
-    // The text is assembled once, into a string of its exact size: the sizes first, then the
-    // parts copied into place.
-    std::size_t size = 0;
-    for (const CValidationItem& item : m_items) {
-        const std::size_t status = (item.m_verdict == 1 ? okTail : invalidTail).size();
-        switch (item.m_kind) {
-            case CValidationItem::kHeader:
-                size += item.m_text.GetLength() + 3;
-                break;
-            case CValidationItem::kMessage:
-                size += (size > 0 ? 1 : 0) + item.m_text.GetLength() + status;
-                break;
-            case CValidationItem::kLines: {
-                const int n = item.m_lines.GetSize();
-                const CString* lines = item.m_lines.GetData();
-                for (int i = 0; i < n; ++i)
-                    size += 1 + lines[i].GetLength() + (i + 1 < n ? andTail.size() : status);
-                break;
-            }
-            default:
-                break;
-        }
-    }
+    // The size is known from the totals kept while entries were added: the text is assembled
+    // once, into a string of its exact size.
+    const std::size_t size =
+        m_textBytes + m_okEnds * okSize + m_invalidEnds * invalidSize + m_andEnds * andSize;
     std::string text(size, '\0');
     char* out = &text[0];
-    auto put = [&out](const std::string& part) {
-        std::memcpy(out, part.data(), part.size());
-        out += part.size();
+    auto put = [&out](const char* part, std::size_t n) {
+        std::memcpy(out, part, n);
+        out += n;
     };
     for (const CValidationItem& item : m_items) {
-        const std::string& status = item.m_verdict == 1 ? okTail : invalidTail;
+        const bool ok = item.m_verdict == 1;
         switch (item.m_kind) {
             case CValidationItem::kHeader:
-                put(item.m_text.str());
-                std::memcpy(out, ": \n", 3);
-                out += 3;
+                put(item.m_text.str().data(), item.m_text.str().size());
+                put(": \n", 3);
                 break;
             case CValidationItem::kMessage:
                 // A message that is the very first text gets no tab.
                 if (out != text.data()) *out++ = '\t';
-                put(item.m_text.str());
-                put(status);
+                put(item.m_text.str().data(), item.m_text.str().size());
+                put(ok ? okTail : invalidTail, ok ? okSize : invalidSize);
                 break;
             case CValidationItem::kLines: {
                 const int n = item.m_lines.GetSize();
                 const CString* lines = item.m_lines.GetData();
                 for (int i = 0; i < n; ++i) {
                     *out++ = '\t';
-                    put(lines[i].str());
-                    put(i + 1 < n ? andTail : status);
+                    put(lines[i].str().data(), lines[i].str().size());
+                    if (i + 1 < n)
+                        put(andTail, andSize);
+                    else
+                        put(ok ? okTail : invalidTail, ok ? okSize : invalidSize);
                 }
                 break;
             }

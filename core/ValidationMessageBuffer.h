@@ -91,4 +91,10 @@ private:
     int m_sharedCount = 0;
     /// The entries' own texts (added through the public calls), and more shared sets.
     std::vector<std::shared_ptr<const void>> m_own;
+    /// What the text of the entries will need: the bytes of their texts with the separators
+    /// that do not depend on the language, and how many status words and " and"s end lines.
+    std::size_t m_textBytes = 0;
+    std::size_t m_okEnds = 0;
+    std::size_t m_invalidEnds = 0;
+    std::size_t m_andEnds = 0;
 };
