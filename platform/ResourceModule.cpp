@@ -1,7 +1,7 @@
 // The registry of resource modules and the current resource module.
 #include "platform/ResourceModule.h"
 
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,7 +10,7 @@
 struct VqResourceModule {
     std::string name;
     std::string language;
-    std::map<UINT, const char*> strings;
+    std::unordered_map<UINT, const char*> strings;
 };
 
 namespace {
