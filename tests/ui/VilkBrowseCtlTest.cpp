@@ -254,6 +254,11 @@ TEST_F(VilkBrowseCtlTest, SaveModeKeepsTheNameAndSendsNothing) {
     std::fclose(std::fopen((dir / "old.vilk").c_str(), "w"));
     CVilkBrowseCtl* control = host->control;
     control->SetFileSaveMode(1);
+    // The focus starts in the other box: a text box that loses the focus to the save dialog
+    // rightly tells the parent, and whether it had the focus would depend on where earlier
+    // window tests left the pointer.
+    host->other->SetFocus();
+    vqtest::Pump(50);
     const auto saveAs = [control](const fs::path& path, int answer = wxID_NONE) {
         SaveDialogUser user(path.string(), answer);
         control->OnBrowse();
