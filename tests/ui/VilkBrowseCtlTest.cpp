@@ -8,6 +8,7 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -254,11 +255,6 @@ TEST_F(VilkBrowseCtlTest, SaveModeKeepsTheNameAndSendsNothing) {
     std::fclose(std::fopen((dir / "old.vilk").c_str(), "w"));
     CVilkBrowseCtl* control = host->control;
     control->SetFileSaveMode(1);
-    // The focus starts in the other box: a text box that loses the focus to the save dialog
-    // rightly tells the parent, and whether it had the focus would depend on where earlier
-    // window tests left the pointer.
-    host->other->SetFocus();
-    vqtest::Pump(50);
     const auto saveAs = [control](const fs::path& path, int answer = wxID_NONE) {
         SaveDialogUser user(path.string(), answer);
         control->OnBrowse();
@@ -282,7 +278,11 @@ TEST_F(VilkBrowseCtlTest, SaveModeKeepsTheNameAndSendsNothing) {
     // Cancel changes nothing.
     saveAs(fs::path());
     EXPECT_EQ(control->GetSelectedFile().str(), (dir / "old.vilk").string());
-    EXPECT_TRUE(host->seen.empty());
+    // Neither a setup nor an OK event. (The text box may tell that it lost the focus to the save
+    // dialog: whether it had the focus depends on where earlier window tests left the pointer.)
+    std::vector<wxEventType> types = host->Types();
+    types.erase(std::remove(types.begin(), types.end(), VQ_EVT_VILKBROWSE_KILLFOCUS), types.end());
+    EXPECT_EQ(types, std::vector<wxEventType>{});
     fs::remove_all(dir);
 }
 
