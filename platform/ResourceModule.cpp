@@ -1,9 +1,9 @@
 // The registry of resource modules and the current resource module.
 #include "platform/ResourceModule.h"
 
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
