@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <string>
 
 #include "apps/vilk-demo/BrowseDemoDlg.h"
@@ -97,12 +96,16 @@ TEST_F(VilkDemoTest, OpenSelectorPrintsTheChosenFileAndItsItemsOrCancelled) {
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(projectAware);  // ... and shows the project-aware dialog
     // One item number per request of boundary.json; the water level is item 1.
-    std::smatch match;
-    ASSERT_TRUE(
-        std::regex_match(line, match, std::regex("chosen: (.*) items: (\\d+),(\\d+),(\\d+)\n")))
+    const std::string chosen = "chosen: " + kValid + " items: ";
+    ASSERT_EQ(line.rfind(chosen, 0), 0u) << line;
+    int items[3] = {};
+    char end = 0;
+    ASSERT_EQ(std::sscanf(line.c_str() + chosen.size(), "%d,%d,%d%c", &items[0], &items[1],
+                          &items[2], &end),
+              4)
         << line;
-    EXPECT_EQ(match[1].str(), kValid);
-    EXPECT_EQ(match[2].str(), "1");
+    EXPECT_EQ(end, '\n');
+    EXPECT_EQ(items[0], 1);
 
     AnswerNextDialog(false);
     EXPECT_EQ(Open(*host, DemoDialog::Selector), std::make_pair(1, std::string("cancelled\n")));
