@@ -45,8 +45,10 @@ std::shared_ptr<const SelectorTexts> TextsFor(vq::detail::PreparedTexts<Selector
         t.fileRequired = LoadText(IDS_A_VILK_FILE_REQUIRED);
         t.countMismatch = LoadText(IDS_THE_NUMBER_OF_PRESELECTED_ITEMS_IS);
     };
+    const std::shared_ptr<const SelectorTexts>& made = texts.Get(make);
+    if (static_cast<int>(made->requestHeaders.size()) >= requests) return made;
     // Requests added since the texts were made need headers of their own.
-    if (static_cast<int>(texts.Get(make)->requestHeaders.size()) < requests) texts.Reset();
+    texts.Reset();
     return texts.Get(make);
 }
 
