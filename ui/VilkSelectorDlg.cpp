@@ -8,6 +8,7 @@
 
 #include "core/ComponentResources.h"
 #include "core/VqRqVilkItem.h"
+#include "core/pexa/VilkOpenFile.h"
 #include "project/HelpBook.h"
 #include "project/ProjectHost.h"
 #include "selector/VqFileSelectorDlg.h"
@@ -220,13 +221,10 @@ void CVilkSelectorDlg::OnFillTimer(wxTimerEvent&) {
 }
 
 bool CVilkSelectorDlg::_CheckFile(const CString& path, CVilkFileRow& row) {
-    VilkHeader* header = nullptr;
-    pexaFile* file = nullptr;
-    if (vilkFileRead(path.GetString(), &header, &file) != 0 || !header) {
-        if (file) vilkFileClose(header, &file);
-        if (header) vilkHeaderDestroy(&header);
-        return false;
-    }
+    const CVilkOpenFile opened(path.GetString());
+    if (!opened.IsOpen()) return false;
+    VilkHeader* header = opened.Header();
+    pexaFile* file = opened.File();
     if (m_pSelector->m_bPlugin) vilkEnablePlugin(header, file);
     row.buffer = std::make_unique<CValidationMessageBuffer>();
     row.valid = m_pSelector->IsVilkFileValid(file, header, row.buffer.get()) &&
@@ -236,8 +234,6 @@ bool CVilkSelectorDlg::_CheckFile(const CString& path, CVilkFileRow& row) {
     if (row.valid)
         row.items = std::make_shared<const CVilkFileItems>(
             VqReadVilkFileItems(header, m_pSelector->GetRqVilkItemList()));
-    vilkFileClose(header, &file);
-    vilkHeaderDestroy(&header);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/pexa/VilkOpenFile.h"
 #include "core/pexa/pexa.h"
 #include "project/HulmSelectorDlg.h"
 
@@ -93,15 +94,9 @@ bool CDemoHost::Validate(const CString& path, CValidationMessageBuffer& buffer) 
         return selector.IsVilkFileValid(path, items, &buffer) != 0;
     }
     // What IsVilkFileValid(path, message) does, keeping the messages for the grid.
-    VilkHeader* header = nullptr;
-    pexaFile* file = nullptr;
-    const bool opened = vilkFileRead(path, &header, &file) == 0 && header;
-    if (opened) vilkEnablePlugin(header, file);
-    const bool valid = selector.IsVilkFileValid(opened ? file : nullptr, opened ? header : nullptr,
-                                                &buffer, nullptr) != 0;
-    if (file) vilkFileClose(header, &file);
-    if (header) vilkHeaderDestroy(&header);
-    return valid;
+    const CVilkOpenFile opened(path);
+    if (opened.IsOpen()) vilkEnablePlugin(opened.Header(), opened.File());
+    return selector.IsVilkFileValid(opened.File(), opened.Header(), &buffer, nullptr) != 0;
 }
 
 std::string CDemoHost::GetRequestName() const {
