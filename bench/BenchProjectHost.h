@@ -10,7 +10,7 @@
 
 #include "platform/Arrays.h"
 #include "platform/Window.h"
-#include "project/ProjectHost.h"
+#include "projecthost/ProjectHost.h"
 
 namespace bench {
 

@@ -47,7 +47,8 @@ if(VQ_BUILD_UI)
           INCLUDES DESTINATION ${VQ_INCLUDE_SUBDIR})
   install(EXPORT VqVilkSelectionUiTargets NAMESPACE VqVilkSelection::
           DESTINATION ${VQ_CMAKE_DIR})
-  install(DIRECTORY ${VQ_ROOT}/ui ${VQ_ROOT}/project DESTINATION ${VQ_INCLUDE_SUBDIR}
+  install(DIRECTORY ${VQ_ROOT}/ui ${VQ_ROOT}/project ${VQ_ROOT}/projecthost ${VQ_ROOT}/desktop
+          DESTINATION ${VQ_INCLUDE_SUBDIR}
           FILES_MATCHING PATTERN "*.h")
 endif()
 

@@ -4,12 +4,9 @@
 #include <sys/stat.h>
 #include <time.h>
 
-#include <algorithm>
-#include <numeric>
 #include <unordered_map>
 
-#include "project/NoCaseCollator.h"
-#include "project/ProjectPaths.h"
+#include "projecthost/ProjectPaths.h"
 
 namespace {
 
@@ -40,8 +37,8 @@ void CHulmFileList::SetFilter(const CString& filter, const CString& defaultExten
 
 int CHulmFileList::Fill(const CStringArray& paths, const CString& projectFolder,
                         const CString& initialFile, const ImageFor& imageFor) {
-    m_rows.clear();
-    m_rows.reserve(size_t(paths.GetSize()));
+    std::vector<CHulmFileRow> rows;
+    rows.reserve(size_t(paths.GetSize()));
     m_folder = VqMakeAbsolutePath(projectFolder);
     int exact = -1, similar = -1;
     // The "Path" text is worked out once per folder.
@@ -59,75 +56,34 @@ int CHulmFileList::Fill(const CStringArray& paths, const CString& projectFolder,
         const CString& absolute = normalized.IsEmpty() ? path : normalized;
         const std::string& text = absolute.str();
         const size_t slash = text.rfind('/');
-        row.texts[HULM_COLUMN_NAME] = CString(text.c_str() + slash + 1);
+        row.texts[VQ_COLUMN_NAME] = CString(text.c_str() + slash + 1);
         auto folder = relativeFolders.try_emplace(text.substr(0, slash + 1));
         if (folder.second) folder.first->second = VqGetRelativePathName(m_folder, absolute);
-        row.texts[HULM_COLUMN_PATH] = folder.first->second;
-        row.texts[HULM_COLUMN_MODIFIED] = ModificationText(status.st_mtime);
-        row.image = imageFor ? imageFor(row.texts[HULM_COLUMN_NAME]) : 0;
+        row.texts[VQ_COLUMN_PATH] = folder.first->second;
+        row.texts[VQ_COLUMN_MODIFIED] = ModificationText(status.st_mtime);
+        row.modified = status.st_mtime;
+        row.image = imageFor ? imageFor(row.texts[VQ_COLUMN_NAME]) : 0;
         row.param = i;
         if (path == initialFile) {
-            exact = int(m_rows.size());
+            exact = int(rows.size());
         } else if (path.CompareNoCase(initialFile.GetString()) == 0) {
-            similar = int(m_rows.size());
+            similar = int(rows.size());
         }
-        m_rows.push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
-    m_filterText.Empty();
-    _UpdateVisible();
+    m_rows.SetFilterText(CString());
+    m_rows.Assign(std::move(rows));
     return exact >= 0 ? exact : similar;
 }
 
 CString CHulmFileList::GetRowPath(int row) const {
     if (row < 0 || row >= GetCount()) return VqGetRowPathName(m_folder, CString(), CString());
     const CHulmFileRow& r = GetRow(row);
-    return VqGetRowPathName(m_folder, r.texts[HULM_COLUMN_PATH], r.texts[HULM_COLUMN_NAME]);
+    return VqGetRowPathName(m_folder, r.texts[VQ_COLUMN_PATH], r.texts[VQ_COLUMN_NAME]);
 }
 
 int CHulmFileList::FindPath(const CString& path) const {
-    int similar = -1;
-    for (int row = 0; row < GetCount(); ++row) {
-        const CString candidate = GetRowPath(row);
-        if (candidate == path) return row;
-        if (similar < 0 && candidate.CompareNoCase(path.GetString()) == 0) similar = row;
-    }
-    return similar;
-}
-
-void CHulmFileList::Sort(int column, bool ascending) {
-    if (column < 0 || column >= HULM_COLUMN_COUNT) return;
-    const CNoCaseCollator collator;
-    std::vector<std::wstring> keys(m_rows.size());
-    for (size_t i = 0; i < m_rows.size(); ++i) keys[i] = collator.SortKey(m_rows[i].texts[column]);
-    // The present order reversed, then a stable sort: equal texts end in reverse order.
-    std::vector<size_t> order(m_rows.size());
-    std::iota(order.rbegin(), order.rend(), size_t(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
-    if (!ascending) std::reverse(order.begin(), order.end());
-    std::vector<CHulmFileRow> sorted;
-    sorted.reserve(m_rows.size());
-    for (size_t index : order) sorted.push_back(std::move(m_rows[index]));
-    m_rows = std::move(sorted);
-    _UpdateVisible();
-}
-
-void CHulmFileList::SetFilterText(const CString& text) {
-    m_filterText = text;
-    _UpdateVisible();
-}
-
-void CHulmFileList::_UpdateVisible() {
-    m_visible.clear();
-    const std::wstring wanted = VqFoldCase(m_filterText);
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        CHulmFileRow& row = m_rows[i];
-        if (!wanted.empty()) {
-            if (row.filterKey.empty())
-                row.filterKey = VqFoldCase(row.texts[HULM_COLUMN_NAME]) + L'\n' +
-                                VqFoldCase(row.texts[HULM_COLUMN_PATH]);
-            if (row.filterKey.find(wanted) == std::wstring::npos) continue;
-        }
-        m_visible.push_back(int(i));
-    }
+    return m_rows.FindPath(path, [this](const CHulmFileRow& row) {
+        return VqGetRowPathName(m_folder, row.texts[VQ_COLUMN_PATH], row.texts[VQ_COLUMN_NAME]);
+    });
 }

@@ -8,17 +8,12 @@
 
 #include "platform/Arrays.h"
 #include "platform/CString.h"
-#include "project/FileFilter.h"
-
-/// Columns of the file list.
-enum { HULM_COLUMN_NAME, HULM_COLUMN_PATH, HULM_COLUMN_MODIFIED, HULM_COLUMN_COUNT };
+#include "project/ProjectFileRows.h"
+#include "projecthost/FileFilter.h"
 
 /// One listed project file.
-struct CHulmFileRow {
-    CString texts[HULM_COLUMN_COUNT];  ///< name, folder relative to the project, modification time
-    int image = 0;                     ///< image-list index of the file-type icon
-    int param = 0;                     ///< index of the file in the host's list
-    std::wstring filterKey;            ///< name and folder in lower case, made on first filtering
+struct CHulmFileRow : CProjectFileRow {
+    int param = 0;  ///< index of the file in the host's list
 };
 
 /// The rows of the project file dialog in display order, and which of them the filter text
@@ -45,8 +40,8 @@ public:
     int Fill(const CStringArray& paths, const CString& projectFolder, const CString& initialFile,
              const ImageFor& imageFor);
 
-    int GetCount() const { return int(m_visible.size()); }
-    const CHulmFileRow& GetRow(int row) const { return m_rows[size_t(m_visible[size_t(row)])]; }
+    int GetCount() const { return m_rows.GetCount(); }
+    const CHulmFileRow& GetRow(int row) const { return m_rows.GetRow(row); }
     /// The project folder the rows are relative to (absolute, lexically normal).
     const CString& GetProjectFolder() const { return m_folder; }
     /// The full path of a row: its "Path" text resolved against the project folder, then its
@@ -56,23 +51,20 @@ public:
     /// else the first one equal ignoring ASCII case, else -1.
     int FindPath(const CString& path) const;
 
-    /// Orders all rows by the text of `column`, ignoring case, in the user's collation. Ascending
-    /// puts rows with equal texts in the reverse of their present order; descending is exactly
-    /// the reverse of the ascending result (equal texts keep their present order).
-    void Sort(int column, bool ascending);
+    /// Orders all rows by the text of `column`, ignoring case, in the user's collation ("Modified"
+    /// by the time itself). Ascending puts rows with equal texts in the reverse of their present
+    /// order; descending is exactly the reverse of the ascending result (equal texts keep their
+    /// present order).
+    void Sort(int column, bool ascending) { m_rows.Sort(column, !ascending, VqSortRule::Collated); }
 
     /// Lets only rows through whose name or "Path" text contains `text`, ignoring case; an empty
     /// text lets every row through.
-    void SetFilterText(const CString& text);
-    const CString& GetFilterText() const { return m_filterText; }
+    void SetFilterText(const CString& text) { m_rows.SetFilterText(text); }
+    const CString& GetFilterText() const { return m_rows.GetFilterText(); }
 
 private:
-    void _UpdateVisible();
-
     CVqFileFilter m_filter{CString(), CString()};
     CallBack m_callBack = nullptr;
     CString m_folder;
-    CString m_filterText;
-    std::vector<CHulmFileRow> m_rows;
-    std::vector<int> m_visible;
+    CProjectFileRows<CHulmFileRow> m_rows;
 };

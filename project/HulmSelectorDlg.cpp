@@ -7,18 +7,22 @@
 #include <wx/settings.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "core/ComponentResources.h"
-#include "project/FileTypeIcon.h"
-#include "project/HelpBook.h"
-#include "project/HulmFileListCtrl.h"
-#include "project/ProjectHost.h"
+#include "desktop/FileTypeIcon.h"
+#include "desktop/HelpBook.h"
+#include "libs/quarb/QuarbRegistry.h"
+#include "project/ProjectDialogParts.h"
+#include "projecthost/FileFilter.h"
+#include "projecthost/ProjectHost.h"
 #include "ui/SizeGrip.h"
 #include "ui/UiResources.h"
+#include "ui/WxText.h"
 
 wxIMPLEMENT_CLASS(CHulmSelectorDlg, wxDialog);
 
@@ -39,30 +43,14 @@ CString FromWxPath(const wxString& path) {
     return CString(static_cast<const char*>(path.fn_str()));
 }
 
-/// The file dialog's wildcard from a filter "description|pattern|…||": the closing empty fields
-/// go, and an unpaired last description is dropped; "*" when nothing is left.
-wxString Wildcard(const CString& filter) {
-    std::vector<wxString> fields;
-    const wxString text = VqToWxText(filter);
-    size_t start = 0;
-    for (;;) {
-        const size_t bar = text.find('|', start);
-        fields.push_back(text.substr(start, bar == wxString::npos ? wxString::npos : bar - start));
-        if (bar == wxString::npos) break;
-        start = bar + 1;
-    }
-    while (!fields.empty() && fields.back().empty()) fields.pop_back();
-    if (fields.size() % 2) fields.pop_back();
-    wxString wildcard;
-    for (const wxString& field : fields) wildcard += (wildcard.empty() ? "" : "|") + field;
-    return wildcard.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : wildcard;
-}
+/// Where the dialog keeps its size, apart from the selector's.
+constexpr char kSizeSection[] = "VqVilkSelection File Selection";
 
 }  // namespace
 
 CHulmSelectorDlg::CHulmSelectorDlg(const char* defaultExtension, const char* fileName,
                                    const char* filter, wxWindow* parent)
-    : m_parent(parent),
+    : m_owner(parent),
       m_strDefExt(defaultExtension),
       m_strInitialFileName(fileName),
       m_strFilter(filter) {}
@@ -87,7 +75,6 @@ INT_PTR CHulmSelectorDlg::DoModal() {
         if (GetHandle()) {
             // Run again: the list shows the project as it is now.
             m_filterBox->ChangeValue(wxString());
-            m_fileList->DeleteAllColumns();
             m_rows = CHulmFileList();
             _StartRun();
         } else if (!Create()) {
@@ -95,26 +82,28 @@ INT_PTR CHulmSelectorDlg::DoModal() {
         }
         return ShowModal() == wxID_OK ? IDOK : IDCANCEL;
     }
-    return _RunFileDialog(m_parent) == wxID_OK ? IDOK : IDCANCEL;
+    return _RunFileDialog(m_owner) == wxID_OK ? IDOK : IDCANCEL;
 }
 
 bool CHulmSelectorDlg::Create() {
     if (GetHandle()) return false;
     CVqComponentResourceScope scope;
-    if (!VqUiLoadDialog(this, m_parent, IDD)) return false;
-    m_fileList = dynamic_cast<CHulmFileListCtrl*>(FindWindow(IDC_FILE_LIST));
-    m_filterBox = dynamic_cast<wxSearchCtrl*>(FindWindow(IDC_FILTER));
+    if (!VqUiLoadDialog(this, m_owner, IDD)) return false;
+    m_fileList = XRCCTRL(*this, "1024", CProjectFileListCtrl);
+    m_filterBox = XRCCTRL(*this, "1026", wxSearchCtrl);
     if (!m_fileList || !m_filterBox) return false;
 
     Bind(wxEVT_BUTTON, &CHulmSelectorDlg::OnOkButton, this, wxID_OK);
+    // Cancel, Escape and the close box come as wxID_CANCEL: every way out keeps the size.
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { _EndDialog(wxID_CANCEL); }, wxID_CANCEL);
     Bind(wxEVT_BUTTON, &CHulmSelectorDlg::OnExternalFile, this, IDC_EXTERNAL_FILE);
     Bind(wxEVT_BUTTON, &CHulmSelectorDlg::OnHelp, this, IDC_HELP_BUTTON);
     Bind(wxEVT_HELP, &CHulmSelectorDlg::OnHelpKey, this);
     Bind(wxEVT_UPDATE_UI, &CHulmSelectorDlg::OnUpdateOk, this, wxID_OK);
-    m_fileList->Bind(wxEVT_LIST_ITEM_SELECTED, &CHulmSelectorDlg::OnItemSelected, this);
-    m_fileList->Bind(wxEVT_LIST_ITEM_DESELECTED, &CHulmSelectorDlg::OnItemDeselected, this);
-    m_fileList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CHulmSelectorDlg::OnItemActivated, this);
-    m_fileList->Bind(wxEVT_LIST_COL_CLICK, &CHulmSelectorDlg::OnColumnClick, this);
+    m_fileList->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &CHulmSelectorDlg::OnSelectionChanged, this);
+    m_fileList->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &CHulmSelectorDlg::OnItemActivated, this);
+    m_fileList->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &CHulmSelectorDlg::OnColumnClick, this);
     m_filterBox->Bind(wxEVT_TEXT, &CHulmSelectorDlg::OnFilterText, this);
     Bind(wxEVT_CHAR_HOOK, &CHulmSelectorDlg::OnCharHook, this);
     Bind(wxEVT_SIZE, &CHulmSelectorDlg::OnSize, this);
@@ -137,7 +126,7 @@ BOOL CHulmSelectorDlg::OnInitDialog() {
     for (const int id :
          {int(IDC_EXTERNAL_FILE), int(IDC_HELP_BUTTON), int(wxID_OK), int(wxID_CANCEL)})
         if (wxWindow* button = FindWindow(id)) m_anchored.push_back({button, button->GetRect()});
-    m_separator = FindWindow("separator");
+    m_separator = XRCCTRL(*this, "separator", wxWindow);
     if (m_separator) m_separatorRect = m_separator->GetRect();
     m_filterRect = m_filterBox->GetRect();
     m_initialListRect = list;
@@ -150,10 +139,9 @@ BOOL CHulmSelectorDlg::OnInitDialog() {
     m_gripTracker = std::make_unique<CSizeGripTracker>(
         this, [this](const wxPoint& point) { return _IsInGrip(point); });
 
-    auto* images = new wxImageList(16, 16, false, 6);
-    m_fileList->AssignImageList(images, wxIMAGE_LIST_SMALL);
-    m_fileTypeImages = std::make_unique<CFileTypeImages>(*images);
-    m_fileList->SetRows(&m_rows);
+    m_fileTypeImages = std::make_unique<CFileTypeImages>(m_imageList);
+    // The size the user gave the dialog last time, before the columns take their widths from it.
+    RestoreSize();
     _StartRun();
     return FALSE;
 }
@@ -169,12 +157,10 @@ void CHulmSelectorDlg::_StartRun() {
 
 void CHulmSelectorDlg::_AddFile() {
     const int width = m_fileList->GetSize().x;
-    m_fileList->InsertColumn(HULM_COLUMN_NAME, DialogText("@Name", "Name"), wxLIST_FORMAT_LEFT,
-                             2 * width / 9 - 1);
-    m_fileList->InsertColumn(HULM_COLUMN_PATH, DialogText("@Path", "Path"), wxLIST_FORMAT_LEFT,
-                             5 * width / 9 - 2);
-    m_fileList->InsertColumn(HULM_COLUMN_MODIFIED, DialogText("@Modified", "Modified"),
-                             wxLIST_FORMAT_LEFT, 2 * width / 9 - 1);
+    wxString titles[VQ_COLUMN_COUNT];
+    VqFileListTitles(IDD, titles);
+    m_fileList->Init(titles, {2 * width / 9 - 1, 5 * width / 9 - 2, 2 * width / 9 - 1}, this,
+                     &m_imageList);
 
     CStringArray files;
     if (!VqGetProjectFileList(files)) return;
@@ -193,38 +179,29 @@ void CHulmSelectorDlg::_AddFile() {
 void CHulmSelectorDlg::_TakeRow(int row) {
     m_nCurItem = row;
     m_strPathName = m_rows.GetRowPath(row);
-    m_strFileName = row >= 0 && row < m_rows.GetCount() ? m_rows.GetRow(row).texts[HULM_COLUMN_NAME]
-                                                        : CString();
+    m_strFileName =
+        row >= 0 && row < m_rows.GetCount() ? m_rows.GetRow(row).texts[VQ_COLUMN_NAME] : CString();
 }
 
 void CHulmSelectorDlg::_SelectCurrentRow(bool focus) {
-    m_updatingSelection = true;
-    m_fileList->SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    if (m_nCurItem >= 0 && m_nCurItem < m_rows.GetCount()) {
-        const long state = wxLIST_STATE_SELECTED | (focus ? wxLIST_STATE_FOCUSED : 0);
-        m_fileList->SetItemState(m_nCurItem, state, state);
-        m_fileList->KeepRowVisible(m_nCurItem);
-    }
-    m_updatingSelection = false;
+    m_fileList->SelectRow(m_nCurItem, focus);
+}
+
+wxString CHulmSelectorDlg::GetFileRowTip(int row) const {
+    return VqToWxText(m_rows.GetRowPath(row));
 }
 
 int CHulmSelectorDlg::_FindCurItemofFileList() const {
     return m_rows.FindPath(m_strPathName);
 }
 
-void CHulmSelectorDlg::OnItemSelected(wxListEvent& event) {
-    if (m_updatingSelection) return;
-    _TakeRow(int(event.GetIndex()));
-}
-
-void CHulmSelectorDlg::OnItemDeselected(wxListEvent&) {
+void CHulmSelectorDlg::OnSelectionChanged(wxDataViewEvent&) {
     // A click beside the rows leaves no row chosen (the folder alone as the path, as a row
-    // without name gives it); a move to another row is followed by its selection.
-    if (m_updatingSelection || m_fileList->GetSelectedItemCount() > 0) return;
-    _TakeRow(-1);
+    // without name gives it).
+    _TakeRow(m_fileList->GetSelectedRow());
 }
 
-void CHulmSelectorDlg::OnItemActivated(wxListEvent&) {
+void CHulmSelectorDlg::OnItemActivated(wxDataViewEvent&) {
     OnOK();
 }
 
@@ -233,17 +210,17 @@ void CHulmSelectorDlg::OnOkButton(wxCommandEvent&) {
 }
 
 void CHulmSelectorDlg::OnOK() {
-    const int row = int(m_fileList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
+    const int row = m_fileList->GetSelectedRow();
     if (row < 0) return;  // OK is disabled then; Enter must not return the bare folder
     _TakeRow(row);
     _EndDialog(wxID_OK);
 }
 
 void CHulmSelectorDlg::OnUpdateOk(wxUpdateUIEvent& event) {
-    event.Enable(m_fileList && m_fileList->GetSelectedItemCount() > 0);
+    event.Enable(m_fileList && m_fileList->GetSelectedRow() >= 0);
 }
 
-void CHulmSelectorDlg::OnColumnClick(wxListEvent& event) {
+void CHulmSelectorDlg::OnColumnClick(wxDataViewEvent& event) {
     g_sortDescending = !g_sortDescending;
     m_rows.Sort(event.GetColumn(), !g_sortDescending);
     m_fileList->RefreshRows();
@@ -254,7 +231,7 @@ void CHulmSelectorDlg::OnColumnClick(wxListEvent& event) {
 }
 
 void CHulmSelectorDlg::OnFilterText(wxCommandEvent&) {
-    m_rows.SetFilterText(FromWxPath(m_filterBox->GetValue()));
+    m_rows.SetFilterText(CString(static_cast<const char*>(m_filterBox->GetValue().utf8_str())));
     m_fileList->RefreshRows();
     m_nCurItem = _FindCurItemofFileList();
     _SelectCurrentRow(false);
@@ -266,20 +243,11 @@ void CHulmSelectorDlg::OnCharHook(wxKeyEvent& event) {
         OnHelp(help);
         return;
     }
-    wxWindow* focus = FindFocus();
-    const bool inFilter = focus && (focus == m_filterBox || m_filterBox->IsDescendant(focus));
-    if (inFilter && event.GetKeyCode() == WXK_ESCAPE && !m_filterBox->GetValue().empty()) {
-        m_filterBox->Clear();  // Escape empties the box first; in an empty box it cancels
-        return;
-    }
-    if (inFilter && event.GetKeyCode() == WXK_DOWN && m_rows.GetCount() > 0) {
-        m_fileList->SetFocus();
-        if (m_fileList->GetSelectedItemCount() == 0) {
+    if (VqHandleFilterBoxKey(event, m_filterBox, m_fileList, [this] {
             _TakeRow(0);
             _SelectCurrentRow(true);
-        }
+        }))
         return;
-    }
     event.Skip();
 }
 
@@ -288,14 +256,7 @@ void CHulmSelectorDlg::OnExternalFile(wxCommandEvent&) {
     // The dialog stays in view under the file dialog: hiding a modal dialog would end it.
     if (_RunFileDialog(this) != wxID_OK) return;
     _EndDialog(wxID_OK);
-    if (VqIsFileIncludedInProject(m_strPathName.GetString())) return;
-    const wxString question = wxString::Format(DialogText("@AddToProject",
-                                                          "File selected: %s\nThis file is not "
-                                                          "included in the project. Do you want to "
-                                                          "add it?"),
-                                               VqToWxText(m_strPathName));
-    if (wxMessageBox(question, GetTitle(), wxYES_NO | wxICON_QUESTION, m_parent) == wxYES)
-        AddFileToProject(m_strPathName.GetString());
+    VqOfferToAddToProject(m_owner, IDD, GetTitle(), m_strPathName);
 }
 
 int CHulmSelectorDlg::_RunFileDialog(wxWindow* parent) {
@@ -306,7 +267,8 @@ int CHulmSelectorDlg::_RunFileDialog(wxWindow* parent) {
         name = m_strInitialFileName.Mid(slash + 1);
     }
     wxFileDialog dialog(parent, wxFileSelectorPromptStr, VqToWxText(folder), VqToWxText(name),
-                        Wildcard(m_strFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                        VqToWxText(VqFilterWildcard(m_strFilter)),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     const int result = dialog.ShowModal();
     if (result == wxID_OK) {
         // GTK's chooser reports the full path once the user accepted a file in it; a dialog
@@ -320,6 +282,7 @@ int CHulmSelectorDlg::_RunFileDialog(wxWindow* parent) {
 }
 
 void CHulmSelectorDlg::_EndDialog(int code) {
+    SaveSize();
     if (IsModal()) {
         EndModal(code);
     } else {
@@ -346,6 +309,7 @@ void CHulmSelectorDlg::OnSize(wxSizeEvent& event) {
     // widths of the opening stay until the user resizes.
     if (client == m_lastClientSize) return;
     m_lastClientSize = client;
+    m_resized = true;
     const int dx = client.x - m_initialClientSize.x, dy = client.y - m_initialClientSize.y;
 
     // The list widens and lengthens; below the height of the other controls it collapses.
@@ -354,7 +318,7 @@ void CHulmSelectorDlg::OnSize(wxSizeEvent& event) {
     const int listTop = client.y >= m_nNonListHeight ? m_nInitialListTop : listBottom;
     m_fileList->SetSize(m_initialListRect.x, listTop, listWidth, std::max(0, listBottom - listTop));
     const int third = m_fileList->GetSize().x / 3;
-    _SetColumnWidths(third - 1, third - 2, third - 1);
+    m_fileList->SetColumnWidths({third - 1, third - 2, third - 1});
 
     m_filterBox->SetSize(m_filterRect.x, m_filterRect.y, std::max(0, m_filterRect.width + dx),
                          m_filterRect.height);
@@ -365,10 +329,21 @@ void CHulmSelectorDlg::OnSize(wxSizeEvent& event) {
     Refresh();
 }
 
-void CHulmSelectorDlg::_SetColumnWidths(int first, int second, int third) {
-    m_fileList->SetColumnWidth(HULM_COLUMN_NAME, first);
-    m_fileList->SetColumnWidth(HULM_COLUMN_PATH, second);
-    m_fileList->SetColumnWidth(HULM_COLUMN_MODIFIED, third);
+void CHulmSelectorDlg::RestoreSize() {
+    DWORD cx = 0, cy = 0;
+    CQuarbRegistry::ReadProfile(QUARB_AREA_VQ, kSizeSection, "CX", cx);
+    CQuarbRegistry::ReadProfile(QUARB_AREA_VQ, kSizeSection, "CY", cy);
+    if (cx && cy) SetSize(int(cx), int(cy));
+}
+
+void CHulmSelectorDlg::SaveSize() {
+    // Like the selector's dialog: only a dialog whose size changed writes it, so a size kept in
+    // the settings stays until a dialog of this kind is resized again.
+    if (!m_resized || !GetHandle()) return;
+    const wxSize size = GetSize();
+    CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, kSizeSection, "CX", DWORD(size.x));
+    CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, kSizeSection, "CY", DWORD(size.y));
+    m_resized = false;
 }
 
 wxRect CHulmSelectorDlg::_GripRect() const {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <wx/button.h>
+#include <wx/dataview.h>
 #include <wx/dialog.h>
 #include <wx/imaglist.h>
-#include <wx/listctrl.h>
 #include <wx/srchctrl.h>
 
 #include <memory>
@@ -16,14 +16,15 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 #include "project/HulmFileList.h"
+#include "project/ProjectFileListCtrl.h"
 
-class CHulmFileListCtrl;
 class CSizeGripTracker;
 class CFileTypeImages;
 
 /// The project file selection dialog. The host constructs it, optionally sets a callback and a
-/// label, runs DoModal and reads GetPathName, GetFileName and GetFileExt.
-class CHulmSelectorDlg : public wxDialog {
+/// label, runs DoModal and reads GetPathName, GetFileName and GetFileExt. The dialog remembers
+/// its size (settings section "VqVilkSelection File Selection", entries "CX" and "CY").
+class CHulmSelectorDlg : public wxDialog, private CProjectFileListSource {
 public:
     /// Template id and the ids of its controls; IDC_FILTER is the filter box above the list.
     enum {
@@ -64,7 +65,7 @@ public:
     bool Create();
 
     /// The controls, for hosts that decorate the dialog and for tests; null before Create.
-    CHulmFileListCtrl* GetFileList() const { return m_fileList; }
+    CProjectFileListCtrl* GetFileList() const { return m_fileList; }
     wxSearchCtrl* GetFilterBox() const { return m_filterBox; }
     /// The rows behind the list.
     const CHulmFileList& GetRows() const { return m_rows; }
@@ -79,11 +80,15 @@ protected:
     virtual void OnOK();
 
 private:
+    // CProjectFileListSource
+    int GetFileRowCount() const override { return m_rows.GetCount(); }
+    const CProjectFileRow& GetFileRow(int row) const override { return m_rows.GetRow(row); }
+    wxString GetFileRowTip(int row) const override;
+
     void OnOkButton(wxCommandEvent& event);
-    void OnItemSelected(wxListEvent& event);
-    void OnItemDeselected(wxListEvent& event);
-    void OnItemActivated(wxListEvent& event);
-    void OnColumnClick(wxListEvent& event);
+    void OnSelectionChanged(wxDataViewEvent& event);
+    void OnItemActivated(wxDataViewEvent& event);
+    void OnColumnClick(wxDataViewEvent& event);
     void OnExternalFile(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnHelpKey(wxHelpEvent& event);
@@ -95,7 +100,6 @@ private:
 
     void _StartRun();
     void _AddFile();
-    void _SetColumnWidths(int first, int second, int third);
     void _TakeRow(int row);
     void _SelectCurrentRow(bool focus);
     int _FindCurItemofFileList() const;
@@ -104,11 +108,14 @@ private:
     wxRect _GripRect() const;
     bool _IsInGrip(const wxPoint& point) const;
 
-    wxWindow* m_parent;
-    std::unique_ptr<wxImageList> m_imageList;
+    void RestoreSize();
+    void SaveSize();
+
+    wxWindow* m_owner;  ///< the parent given by the host
+    wxImageList m_imageList{16, 16, false, 6};
     std::unique_ptr<CFileTypeImages> m_fileTypeImages;
     std::unique_ptr<CSizeGripTracker> m_gripTracker;
-    CHulmFileListCtrl* m_fileList = nullptr;
+    CProjectFileListCtrl* m_fileList = nullptr;
     wxSearchCtrl* m_filterBox = nullptr;
     CHulmFileList m_rows;
     CString m_strDefExt;
@@ -123,7 +130,7 @@ private:
     int m_nInitialListTop = 0;
     wxSize m_lastClientSize;
     int m_nCurItem = -1;
-    bool m_updatingSelection = false;  ///< selection changed by the dialog itself, not the user
+    bool m_resized = false;  ///< the size changed since the dialog opened
 
     // Places at opening of the controls that follow the frame.
     wxSize m_initialClientSize;

@@ -183,3 +183,14 @@ int CVqFileSelectorDlg::OnValidate(const CString&, VilkHeader*, pexaFile*,
                                    CValidationMessageBuffer*) {
     return 1;
 }
+
+int CVqFileSelectorDlg::IsListedFileValid(const CString& path, pexaFile* file, VilkHeader* header,
+                                          CValidationMessageBuffer* buffer) {
+    return IsVilkFileValid(file, header, buffer) && OnValidate(path, header, file, buffer);
+}
+
+int CVqFileSelectorDlg::IsChoiceValid(const CString& path, pexaFile* file, VilkHeader* header,
+                                      CString& message, CUIntArray* selected) {
+    return IsVilkFileValid(file, header, message, selected) &&
+           OnValidate(path, header, file, nullptr);
+}

@@ -147,6 +147,20 @@ public:
     /// The same, its messages as text.
     int IsVilkFileValid(const CString& path, CUIntArray& selected, CString& message);
 
+    // ---- for the component's dialogs ----
+    /// The item requests, in the order they were added (CVqRqVilkItem*).
+    CObList* GetRqVilkItemList() { return &m_RqVilkItemList; }
+    /// Whether files are opened with their plug-ins.
+    int IsPluginEnabled() const { return m_bPlugin; }
+    /// How a project dialog judges a listed file: the summary check of the open file into
+    /// `buffer`, then, when it passed, the host's own check (OnValidate). 1 = valid.
+    int IsListedFileValid(const CString& path, pexaFile* file, VilkHeader* header,
+                          CValidationMessageBuffer* buffer);
+    /// How a project dialog judges a choice of items for an open file: the check with `selected`
+    /// (its messages as text into `message`), then, when it passed, the host's own check.
+    int IsChoiceValid(const CString& path, pexaFile* file, VilkHeader* header, CString& message,
+                      CUIntArray* selected);
+
 protected:
     /// Hook for derived selectors, called after the built-in validation passed; 1 = accept.
     virtual int OnValidate(const CString& fileName, VilkHeader* header, pexaFile* file,
@@ -167,7 +181,6 @@ protected:
     int GetFileName(CString& fileName);
 
 private:
-    CObList* GetRqVilkItemList() { return &m_RqVilkItemList; }
     void _Init(int plugin);
     /// Tests dynamic item `number` against `request`; a missing item is reported.
     int _IsSelectedItemValid(CVqRqVilkItem* request, VilkHeader* header, UINT number,
@@ -197,7 +210,6 @@ private:
     vq::detail::PreparedTexts<vq::detail::SelectorTexts> m_Texts;
 
     // The dialogs and pages read the request list and keep the open file.
-    friend class CVilkSelectorDlg;
     friend class CSelectorSheet;
     friend class CSelectItemPage;
     friend class CInfoPage;

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "project/ProjectHost.h"
+#include "projecthost/ProjectHost.h"
 
 namespace fs = std::filesystem;
 

@@ -17,7 +17,7 @@
 #include "platform/Window.h"
 #include "project/HulmFileListCtrl.h"
 #include "project/HulmSelectorDlg.h"
-#include "project/ProjectHost.h"
+#include "projecthost/ProjectHost.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         const double fillSeconds = bench::BestSeconds(repeats, [&listed] {
             CHulmSelectorDlg dialog("vilk", nullptr, "VILK files (*.vilk)|*.vilk|Text|*.txt||");
             dialog.Create();
-            listed = dialog.GetFileList()->GetItemCount();
+            listed = dialog.GetFileList()->GetRowCount();
             dialog.Destroy();
         });
         // What the user waits for after opening: a header click (sorting all rows by name) and a
@@ -73,9 +73,9 @@ int main(int argc, char** argv) {
         CHulmSelectorDlg dialog("vilk", nullptr, "VILK files (*.vilk)|*.vilk|Text|*.txt||");
         dialog.Create();
         const double sortSeconds = bench::BestSeconds(repeats, [&dialog] {
-            wxListEvent click(wxEVT_LIST_COL_CLICK, dialog.GetFileList()->GetId());
-            click.m_col = 0;
-            dialog.GetFileList()->GetEventHandler()->ProcessEvent(click);
+            CProjectFileListCtrl* list = dialog.GetFileList();
+            wxDataViewEvent click(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, list, list->GetColumn(0));
+            list->GetEventHandler()->ProcessEvent(click);
         });
         const double filterSeconds = bench::BestSeconds(repeats, [&dialog] {
             dialog.GetFilterBox()->SetValue("7");

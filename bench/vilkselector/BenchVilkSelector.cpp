@@ -15,9 +15,9 @@
 
 #include "bench/BenchProjectHost.h"
 #include "bench/BenchSupport.h"
+#include "project/VilkSelectorDlg.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "tools/vilk-select/RequestFile.h"
-#include "ui/VilkSelectorDlg.h"
 
 namespace {
 

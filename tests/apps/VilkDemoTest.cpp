@@ -16,10 +16,10 @@
 #include "apps/vilk-demo/ShownDialog.h"
 #include "apps/vilk-demo/ValidationReportFrame.h"
 #include "project/HulmSelectorDlg.h"
-#include "project/ProjectHost.h"
+#include "project/VilkSelectorDlg.h"
+#include "projecthost/ProjectHost.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
-#include "ui/VilkSelectorDlg.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <wx/html/helpdlg.h>
 
 #include "core/ComponentResources.h"
-#include "project/FileTypeIcon.h"
-#include "project/HelpBook.h"
+#include "desktop/FileTypeIcon.h"
+#include "desktop/HelpBook.h"
 #include "tests/ui/UiTestSupport.h"
 
 namespace {

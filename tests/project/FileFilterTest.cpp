@@ -2,7 +2,7 @@
 // surprising cases.
 #include <gtest/gtest.h>
 
-#include "project/FileFilter.h"
+#include "projecthost/FileFilter.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "core/ComponentResources.h"
-#include "project/HulmFileListCtrl.h"
 #include "project/HulmSelectorDlg.h"
 #include "tests/project/TestProject.h"
 #include "tests/ui/ModalTesting.h"
@@ -29,6 +28,7 @@ protected:
         VqDialogHook::isShown = [](wxDialog* d) { return dynamic_cast<CHulmSelectorDlg*>(d); };
         setenv("TZ", "UTC", 1);
         tzset();
+        vqtest::UseTempConfigHome();
     }
 
     static std::vector<std::string> Column(CHulmSelectorDlg& dlg, int column = 0) {
@@ -40,7 +40,7 @@ protected:
         return ++g_headerClicks % 2 == 1;
     }
     static void Click(CHulmSelectorDlg& dlg, int id) { vqtest::ClickId(&dlg, id); }
-    static void MouseOnRow(CHulmSelectorDlg& dlg, long row, int clicks) {
+    static void MouseOnRow(CHulmSelectorDlg& dlg, int row, int clicks) {
         vqtest::ClickListRow(dlg.GetFileList(), row, clicks);
     }
     static bool OkEnabled(CHulmSelectorDlg& dlg) {
@@ -71,14 +71,14 @@ TEST_F(HulmSelectorDlgTest, ListsTheAdmittedFilesInTheHostsOrder) {
     EXPECT_EQ(dlg.GetRows().GetRow(5).param, 8);  // the index in the host's list
     // The initial file, given with other case, is preselected.
     EXPECT_EQ(dlg.GetCurrentRow(), 5);
-    EXPECT_EQ(dlg.GetFileList()->GetItemState(5, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+    EXPECT_EQ(dlg.GetFileList()->GetSelectedRow(), 5);
     EXPECT_TRUE(OkEnabled(dlg));
     EXPECT_EQ(dlg.GetPathName(), chosen);
     EXPECT_EQ(dlg.GetFileExt(), "VILK");
     // Every row of one type shares one 16 x 16 icon of the theme.
-    const wxImageList* images = dlg.GetFileList()->GetImageList(wxIMAGE_LIST_SMALL);
-    ASSERT_EQ(images->GetImageCount(), 1);
-    EXPECT_EQ(images->GetBitmap(0).GetSize(), wxSize(16, 16));
+    for (int row = 0; row < dlg.GetRows().GetCount(); ++row)
+        EXPECT_EQ(dlg.GetRows().GetRow(row).image, 0);
+    EXPECT_EQ(dlg.GetFileList()->GetRowBitmap(0).GetSize(), wxSize(16, 16));
     dlg.Destroy();
 }
 
@@ -149,8 +149,8 @@ TEST_F(HulmSelectorDlgTest, SortingTwiceAndAcrossColumnsKeepsTheChosenFile) {
     EXPECT_EQ(Column(dlg), ClickHeader(dlg, 0) ? up : down);  // case does not count
     EXPECT_EQ(Column(dlg), ClickHeader(dlg, 0) ? up : down);
     // After every sort the chosen file is selected again, wherever it went.
-    EXPECT_EQ(dlg.GetFileList()->GetItemText(dlg.GetCurrentRow()), "b.vilk");
-    EXPECT_EQ(dlg.GetFileList()->GetSelectedItemCount(), 1);
+    EXPECT_EQ(dlg.GetFileList()->GetRowText(dlg.GetCurrentRow(), 0), "b.vilk");
+    EXPECT_EQ(dlg.GetFileList()->GetSelectedRow(), dlg.GetCurrentRow());
     EXPECT_EQ(dlg.GetPathName(), project.Folder() + "/b.vilk");
     // "Path" right after "Name": ascending puts equal texts in reverse present order, descending
     // is its exact reverse; both keep "./" rows in name order here, after a name sort the other
@@ -159,9 +159,10 @@ TEST_F(HulmSelectorDlgTest, SortingTwiceAndAcrossColumnsKeepsTheChosenFile) {
               ClickHeader(dlg, 1)
                   ? (std::vector<std::string>{"a.vilk", "b.vilk", "e.vilk", "C.vilk"})
                   : (std::vector<std::string>{"C.vilk", "a.vilk", "b.vilk", "e.vilk"}));
-    // "Modified" sorts by its text, day first: 02/01/2020 before 15/12/2019.
-    EXPECT_EQ(Column(dlg, 2)[ClickHeader(dlg, 2) ? 0 : 3], "02/01/2020 00:00");
-    EXPECT_EQ(dlg.GetFileList()->GetItemText(dlg.GetCurrentRow()), "b.vilk");
+    // "Modified" sorts by the time itself, across years: 15/12/2019 before 02/01/2020.
+    const bool ascending = ClickHeader(dlg, 2);
+    EXPECT_EQ(Column(dlg, 2)[ascending ? 3 : 0], "02/01/2020 00:00");
+    EXPECT_EQ(dlg.GetFileList()->GetRowText(dlg.GetCurrentRow(), 0), "b.vilk");
     dlg.Destroy();
 }
 
@@ -174,10 +175,8 @@ TEST_F(HulmSelectorDlgTest, ThePreselectedRowIsInViewWhenTheDialogShows) {
     ASSERT_TRUE(dlg.Create());
     dlg.Show();
     vqtest::Pump(200);
-    wxListCtrl* list = dlg.GetFileList();
     ASSERT_EQ(dlg.GetCurrentRow(), 35);
-    EXPECT_LE(list->GetTopItem(), 35);
-    EXPECT_LT(35, list->GetTopItem() + list->GetCountPerPage());
+    EXPECT_TRUE(vqtest::IsRowInView(dlg.GetFileList(), 35));
     dlg.Destroy();
 }
 
@@ -191,7 +190,7 @@ TEST_F(HulmSelectorDlgTest, FilesDifferingOnlyInCaseStayApart) {
     EXPECT_EQ(dlg.GetCurrentRow(), 0);  // the exact match, not the later one ignoring case
     for (int column : {0, 0, 1}) {
         ClickHeader(dlg, column);
-        EXPECT_EQ(dlg.GetFileList()->GetItemText(dlg.GetCurrentRow()), "chosen.vilk");
+        EXPECT_EQ(dlg.GetFileList()->GetRowText(dlg.GetCurrentRow(), 0), "chosen.vilk");
         EXPECT_EQ(dlg.GetPathName(), lower);
     }
     dlg.Destroy();
@@ -274,7 +273,7 @@ TEST_F(HulmSelectorDlgTest, WithoutReachableHostNoRowsAndWithoutProjectThePlainF
     {
         CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
         ASSERT_TRUE(dlg.Create());
-        EXPECT_EQ(dlg.GetFileList()->GetItemCount(), 0);
+        EXPECT_EQ(dlg.GetFileList()->GetRowCount(), 0);
         EXPECT_FALSE(OkEnabled(dlg));
         EXPECT_EQ(dlg.AddFileToProject("/elsewhere/a.vilk"), 0);
         EXPECT_EQ(dlg.GetPathName(), "");
@@ -301,10 +300,7 @@ TEST_F(HulmSelectorDlgTest, ResizingMovesButtonsAndWidensTheList) {
     ASSERT_TRUE(dlg.Create());
     dlg.Show();
     vqtest::Pump(100);
-    wxListCtrl* list = dlg.GetFileList();
-    const int width = list->GetSize().x;  // at opening the columns share it 2 : 5 : 2
-    EXPECT_EQ(list->GetColumnWidth(1), 5 * width / 9 - 2);
-    EXPECT_EQ(list->GetColumnWidth(2), 2 * width / 9 - 1);
+    CProjectFileListCtrl* list = dlg.GetFileList();
     const wxRect listBefore = list->GetRect();
     const int ids[] = {CHulmSelectorDlg::IDC_EXTERNAL_FILE, CHulmSelectorDlg::IDC_HELP_BUTTON,
                        wxID_OK, wxID_CANCEL};
@@ -318,8 +314,6 @@ TEST_F(HulmSelectorDlgTest, ResizingMovesButtonsAndWidensTheList) {
         for (size_t i = 0; i < before.size(); ++i)
             EXPECT_EQ(dlg.FindWindow(ids[i])->GetPosition(),
                       before[i] + wxPoint(change.x, change.y));
-        EXPECT_EQ(list->GetColumnWidth(0), list->GetSize().x / 3 - 1);
-        EXPECT_EQ(list->GetColumnWidth(1), list->GetSize().x / 3 - 2);
     }
     // The grip in the lower right corner resizes the dialog by the distance dragged.
     const wxSize size = dlg.GetSize();
@@ -363,6 +357,76 @@ TEST_F(HulmSelectorDlgTest, TipShowsTheFullPathAndHelpOpensTheDialogsTopic) {
     dlg.Destroy();
 }
 
+TEST_F(HulmSelectorDlgTest, TabReachesEveryControlInReadingOrderAndBack) {
+    vqtest::TestProject project;
+    project.Add("a.vilk");
+    CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
+    ASSERT_TRUE(dlg.Create());
+    dlg.Show();
+    vqtest::Pump(150);
+    dlg.GetFilterBox()->SetFocus();
+    vqtest::Pump(80);
+    ASSERT_EQ(vqtest::FocusedControlId(&dlg), CHulmSelectorDlg::IDC_FILTER);
+    // Into the list, the toolkit's list view puts its cursor on the first row, which chooses it:
+    // OK is on the way then. Backwards the list's column headers come first (Enter on one
+    // sorts), then the box.
+    EXPECT_EQ(
+        vqtest::TabWalk(&dlg, 5),
+        (std::vector<int>{CHulmSelectorDlg::IDC_FILE_LIST, CHulmSelectorDlg::IDC_EXTERNAL_FILE,
+                          CHulmSelectorDlg::IDC_HELP_BUTTON, wxID_OK, wxID_CANCEL}));
+    EXPECT_TRUE(OkEnabled(dlg));
+    EXPECT_EQ(
+        vqtest::TabWalk(&dlg, 6, true),
+        (std::vector<int>{wxID_OK, CHulmSelectorDlg::IDC_HELP_BUTTON,
+                          CHulmSelectorDlg::IDC_EXTERNAL_FILE, CHulmSelectorDlg::IDC_FILE_LIST,
+                          CHulmSelectorDlg::IDC_FILE_LIST, CHulmSelectorDlg::IDC_FILTER}));
+    dlg.Destroy();
+}
+
+TEST_F(HulmSelectorDlgTest, TheSizeIsRememberedAndTheColumnsFollowIt) {
+    vqtest::TestProject project;
+    project.Add("a file with a rather long name of its own.vilk");
+    wxSize opened, resized;
+    {
+        CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
+        dlg.CallAfter([&] {
+            vqtest::Pump(100);
+            opened = dlg.GetSize();
+            vqtest::ResizeTo(&dlg, opened.x + 200, opened.y + 60);
+            resized = dlg.GetSize();
+            Click(dlg, wxID_CANCEL);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+    ASSERT_NE(resized, opened);
+    CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
+    int nameWidth = 0, listWidth = 0;
+    dlg.CallAfter([&] {
+        vqtest::Pump(100);
+        EXPECT_EQ(dlg.GetSize(), resized);
+        nameWidth = dlg.GetFileList()->GetColumnWidthOf(VQ_COLUMN_NAME);
+        listWidth = dlg.GetFileList()->GetSize().x;
+        Click(dlg, wxID_CANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    // The name column takes its share of the larger list.
+    EXPECT_GT(nameWidth, listWidth / 5);
+    EXPECT_GT(listWidth, resized.x - opened.x);
+}
+
+TEST_F(HulmSelectorDlgTest, FilterFindsLettersOfAnyCase) {
+    vqtest::TestProject project;
+    project.Add("Überflutung_Müller.vilk");
+    project.Add("ueberflutung.vilk");
+    CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
+    ASSERT_TRUE(dlg.Create());
+    dlg.GetFilterBox()->SetValue(wxString::FromUTF8("über"));
+    EXPECT_EQ(Column(dlg), std::vector<std::string>{"Überflutung_Müller.vilk"});
+    dlg.GetFilterBox()->SetValue(wxString::FromUTF8("MÜLLER"));
+    EXPECT_EQ(Column(dlg), std::vector<std::string>{"Überflutung_Müller.vilk"});
+    dlg.Destroy();
+}
+
 TEST_F(HulmSelectorDlgTest, Screenshots) {
     vqtest::TestProject project;
     project.Add("Scenario 2020/rainfall.vilk", kJan2);
@@ -379,6 +443,7 @@ TEST_F(HulmSelectorDlgTest, Screenshots) {
         dlg.Show();
         vqtest::Pump(150);
         vqtest::Screenshot(&dlg, std::string("project-file-selection-") + language);
+        vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
         dlg.Destroy();
     }
     VqSetComponentResourceHandle(english);

@@ -2,8 +2,8 @@
 // list requests, adding a file, and the membership test.
 #include <gtest/gtest.h>
 
-#include "project/ProjectEnvironment.h"
-#include "project/ProjectHost.h"
+#include "projecthost/ProjectEnvironment.h"
+#include "projecthost/ProjectHost.h"
 #include "tests/project/TestProject.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "project/ProjectPaths.h"
+#include "projecthost/ProjectPaths.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <stdlib.h>
 #include <wx/evtloop.h>
 #include <wx/uiaction.h>
@@ -17,7 +18,9 @@ namespace vqtest {
 void Pump(int ms) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     do {
-        while (wxTheApp->Pending()) wxTheApp->Dispatch();
+        // A window system that always has more to do (a list view laying out rows that keep
+        // arriving) must not keep the test here past its time.
+        while (wxTheApp->Pending() && std::chrono::steady_clock::now() < end) wxTheApp->Dispatch();
         wxTheApp->ProcessPendingEvents();  // CallAfter and queued events
         wxTheApp->ProcessIdle();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -86,6 +89,80 @@ wxString ListTip(wxListCtrl* list) {
     for (wxWindow* child : list->GetChildren())
         if (!child->GetToolTipText().empty()) tip = child->GetToolTipText();
     return tip;
+}
+
+std::vector<std::string> ListColumn(CProjectFileListCtrl* list, int column) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < list->GetRowCount(); ++row)
+        texts.push_back(list->GetRowText(row, column).utf8_string());
+    return texts;
+}
+
+void ClickListRow(CProjectFileListCtrl* list, int row, int clicks) {
+    list->KeepRowVisible(row);
+    Pump(50);
+    const wxRect rect = list->GetRowRect(row, VQ_COLUMN_PATH);
+    ASSERT_FALSE(rect.IsEmpty()) << "row " << row;
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(list->ClientToScreen(rect.GetPosition() + wxPoint(8, rect.height / 2)));
+    Pump(60);
+    if (clicks == 1) mouse.MouseClick();
+    if (clicks == 2) mouse.MouseDblClick();
+    Pump(100);
+}
+
+void ClickListHeader(CProjectFileListCtrl* list, int column) {
+    wxDataViewEvent click(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, list, list->GetColumn(column));
+    list->GetEventHandler()->ProcessEvent(click);
+}
+
+wxString ListTip(CProjectFileListCtrl* list) {
+    const int row = list->HitTestRow(list->ScreenToClient(wxGetMousePosition()));
+    return row < 0 ? wxString() : list->GetRowTip(row);
+}
+
+bool IsRowInView(CProjectFileListCtrl* list, int row) {
+    const wxRect rect = list->GetRowRect(row);
+    return !rect.IsEmpty() && rect.y >= 0 && rect.GetBottom() < list->GetClientSize().y;
+}
+
+int FocusedControlId(wxWindow* dialog) {
+    for (wxWindow* window = wxWindow::FindFocus(); window; window = window->GetParent())
+        if (window->GetParent() == dialog) return window->GetId();
+    // A part of a native control that is no window of the toolkit's own (a list view's column
+    // header) counts as its control.
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle()));
+    for (const wxWindow* child : dialog->GetChildren())
+        if (focus && child->GetHandle() &&
+            (focus == child->GetHandle() || gtk_widget_is_ancestor(focus, child->GetHandle())))
+            return child->GetId();
+    return wxID_NONE;
+}
+
+std::vector<int> TabWalk(wxWindow* dialog, int count, bool back) {
+    std::vector<int> ids;
+    wxUIActionSimulator keys;
+    for (int i = 0; i < count; ++i) {
+        keys.Char(WXK_TAB, back ? wxMOD_SHIFT : wxMOD_NONE);
+        Pump(80);
+        ids.push_back(FocusedControlId(dialog));
+    }
+    return ids;
+}
+
+void ExpectNothingClipped(wxWindow* dialog, CProjectFileListCtrl* list) {
+    const wxRect client(dialog->GetClientSize());
+    for (const wxWindow* child : dialog->GetChildren()) {
+        if (!child->IsShown()) continue;
+        EXPECT_TRUE(client.Contains(child->GetRect()))
+            << "control " << child->GetId() << " (" << child->GetLabel() << ") is cut off";
+    }
+    if (!list) return;
+    for (unsigned column = 0; column < list->GetColumnCount(); ++column) {
+        const wxDataViewColumn* c = list->GetColumn(column);
+        EXPECT_GE(c->GetWidth(), list->GetTextExtent(c->GetTitle()).x)
+            << "the title of column " << column << " is cut off";
+    }
 }
 
 std::string UseTempConfigHome() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "project/ProjectFileListCtrl.h"
+
 namespace vqtest {
 
 /// Runs pending events (the window system's and queued ones) and idle handlers for about `ms`
@@ -28,6 +30,24 @@ void ClickListRow(wxListCtrl* list, long row, int clicks = 1);
 void ClickListHeader(wxListCtrl* list, int column);
 /// The tip a list shows for the row under the mouse.
 wxString ListTip(wxListCtrl* list);
+/// The same for the file list of the project dialogs.
+std::vector<std::string> ListColumn(CProjectFileListCtrl* list, int column = 0);
+void ClickListRow(CProjectFileListCtrl* list, int row, int clicks = 1);
+void ClickListHeader(CProjectFileListCtrl* list, int column);
+/// The tip the file list shows for the row under the mouse pointer; empty beside the rows.
+wxString ListTip(CProjectFileListCtrl* list);
+/// True when row `row` of the file list is wholly inside the list's visible rows.
+bool IsRowInView(CProjectFileListCtrl* list, int row);
+/// The id of the control of `dialog` that holds the keyboard focus (the dialog's child that is
+/// or contains the focused window); wxID_NONE when the focus is elsewhere.
+int FocusedControlId(wxWindow* dialog);
+/// Presses Tab (Shift+Tab with `back`) `count` times from where the focus is, and returns the
+/// id of the focused control after each press.
+std::vector<int> TabWalk(wxWindow* dialog, int count, bool back = false);
+/// Checks what a user would see of a dialog: every shown control lies wholly inside the dialog's
+/// client area, and every column of the file list `list` (may be null) is wide enough for its
+/// title.
+void ExpectNothingClipped(wxWindow* dialog, CProjectFileListCtrl* list = nullptr);
 /// A fresh, empty settings folder as XDG_CONFIG_HOME, removed at the end of the test program.
 std::string UseTempConfigHome();
 

@@ -1,0 +1,234 @@
+// CProjectFileListCtrl: a virtual list model over the dialog's rows, row tips from the tree
+// view's own tooltip query, and the chosen row kept in view.
+#include "project/ProjectFileListCtrl.h"
+
+#include <gtk/gtk.h>
+
+#include "ui/WxText.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CProjectFileListCtrl, wxDataViewCtrl);
+
+namespace {
+
+/// `text` as the text of markup: the characters markup gives a meaning stand for themselves.
+wxString Quote(const wxString& text) {
+    wxString quoted;
+    quoted.reserve(text.length());
+    for (const wxUniChar c : text) {
+        if (c == '&')
+            quoted += "&amp;";
+        else if (c == '<')
+            quoted += "&lt;";
+        else if (c == '>')
+            quoted += "&gt;";
+        else if (c == '"')
+            quoted += "&quot;";
+        else
+            quoted += c;
+    }
+    return quoted;
+}
+
+}  // namespace
+
+/// The rows as the list view asks for them: one value per row and column.
+class CProjectFileListCtrl::Model : public wxDataViewVirtualListModel {
+public:
+    explicit Model(CProjectFileListCtrl& owner) : wxDataViewVirtualListModel(0), m_owner(owner) {}
+
+    unsigned GetColumnCount() const override { return VQ_COLUMN_COUNT; }
+    wxString GetColumnType(unsigned column) const override {
+        return column == VQ_COLUMN_NAME ? "wxDataViewIconText" : "string";
+    }
+    void GetValueByRow(wxVariant& value, unsigned row, unsigned column) const override {
+        const CProjectFileListSource* source = m_owner.m_source;
+        if (!source || int(row) >= source->GetFileRowCount() || column >= VQ_COLUMN_COUNT) {
+            value = column == VQ_COLUMN_NAME ? wxVariant(wxDataViewIconText()) : wxVariant("");
+            return;
+        }
+        const CProjectFileRow& file = source->GetFileRow(int(row));
+        if (column != VQ_COLUMN_NAME) {
+            value = VqToWxText(file.texts[column]);
+            return;
+        }
+        // The name is shown as markup: the words of the mark go before it, too small to see,
+        // so that a screen reader reads them with the name.
+        wxString text = Quote(VqToWxText(file.texts[VQ_COLUMN_NAME]));
+        const wxString mark = source->GetFileRowMark(int(row));
+        if (!mark.empty())
+            text = "<span size=\"1\" fgalpha=\"1\">" + Quote(mark) + ": </span>" + text;
+        value << wxDataViewIconText(text, wxBitmapBundle(m_owner.BitmapOf(file.image)));
+    }
+    bool SetValueByRow(const wxVariant&, unsigned, unsigned) override { return false; }
+
+private:
+    CProjectFileListCtrl& m_owner;
+};
+
+namespace {
+
+/// The tree view asks for the tip of the row under the pointer (or under the keyboard's row).
+gboolean OnQueryTooltip(GtkWidget* widget, gint x, gint y, gboolean keyboard, GtkTooltip* tooltip,
+                        gpointer data) {
+    auto* list = static_cast<CProjectFileListCtrl*>(data);
+    GtkTreeView* view = GTK_TREE_VIEW(widget);
+    GtkTreeModel* model = nullptr;
+    GtkTreePath* path = nullptr;
+    if (!gtk_tree_view_get_tooltip_context(view, &x, &y, keyboard, &model, &path, nullptr))
+        return FALSE;
+    const gint depth = gtk_tree_path_get_depth(path);
+    const int row = depth > 0 ? gtk_tree_path_get_indices(path)[0] : -1;
+    const wxString tip = row >= 0 ? list->GetRowTip(row) : wxString();
+    if (!tip.empty()) {
+        gtk_tooltip_set_text(tooltip, tip.utf8_str());
+        gtk_tree_view_set_tooltip_row(view, tooltip, path);
+    }
+    gtk_tree_path_free(path);
+    return tip.empty() ? FALSE : TRUE;
+}
+
+}  // namespace
+
+CProjectFileListCtrl::~CProjectFileListCtrl() {
+    Detach();
+}
+
+void CProjectFileListCtrl::Init(const wxString (&titles)[VQ_COLUMN_COUNT],
+                                const int (&widths)[VQ_COLUMN_COUNT],
+                                CProjectFileListSource* source, wxImageList* images) {
+    m_source = source;
+    m_images = images;
+    m_bitmaps.clear();
+    if (!m_model) {
+        m_model = new Model(*this);
+        AssociateModel(m_model);
+        m_model->DecRef();  // the control holds it
+        auto* name = new wxDataViewIconTextRenderer();
+        name->EnableMarkup();
+        AppendColumn(new wxDataViewColumn(titles[VQ_COLUMN_NAME], name, VQ_COLUMN_NAME,
+                                          widths[VQ_COLUMN_NAME], wxALIGN_LEFT,
+                                          wxDATAVIEW_COL_RESIZABLE));
+        for (const int column : {int(VQ_COLUMN_PATH), int(VQ_COLUMN_MODIFIED)})
+            AppendColumn(new wxDataViewColumn(titles[column], new wxDataViewTextRenderer(),
+                                              unsigned(column), widths[column], wxALIGN_LEFT,
+                                              wxDATAVIEW_COL_RESIZABLE));
+        if (GtkWidget* view = GtkGetTreeView()) {
+            gtk_widget_set_has_tooltip(view, TRUE);
+            g_signal_connect(view, "query-tooltip", G_CALLBACK(OnQueryTooltip), this);
+        }
+        Bind(wxEVT_SIZE, &CProjectFileListCtrl::OnSize, this);
+    } else {
+        for (int column = 0; column < VQ_COLUMN_COUNT; ++column)
+            if (wxDataViewColumn* c = GetColumn(unsigned(column))) c->SetTitle(titles[column]);
+        SetColumnWidths(widths);
+    }
+    RefreshRows();
+}
+
+void CProjectFileListCtrl::Detach() {
+    if (GtkWidget* view = m_model ? GtkGetTreeView() : nullptr)
+        g_signal_handlers_disconnect_by_data(view, this);
+    m_source = nullptr;
+    m_images = nullptr;
+    if (m_model) m_model->Reset(0);
+}
+
+void CProjectFileListCtrl::RefreshRows() {
+    if (m_model) m_model->Reset(unsigned(GetRowCount()));
+}
+
+void CProjectFileListCtrl::RedrawRows() {
+    if (!m_model) return;
+    const int count = GetRowCount();
+    if (int(m_model->GetCount()) != count) {
+        RefreshRows();
+        return;
+    }
+    for (int row = 0; row < count; ++row) m_model->RowChanged(unsigned(row));
+}
+
+int CProjectFileListCtrl::GetSelectedRow() const {
+    if (!m_model) return -1;
+    const wxDataViewItem item = GetSelection();
+    if (!item.IsOk()) return -1;
+    const int row = int(m_model->GetRow(item));
+    return row < GetRowCount() ? row : -1;
+}
+
+void CProjectFileListCtrl::SelectRow(int row, bool focus) {
+    if (!m_model) return;
+    if (row < 0 || row >= GetRowCount()) {
+        UnselectAll();
+        return;
+    }
+    const wxDataViewItem item = m_model->GetItem(unsigned(row));
+    Select(item);
+    if (focus) SetCurrentItem(item);
+    KeepRowVisible(row);
+}
+
+void CProjectFileListCtrl::KeepRowVisible(int row) {
+    m_keptRow = row;
+    if (m_model && row >= 0 && row < GetRowCount()) EnsureVisible(m_model->GetItem(unsigned(row)));
+}
+
+void CProjectFileListCtrl::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    // The view lays out its rows in its own size handling: scroll once that has run, and only
+    // the first time (later the user decides what is in view).
+    if (m_keptRow < 0) return;
+    CallAfter([this] {
+        const int row = m_keptRow;
+        m_keptRow = -1;
+        if (m_model && row >= 0 && row < GetRowCount())
+            EnsureVisible(m_model->GetItem(unsigned(row)));
+    });
+}
+
+void CProjectFileListCtrl::SetColumnWidths(const int (&widths)[VQ_COLUMN_COUNT]) {
+    for (int column = 0; column < VQ_COLUMN_COUNT; ++column)
+        if (wxDataViewColumn* c = GetColumn(unsigned(column))) c->SetWidth(widths[column]);
+}
+
+int CProjectFileListCtrl::GetColumnWidthOf(int column) const {
+    const wxDataViewColumn* c = GetColumn(unsigned(column));
+    return c ? c->GetWidth() : 0;
+}
+
+wxString CProjectFileListCtrl::GetRowTip(int row) const {
+    return m_source && row >= 0 && row < GetRowCount() ? m_source->GetFileRowTip(row) : wxString();
+}
+
+wxString CProjectFileListCtrl::GetRowText(int row, int column) const {
+    if (!m_source || row < 0 || row >= GetRowCount() || column < 0 || column >= VQ_COLUMN_COUNT)
+        return wxString();
+    return VqToWxText(m_source->GetFileRow(row).texts[column]);
+}
+
+wxBitmap CProjectFileListCtrl::GetRowBitmap(int row) const {
+    if (!m_source || row < 0 || row >= GetRowCount()) return wxBitmap();
+    return BitmapOf(m_source->GetFileRow(row).image);
+}
+
+wxRect CProjectFileListCtrl::GetRowRect(int row, int column) const {
+    if (!m_model || row < 0 || row >= GetRowCount()) return wxRect();
+    return GetItemRect(m_model->GetItem(unsigned(row)), GetColumn(unsigned(column)));
+}
+
+int CProjectFileListCtrl::HitTestRow(const wxPoint& point) const {
+    if (!m_model) return -1;
+    wxDataViewItem item;
+    wxDataViewColumn* column = nullptr;
+    HitTest(point, item, column);
+    return item.IsOk() ? int(m_model->GetRow(item)) : -1;
+}
+
+const wxBitmap& CProjectFileListCtrl::BitmapOf(int image) const {
+    static const wxBitmap none;
+    if (!m_images || image < 0 || image >= m_images->GetImageCount()) return none;
+    if (m_bitmaps.size() < size_t(m_images->GetImageCount()))
+        m_bitmaps.resize(size_t(m_images->GetImageCount()));
+    wxBitmap& bitmap = m_bitmaps[size_t(image)];
+    if (!bitmap.IsOk()) bitmap = m_images->GetBitmap(image);
+    return bitmap;
+}

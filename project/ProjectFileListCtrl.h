@@ -1,0 +1,89 @@
+// The file list of both project dialogs: the toolkit's native list view (a tree view on GTK) over
+// virtual rows, so that every row reaches screen readers with its texts, and filling or sorting
+// never copies texts into the control.
+#pragma once
+
+#include <wx/dataview.h>
+#include <wx/imaglist.h>
+
+#include <vector>
+
+#include "project/ProjectFileRows.h"
+
+/// Where the list takes its rows from: the dialog that shows them.
+class CProjectFileListSource {
+public:
+    virtual ~CProjectFileListSource() = default;
+    /// Number of rows shown.
+    virtual int GetFileRowCount() const = 0;
+    /// Row `row` (0 ≤ row < GetFileRowCount()).
+    virtual const CProjectFileRow& GetFileRow(int row) const = 0;
+    /// The tip of `row` shown while the pointer rests on it; empty for none.
+    virtual wxString GetFileRowTip(int row) const = 0;
+    /// What the row's image says in words ("valid", "invalid"), for screen readers, which cannot
+    /// see the mark; empty when the image says nothing beyond the file type.
+    virtual wxString GetFileRowMark(int) const { return wxString(); }
+};
+
+/// A single-selection report list with the columns "Name" (the row's image and the file name),
+/// "Path" and "Modified". Built from a dialog template as the subclass of a wxDataViewCtrl; Init
+/// sets it up. Enter on a row and a double click raise wxEVT_DATAVIEW_ITEM_ACTIVATED, a click on
+/// a column header wxEVT_DATAVIEW_COLUMN_HEADER_CLICK (the dialog sorts; the control does not),
+/// a change of the selected row by the user wxEVT_DATAVIEW_SELECTION_CHANGED.
+class CProjectFileListCtrl : public wxDataViewCtrl {
+public:
+    CProjectFileListCtrl() = default;
+    ~CProjectFileListCtrl() override;
+
+    /// Adds the three columns with the titles `titles` and the widths `widths`, and takes the rows
+    /// from `source` and their images from `images` (neither owned; both must outlive the
+    /// control's use of them, or be replaced with Init(nullptr, nullptr) first).
+    void Init(const wxString (&titles)[VQ_COLUMN_COUNT], const int (&widths)[VQ_COLUMN_COUNT],
+              CProjectFileListSource* source, wxImageList* images);
+    /// Stops showing rows (the source is going).
+    void Detach();
+
+    /// Takes the row count from the source and redraws every row. The selection is cleared: the
+    /// dialog selects its row again.
+    void RefreshRows();
+    /// Redraws the rows, which keep their number and places (a row's image or texts changed).
+    void RedrawRows();
+    int GetRowCount() const { return m_source ? m_source->GetFileRowCount() : 0; }
+
+    /// The selected row, -1 for none.
+    int GetSelectedRow() const;
+    /// Selects `row` (-1: no row), makes it the row the keyboard works on when `focus` is set,
+    /// and scrolls it into view. Raises no selection event.
+    void SelectRow(int row, bool focus);
+    /// Scrolls `row` into view, now and once the list is laid out (a dialog chooses its row
+    /// before the list knows how many rows it shows).
+    void KeepRowVisible(int row);
+
+    void SetColumnWidths(const int (&widths)[VQ_COLUMN_COUNT]);
+    int GetColumnWidthOf(int column) const;
+
+    /// The tip the list shows for `row`; empty for none.
+    wxString GetRowTip(int row) const;
+    /// The text of `row` in `column` as the list shows it ("Name": the file name).
+    wxString GetRowText(int row, int column) const;
+    /// The bitmap shown before the name of `row`.
+    wxBitmap GetRowBitmap(int row) const;
+    /// The rectangle of `row` in `column`, in this control's client coordinates.
+    wxRect GetRowRect(int row, int column = VQ_COLUMN_NAME) const;
+    /// The row at `point` (client coordinates of this control); -1 beside the rows.
+    int HitTestRow(const wxPoint& point) const;
+
+private:
+    class Model;
+    friend class Model;
+    const wxBitmap& BitmapOf(int image) const;
+    void OnSize(wxSizeEvent& event);
+
+    CProjectFileListSource* m_source = nullptr;
+    wxImageList* m_images = nullptr;
+    Model* m_model = nullptr;
+    mutable std::vector<wxBitmap> m_bitmaps;
+    int m_keptRow = -1;
+
+    wxDECLARE_DYNAMIC_CLASS(CProjectFileListCtrl);
+};

@@ -1,0 +1,75 @@
+// Row images: marks and file-type icons put side by side, grey copies for result files.
+#include "project/VilkFileImages.h"
+
+#include <wx/image.h>
+
+#include <cstring>
+
+#include "desktop/FileTypeIcon.h"
+#include "ui/UiResources.h"
+
+namespace {
+
+constexpr unsigned kInvalidMark = 6769;
+constexpr unsigned kValidMark = 6770;
+
+/// `image` with an alpha channel (opaque where it had none).
+wxImage WithAlpha(wxImage image) {
+    if (!image.HasAlpha()) image.InitAlpha();
+    return image;
+}
+
+void Put(wxImage& target, const wxBitmap& bitmap, int x) {
+    if (!bitmap.IsOk()) return;
+    const wxImage source = WithAlpha(bitmap.ConvertToImage());
+    for (int y = 0; y < source.GetHeight() && y < target.GetHeight(); ++y)
+        for (int dx = 0; dx < source.GetWidth() && x + dx < target.GetWidth(); ++dx) {
+            target.SetRGB(x + dx, y, source.GetRed(dx, y), source.GetGreen(dx, y),
+                          source.GetBlue(dx, y));
+            target.SetAlpha(x + dx, y, source.GetAlpha(dx, y));
+        }
+}
+
+}  // namespace
+
+wxBitmap VqMakeGreyBitmap(const wxBitmap& bitmap) {
+    if (!bitmap.IsOk()) return wxBitmap();
+    wxImage image = bitmap.ConvertToImage();
+    const bool alpha = image.HasAlpha();
+    unsigned char* rgb = image.GetData();
+    const int pixels = image.GetWidth() * image.GetHeight();
+    for (int i = 0; i < pixels; ++i, rgb += 3) {
+        const int average = (rgb[0] + rgb[1] + rgb[2]) / 3;
+        if (alpha && image.GetAlpha()[i] == 0 && average == 0) continue;
+        const unsigned char grey = static_cast<unsigned char>(average == 255 ? 254 : average);
+        rgb[0] = rgb[1] = rgb[2] = grey;
+    }
+    return wxBitmap(image);
+}
+
+int CVilkFileImages::GetImage(const char* utf8Name, bool valid, bool result) {
+    const char* dot = utf8Name ? std::strchr(utf8Name, '.') : nullptr;
+    const std::string ending = dot ? dot : "";
+    const auto key = std::make_tuple(ending, valid, result);
+    const auto known = m_byKind.find(key);
+    if (known != m_byKind.end()) return known->second;
+
+    wxImage image(kWidth, kMarkSize);
+    image.InitAlpha();
+    std::memset(image.GetAlpha(), 0, size_t(kWidth) * kMarkSize);
+    Put(image, VqUiLoadBitmap(valid ? kValidMark : kInvalidMark), 0);
+    Put(image, _TypeIcon(ending, utf8Name, result), kMarkSize + kGap);
+    const int index = m_images.Add(wxBitmap(image));
+    m_byKind[key] = index;
+    return index;
+}
+
+wxBitmap CVilkFileImages::_TypeIcon(const std::string& ending, const char* utf8Name, bool grey) {
+    const auto key = std::make_pair(ending, grey);
+    const auto known = m_icons.find(key);
+    if (known != m_icons.end()) return known->second;
+    const wxBitmap icon =
+        grey ? VqMakeGreyBitmap(_TypeIcon(ending, utf8Name, false))
+             : VqGetFileTypeIcon(wxString::FromUTF8(utf8Name ? utf8Name : ""), kIconSize);
+    return m_icons[key] = icon;
+}

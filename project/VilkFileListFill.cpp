@@ -1,0 +1,91 @@
+// The file list's fill: filter, status, validation and row texts per listed path.
+#include "project/VilkFileListFill.h"
+
+#include <sys/stat.h>
+#include <time.h>
+
+#include <climits>
+#include <vector>
+
+#include "core/pexa/pexa.h"
+#include "platform/COleDateTime.h"
+#include "projecthost/ProjectPaths.h"
+
+namespace {
+
+/// The last modification as the user's local time to the second, as the framework's date text.
+CString ModificationText(time_t when) {
+    struct tm local;
+    if (!localtime_r(&when, &local)) {
+        COleDateTime unknown;
+        unknown.SetStatus(COleDateTime::invalid);
+        return unknown.Format();
+    }
+    return COleDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                        local.tm_min, local.tm_sec)
+        .Format(0, 0x0400);
+}
+
+}  // namespace
+
+CVilkFileListFill::CVilkFileListFill(const CString& filter, const CString& defaultExtension,
+                                     CheckFile check)
+    : m_filter(filter, defaultExtension, VqFilterPatterns::SemicolonList),
+      m_check(std::move(check)) {}
+
+void CVilkFileListFill::Start(const CStringArray& results, const CStringArray& files,
+                              const CString& projectFolder) {
+    m_paths.clear();
+    m_next = 0;
+    m_seen.clear();
+    m_relativeFolders.clear();
+    m_folder = VqMakeAbsolutePath(projectFolder);
+    m_paths.reserve(size_t(results.GetSize() + files.GetSize()));
+    for (int i = 0; i < results.GetSize(); ++i) m_paths.push_back({results[i], true});
+    for (int i = 0; i < files.GetSize(); ++i) m_paths.push_back({files[i], false});
+}
+
+bool CVilkFileListFill::Run(Clock::time_point deadline,
+                            const std::function<void(CVilkFileRow&&)>& add) {
+    do {
+        if (IsDone()) break;
+        _Handle(m_paths[m_next++], add);
+    } while (Clock::now() < deadline);
+    return IsDone();
+}
+
+// The order of the steps costs nothing visible and saves calls to the file system: one status
+// without following links tells a symbolic link from a file. A link is judged by its target and
+// then by the target's status. Any other path is judged by itself; the library's text shortcut
+// files among them are never Vilk files, so they are left out when they fail to open, whatever
+// their target's name.
+bool CVilkFileListFill::_Admits(const CString& path, struct stat& status) const {
+    if (lstat(path.GetString(), &status) != 0) return false;
+    if (!S_ISLNK(status.st_mode)) return m_filter.Admits(path);
+    std::vector<char> target(PATH_MAX + 1);
+    if (VqShortCut_ResolveShortcut(path.GetString(), target.data(), target.size()) != 0)
+        return false;
+    return m_filter.Admits(CString(target.data())) && stat(target.data(), &status) == 0;
+}
+
+void CVilkFileListFill::_Handle(const Listed& listed,
+                                const std::function<void(CVilkFileRow&&)>& add) {
+    const CString absolute = VqMakeAbsolutePath(listed.path);
+    if (absolute.IsEmpty() || !m_seen.insert(absolute.str()).second) return;
+    struct stat status;
+    if (!_Admits(absolute, status) || S_ISDIR(status.st_mode)) return;
+    CString folder, name;
+    if (!VqFilePathNameParser(absolute, folder, name) || name.IsEmpty()) return;
+
+    CVilkFileRow row;
+    if (!m_check(absolute, row)) return;
+    row.path = absolute;
+    row.result = listed.result;
+    row.texts[VQ_COLUMN_NAME] = name;
+    auto relative = m_relativeFolders.try_emplace(folder.str());
+    if (relative.second) relative.first->second = VqGetRelativePathName(m_folder, absolute);
+    row.texts[VQ_COLUMN_PATH] = relative.first->second;
+    row.texts[VQ_COLUMN_MODIFIED] = ModificationText(status.st_mtime);
+    row.modified = status.st_mtime;
+    add(std::move(row));
+}

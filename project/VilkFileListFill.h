@@ -1,0 +1,66 @@
+// Filling the file list of the project-aware selector dialog: the host's result files, then its
+// project files, each admitted by the filter, found on disk and validated once, in steps short
+// enough to keep the dialog responsive.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Arrays.h"
+#include "platform/CString.h"
+#include "project/VilkFileRows.h"
+#include "projecthost/FileFilter.h"
+
+/// Walks the listed paths and makes a row of every file that is listed. A path is left out,
+/// silently, when the filter refuses it (a symbolic link is judged by its target; one that
+/// cannot be resolved is refused), when it names no file (no status, or a folder), when the same
+/// path came earlier (a file listed as a result file and as a project file is a result file), or
+/// when the file cannot be opened.
+class CVilkFileListFill {
+public:
+    /// Opens and validates the file `path` into `row` (its buffer, verdict and, when valid, its
+    /// items); false when the file cannot be opened (it is then not listed).
+    using CheckFile = std::function<bool(const CString& path, CVilkFileRow& row)>;
+    using Clock = std::chrono::steady_clock;
+
+    /// `filter` in the file dialog's form, its pattern fields read as ";"-separated lists;
+    /// without a filter `defaultExtension` decides.
+    CVilkFileListFill(const CString& filter, const CString& defaultExtension, CheckFile check);
+
+    /// Takes the paths to walk: the result files first, then the project files, each in the
+    /// host's order; "Path" texts are relative to `projectFolder`.
+    void Start(const CStringArray& results, const CStringArray& files,
+               const CString& projectFolder);
+    /// Walks paths until all are done or `deadline` has passed (at least one path is handled per
+    /// call); every listed file goes to `add` as a row without image. True when all are done.
+    bool Run(Clock::time_point deadline, const std::function<void(CVilkFileRow&&)>& add);
+
+    /// Paths walked so far and paths in all.
+    int GetDone() const { return int(m_next); }
+    int GetTotal() const { return int(m_paths.size()); }
+    bool IsDone() const { return m_next >= m_paths.size(); }
+
+private:
+    struct Listed {
+        CString path;
+        bool result;
+    };
+    /// The filter admits the path, and `status` is its file's.
+    bool _Admits(const CString& path, struct stat& status) const;
+    void _Handle(const Listed& listed, const std::function<void(CVilkFileRow&&)>& add);
+
+    CVqFileFilter m_filter;
+    CheckFile m_check;
+    std::vector<Listed> m_paths;
+    size_t m_next = 0;
+    CString m_folder;
+    std::unordered_set<std::string> m_seen;
+    /// "Path" texts, worked out once per folder.
+    std::unordered_map<std::string, CString> m_relativeFolders;
+};

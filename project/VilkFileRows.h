@@ -1,0 +1,48 @@
+// The rows of the project-aware selector dialog's file list: every listed file with its texts,
+// its verdict, its validation messages and what it offers the item area. No window.
+#pragma once
+
+#include <memory>
+
+#include "core/ValidationMessageBuffer.h"
+#include "platform/CString.h"
+#include "project/ProjectFileRows.h"
+#include "project/VilkFileItems.h"
+
+/// One listed file. It owns the messages of its validation.
+struct CVilkFileRow : CProjectFileRow {
+    /// Full path of the file.
+    CString path;
+    /// The file passed the selector's validation and the host's own check.
+    bool valid = false;
+    /// A result file of the project (listed first, with a grey icon).
+    bool result = false;
+    /// The messages of the file's validation.
+    std::unique_ptr<CValidationMessageBuffer> buffer;
+    /// What the file offers the item area; valid files only.
+    std::shared_ptr<const CVilkFileItems> items;
+};
+
+/// True when `buffer` holds a message (single or of several lines) whose verdict is 0; headers
+/// and passed messages do not count.
+bool VqHasFailedMessage(const CValidationMessageBuffer& buffer);
+
+/// The first message of `buffer` whose verdict is 0, after the header of its section
+/// ("Item Request No. 1: Item type=Water level"); the lines of a message of several lines are
+/// joined by blanks. Empty when no message failed.
+CString VqFirstFailedMessage(const CValidationMessageBuffer& buffer);
+
+/// The rows in display order; texts sort byte by byte, and rows with equal texts keep their
+/// present order.
+class CVilkFileRows : public CProjectFileRows<CVilkFileRow> {
+public:
+    /// The visible row of the file `path`: the first whose path equals it, else the first equal
+    /// to it ignoring ASCII case; -1 when there is none.
+    int FindPath(const CString& path) const {
+        return CProjectFileRows::FindPath(path, [](const CVilkFileRow& row) { return row.path; });
+    }
+    /// Orders all rows by `column`, ascending or descending.
+    void Sort(int column, bool descending) {
+        CProjectFileRows::Sort(column, descending, VqSortRule::ByteWise);
+    }
+};

@@ -1,0 +1,498 @@
+// CVilkSelectorDlg: template 6759 over its model: the file list filled in steps, sorting, the
+// filter box, the item area, the buttons and keys, and the way out.
+#include "project/VilkSelectorDlg.h"
+
+#include <wx/msgdlg.h>
+#include <wx/xrc/xmlres.h>
+
+#include <algorithm>
+
+#include "core/ComponentResources.h"
+#include "core/StringIds.h"
+#include "desktop/HelpBook.h"
+#include "project/ProjectDialogParts.h"
+#include "project/VilkFileImages.h"
+#include "selector/VqFileSelectorDlg.h"
+#include "ui/UiResources.h"
+#include "ui/VilkSelectorValidationDlg.h"
+#include "ui/WxText.h"
+
+wxIMPLEMENT_CLASS(CVilkSelectorDlg, CResizingDialog);
+
+namespace {
+
+/// How long the list fills before the dialog shows its progress, and how long each later step
+/// of the fill runs before the dialog answers the user again.
+constexpr std::chrono::milliseconds kQuietFill(500);
+constexpr std::chrono::milliseconds kFillStep(40);
+constexpr int kFillPause = 10;
+
+constexpr UINT kInfoBitmap = 6772;
+
+wxString DialogText(const char* key, const char* english) {
+    return VqUiDialogText(CVilkSelectorDlg::IDD, key, english);
+}
+
+CString Text(const char* text) {
+    return CString(text ? text : "");
+}
+
+}  // namespace
+
+CVilkSelectorDlg::CVilkSelectorDlg(const char* defaultExtension, const char* fileName,
+                                   const char* filter, wxWindow* parent)
+    : CResizingDialog(IDD, parent),
+      m_defaultExtension(Text(defaultExtension)),
+      m_initialFile(Text(fileName)),
+      m_filter(Text(filter)),
+      m_imageList(CVilkFileImages::kWidth, CVilkFileImages::kMarkSize, false, 6) {
+    AddControl(IDC_SEPARATOR, RSZ_MOVE_X | RSZ_MOVE_Y | RSZ_SIZE_X);
+    AddControl(IDC_CANCEL, RSZ_MOVE_X | RSZ_MOVE_Y);
+    AddControl(IDC_OK, RSZ_MOVE_X | RSZ_MOVE_Y);
+    AddControl(IDC_HELP_BUTTON, RSZ_MOVE_X | RSZ_MOVE_Y);
+    AddControl(IDC_EXTERNAL_FILE, RSZ_MOVE_X | RSZ_MOVE_Y);
+    AddControl(IDC_FILE_LIST, RSZ_SIZE_X);
+    AddControl(IDC_INFO, RSZ_MOVE_X);
+    AddControl(IDC_FILE_LIST_LABEL, 0);
+    AddControl(IDC_ITEMS_LABEL, 0);
+    AddControl(IDC_FILTER, RSZ_SIZE_X);
+}
+
+CVilkSelectorDlg::~CVilkSelectorDlg() {
+    m_fillTimer.Stop();
+    // The controls outlive this part of the dialog (the window base destroys them later): they
+    // stop reading the model and stop calling back now.
+    if (m_fileList) {
+        m_fileList->Unbind(wxEVT_DATAVIEW_SELECTION_CHANGED, &CVilkSelectorDlg::OnSelectionChanged,
+                           this);
+        m_fileList->Detach();
+    }
+    if (m_itemView) {
+        m_itemView->Unbind(wxEVT_KILL_FOCUS, &CVilkSelectorDlg::OnItemAreaKillFocus, this);
+        m_itemView->Detach();
+    }
+    if (m_filterBox) m_filterBox->Unbind(wxEVT_TEXT, &CVilkSelectorDlg::OnFilterText, this);
+}
+
+void CVilkSelectorDlg::SetFileSelector(CVqFileSelectorDlg* selector) {
+    m_selector = selector;
+}
+
+const CVilkFileRows& CVilkSelectorDlg::GetRows() const {
+    static const CVilkFileRows none;
+    return m_model ? m_model->GetRows() : none;
+}
+
+VqItemMode CVilkSelectorDlg::GetItemMode() const {
+    return m_model ? m_model->GetItemMode() : VqItemMode::PlainList;
+}
+
+BOOL CVilkSelectorDlg::OnInitDialog() {
+    m_fileList = XRCCTRL(*this, "1024", CProjectFileListCtrl);
+    m_filterBox = XRCCTRL(*this, "1035", wxSearchCtrl);
+    m_status = XRCCTRL(*this, "1036", wxStaticText);
+    m_progressText = XRCCTRL(*this, "1038", wxStaticText);
+    m_progress = XRCCTRL(*this, "1040", wxGauge);
+    m_stop = XRCCTRL(*this, "1039", wxButton);
+    m_ok = XRCCTRL(*this, "6767", wxButton);
+    CVilkItemView* itemList = XRCCTRL(*this, "1031", CVilkItemView);
+    CVilkItemView* itemGrid = XRCCTRL(*this, "1034", CVilkItemView);
+    if (!m_fileList || !itemList || !itemGrid || !m_filterBox || !m_status || !m_progressText ||
+        !m_progress || !m_stop || !m_ok) {
+        // A template without the controls of this dialog: nothing to fill, only Cancel works.
+        CResizingDialog::OnInitDialog();
+        SetEscapeId(IDC_CANCEL);
+        return FALSE;
+    }
+    m_model = std::make_unique<CVilkSelectorModel>(m_selector, m_defaultExtension, m_initialFile,
+                                                   m_filter);
+
+    // The item mode decides which of the two item controls shows and follows the frame. It is
+    // registered before the remembered size is applied, so that a dialog opening at a larger
+    // size gives the item area the room (registered after, it would keep its template size).
+    const bool grid = m_model->GetItemMode() == VqItemMode::Grid;
+    m_itemView = grid ? itemGrid : itemList;
+    (grid ? itemList : itemGrid)->Hide();
+    m_itemView->Show();
+    AddControl(grid ? IDC_ITEM_GRID : IDC_ITEM_LIST,
+               RSZ_MOVE_X | RSZ_MOVE_Y | RSZ_SIZE_X | RSZ_SIZE_Y);
+
+    // The controls this dialog places itself, as the template has them.
+    m_templateClient = GetClientSize();
+    m_statusRect = m_status->GetRect();
+    m_progressTextRect = m_progressText->GetRect();
+    m_progressRect = m_progress->GetRect();
+    m_stopRect = m_stop->GetRect();
+
+    CResizingDialog::OnInitDialog();
+    CVqComponentResourceScope scope;
+    m_model->AdjustPreselection();
+
+    // The file list: columns, images (mark and file icon side by side), the "I..." bitmap.
+    wxString titles[VQ_COLUMN_COUNT];
+    VqFileListTitles(IDD, titles);
+    const int third = m_fileList->GetSize().x / 3;
+    m_images = std::make_unique<CVilkFileImages>(m_imageList);
+    m_fileList->Init(titles, {third - 1, third - 2, third - 1}, this, &m_imageList);
+    if (auto* info = XRCCTRL(*this, "1037", wxButton)) {
+        info->SetBitmap(VqUiLoadBitmap(kInfoBitmap));
+        info->SetToolTip(DialogText("@InfoTip", "Validation messages of the selected file"));
+    }
+    m_filterBox->SetDescriptiveText(DialogText("@FilterHint", "Filter by name or path"));
+    m_status->SetForegroundColour(wxColour(170, 0, 0));
+
+    CVilkItemView::Texts texts;
+    texts.use = DialogText("@Use", "Use");
+    texts.name = DialogText("@Name", "Name");
+    texts.type = DialogText("@Type", "Type");
+    texts.minimum = DialogText("@Minimum", "Minimum");
+    texts.maximum = DialogText("@Maximum", "Maximum");
+    texts.request = texts.name;
+    texts.item = VqUiLoadString(IDS_ITEM);
+    texts.dontUse = VqUiLoadString(IDS_DON_T_USE);
+    texts.noValidItems = VqUiLoadString(IDS_NO_VALID_ITEMS);
+    m_itemView->Init(m_model.get(), texts,
+                     [this](int request, int entry) { OnEntryChosen(request, entry); });
+    // The ticks are validated when the check list loses the focus.
+    m_itemView->Bind(wxEVT_KILL_FOCUS, &CVilkSelectorDlg::OnItemAreaKillFocus, this);
+
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { ConfirmChoice(); }, IDC_OK);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { CloseWith(wxID_CANCEL); }, IDC_CANCEL);
+    Bind(wxEVT_BUTTON, &CVilkSelectorDlg::OnExternalFile, this, IDC_EXTERNAL_FILE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { ShowHelp(); }, IDC_HELP_BUTTON);
+    Bind(wxEVT_BUTTON, &CVilkSelectorDlg::OnInfoButton, this, IDC_INFO);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { FinishFilling(true); }, IDC_STOP);
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) { event.Enable(m_fileList->GetSelectedRow() >= 0); },
+        IDC_INFO);
+    Bind(wxEVT_HELP, [this](wxHelpEvent&) { ShowHelp(); });
+    Bind(wxEVT_CHAR_HOOK, &CVilkSelectorDlg::OnCharHook, this);
+    Bind(wxEVT_SIZE, &CVilkSelectorDlg::OnSize, this);
+    m_fillTimer.SetOwner(this);
+    Bind(wxEVT_TIMER, &CVilkSelectorDlg::OnFillTimer, this, m_fillTimer.GetId());
+    m_fileList->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &CVilkSelectorDlg::OnSelectionChanged, this);
+    m_fileList->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &CVilkSelectorDlg::OnColumnClick, this);
+    m_filterBox->Bind(wxEVT_TEXT, &CVilkSelectorDlg::OnFilterText, this);
+    // Escape and the close box end the dialog like Cancel.
+    SetEscapeId(IDC_CANCEL);
+
+    m_initialized = true;
+    LayOut();
+    m_ok->Disable();
+    m_model->StartFill();
+    m_fillStart = Clock::now();
+    // A project of usual size is listed before the dialog appears; a larger one goes on filling
+    // in steps while the dialog shows its progress and answers the user.
+    ContinueFilling(m_fillStart + kQuietFill);
+    return FALSE;
+}
+
+// ---- the rows, as the list asks for them ----
+
+int CVilkSelectorDlg::GetFileRowCount() const {
+    return m_model ? m_model->GetRows().GetCount() : 0;
+}
+
+const CProjectFileRow& CVilkSelectorDlg::GetFileRow(int row) const {
+    return m_model->GetRows().GetRow(row);
+}
+
+wxString CVilkSelectorDlg::GetFileRowTip(int row) const {
+    const CVilkFileRow& file = m_model->GetRows().GetRow(row);
+    return file.valid ? VqToWxText(file.path) : GetRefusalReason(row);
+}
+
+wxString CVilkSelectorDlg::GetFileRowMark(int row) const {
+    return m_model->GetRows().GetRow(row).valid ? DialogText("@Valid", "valid")
+                                                : DialogText("@Invalid", "invalid");
+}
+
+wxString CVilkSelectorDlg::GetRefusalReason(int row) const {
+    if (!m_model || row < 0 || row >= m_model->GetRows().GetCount()) return wxString();
+    if (m_model->GetRows().GetRow(row).valid) return wxString();
+    const CString reason = m_model->GetRefusalReason(row);
+    if (!reason.IsEmpty()) return VqToWxText(reason);
+    return DialogText("@Refused", "The application does not accept this file.");
+}
+
+// ---- filling ----
+
+void CVilkSelectorDlg::ContinueFilling(Clock::time_point deadline) {
+    if (!m_model->IsFilling()) {
+        FinishFilling(false);
+        return;
+    }
+    // While the outside file's dialog runs, the selector is busy with it; a step that a message
+    // box or a nested dialog let in waits for a later tick.
+    if (m_inFillStep || m_externalRunning) {
+        m_fillTimer.StartOnce(kFillPause);
+        return;
+    }
+    m_inFillStep = true;
+    const bool done = m_model->ContinueFill(deadline, [this](CVilkFileRow& row) {
+        row.image =
+            m_images->GetImage(row.texts[VQ_COLUMN_NAME].GetString(), row.valid, row.result);
+    });
+    m_fileList->RefreshRows();
+    ShowChosenRow(false);
+    m_inFillStep = false;
+    if (done) {
+        FinishFilling(false);
+        return;
+    }
+    ShowProgress();
+    // The rows so far are drawn now; the list would otherwise wait for the dialog to be idle.
+    if (IsShown()) m_fileList->Update();
+    // The next step comes from a timer that starts when this step has ended: the window system
+    // handles the user's input and repaints the dialog in the pause.
+    m_fillTimer.StartOnce(kFillPause);
+}
+
+void CVilkSelectorDlg::OnFillTimer(wxTimerEvent&) {
+    ContinueFilling(Clock::now() + kFillStep);
+}
+
+void CVilkSelectorDlg::ShowProgress() {
+    if (!m_model->IsFilling() || Clock::now() - m_fillStart < kQuietFill) return;
+    const int done = m_model->GetFillDone(), total = m_model->GetFillTotal();
+    m_progressText->SetLabel(
+        wxString::Format(DialogText("@Progress", "Checking files: %d of %d"), done, total));
+    m_progress->SetRange(std::max(total, 1));
+    m_progress->SetValue(std::min(done, total));
+    m_progressText->Show();
+    m_progress->Show();
+    m_stop->Show();
+}
+
+void CVilkSelectorDlg::FinishFilling(bool stopped) {
+    const bool wasFilling = m_model->IsFilling();
+    const int done = m_model->GetFillDone(), total = m_model->GetFillTotal();
+    m_fillTimer.Stop();
+    const int row = m_model->FinishFill();
+    m_progress->Hide();
+    m_stop->Hide();
+    if (stopped && wasFilling) {
+        m_progressText->SetLabel(
+            wxString::Format(DialogText("@Stopped", "Stopped after %d of %d files"), done, total));
+        m_progressText->Show();
+    } else {
+        m_progressText->Hide();
+    }
+    if (row < 0) return;
+    ChooseFileRow(row, false);
+    ShowChosenRow(true);
+    m_fileList->SetFocus();
+}
+
+// ---- choosing, sorting, filtering ----
+
+void CVilkSelectorDlg::ChooseFileRow(int row, bool byUser) {
+    m_model->ChooseRow(row, byUser);
+    m_status->SetLabel(GetRefusalReason(row));
+    ShowItems();
+}
+
+void CVilkSelectorDlg::ShowItems() {
+    m_itemView->RefreshItems();
+    if (m_model->TakePreselectionMismatch())
+        wxMessageBox(VqUiLoadString(IDS_THE_NUMBER_OF_PRESELECTED_ITEMS_IS_6685),
+                     VqUiLoadString(IDS_COMPONENT_NAME), wxOK | wxICON_INFORMATION, this);
+    m_ok->Enable(m_model->CanConfirm());
+}
+
+void CVilkSelectorDlg::ShowChosenRow(bool focus) {
+    const int row = m_model->GetCurrentRow();
+    if (row >= 0 || m_fileList->GetSelectedRow() >= 0) m_fileList->SelectRow(row, focus);
+}
+
+void CVilkSelectorDlg::OnSelectionChanged(wxDataViewEvent&) {
+    // A click and a move of the selection with the keyboard both choose the file, so the item
+    // area always shows the items of the selected file, which OK confirms.
+    const int row = m_fileList->GetSelectedRow();
+    if (row < 0) {
+        // A click beside the rows leaves no row selected: OK is disabled, the chosen file and
+        // the item area stay.
+        m_model->SetCanConfirm(false);
+        m_ok->Disable();
+        return;
+    }
+    ChooseFileRow(row, true);
+}
+
+void CVilkSelectorDlg::OnColumnClick(wxDataViewEvent& event) {
+    const int column = event.GetColumn();
+    if (column < 0 || column >= VQ_COLUMN_COUNT) return;
+    const int row = m_model->Sort(column);
+    m_fileList->RefreshRows();
+    if (row < 0) return;
+    m_fileList->SelectRow(row, true);
+    // The selected row is the chosen file again; the item area follows it when it showed another
+    // file (or none, after a click on an invalid file).
+    if (m_model->GetRows().GetRow(row).path != m_model->GetShownPath()) ChooseFileRow(row, true);
+    m_ok->Enable(m_model->CanConfirm() && !m_model->GetShownPath().IsEmpty());
+}
+
+void CVilkSelectorDlg::OnFilterText(wxCommandEvent&) {
+    m_model->SetFilterText(CString(static_cast<const char*>(m_filterBox->GetValue().utf8_str())));
+    m_fileList->RefreshRows();
+    // The selected row stays selected while the filter lets it through; the chosen file and the
+    // item area stay when it does not.
+    m_fileList->SelectRow(m_model->GetCurrentRow(), false);
+}
+
+// ---- the item choice ----
+
+void CVilkSelectorDlg::OnEntryChosen(int request, int entry) {
+    CVqComponentResourceScope scope;
+    CString message;
+    const auto verdict = m_model->ChooseEntry(request, entry, message);
+    if (verdict == CVilkSelectorModel::Verdict::Invalid) ShowMessage(message);
+    m_ok->Enable(m_model->CanConfirm());
+}
+
+void CVilkSelectorDlg::OnItemAreaKillFocus(wxFocusEvent& event) {
+    event.Skip();
+    if (!m_model || m_model->GetItemMode() != VqItemMode::CheckList) return;
+    // The focus going to OK (which validates the same choice) or to Cancel (which drops it)
+    // needs no verdict of its own; a message box there would stand in the way of the click.
+    wxWindow* next = event.GetWindow();
+    if (next && (next->GetId() == IDC_OK || next->GetId() == IDC_CANCEL)) return;
+    if (next && (next == m_itemView || m_itemView->IsDescendant(next))) return;
+    if (m_focusCheckPending) return;
+    m_focusCheckPending = true;
+    // The verdict may show a message box, which must not open inside the change of focus.
+    CallAfter([this] {
+        m_focusCheckPending = false;
+        if (!IsModal() && !IsShown()) return;
+        CString message;
+        if (m_model->CheckListLeft(message) == CVilkSelectorModel::Verdict::Invalid)
+            ShowMessage(message);
+    });
+}
+
+void CVilkSelectorDlg::ConfirmChoice() {
+    CVqComponentResourceScope scope;
+    if (!m_ok->IsEnabled()) return;
+    CString message;
+    switch (m_model->Confirm(message)) {
+        case CVilkSelectorModel::Confirmation::Close:
+            CloseWith(wxID_OK);
+            return;
+        case CVilkSelectorModel::Confirmation::ShowMessage:
+            ShowMessage(message);
+            return;
+        case CVilkSelectorModel::Confirmation::Stay:
+            return;
+    }
+}
+
+void CVilkSelectorDlg::ShowMessage(const CString& message) {
+    wxMessageBox(VqToWxText(message), GetTitle(), wxOK | wxICON_WARNING, this);
+}
+
+// ---- buttons and keys ----
+
+void CVilkSelectorDlg::OnInfoButton(wxCommandEvent&) {
+    const int row = m_fileList->GetSelectedRow();
+    if (row < 0) return;
+    CVilkSelectorValidationDlg messages(this);
+    messages.SetValidationBuffer(m_model->GetRows().GetRow(row).buffer.get());
+    messages.DoModal();
+}
+
+void CVilkSelectorDlg::OnExternalFile(wxCommandEvent&) {
+    if (!m_selector) return;
+    CVqComponentResourceScope scope;
+    m_externalRunning = true;
+    const INT_PTR result = m_selector->DoOriginalModal();
+    m_externalRunning = false;
+    if (result != IDOK) return;
+    // The classic dialog validated the file; it is the dialog's result as it is.
+    const CString path = m_selector->GetPathName();
+    m_model->TakeExternalFile(path);
+    CloseWith(wxID_OK);
+    VqOfferToAddToProject(GetParent(), IDD, GetTitle(), path);
+}
+
+void CVilkSelectorDlg::ShowHelp() {
+    CVqComponentResourceScope scope;
+    VqShowHelp(this, VQ_HELP_VILK_SELECTION);
+}
+
+void CVilkSelectorDlg::OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if (key == WXK_F1 && !event.HasAnyModifiers()) {
+        ShowHelp();
+        return;
+    }
+    if (VqHandleFilterBoxKey(event, m_filterBox, m_fileList, [this] {
+            m_fileList->SelectRow(0, true);
+            ChooseFileRow(0, true);
+        }))
+        return;
+    // Enter in the file list or the item area confirms like the default button.
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) &&
+        (VqHasFocusWithin(m_fileList) || VqHasFocusWithin(m_itemView))) {
+        ConfirmChoice();
+        return;
+    }
+    // In the item area: Space ticks the item (check list); Space, F2 and Alt+Down open the
+    // request's entries (grid).
+    if (VqHasFocusWithin(m_itemView)) {
+        const int row = m_itemView->GetCurrentRow();
+        const bool open = key == WXK_F2 || (key == WXK_DOWN && event.AltDown());
+        if (key == WXK_SPACE && m_model->GetItemMode() == VqItemMode::CheckList && row >= 0) {
+            m_itemView->ToggleItem(row);
+            return;
+        }
+        if ((open || key == WXK_SPACE) && m_model->GetItemMode() == VqItemMode::Grid && row >= 0) {
+            m_itemView->ChooseEntryOf(row);
+            return;
+        }
+    }
+    event.Skip();
+}
+
+// ---- size and the way out ----
+
+void CVilkSelectorDlg::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    // The anchored controls move first (the base class's handling, which does nothing when it
+    // has seen this size already), then the column widths follow the lists.
+    const wxSize client = GetClientSize();
+    ApplyClientSize(client.x, client.y);
+    LayOut();
+}
+
+void CVilkSelectorDlg::LayOut() {
+    if (!m_initialized) return;
+    const wxSize client = GetClientSize();
+    const int dx = client.x - m_templateClient.x, dy = client.y - m_templateClient.y;
+    m_status->SetSize(m_statusRect.x, m_statusRect.y, std::max(0, m_statusRect.width + dx),
+                      m_statusRect.height);
+    m_progressText->Move(m_progressTextRect.x, m_progressTextRect.y + dy);
+    m_progress->Move(m_progressRect.x, m_progressRect.y + dy);
+    m_stop->Move(m_stopRect.x, m_stopRect.y + dy);
+    const int third = m_fileList->GetSize().x / 3;
+    m_fileList->SetColumnWidths({third - 1, third - 2, third - 1});
+    m_itemView->FitColumns();
+}
+
+void CVilkSelectorDlg::CloseWith(int code) {
+    m_fillTimer.Stop();
+    if (IsModal()) {
+        EndModal(code);
+    } else {
+        SetReturnCode(code);
+        Hide();
+    }
+    // Every way out deletes the rows and their messages.
+    if (m_fileList) m_fileList->Detach();
+    if (m_itemView) m_itemView->Detach();
+    if (m_model) m_model->EndRun();
+}

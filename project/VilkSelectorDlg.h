@@ -1,0 +1,148 @@
+// CVilkSelectorDlg: the project-aware selector dialog. Lists the project's result files and files,
+// each validated against the selector's requests and marked valid or invalid, and lets the user
+// pick a valid file and its items. What it knows and decides is its model's; it shows the model.
+#pragma once
+
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/srchctrl.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+
+#include <chrono>
+#include <memory>
+
+#include "platform/CString.h"
+#include "project/ProjectFileListCtrl.h"
+#include "project/VilkItemView.h"
+#include "project/VilkSelectorModel.h"
+#include "ui/ResizingDialog.h"
+
+class CVqFileSelectorDlg;
+class CVilkFileImages;
+
+/// The dialog "VILK File & Item Selection" (template 6759) that a selector shows inside a
+/// project. The file list holds the project's result files (first, with grey icons) and files,
+/// each admitted by the filter, validated once while the list fills and marked; a long fill shows
+/// its progress and can be stopped. Choosing a valid file, with the mouse or the keyboard, shows
+/// its items below the list in one of three forms, decided once from the selector's requests:
+/// a check list (the first request accepts any number of items), a plain list (no requests) or a
+/// grid of one choice per request. OK validates the choice through the selector and hands it
+/// over; "External File..." runs the classic dialog instead.
+class CVilkSelectorDlg : public CResizingDialog, private CProjectFileListSource {
+public:
+    /// Template id and the ids of its controls.
+    enum {
+        IDD = 6759,
+        IDC_FILE_LIST = 1024,
+        IDC_HELP_BUTTON = 1028,
+        IDC_FILE_LIST_LABEL = 1029,
+        IDC_EXTERNAL_FILE = 1030,
+        IDC_ITEM_LIST = 1031,
+        IDC_ITEMS_LABEL = 1032,
+        IDC_SEPARATOR = 1033,
+        IDC_ITEM_GRID = 1034,
+        IDC_FILTER = 1035,  ///< narrows the file list as the user types
+        IDC_STATUS = 1036,  ///< why the selected file was refused
+        IDC_INFO = 1037,    ///< "I...": the selected file's validation messages
+        IDC_PROGRESS_TEXT = 1038,
+        IDC_STOP = 1039,  ///< stops a long fill
+        IDC_PROGRESS = 1040,
+        IDC_OK = 6767,
+        IDC_CANCEL = 6768,
+    };
+
+    /// `defaultExtension`, `fileName` (the file whose row is preselected) and `filter` (the file
+    /// dialog's form "description|patterns|…||") as the selector has them; null counts as empty.
+    CVilkSelectorDlg(const char* defaultExtension, const char* fileName, const char* filter,
+                     wxWindow* parent = nullptr);
+    ~CVilkSelectorDlg() override;
+
+    /// The selector whose requests judge the files and which receives the chosen items; set
+    /// before the dialog is created.
+    void SetFileSelector(CVqFileSelectorDlg* selector);
+    /// Full path of the chosen file; meaningful after wxID_OK.
+    CString GetPathName() const { return m_model ? m_model->GetPathName() : CString(); }
+
+    /// Decides the item mode, lays out the lists and starts filling the file list. FALSE: the
+    /// dialog sets the focus itself.
+    BOOL OnInitDialog() override;
+    /// Opens topic 6759 of the component's help book (the Help button and F1).
+    virtual void ShowHelp();
+
+    // The parts of the dialog, for hosts that decorate it and for tests; null before Create.
+    CVilkSelectorModel* GetModel() const { return m_model.get(); }
+    CProjectFileListCtrl* GetFileList() const { return m_fileList; }
+    const CVilkFileRows& GetRows() const;
+    /// The item area of the dialog's item mode.
+    CVilkItemView* GetItemView() const { return m_itemView; }
+    wxSearchCtrl* GetFilterBox() const { return m_filterBox; }
+    wxStaticText* GetStatusLine() const { return m_status; }
+    wxButton* GetOkButton() const { return m_ok; }
+    wxButton* GetStopButton() const { return m_stop; }
+    wxGauge* GetProgress() const { return m_progress; }
+    VqItemMode GetItemMode() const;
+    /// The row chosen last (valid or not), -1 for none.
+    int GetCurrentRow() const { return m_model ? m_model->GetCurrentRow() : -1; }
+    /// True while the file list is still being filled.
+    bool IsFilling() const { return m_model && m_model->IsFilling(); }
+    /// Why the file of `row` was refused, in a line; empty for a valid row.
+    wxString GetRefusalReason(int row) const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // CProjectFileListSource
+    int GetFileRowCount() const override;
+    const CProjectFileRow& GetFileRow(int row) const override;
+    wxString GetFileRowTip(int row) const override;
+    wxString GetFileRowMark(int row) const override;
+
+    void ContinueFilling(Clock::time_point deadline);
+    void FinishFilling(bool stopped);
+    void ShowProgress();
+    void ShowChosenRow(bool focus);
+    void ChooseFileRow(int row, bool byUser);
+    void ShowItems();
+    void LayOut();
+    void CloseWith(int code);
+    void ShowMessage(const CString& message);
+    void ConfirmChoice();
+
+    void OnSelectionChanged(wxDataViewEvent& event);
+    void OnColumnClick(wxDataViewEvent& event);
+    void OnFilterText(wxCommandEvent& event);
+    void OnInfoButton(wxCommandEvent& event);
+    void OnExternalFile(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnFillTimer(wxTimerEvent& event);
+    void OnItemAreaKillFocus(wxFocusEvent& event);
+    void OnEntryChosen(int request, int entry);
+
+    CVqFileSelectorDlg* m_selector = nullptr;
+    CString m_defaultExtension, m_initialFile, m_filter;
+    std::unique_ptr<CVilkSelectorModel> m_model;
+    std::unique_ptr<CVilkFileImages> m_images;
+    wxImageList m_imageList;
+    wxTimer m_fillTimer;
+    Clock::time_point m_fillStart;
+    bool m_initialized = false;
+    bool m_inFillStep = false;
+    bool m_externalRunning = false;
+    bool m_focusCheckPending = false;
+
+    CProjectFileListCtrl* m_fileList = nullptr;
+    CVilkItemView* m_itemView = nullptr;
+    wxSearchCtrl* m_filterBox = nullptr;
+    wxStaticText* m_status = nullptr;
+    wxStaticText* m_progressText = nullptr;
+    wxGauge* m_progress = nullptr;
+    wxButton* m_stop = nullptr;
+    wxButton* m_ok = nullptr;
+    /// Client size and places at opening of the controls this dialog moves itself.
+    wxSize m_templateClient;
+    wxRect m_statusRect, m_progressTextRect, m_progressRect, m_stopRect;
+
+    wxDECLARE_CLASS(CVilkSelectorDlg);
+};

@@ -1,0 +1,329 @@
+// CVilkSelectorModel: the project-aware dialog's files, choice and verdicts without a window.
+#include "project/VilkSelectorModel.h"
+
+#include "core/ComponentResources.h"
+#include "core/VqRqVilkItem.h"
+#include "core/pexa/VilkOpenFile.h"
+#include "projecthost/ProjectHost.h"
+#include "selector/VqFileSelectorDlg.h"
+
+CVilkSelectorModel::CVilkSelectorModel(CVqFileSelectorDlg* selector,
+                                       const CString& defaultExtension, const CString& initialFile,
+                                       const CString& filter)
+    : m_selector(selector),
+      m_defaultExtension(defaultExtension),
+      m_initialFile(initialFile),
+      m_filter(filter) {
+    CObList* requests = selector ? selector->GetRqVilkItemList() : nullptr;
+    if (!requests || requests->IsEmpty())
+        m_mode = VqItemMode::PlainList;
+    else if (static_cast<CVqRqVilkItem*>(requests->GetHead())->IsAnyNoOfItem())
+        m_mode = VqItemMode::CheckList;
+    else
+        m_mode = VqItemMode::Grid;
+}
+
+CVilkSelectorModel::~CVilkSelectorModel() = default;
+
+void CVilkSelectorModel::AdjustPreselection() {
+    if (m_mode != VqItemMode::CheckList || !m_selector) return;
+    CUIntArray* preselected = m_selector->GetSelectedItems();
+    if (preselected->IsEmpty())
+        preselected->Add(1);
+    else if (preselected->GetAt(0) == 0)
+        preselected->SetAt(0, 1);
+}
+
+// ---- the file list ----
+
+bool CVilkSelectorModel::StartFill() {
+    CStringArray results, files;
+    if (m_selector) {
+        VqGetProjectResultFileList(results);
+        VqGetProjectFileList(files);
+    }
+    return StartFill(results, files, VqGetProjectFolder());
+}
+
+bool CVilkSelectorModel::StartFill(const CStringArray& results, const CStringArray& files,
+                                   const CString& projectFolder) {
+    m_rows.Clear();
+    m_fill.reset();
+    if (!m_selector) return false;
+    m_fill = std::make_unique<CVilkFileListFill>(
+        m_filter, m_defaultExtension,
+        [this](const CString& path, CVilkFileRow& row) { return CheckFile(path, row); });
+    m_fill->Start(results, files, projectFolder);
+    return true;
+}
+
+bool CVilkSelectorModel::CheckFile(const CString& path, CVilkFileRow& row) {
+    const CVilkOpenFile opened(path.GetString());
+    if (!opened.IsOpen()) return false;
+    VilkHeader* header = opened.Header();
+    pexaFile* file = opened.File();
+    if (m_selector->IsPluginEnabled()) vilkEnablePlugin(header, file);
+    row.buffer = std::make_unique<CValidationMessageBuffer>();
+    row.valid = m_selector->IsListedFileValid(path, file, header, row.buffer.get()) != 0;
+    // What the item area needs is read now, while the file is open: choosing the row later never
+    // opens the file again.
+    if (row.valid)
+        row.items = std::make_shared<const CVilkFileItems>(
+            VqReadVilkFileItems(header, m_selector->GetRqVilkItemList()));
+    return true;
+}
+
+bool CVilkSelectorModel::ContinueFill(Clock::time_point deadline,
+                                      const std::function<void(CVilkFileRow&)>& added) {
+    if (!m_fill) return true;
+    bool done = false;
+    {
+        CVqComponentResourceScope scope;
+        done = m_fill->Run(deadline, [this, &added](CVilkFileRow&& row) {
+            if (added) added(row);
+            m_rows.Add(std::move(row));
+        });
+    }
+    // Rows sorted in among the present ones; the chosen row is found again by its path.
+    if (m_sortColumn >= 0) m_rows.Sort(m_sortColumn, m_sortedDescending);
+    return done;
+}
+
+int CVilkSelectorModel::FinishFill() {
+    m_fill.reset();
+    // The initial file's row, or the first row, is chosen, unless the user chose one meanwhile.
+    if (m_userChose || m_rows.GetCount() == 0) return -1;
+    const int row = m_rows.FindPath(m_initialFile);
+    return row < 0 ? 0 : row;
+}
+
+int CVilkSelectorModel::Sort(int column) {
+    if (column < 0 || column >= VQ_COLUMN_COUNT) return GetCurrentRow();
+    m_rows.Sort(column, m_nextSortDescending);
+    m_sortColumn = column;
+    m_sortedDescending = m_nextSortDescending;
+    m_nextSortDescending = !m_nextSortDescending;
+    // After a click on a refused file, the sort goes back to the file that was chosen.
+    const int chosen = m_curPath.IsEmpty() ? -1 : m_rows.FindPath(m_curPath);
+    if (chosen >= 0) m_curRowPath = m_rows.GetRow(chosen).path;
+    return GetCurrentRow();
+}
+
+void CVilkSelectorModel::SetFilterText(const CString& text) {
+    m_rows.SetFilterText(text);
+}
+
+// ---- the chosen file ----
+
+int CVilkSelectorModel::GetCurrentRow() const {
+    return m_curRowPath.IsEmpty() ? -1 : m_rows.FindPath(m_curRowPath);
+}
+
+CString CVilkSelectorModel::GetRefusalReason(int row) const {
+    if (row < 0 || row >= m_rows.GetCount()) return CString();
+    const CVilkFileRow& file = m_rows.GetRow(row);
+    if (file.valid || !file.buffer) return CString();
+    return VqFirstFailedMessage(*file.buffer);
+}
+
+bool CVilkSelectorModel::IsRefusedByHost(int row) const {
+    if (row < 0 || row >= m_rows.GetCount()) return false;
+    return !m_rows.GetRow(row).valid && GetRefusalReason(row).IsEmpty();
+}
+
+void CVilkSelectorModel::ChooseRow(int row, bool byUser) {
+    if (row < 0 || row >= m_rows.GetCount()) return;
+    if (byUser) m_userChose = true;
+    CVqComponentResourceScope scope;
+    ClearItemArea();
+    const CVilkFileRow& file = m_rows.GetRow(row);
+    m_curRowPath = file.path;
+    // A refused file shows no items and cannot be confirmed; the chosen file stays. The verdict
+    // decides, not only the messages: the host's own check may refuse a file without a message.
+    if (!file.valid || !file.items || (file.buffer && VqHasFailedMessage(*file.buffer))) {
+        m_canConfirm = false;
+        return;
+    }
+    m_curPath = file.path;
+    FillItemArea(*file.items);
+    m_shownPath = file.path;
+    m_canConfirm = true;
+}
+
+void CVilkSelectorModel::ClearItemArea() {
+    m_itemRows.clear();
+    m_choices.clear();
+    m_shownPath.Empty();
+}
+
+void CVilkSelectorModel::FillItemArea(const CVilkFileItems& items) {
+    if (m_mode == VqItemMode::PlainList) {
+        for (const CVilkFileItem& item : items.items)
+            m_itemRows.push_back({item.number, item.name, item.type, item.hasRange, item.minimum,
+                                  item.maximum, false});
+        return;
+    }
+    const CUIntArray* preselected = m_selector->GetSelectedItems();
+    if (m_mode == VqItemMode::CheckList) {
+        // Every row is an item the first request accepts, and carries that item's number: a
+        // ticked row yields the number of the item it shows, and a preselected number ticks its
+        // item's row.
+        if (items.choices.empty()) return;
+        for (const UINT number : items.choices.front()) {
+            const CVilkFileItem* item = items.Find(number);
+            if (!item) continue;
+            bool checked = false;
+            for (int i = 0; i < preselected->GetSize(); ++i)
+                if (preselected->GetAt(i) == number) checked = true;
+            m_itemRows.push_back({number, item->name, item->type, item->hasRange, item->minimum,
+                                  item->maximum, checked});
+        }
+        return;
+    }
+    CObList* requests = m_selector->GetRqVilkItemList();
+    const int n = requests->GetCount();
+    m_choices.resize(size_t(n));
+    int r = 0;
+    for (POSITION pos = requests->GetHeadPosition(); pos; ++r) {
+        auto* request = static_cast<CVqRqVilkItem*>(requests->GetNext(pos));
+        CVilkRequestChoice& choice = m_choices[size_t(r)];
+        choice.description = request->GetSelectionDescr();
+        if (size_t(r) < items.choices.size()) choice.numbers = items.choices[size_t(r)];
+        for (const UINT number : choice.numbers) {
+            const CVilkFileItem* item = items.Find(number);
+            choice.dontUse.push_back(number == CVqRqVilkItem::kDontUseItem);
+            choice.entries.push_back(item ? item->name : CString());
+        }
+    }
+    // The host's preselection, one item number per request. It is the same for every file: a
+    // count that does not fit is reported once per run, not again for every file chosen.
+    if (preselected->GetSize() != n) {
+        if (!preselected->IsEmpty() && !m_preselectionReported) {
+            m_preselectionReported = true;
+            m_preselectionMismatch = true;
+        }
+        return;
+    }
+    for (int k = 0; k < n; ++k) {
+        UINT v = preselected->GetAt(k);
+        if (v < 1 || v > UINT(items.count)) v = 1;
+        const int p = items.IndexOfChoice(k, v);
+        CVilkRequestChoice& choice = m_choices[size_t(k)];
+        if (!choice.NoValidItems()) choice.chosen = p == -1 ? 0 : p - 1;
+    }
+}
+
+bool CVilkSelectorModel::TakePreselectionMismatch() {
+    const bool mismatch = m_preselectionMismatch;
+    m_preselectionMismatch = false;
+    return mismatch;
+}
+
+void CVilkSelectorModel::EndRun() {
+    m_fill.reset();
+    m_rows.Clear();
+    ClearItemArea();
+    m_canConfirm = false;
+}
+
+// ---- the item choice ----
+
+void CVilkSelectorModel::SetItemChecked(int row, bool checked) {
+    if (row >= 0 && size_t(row) < m_itemRows.size()) m_itemRows[size_t(row)].checked = checked;
+}
+
+void CVilkSelectorModel::GetChoice(CUIntArray& choice) const {
+    choice.RemoveAll();
+    if (m_mode == VqItemMode::CheckList) {
+        for (const CVilkItemRow& row : m_itemRows)
+            if (row.checked) choice.Add(row.number);
+        return;
+    }
+    if (m_mode != VqItemMode::Grid) return;
+    const int n = int(m_choices.size());
+    choice.SetSize(n);
+    for (int k = 0; k < n; ++k) {
+        const CVilkRequestChoice& request = m_choices[size_t(k)];
+        // A request without any matching item has no number to give.
+        UINT number = 0;
+        if (request.chosen >= 0 && size_t(request.chosen) < request.numbers.size())
+            number = request.numbers[size_t(request.chosen)];
+        choice.SetAt(k, number);
+    }
+}
+
+// The choice is judged by the selector on the file as it is now: opened again, validated with
+// the chosen item numbers (the selector's check and then the host's own), closed. The file must
+// open and close cleanly for a verdict.
+CVilkSelectorModel::Verdict CVilkSelectorModel::ValidateChoice(CUIntArray& choice,
+                                                               CString& message) {
+    message.Empty();
+    if (!m_selector || m_shownPath.IsEmpty()) return Verdict::NotOpened;
+    CVqComponentResourceScope scope;
+    VilkHeader* header = nullptr;
+    pexaFile* file = nullptr;
+    if (vilkFileRead(m_shownPath.GetString(), &header, &file) != 0 || !header) {
+        if (file) vilkFileClose(header, &file);
+        if (header) vilkHeaderDestroy(&header);
+        return Verdict::NotOpened;
+    }
+    if (m_selector->IsPluginEnabled()) vilkEnablePlugin(header, file);
+    const bool valid = m_selector->IsChoiceValid(m_shownPath, file, header, message, &choice) != 0;
+    const int closed = vilkFileClose(header, &file);
+    const int destroyed = vilkHeaderDestroy(&header);
+    if (closed != 0 || destroyed != 0) return Verdict::NotClosed;
+    return valid ? Verdict::Valid : Verdict::Invalid;
+}
+
+CVilkSelectorModel::Verdict CVilkSelectorModel::ChooseEntry(int request, int entry,
+                                                            CString& message) {
+    message.Empty();
+    if (m_mode != VqItemMode::Grid || request < 0 || size_t(request) >= m_choices.size() ||
+        m_shownPath.IsEmpty())
+        return Verdict::NotOpened;
+    CVilkRequestChoice& choice = m_choices[size_t(request)];
+    if (entry >= 0 && size_t(entry) < choice.numbers.size()) choice.chosen = entry;
+    CUIntArray numbers;
+    GetChoice(numbers);
+    const Verdict verdict = ValidateChoice(numbers, message);
+    if (verdict == Verdict::NotOpened) {
+        m_canConfirm = false;
+        return verdict;
+    }
+    if (verdict == Verdict::NotClosed) return verdict;
+    if (verdict == Verdict::Valid) m_selector->SetSelectedItems(numbers);
+    m_canConfirm = verdict == Verdict::Valid;
+    return verdict;
+}
+
+CVilkSelectorModel::Verdict CVilkSelectorModel::CheckListLeft(CString& message) {
+    message.Empty();
+    if (m_mode != VqItemMode::CheckList || m_shownPath.IsEmpty()) return Verdict::NotOpened;
+    CUIntArray numbers;
+    GetChoice(numbers);
+    const Verdict verdict = ValidateChoice(numbers, message);
+    if (verdict == Verdict::Valid) m_selector->SetSelectedItems(numbers);
+    return verdict;
+}
+
+CVilkSelectorModel::Confirmation CVilkSelectorModel::Confirm(CString& message) {
+    message.Empty();
+    if (!m_canConfirm || m_shownPath.IsEmpty()) return Confirmation::Stay;
+    // The file confirmed is the one whose items the area shows, which is the selected row's.
+    m_curPath = m_shownPath;
+    CUIntArray choice;
+    GetChoice(choice);
+    const Verdict verdict = ValidateChoice(choice, message);
+    if (verdict == Verdict::NotOpened) {
+        // The file has gone since it was listed: the host would get a path it cannot open.
+        CVqComponentResourceScope scope;
+        m_selector->IsVilkFileValid(nullptr, nullptr, message, nullptr);
+        return Confirmation::ShowMessage;
+    }
+    if (verdict == Verdict::NotClosed) return Confirmation::Stay;
+    if (m_mode != VqItemMode::PlainList) {
+        if (verdict != Verdict::Valid) return Confirmation::ShowMessage;
+        m_selector->SetSelectedItems(choice);
+    }
+    return Confirmation::Close;
+}

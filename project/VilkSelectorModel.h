@@ -1,0 +1,168 @@
+// What the project-aware selector dialog knows and decides, without a window: the listed files
+// and their verdicts, the file chosen, the items it offers in the item mode of the requests, the
+// choice of items and its validation through the selector.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Arrays.h"
+#include "platform/CString.h"
+#include "project/VilkFileListFill.h"
+#include "project/VilkFileRows.h"
+
+class CVqFileSelectorDlg;
+
+/// How the item area shows a file's items, decided once from the selector's requests.
+enum class VqItemMode {
+    CheckList = 0,  ///< the first request accepts any number of items: one tick per item
+    PlainList = 1,  ///< no requests: every item, nothing to choose
+    Grid = 2,       ///< one choice among the matching items per request
+};
+
+/// One row of the item area in the list modes.
+struct CVilkItemRow {
+    UINT number = 0;        ///< the file item number the row stands for
+    CString name, type;     ///< the item's name and its item type's text
+    bool hasRange = false;  ///< minimum and maximum are known
+    double minimum = 0.0, maximum = 0.0;
+    bool checked = false;  ///< ticked (check list)
+};
+
+/// One row of the item area in grid mode: a request and the items it may take.
+struct CVilkRequestChoice {
+    CString description;           ///< the request's selection description
+    std::vector<UINT> numbers;     ///< the file item numbers behind the entries
+    std::vector<CString> entries;  ///< the entries' texts ("Don't use" is given by the dialog)
+    std::vector<bool> dontUse;     ///< entry i is the "Don't use" entry
+    int chosen = 0;                ///< index of the chosen entry
+    bool NoValidItems() const { return numbers.empty(); }
+};
+
+/// The state of one run of the project-aware dialog.
+class CVilkSelectorModel {
+public:
+    using Clock = std::chrono::steady_clock;
+    /// How a validation of the item choice came out: the file could not be opened again, could
+    /// not be closed cleanly, or was judged.
+    enum class Verdict { NotOpened, NotClosed, Valid, Invalid };
+
+    /// `defaultExtension`, `initialFile` (the file whose row is chosen first) and `filter` (the
+    /// file dialog's form) as the selector has them. `selector` may be null: nothing is listed.
+    CVilkSelectorModel(CVqFileSelectorDlg* selector, const CString& defaultExtension,
+                       const CString& initialFile, const CString& filter);
+    ~CVilkSelectorModel();
+
+    CVqFileSelectorDlg* GetSelector() const { return m_selector; }
+    VqItemMode GetItemMode() const { return m_mode; }
+    /// In check-list mode the host's preselection starts as item 1 when it is empty or starts
+    /// with 0 (the first item is then ticked). Called once when the dialog opens.
+    void AdjustPreselection();
+
+    // ---- the file list ----
+    const CVilkFileRows& GetRows() const { return m_rows; }
+    CVilkFileRows& GetRows() { return m_rows; }
+    /// Starts listing the host's result files, then its files (from the project host). False
+    /// when there is no selector.
+    bool StartFill();
+    /// The same with the lists given (tests, benchmarks).
+    bool StartFill(const CStringArray& results, const CStringArray& files,
+                   const CString& projectFolder);
+    /// Lists files until all are done or `deadline` has passed; each new row goes to `added`
+    /// (to give it its image) before it joins the rows. True when all are done (or none was
+    /// started). Rows arriving after a sort are sorted in.
+    bool ContinueFill(Clock::time_point deadline,
+                      const std::function<void(CVilkFileRow&)>& added = nullptr);
+    bool IsFilling() const { return m_fill != nullptr; }
+    int GetFillDone() const { return m_fill ? m_fill->GetDone() : 0; }
+    int GetFillTotal() const { return m_fill ? m_fill->GetTotal() : 0; }
+    /// Ends the fill (stopped by the user or done). Returns the row to choose now: the initial
+    /// file's, else the first; -1 when the user chose a row meanwhile or there is none.
+    int FinishFill();
+
+    /// Orders the rows by `column`; every call reverses the direction (one flag for all columns).
+    /// Returns the row to select now: the chosen (valid) file's, which becomes the row chosen
+    /// last again, or else the row chosen last; -1 when neither is visible.
+    int Sort(int column);
+    /// Narrows the rows to those whose name or folder contains `text`.
+    void SetFilterText(const CString& text);
+
+    // ---- the chosen file ----
+    /// The user chose `row` (click or keyboard). Afterwards the item area shows the row's items
+    /// when its file is valid; for a refused file it is empty and OK is off, and the chosen file
+    /// stays the last valid one.
+    void ChooseRow(int row, bool byUser = true);
+    /// The row of the file chosen last (valid or not) among the visible rows; -1 for none.
+    int GetCurrentRow() const;
+    /// The chosen file: the last valid file chosen, the dialog's result.
+    const CString& GetPathName() const { return m_curPath; }
+    /// The file whose items the item area shows; empty while it shows none.
+    const CString& GetShownPath() const { return m_shownPath; }
+    /// Whether OK may confirm now: a valid file's items are shown and a row is selected.
+    bool CanConfirm() const { return m_canConfirm; }
+    void SetCanConfirm(bool can) { m_canConfirm = can; }
+    /// Why the file of `row` was refused: its first failed message; empty for a valid row and
+    /// for a file the host's own check refused without a message (see IsRefusedByHost).
+    CString GetRefusalReason(int row) const;
+    bool IsRefusedByHost(int row) const;
+
+    // ---- the item area ----
+    /// The rows of the item area in the list modes.
+    const std::vector<CVilkItemRow>& GetItemRows() const { return m_itemRows; }
+    /// Ticks or unticks an item row (check list).
+    void SetItemChecked(int row, bool checked);
+    /// The rows of the item area in grid mode, one per request.
+    const std::vector<CVilkRequestChoice>& GetChoices() const { return m_choices; }
+    /// True when the host's preselection does not fit the number of requests and the dialog has
+    /// not said so yet (it says so once per run); the flag is cleared by the call.
+    bool TakePreselectionMismatch();
+
+    /// The chosen item numbers: in grid mode one per request, in check-list mode the ticked
+    /// items in row order, in plain mode none.
+    void GetChoice(CUIntArray& choice) const;
+    /// Validates `choice` for the shown file through the selector (opened again, its own check
+    /// and then the host's); `message` receives the messages as text.
+    Verdict ValidateChoice(CUIntArray& choice, CString& message);
+
+    /// The user chose entry `entry` for request `request` (grid). The choice is validated: when
+    /// valid the selector takes it; `message` tells why not otherwise. OK follows the verdict.
+    Verdict ChooseEntry(int request, int entry, CString& message);
+    /// The check list lost the focus: the ticks are validated, and the selector takes them when
+    /// valid; OK does not change.
+    Verdict CheckListLeft(CString& message);
+    /// A file chosen outside the list (the classic dialog validated it) is the result as it is.
+    void TakeExternalFile(const CString& path) { m_curPath = path; }
+    /// The dialog ends: every row and its messages go, the item area empties.
+    void EndRun();
+    /// OK: what happens to the dialog.
+    enum class Confirmation { Close, ShowMessage, Stay };
+    Confirmation Confirm(CString& message);
+
+private:
+    void ClearItemArea();
+    void FillItemArea(const CVilkFileItems& items);
+    bool CheckFile(const CString& path, CVilkFileRow& row);
+
+    CVqFileSelectorDlg* m_selector;
+    CString m_defaultExtension, m_initialFile, m_filter;
+    VqItemMode m_mode = VqItemMode::PlainList;
+
+    CVilkFileRows m_rows;
+    std::unique_ptr<CVilkFileListFill> m_fill;
+    bool m_nextSortDescending = false;
+    int m_sortColumn = -1;
+    bool m_sortedDescending = false;
+
+    CString m_curPath;     ///< last valid file chosen
+    CString m_curRowPath;  ///< file of the row chosen last, valid or not
+    CString m_shownPath;   ///< file whose items are shown
+    bool m_userChose = false;
+    bool m_canConfirm = false;
+
+    std::vector<CVilkItemRow> m_itemRows;
+    std::vector<CVilkRequestChoice> m_choices;
+    bool m_preselectionReported = false;
+    bool m_preselectionMismatch = false;
+};

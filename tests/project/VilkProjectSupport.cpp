@@ -1,0 +1,54 @@
+// Window test helpers for the project-aware selector dialog.
+#include "tests/project/VilkProjectSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "tests/ui/SelectorTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
+
+namespace vqtest {
+
+std::string AddSample(TestProject& project, const std::string& sample, const std::string& relative,
+                      bool result, std::time_t when) {
+    const std::filesystem::path path =
+        std::filesystem::path(project.Folder() + "/" + relative).lexically_normal();
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::copy_file(SamplePath(sample), path,
+                               std::filesystem::copy_options::overwrite_existing);
+    if (when) {
+        const struct timespec times[2] = {{when, 0}, {when, 0}};
+        utimensat(AT_FDCWD, path.c_str(), times, 0);
+    }
+    (result ? project.results : project.files).Add(path.string().c_str());
+    return path.string();
+}
+
+std::vector<std::string> FileColumn(CVilkSelectorDlg& dlg, int column) {
+    return ListColumn(dlg.GetFileList(), column);
+}
+
+std::vector<std::string> ItemColumn(CVilkSelectorDlg& dlg, int column) {
+    std::vector<std::string> texts;
+    CVilkItemView* view = dlg.GetItemView();
+    for (int row = 0; row < view->GetRowCount(); ++row)
+        texts.push_back(view->GetCellText(row, column).utf8_string());
+    return texts;
+}
+
+void ClickFileRow(CVilkSelectorDlg& dlg, int row, int clicks) {
+    ClickListRow(dlg.GetFileList(), row, clicks);
+}
+
+void OpenAndFill(CVilkSelectorDlg& dlg, CVqFileSelectorDlg& selector) {
+    dlg.SetFileSelector(&selector);
+    ASSERT_TRUE(dlg.Create());
+    dlg.Show();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (dlg.IsFilling() && std::chrono::steady_clock::now() < end) Pump(20);
+    Pump(100);
+}
+
+}  // namespace vqtest

@@ -1,0 +1,565 @@
+// CVilkSelectorDlg under a virtual X server, with a test host window serving a temporary project
+// of sample copies: rows, marks and icons, sorting, a row's messages and reason, the item modes,
+// the keyboard, the results in the selector, the outside file, a long fill, DoModal's choice.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <wx/html/helpdlg.h>
+#include <wx/html/helpwnd.h>
+#include <wx/uiaction.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "libs/quarb/QuarbRegistry.h"
+#include "project/VilkFileImages.h"
+#include "tests/project/VilkProjectSupport.h"
+#include "tests/ui/ModalTesting.h"
+#include "tests/ui/SelectorTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/VilkSelectorValidationDlg.h"
+
+namespace {
+
+using vqtest::AddSample;
+using vqtest::ClickId;
+using vqtest::Expect;
+using vqtest::FileColumn;
+using vqtest::Items;
+using vqtest::MessageBox;
+using Dlg = CVilkSelectorDlg;
+
+const char kFilter[] = "VILK Files (*.vilk)|*.vilk;*.vilk2|All Files (*.*)|*.*||";
+constexpr std::time_t kDec15 = 1576398600;  // 2019-12-15 08:30:00 UTC
+
+/// A host's selector whose own check refuses files named "refused…" (without a message), counts
+/// its calls and can take its time.
+class HostSelector : public CVqFileSelectorDlg {
+public:
+    HostSelector(const char* fileName = "") : CVqFileSelectorDlg("vilk", fileName, kFilter) {}
+    bool accept = true;
+    int calls = 0;
+    std::chrono::milliseconds delay{0};
+
+protected:
+    int OnValidate(const CString& path, VilkHeader*, pexaFile*,
+                   CValidationMessageBuffer*) override {
+        ++calls;
+        if (delay.count()) std::this_thread::sleep_for(delay);
+        return accept && path.Find("/refused") < 0;
+    }
+};
+
+/// The item texts of column 1 (names) of the item list.
+std::vector<std::string> ItemNames(Dlg& dlg) {
+    return vqtest::ItemColumn(dlg, 1);
+}
+
+bool IsGrey(const wxImage& image, int fromX) {
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = fromX; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) != image.GetGreen(x, y) ||
+                image.GetGreen(x, y) != image.GetBlue(x, y))
+                return false;
+    return true;
+}
+
+/// Runs the selector's DoModal while `user` works the project-aware dialog from inside it.
+INT_PTR RunDialog(CVqFileSelectorDlg& selector, std::function<void(Dlg&)> user) {
+    wxTheApp->CallAfter([user] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dlg = dynamic_cast<CVilkSelectorDlg*>(window)) {
+                vqtest::Pump(100);
+                user(*dlg);
+                return;
+            }
+        ADD_FAILURE() << "the project-aware dialog is not open";
+    });
+    return selector.DoModal();
+}
+
+class VilkSelectorDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VqDialogHook::isShown = [](wxDialog* d) { return dynamic_cast<CVilkSelectorDlg*>(d); };
+        setenv("TZ", "UTC", 1);
+        tzset();
+        vqtest::UseTempConfigHome();
+        CVqFileSelectorDlg::InitInstance();
+    }
+    void TearDown() override {
+        CFileDialog::SetDialogRunner(nullptr);
+        CVqFileSelectorDlg::SetProjectDialogRunner(nullptr);
+    }
+    VqDialogHook m_strayDialogs;
+    vqtest::TestProject m_project;
+};
+
+TEST(VilkFileImages, GreyCopyKeepsTransparencyAndNeverGivesWhite) {
+    wxImage image(3, 1);
+    image.InitAlpha();
+    image.SetRGB(0, 0, 200, 10, 20);  // average 76
+    image.SetRGB(1, 0, 255, 255, 255);
+    image.SetRGB(2, 0, 0, 0, 0);
+    image.SetAlpha(0, 0, 128);
+    image.SetAlpha(2, 0, 0);
+    const wxImage grey = VqMakeGreyBitmap(wxBitmap(image)).ConvertToImage();
+    EXPECT_EQ(grey.GetRed(0, 0), 76);
+    EXPECT_EQ(grey.GetBlue(0, 0), 76);
+    EXPECT_EQ(grey.GetAlpha(0, 0), 128);
+    EXPECT_EQ(grey.GetGreen(1, 0), 254);
+    EXPECT_EQ(grey.GetAlpha(2, 0), 0);
+}
+
+TEST_F(VilkSelectorDlgTest, ListsResultFilesFirstAndEveryFileOnceWithItsMark) {
+    const std::string result = AddSample(m_project, "tavlor_ready.vilk", "Results/r.vilk", true);
+    AddSample(m_project, "flood_map.vilk", "b invalid.vilk", false, kDec15);
+    const std::string chosen = AddSample(m_project, "tavlor_ready.vilk", "a valid.VILK");
+    AddSample(m_project, "many_items.vilk", "x.vilk2");
+    m_project.Add("broken.vilk");  // no Vilk file
+    m_project.Add("notes.txt");    // refused by the filter
+    m_project.files.Add((m_project.Folder() + "/missing.vilk").c_str());
+    m_project.files.Add(result.c_str());  // a result file that is also a project file
+    // A link is judged by its target's name: "link.dat" to a Vilk file is listed, "link.vilk" to
+    // a ".dat" file is not.
+    const std::string data = AddSample(m_project, "tavlor_ready.vilk", "target.dat");
+    std::filesystem::create_symlink(chosen, m_project.Folder() + "/link.dat");
+    std::filesystem::create_symlink(data, m_project.Folder() + "/link.vilk");
+    m_project.files.Add((m_project.Folder() + "/link.dat").c_str());
+    m_project.files.Add((m_project.Folder() + "/link.vilk").c_str());
+    HostSelector selector((m_project.Folder() + "/A VALID.vilk").c_str());
+    vqtest::AddBoundaryRequests(selector);
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+
+    EXPECT_EQ(FileColumn(dlg), (std::vector<std::string>{"r.vilk", "b invalid.vilk", "a valid.VILK",
+                                                         "x.vilk2", "link.dat"}));
+    EXPECT_EQ(FileColumn(dlg, 1), (std::vector<std::string>{"./Results", "./", "./", "./", "./"}));
+    EXPECT_EQ(FileColumn(dlg, 2)[1], "2019-12-15 08:30:00");
+    EXPECT_EQ(selector.calls, 3);  // the host is asked about the files that passed: r, a, link
+    const CVilkFileRows& rows = dlg.GetRows();
+    EXPECT_TRUE(rows.GetRow(0).valid && rows.GetRow(0).result);
+    EXPECT_FALSE(rows.GetRow(1).valid);
+    EXPECT_FALSE(rows.GetRow(3).valid);  // many_items has no water level
+    // The initial file, named with other case, is chosen; its items are shown and OK works.
+    EXPECT_EQ(dlg.GetCurrentRow(), 2);
+    EXPECT_EQ(dlg.GetFileList()->GetSelectedRow(), 2);
+    EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
+    EXPECT_EQ(dlg.GetPathName().str(), chosen);
+    EXPECT_EQ(dlg.GetItemView()->GetRowCount(), 3);
+
+    // Marks: green for a valid file, red for an invalid one; a result file's icon is grey.
+    CProjectFileListCtrl* list = dlg.GetFileList();
+    const wxImage valid = list->GetRowBitmap(2).ConvertToImage();
+    const wxImage invalid = list->GetRowBitmap(1).ConvertToImage();
+    EXPECT_GT(valid.GetGreen(8, 2), valid.GetRed(8, 2));
+    EXPECT_GT(invalid.GetRed(8, 2), invalid.GetGreen(8, 2));
+    EXPECT_NE(rows.GetRow(0).image, rows.GetRow(2).image);
+    EXPECT_TRUE(IsGrey(list->GetRowBitmap(0).ConvertToImage(), CVilkFileImages::kMarkSize));
+    dlg.Destroy();
+}
+
+TEST_F(VilkSelectorDlgTest, SortingIsByteWiseWithOneFlagAndFollowsTheChosenFile) {
+    for (const char* name : {"b.vilk", "C.vilk", "a.vilk", "refused.vilk"})
+        AddSample(m_project, "many_items.vilk", name);
+    HostSelector selector((m_project.Folder() + "/a.vilk").c_str());
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    auto header = [&dlg](int column) { vqtest::ClickListHeader(dlg.GetFileList(), column); };
+    const std::vector<std::string> up = {"C.vilk", "a.vilk", "b.vilk", "refused.vilk"};
+    header(0);
+    EXPECT_EQ(FileColumn(dlg), up);
+    EXPECT_EQ(dlg.GetCurrentRow(), 1);
+    header(0);
+    EXPECT_EQ(FileColumn(dlg), std::vector<std::string>(up.rbegin(), up.rend()));
+    EXPECT_EQ(dlg.GetCurrentRow(), 2);
+    header(0);  // ascending again; then "Path" descending, equal texts keep their order
+    header(1);
+    EXPECT_EQ(FileColumn(dlg), up);
+
+    // A file the host refuses shows the reason, no items and a disabled OK; a sort then
+    // selects the chosen file again, with its items.
+    vqtest::ClickFileRow(dlg, 3);
+    EXPECT_EQ(dlg.GetStatusLine()->GetLabel(), "The application does not accept this file.");
+    EXPECT_EQ(dlg.GetItemView()->GetRowCount(), 0);
+    EXPECT_FALSE(dlg.GetOkButton()->IsEnabled());
+    header(2);
+    EXPECT_EQ(dlg.GetCurrentRow(), 1);
+    EXPECT_EQ(dlg.GetFileList()->GetSelectedRow(), 1);
+    EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
+    EXPECT_GT(dlg.GetItemView()->GetRowCount(), 0);
+
+    // The filter box narrows the rows; the chosen file stays chosen while hidden.
+    dlg.GetFilterBox()->SetValue("REF");
+    EXPECT_EQ(FileColumn(dlg), (std::vector<std::string>{"refused.vilk"}));
+    EXPECT_EQ(dlg.GetPathName().str(), m_project.Folder() + "/a.vilk");
+    dlg.GetFilterBox()->SetValue("");
+    EXPECT_EQ(dlg.GetCurrentRow(), 1);
+    // A double click chooses a row like a click and does not confirm.
+    vqtest::ClickFileRow(dlg, 2, 2);
+    EXPECT_EQ(dlg.GetReturnCode(), 0);
+    EXPECT_EQ(dlg.GetPathName().str(), m_project.Folder() + "/b.vilk");
+    dlg.Destroy();
+}
+
+TEST_F(VilkSelectorDlgTest, ReasonTipMessagesAndHelpOfARow) {
+    const std::string valid = AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    AddSample(m_project, "flood_map.vilk", "b.vilk");
+    HostSelector selector;
+    vqtest::AddBoundaryRequests(selector);
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    vqtest::ClickFileRow(dlg, 1);
+    const wxString reason = dlg.GetStatusLine()->GetLabel();
+    EXPECT_TRUE(reason.StartsWith("Item Request No. 1: Item type=")) << reason;
+    vqtest::ClickFileRow(dlg, 1, 0);
+    EXPECT_EQ(vqtest::ListTip(dlg.GetFileList()), reason);
+    vqtest::ClickFileRow(dlg, 0, 0);
+    EXPECT_EQ(vqtest::ListTip(dlg.GetFileList()), valid);
+
+    // "I..." shows the selected row's own messages.
+    vqtest::ClickFileRow(dlg, 1);
+    wxString messages;
+    wxTEST_DIALOG(ClickId(&dlg, Dlg::IDC_INFO),
+                  Expect<CVilkSelectorValidationDlg>([&messages](CVilkSelectorValidationDlg* d) {
+                      for (int row = 0; row < d->GetGrid()->GetNumberRows(); ++row)
+                          messages += d->GetGrid()->GetCellValue(row, 1) + "\n";
+                      return wxID_OK;
+                  }));
+    EXPECT_NE(messages.Find("Item Request No. 1"), wxNOT_FOUND);
+    EXPECT_NE(messages.Find("Validation of Data Period"), wxNOT_FOUND) << messages;
+
+    wxString page;
+    wxTEST_DIALOG(ClickId(&dlg, Dlg::IDC_HELP_BUTTON),
+                  Expect<wxHtmlHelpDialog>([&page](wxHtmlHelpDialog* help) {
+                      page = help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_TRUE(page.EndsWith("en/6759.html")) << page;
+    dlg.Destroy();
+}
+
+// The selection moved with the keyboard chooses the file like a click: the items shown are
+// always the selected file's, and Enter confirms that file, not the one clicked before.
+TEST_F(VilkSelectorDlgTest, KeyboardMovesChooseTheFileThatEnterConfirms) {
+    AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    const std::string second = AddSample(m_project, "many_items.vilk", "b.vilk");
+    CVqFileSelectorDlg selector("vilk", "", kFilter);
+    CUIntArray preselected;
+    preselected.Add(7);
+    selector.SetSelectedItems(preselected);
+    const INT_PTR result = RunDialog(selector, [](Dlg& dlg) {
+        EXPECT_EQ(dlg.GetItemMode(), VqItemMode::PlainList);
+        vqtest::ClickFileRow(dlg, 0);
+        EXPECT_EQ(ItemNames(dlg), (std::vector<std::string>{"Water level", "Current speed"}));
+        EXPECT_EQ(vqtest::ItemColumn(dlg, 0), (std::vector<std::string>{"1", "2"}));
+        EXPECT_EQ(vqtest::ItemColumn(dlg, 3), (std::vector<std::string>{"-1.000000", "0.000000"}));
+        wxUIActionSimulator keys;
+        keys.Char(WXK_DOWN);
+        vqtest::Pump(150);
+        EXPECT_EQ(ItemNames(dlg).at(0), "Statistic 1");
+        keys.Char(WXK_RETURN);
+        vqtest::Pump(150);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(selector.GetPathName().str(), second);
+    ASSERT_NE(selector.GetVilkFile(), nullptr);
+    EXPECT_EQ(selector.GetNameOfItem(1).str(), "Statistic 1");
+    EXPECT_EQ(Items(selector.GetSelectedItems()), std::vector<UINT>{7});  // no choice in this mode
+}
+
+TEST_F(VilkSelectorDlgTest, GridPreselectsOnceValidatesEditsAndHandsTheChoiceOver) {
+    AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    AddSample(m_project, "tavlor_ready.vilk", "b.vilk");
+    HostSelector selector;
+    vqtest::AddBoundaryRequests(selector);
+    CUIntArray preselected;
+    preselected.Add(1);
+    preselected.Add(2);  // two numbers for three requests
+    selector.SetSelectedItems(preselected);
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    wxString text;
+    wxTEST_DIALOG(vqtest::OpenAndFill(dlg, selector), MessageBox(&text));
+    EXPECT_TRUE(text.StartsWith("The number of preselected items is different")) << text;
+    vqtest::ClickFileRow(dlg, 1);  // no second message for the same preselection
+    CVilkItemView* grid = dlg.GetItemView();
+    EXPECT_EQ(dlg.GetItemMode(), VqItemMode::Grid);
+    EXPECT_EQ(grid->GetCellText(0, 0), "Water level for the boundary");
+    EXPECT_TRUE(dlg.GetModel()->GetChoices()[1].dontUse[0]);
+    EXPECT_EQ(grid->GetCellText(1, 1), "Don't use");
+
+    grid->PickEntry(1, 1);
+    EXPECT_EQ(Items(selector.GetSelectedItems()), (std::vector<UINT>{1, 2, 1}));
+    selector.accept = false;
+    wxTEST_DIALOG(grid->PickEntry(1, 0), MessageBox(&text));
+    EXPECT_FALSE(dlg.GetOkButton()->IsEnabled());
+    EXPECT_EQ(Items(selector.GetSelectedItems()), (std::vector<UINT>{1, 2, 1}));
+    selector.accept = true;
+    grid->PickEntry(1, 1);
+    EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
+    grid->PickEntry(1, 0);
+    ClickId(&dlg, Dlg::IDC_OK);
+    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(dlg.GetPathName().str(), m_project.Folder() + "/b.vilk");
+    EXPECT_EQ(Items(selector.GetSelectedItems()),
+              (std::vector<UINT>{1, CVqRqVilkItem::kDontUseItem, 1}));
+    EXPECT_EQ(dlg.GetRows().GetTotalCount(), 0);  // the rows and their messages are gone
+    dlg.Destroy();
+}
+
+TEST_F(VilkSelectorDlgTest, CheckListTicksFirstItemValidatesOnFocusLossAndOk) {
+    AddSample(m_project, "many_items.vilk", "a.vilk");
+    HostSelector selector;
+    vqtest::AddAnyNumberRequest(selector);
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    CVilkItemView* list = dlg.GetItemView();
+    EXPECT_EQ(dlg.GetItemMode(), VqItemMode::CheckList);
+    EXPECT_EQ(Items(selector.GetSelectedItems()), std::vector<UINT>{1});
+    EXPECT_EQ(vqtest::ItemColumn(dlg, 0).at(0), "1");
+    EXPECT_EQ(vqtest::ItemColumn(dlg, 0).at(1), "0");
+
+    list->ToggleItem(0);
+    list->SetFocus();
+    vqtest::Pump(50);
+    wxString text;
+    wxTEST_DIALOG(
+        {
+            dlg.GetFileList()->SetFocus();
+            vqtest::Pump(100);
+        },
+        MessageBox(&text));
+    EXPECT_NE(text.Find("At least 1 item(s) must be selected: Invalid"), wxNOT_FOUND) << text;
+    wxTEST_DIALOG(ClickId(&dlg, Dlg::IDC_OK), MessageBox(&text));
+    EXPECT_EQ(dlg.GetReturnCode(), 0);
+
+    list->ToggleItem(2);
+    list->ToggleItem(4);
+    ClickId(&dlg, Dlg::IDC_OK);
+    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(Items(selector.GetSelectedItems()), (std::vector<UINT>{3, 5}));
+    dlg.Destroy();
+}
+
+TEST_F(VilkSelectorDlgTest, CancelEscapeOkAndTheOutsideFileInTheSelector) {
+    const std::string inside = AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    const std::string outside = AddSample(m_project, "many_items.vilk", "../Q/out.vilk");
+    m_project.files.RemoveAll();
+    m_project.files.Add(inside.c_str());
+    CVqFileSelectorDlg selector("vilk", "", kFilter);
+    vqtest::AddBoundaryRequests(selector);
+
+    // Cancel (after a passing choice) and Escape leave path, file and items as they were.
+    EXPECT_EQ(RunDialog(selector,
+                        [](Dlg& dlg) {
+                            dlg.GetItemView()->PickEntry(1, 1);
+                            ClickId(&dlg, Dlg::IDC_CANCEL);
+                        }),
+              IDCANCEL);
+    EXPECT_EQ(selector.GetPathName().str(), "");
+    EXPECT_EQ(selector.GetVilkFile(), nullptr);
+    EXPECT_TRUE(selector.GetSelectedItems()->IsEmpty());
+    EXPECT_EQ(RunDialog(selector,
+                        [](Dlg& dlg) {
+                            // The first Escape closes the entries of a request, the second the
+                            // dialog.
+                            dlg.GetItemView()->SetFocus();
+                            dlg.GetItemView()->SetCurrentRow(1);
+                            vqtest::Pump(100);
+                            wxTheApp->CallAfter([] {
+                                vqtest::Pump(200);
+                                wxUIActionSimulator().Char(WXK_ESCAPE);
+                            });
+                            dlg.GetItemView()->ChooseEntryOf(1);
+                            vqtest::Pump(100);
+                            EXPECT_TRUE(dlg.IsShown());
+                            wxUIActionSimulator().Char(WXK_ESCAPE);
+                            vqtest::Pump(100);
+                        }),
+              IDCANCEL);
+
+    EXPECT_EQ(RunDialog(selector, [](Dlg& dlg) { ClickId(&dlg, Dlg::IDC_OK); }), IDOK);
+    EXPECT_EQ(selector.GetPathName().str(), inside);
+    EXPECT_EQ(Items(selector.GetSelectedItems()), (std::vector<UINT>{1, 0xFFFFFFFFu, 1}));
+    ASSERT_NE(selector.GetVilkFile(), nullptr);
+
+    // "External File..." ends with the classic dialog's file; a file from outside the project
+    // is offered to the host, whichever way the user answers.
+    CFileDialog::SetDialogRunner([&outside](CFileDialog& dialog) {
+        dialog.SetPathName(outside.c_str());
+        return INT_PTR(IDOK);
+    });
+    for (const int answer : {wxID_NO, wxID_YES}) {
+        wxString question;
+        INT_PTR result = IDCANCEL;
+        wxTEST_DIALOG(
+            result = RunDialog(selector, [](Dlg& dlg) { ClickId(&dlg, Dlg::IDC_EXTERNAL_FILE); }),
+            MessageBox(&question, answer));
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(selector.GetPathName().str(), outside);
+        EXPECT_NE(question.Find(outside), wxNOT_FOUND);
+        EXPECT_EQ(m_project.added.size(), answer == wxID_YES ? 1u : 0u);
+    }
+    EXPECT_EQ(m_project.added.at(0), std::make_pair(ULONG_PTR(1), outside));
+    // A file of the project is taken without a question.
+    m_project.files.Add(outside.c_str());
+    EXPECT_EQ(RunDialog(selector, [](Dlg& dlg) { ClickId(&dlg, Dlg::IDC_EXTERNAL_FILE); }), IDOK);
+}
+
+TEST_F(VilkSelectorDlgTest, TabReachesEveryControlInReadingOrderAndBack) {
+    AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    HostSelector selector;
+    vqtest::AddBoundaryRequests(selector);
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    dlg.GetFilterBox()->SetFocus();
+    vqtest::Pump(80);
+    ASSERT_EQ(vqtest::FocusedControlId(&dlg), Dlg::IDC_FILTER);
+    const std::vector<int> forward = {
+        Dlg::IDC_INFO,        Dlg::IDC_FILE_LIST, Dlg::IDC_ITEM_GRID, Dlg::IDC_EXTERNAL_FILE,
+        Dlg::IDC_HELP_BUTTON, Dlg::IDC_OK,        Dlg::IDC_CANCEL,    Dlg::IDC_FILTER};
+    EXPECT_EQ(vqtest::TabWalk(&dlg, 8), forward);
+    // Backwards the column headers of each list view come before its rows (Enter on a header of
+    // the file list sorts).
+    EXPECT_EQ(
+        vqtest::TabWalk(&dlg, 10, true),
+        (std::vector<int>{Dlg::IDC_CANCEL, Dlg::IDC_OK, Dlg::IDC_HELP_BUTTON,
+                          Dlg::IDC_EXTERNAL_FILE, Dlg::IDC_ITEM_GRID, Dlg::IDC_ITEM_GRID,
+                          Dlg::IDC_FILE_LIST, Dlg::IDC_FILE_LIST, Dlg::IDC_INFO, Dlg::IDC_FILTER}));
+    dlg.Destroy();
+}
+
+TEST_F(VilkSelectorDlgTest, EntriesOfARequestAreChosenWithTheKeyboard) {
+    AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    HostSelector selector;
+    vqtest::AddBoundaryRequests(selector);
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    CVilkItemView* grid = dlg.GetItemView();
+    grid->SetFocus();
+    grid->SetCurrentRow(1);
+    vqtest::Pump(80);
+    EXPECT_EQ(grid->GetCellText(1, 1), "Don't use");
+    // F2 opens the request's entries as a menu; Down, Down and Return take the second one.
+    bool opened = false;
+    grid->Bind(wxEVT_MENU_OPEN, [&opened](wxMenuEvent& event) {
+        event.Skip();
+        if (opened) return;
+        opened = true;
+        wxTheApp->CallAfter([] {
+            vqtest::Pump(150);
+            wxUIActionSimulator keys;
+            for (const int key : {WXK_DOWN, WXK_DOWN, WXK_RETURN}) {
+                keys.Char(key);
+                vqtest::Pump(50);
+            }
+        });
+    });
+    wxUIActionSimulator().Char(WXK_F2);
+    vqtest::Pump(600);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(grid->GetCellText(1, 1), "Current speed");
+    EXPECT_EQ(Items(selector.GetSelectedItems()), (std::vector<UINT>{1, 2, 1}));
+    dlg.Destroy();
+}
+
+TEST_F(VilkSelectorDlgTest, ALongFillShowsProgressAndStopsWithTheRowsSoFar) {
+    for (int i = 0; i < 200; ++i)
+        AddSample(m_project, "many_items.vilk", "run/f" + std::to_string(1000 + i) + ".vilk");
+    m_project.results.Add(m_project.files[5]);  // listed twice, validated once
+    HostSelector selector;
+    selector.delay = std::chrono::milliseconds(10);
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    dlg.SetFileSelector(&selector);
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_TRUE(dlg.IsFilling());
+    dlg.Show();
+    vqtest::Pump(200);
+    EXPECT_TRUE(dlg.GetStopButton()->IsShown());
+    EXPECT_TRUE(dlg.GetProgress()->IsShown());
+    const wxString progress = dlg.FindWindow(Dlg::IDC_PROGRESS_TEXT)->GetLabel();
+    EXPECT_TRUE(progress.StartsWith("Checking files: ") && progress.EndsWith(" of 201"))
+        << progress;
+    ClickId(&dlg, Dlg::IDC_STOP);
+    EXPECT_FALSE(dlg.IsFilling());
+    EXPECT_FALSE(dlg.GetStopButton()->IsShown());
+    const int listed = dlg.GetRows().GetTotalCount();
+    EXPECT_GT(listed, 10);
+    EXPECT_LT(listed, 200);
+    EXPECT_EQ(selector.calls, listed);
+    vqtest::Pump(200);
+    EXPECT_EQ(dlg.GetRows().GetTotalCount(), listed);
+    EXPECT_EQ(dlg.GetCurrentRow(), 0);
+    EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
+    dlg.Destroy();
+}
+
+// The initial file's row is chosen while the list fills, before the dialog is laid out; it must
+// be wholly in view once the dialog is on screen.
+TEST_F(VilkSelectorDlgTest, TheInitialFilesRowIsInViewWhenTheDialogShows) {
+    std::string initial;
+    for (int i = 10; i < 40; ++i)
+        initial = AddSample(m_project, "tavlor_ready.vilk", "f" + std::to_string(i) + ".vilk");
+    HostSelector selector(initial.c_str());
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    ASSERT_EQ(dlg.GetCurrentRow(), 29);
+    EXPECT_TRUE(vqtest::IsRowInView(dlg.GetFileList(), 29));
+    dlg.Destroy();
+}
+
+TEST_F(VilkSelectorDlgTest, AFileGoneSinceListingIsNotConfirmed) {
+    const std::string path = AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    HostSelector selector;
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    std::filesystem::remove(path);
+    wxString text;
+    wxTEST_DIALOG(ClickId(&dlg, Dlg::IDC_OK), MessageBox(&text));
+    EXPECT_NE(text.Find("A vilk file required"), wxNOT_FOUND) << text;
+    EXPECT_EQ(dlg.GetReturnCode(), 0);
+    dlg.Destroy();
+}
+
+TEST_F(VilkSelectorDlgTest, WithoutAHostNothingIsListedAndCancelStillWorks) {
+    AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    m_project.Publish("host&" + m_project.Folder() + "&x&", "0");
+    HostSelector selector;
+    vqtest::AddBoundaryRequests(selector);
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    EXPECT_EQ(dlg.GetRows().GetTotalCount(), 0);
+    EXPECT_EQ(dlg.GetItemView()->GetRowCount(), 0);
+    EXPECT_FALSE(dlg.GetOkButton()->IsEnabled());
+    ClickId(&dlg, Dlg::IDC_CANCEL);
+    EXPECT_EQ(dlg.GetReturnCode(), wxID_CANCEL);
+    dlg.Destroy();
+}
+
+TEST_F(VilkSelectorDlgTest, OpeningAtTheRememberedSizeGivesTheItemAreaTheRoom) {
+    AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    HostSelector selector;
+    auto gap = [](Dlg& dlg) {
+        return dlg.FindWindow(Dlg::IDC_EXTERNAL_FILE)->GetRect().y -
+               dlg.GetItemView()->GetRect().GetBottom();
+    };
+    wxSize size;
+    int templateGap = 0;
+    {
+        Dlg first(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+        vqtest::OpenAndFill(first, selector);
+        size = first.GetSize();
+        templateGap = gap(first);
+        first.Destroy();
+    }
+    CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, "VqVilkSelection", "CX", DWORD(size.x + 80));
+    CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, "VqVilkSelection", "CY", DWORD(size.y + 120));
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    EXPECT_EQ(dlg.GetSize(), size + wxSize(80, 120));
+    EXPECT_EQ(gap(dlg), templateGap);
+    dlg.Destroy();
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+// The project-aware dialog's model without a window: the item mode, the fill and its verdicts,
+// choosing rows, the grid's choices and preselection, the check list, confirming, sorting and
+// the filter.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/VqRqVilkItem.h"
+#include "project/VilkSelectorModel.h"
+#include "selector/VqFileSelectorDlg.h"
+#include "tests/support/TestFolder.h"
+
+namespace {
+
+using Verdict = CVilkSelectorModel::Verdict;
+using Confirmation = CVilkSelectorModel::Confirmation;
+
+constexpr char kFilter[] = "VILK Files (*.vilk)|*.vilk||";
+
+std::vector<UINT> Items(const CUIntArray& array) {
+    std::vector<UINT> items;
+    for (int i = 0; i < array.GetSize(); ++i) items.push_back(array[i]);
+    return items;
+}
+
+/// Water level (type 100001), an optional speed (100004 or 100022) and a 2-D grid of 20 m.
+void AddBoundaryRequests(CVqFileSelectorDlg& selector) {
+    CVqRqVilkItem* level = selector.AddRequest();
+    level->SetRimoType(100001, 0);
+    level->SetSelectionDescr("Water level for the boundary");
+    CVqRqVilkItem* speed = selector.AddRequest();
+    CUIntArray types;
+    types.Add(100004);
+    types.Add(100022);
+    speed->SetMultiRimoType(types);
+    speed->SetItemRequestOptional(1);
+    CVqRqVilkItem* grid = selector.AddRequest();
+    grid->SetDimensions(2);
+    grid->SetInterval(1, 20.0f);
+    grid->SetInterval(2, 20.0f);
+}
+
+/// A host whose own check refuses files named "refused…".
+class HostSelector : public CVqFileSelectorDlg {
+public:
+    HostSelector() : CVqFileSelectorDlg("vilk", "", kFilter) {}
+    bool accept = true;
+
+protected:
+    int OnValidate(const CString& path, VilkHeader*, pexaFile*,
+                   CValidationMessageBuffer*) override {
+        return accept && path.Find("/refused") < 0;
+    }
+};
+
+class VilkSelectorModelTest : public ::testing::Test {
+protected:
+    /// Copies sample `sample` into the project as `name`, modified at `when` (0: now).
+    std::string Add(const std::string& sample, const std::string& name, time_t when = 0,
+                    bool result = false) {
+        const std::string path = m_folder.Path(name);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::filesystem::copy_file(std::string(VQ_SAMPLE_DIR) + "/" + sample, path,
+                                   std::filesystem::copy_options::overwrite_existing);
+        if (when) {
+            const struct timespec times[2] = {{when, 0}, {when, 0}};
+            utimensat(AT_FDCWD, path.c_str(), times, 0);
+        }
+        (result ? m_results : m_files).Add(path.c_str());
+        return path;
+    }
+    /// Lists the project's files for `model` in one go.
+    void Fill(CVilkSelectorModel& model) {
+        ASSERT_TRUE(model.StartFill(m_results, m_files, m_folder.Dir().c_str()));
+        while (!model.ContinueFill(CVilkSelectorModel::Clock::now() +
+                                   std::chrono::milliseconds(100))) {
+        }
+    }
+    std::vector<std::string> Names(const CVilkSelectorModel& model) {
+        std::vector<std::string> names;
+        for (int i = 0; i < model.GetRows().GetCount(); ++i)
+            names.push_back(model.GetRows().GetRow(i).texts[VQ_COLUMN_NAME].str());
+        return names;
+    }
+
+    vqtest::TestFolder m_folder;
+    CStringArray m_results, m_files;
+};
+
+TEST_F(VilkSelectorModelTest, TheRequestsDecideTheItemModeAndTheCheckListsPreselection) {
+    CVqFileSelectorDlg none("vilk", "", kFilter);
+    EXPECT_EQ(CVilkSelectorModel(&none, "vilk", "", kFilter).GetItemMode(), VqItemMode::PlainList);
+    EXPECT_EQ(CVilkSelectorModel(nullptr, "vilk", "", kFilter).GetItemMode(),
+              VqItemMode::PlainList);
+    CVqFileSelectorDlg grid("vilk", "", kFilter);
+    AddBoundaryRequests(grid);
+    EXPECT_EQ(CVilkSelectorModel(&grid, "vilk", "", kFilter).GetItemMode(), VqItemMode::Grid);
+
+    const struct {
+        std::vector<UINT> before, after;
+    } cases[] = {{{}, {1}}, {{0, 5}, {1, 5}}, {{4}, {4}}};
+    for (const auto& c : cases) {
+        CVqFileSelectorDlg any("vilk", "", kFilter);
+        any.AddRequest()->SetAnyNoOfItem(1);
+        CUIntArray preselected;
+        for (UINT n : c.before) preselected.Add(n);
+        any.SetSelectedItems(preselected);
+        CVilkSelectorModel model(&any, "vilk", "", kFilter);
+        EXPECT_EQ(model.GetItemMode(), VqItemMode::CheckList);
+        model.AdjustPreselection();
+        EXPECT_EQ(Items(*any.GetSelectedItems()), c.after);
+    }
+}
+
+TEST_F(VilkSelectorModelTest, FillListsResultsFirstJudgesEachFileOnceAndChoosesTheInitialRow) {
+    const std::string result = Add("tavlor_ready.vilk", "Results/r.vilk", 0, true);
+    Add("flood_map.vilk", "b.vilk");
+    const std::string chosen = Add("tavlor_ready.vilk", "a.VILK");
+    Add("tavlor_ready.vilk", "refused.vilk");
+    m_files.Add(result.c_str());  // listed twice: a result file
+    HostSelector selector;
+    AddBoundaryRequests(selector);
+    CVilkSelectorModel model(&selector, "vilk", m_folder.Path("A.vilk").c_str(), kFilter);
+    Fill(model);
+    EXPECT_EQ(Names(model),
+              (std::vector<std::string>{"r.vilk", "b.vilk", "a.VILK", "refused.vilk"}));
+    const CVilkFileRows& rows = model.GetRows();
+    EXPECT_TRUE(rows.GetRow(0).valid && rows.GetRow(0).result);
+    EXPECT_FALSE(rows.GetRow(1).valid);
+    EXPECT_FALSE(rows.GetRow(3).valid);
+    // The initial file, named with other case, is the row chosen at the end of the fill.
+    const int initial = model.FinishFill();
+    EXPECT_EQ(initial, 2);
+    model.ChooseRow(initial, false);
+    EXPECT_TRUE(model.CanConfirm());
+    EXPECT_EQ(model.GetPathName().str(), chosen);
+    EXPECT_EQ(model.GetChoices().size(), 3u);
+
+    // A refused file: its reason, no items, no OK; the chosen file stays the valid one.
+    model.ChooseRow(1);
+    EXPECT_FALSE(model.CanConfirm());
+    EXPECT_TRUE(model.GetChoices().empty());
+    EXPECT_EQ(model.GetPathName().str(), chosen);
+    EXPECT_EQ(model.GetCurrentRow(), 1);
+    EXPECT_EQ(model.GetRefusalReason(1).Left(30), "Item Request No. 1: Item type=");
+    EXPECT_TRUE(model.IsRefusedByHost(3));
+    EXPECT_TRUE(model.GetRefusalReason(3).IsEmpty());
+}
+
+TEST_F(VilkSelectorModelTest, GridChoicesPreselectionOnceAndLiveValidation) {
+    Add("tavlor_ready.vilk", "a.vilk");
+    Add("tavlor_ready.vilk", "b.vilk");
+    HostSelector selector;
+    AddBoundaryRequests(selector);
+    CUIntArray preselected;
+    preselected.Add(1);
+    preselected.Add(2);  // two numbers for three requests
+    selector.SetSelectedItems(preselected);
+    CVilkSelectorModel model(&selector, "vilk", "", kFilter);
+    Fill(model);
+    model.ChooseRow(model.FinishFill(), false);
+    EXPECT_TRUE(model.TakePreselectionMismatch());
+    EXPECT_FALSE(model.TakePreselectionMismatch());
+    model.ChooseRow(1);
+    EXPECT_FALSE(model.TakePreselectionMismatch());  // once per run, not per file
+
+    const std::vector<CVilkRequestChoice>& choices = model.GetChoices();
+    ASSERT_EQ(choices.size(), 3u);
+    EXPECT_EQ(choices[0].description.str(), "Water level for the boundary");
+    EXPECT_EQ(choices[0].entries, (std::vector<CString>{"Water level"}));
+    EXPECT_EQ(choices[1].dontUse, (std::vector<bool>{true, false}));
+    EXPECT_EQ(choices[1].entries[1].str(), "Current speed");
+
+    CString message;
+    EXPECT_EQ(model.ChooseEntry(1, 1, message), Verdict::Valid);
+    EXPECT_EQ(Items(*selector.GetSelectedItems()), (std::vector<UINT>{1, 2, 1}));
+    selector.accept = false;
+    EXPECT_EQ(model.ChooseEntry(1, 0, message), Verdict::Invalid);
+    EXPECT_FALSE(model.CanConfirm());
+    EXPECT_EQ(Items(*selector.GetSelectedItems()), (std::vector<UINT>{1, 2, 1}));
+    selector.accept = true;
+    EXPECT_EQ(model.ChooseEntry(1, 0, message), Verdict::Valid);
+    EXPECT_TRUE(model.CanConfirm());
+    EXPECT_EQ(model.Confirm(message), Confirmation::Close);
+    EXPECT_EQ(model.GetPathName().str(), m_folder.Path("b.vilk"));
+    EXPECT_EQ(Items(*selector.GetSelectedItems()),
+              (std::vector<UINT>{1, CVqRqVilkItem::kDontUseItem, 1}));
+
+    // With a preselection of one number per request, each row shows its number's entry.
+    preselected.Add(1);
+    preselected.SetAt(1, 2);
+    selector.SetSelectedItems(preselected);
+    CVilkSelectorModel again(&selector, "vilk", "", kFilter);
+    Fill(again);
+    again.ChooseRow(again.FinishFill(), false);
+    EXPECT_EQ(again.GetChoices()[1].chosen, 1);
+    EXPECT_FALSE(again.TakePreselectionMismatch());
+}
+
+TEST_F(VilkSelectorModelTest, CheckListTicksValidatesOnLeavingAndConfirmsTheTickedItems) {
+    Add("many_items.vilk", "a.vilk");
+    HostSelector selector;
+    selector.AddRequest()->SetAnyNoOfItem(1);
+    CVilkSelectorModel model(&selector, "vilk", "", kFilter);
+    model.AdjustPreselection();
+    Fill(model);
+    model.ChooseRow(model.FinishFill(), false);
+    const std::vector<CVilkItemRow>& rows = model.GetItemRows();
+    ASSERT_GE(rows.size(), 5u);
+    EXPECT_TRUE(rows[0].checked);
+    EXPECT_FALSE(rows[1].checked);
+    EXPECT_EQ(rows[0].name.str(), "Statistic 1");
+
+    model.SetItemChecked(0, false);
+    CString message;
+    EXPECT_EQ(model.CheckListLeft(message), Verdict::Invalid);
+    EXPECT_NE(message.Find("At least 1 item(s) must be selected: Invalid"), -1) << message.str();
+    EXPECT_EQ(model.Confirm(message), Confirmation::ShowMessage);
+    model.SetItemChecked(2, true);
+    model.SetItemChecked(4, true);
+    EXPECT_EQ(model.Confirm(message), Confirmation::Close);
+    EXPECT_EQ(Items(*selector.GetSelectedItems()), (std::vector<UINT>{3, 5}));
+}
+
+TEST_F(VilkSelectorModelTest, PlainListConfirmsWithoutChoiceAndAGoneFileIsNotConfirmed) {
+    const std::string path = Add("tavlor_ready.vilk", "a.vilk");
+    CVqFileSelectorDlg selector("vilk", "", kFilter);
+    CUIntArray preselected;
+    preselected.Add(7);
+    selector.SetSelectedItems(preselected);
+    CVilkSelectorModel model(&selector, "vilk", "", kFilter);
+    Fill(model);
+    model.ChooseRow(model.FinishFill(), false);
+    ASSERT_EQ(model.GetItemRows().size(), 2u);
+    EXPECT_EQ(model.GetItemRows()[1].number, 2u);
+    EXPECT_EQ(model.GetItemRows()[1].name.str(), "Current speed");
+    CString message;
+    std::filesystem::remove(path);
+    EXPECT_EQ(model.Confirm(message), Confirmation::ShowMessage);
+    EXPECT_NE(message.Find("A vilk file required"), -1) << message.str();
+    EXPECT_EQ(Items(*selector.GetSelectedItems()), std::vector<UINT>{7});
+}
+
+TEST_F(VilkSelectorModelTest, SortingFlipsOneFlagFollowsTheChosenFileAndFilterFindsUmlauts) {
+    Add("many_items.vilk", "b.vilk", 1577923200);  // 2020-01-02
+    Add("many_items.vilk", "C.vilk", 1576398600);  // 2019-12-15
+    Add("many_items.vilk", "Überflutung_Müller.vilk", 1609459200);
+    Add("many_items.vilk", "a.vilk", 1576398600);
+    CVqFileSelectorDlg selector("vilk", "", kFilter);
+    CVilkSelectorModel model(&selector, "vilk", m_folder.Path("a.vilk").c_str(), kFilter);
+    Fill(model);
+    model.ChooseRow(model.FinishFill(), false);
+    const std::vector<std::string> up = {"C.vilk", "a.vilk", "b.vilk", "Überflutung_Müller.vilk"};
+    model.Sort(VQ_COLUMN_NAME);
+    EXPECT_EQ(Names(model), up);
+    EXPECT_EQ(model.GetCurrentRow(), 1);
+    model.Sort(VQ_COLUMN_NAME);
+    EXPECT_EQ(Names(model), std::vector<std::string>(up.rbegin(), up.rend()));
+    EXPECT_EQ(model.GetCurrentRow(), 2);
+    model.Sort(VQ_COLUMN_MODIFIED);  // ascending, by time across years
+    EXPECT_EQ(Names(model),
+              (std::vector<std::string>{"a.vilk", "C.vilk", "b.vilk", "Überflutung_Müller.vilk"}));
+
+    model.SetFilterText("über");
+    EXPECT_EQ(Names(model), std::vector<std::string>{"Überflutung_Müller.vilk"});
+    EXPECT_EQ(model.GetCurrentRow(), -1);  // hidden, still the chosen file
+    EXPECT_EQ(model.GetPathName().str(), m_folder.Path("a.vilk"));
+    model.SetFilterText("");
+    EXPECT_EQ(model.GetCurrentRow(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// Screenshots of the project-aware selector dialog in English and German: each item mode, and a
+// list with invalid files whose reason shows under the list.
+#include <gtest/gtest.h>
+#include <wx/html/helpdlg.h>
+
+#include "core/ComponentResources.h"
+#include "tests/project/VilkProjectSupport.h"
+#include "tests/ui/SelectorTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/VilkFileListCtrl.h"
+
+namespace {
+
+/// A project of a few samples: two result files, valid and invalid files in sub-folders.
+void FillProject(vqtest::TestProject& project) {
+    vqtest::AddSample(project, "tavlor_ready.vilk", "Results/run 7 levels.vilk", true);
+    vqtest::AddSample(project, "flood_map.vilk", "Results/flood map.vilk", true);
+    vqtest::AddSample(project, "tavlor_ready.vilk", "boundary.vilk");
+    vqtest::AddSample(project, "many_items.vilk", "Input/many items.vilk");
+    vqtest::AddSample(project, "river_1d_levels.vilk", "Input/river levels.vilk");
+    vqtest::AddSample(project, "wind_field_hourly.vilk", "../Shared/wind field.vilk");
+    project.Add("Input/broken.vilk");  // no Vilk file: not listed
+}
+
+}  // namespace
+
+// Each item mode, and a list with an invalid file chosen whose reason shows under the list.
+TEST(VilkSelectorScreenshot, EveryItemModeAndAnInvalidFile) {
+    const struct {
+        const char* mode;
+        void (*requests)(CVqFileSelectorDlg&);
+        int row;  // the file row clicked; -1: the initial file stays chosen
+    } shots[] = {{"grid", &vqtest::AddBoundaryRequests, -1},
+                 {"check-list", &vqtest::AddAnyNumberRequest, 3},
+                 {"plain-list", nullptr, 0},
+                 {"invalid", &vqtest::AddBoundaryRequests, 1}};
+    vqtest::UseTempConfigHome();
+    vqtest::TestProject project;
+    FillProject(project);
+    const HINSTANCE english = VqGetComponentResourceHandle();
+    for (const auto& shot : shots) {
+        for (const char* language : {"en", "de"}) {
+            VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
+            CVqFileSelectorDlg selector("vilk", (project.Folder() + "/boundary.vilk").c_str(),
+                                        "VILK Files (*.vilk)|*.vilk||");
+            if (shot.requests) shot.requests(selector);
+            CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
+                                 selector.GetFilter());
+            vqtest::OpenAndFill(dlg, selector);
+            if (shot.row >= 0) vqtest::ClickFileRow(dlg, shot.row);
+            const std::string name = std::string("vilk-selector-") + shot.mode + "-" + language;
+            EXPECT_FALSE(vqtest::Screenshot(&dlg, name).empty());
+            vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
+            dlg.Destroy();
+        }
+    }
+    VqSetComponentResourceHandle(english);
+}
+
+TEST(VilkSelectorScreenshot, HelpPage) {
+    const HINSTANCE english = VqGetComponentResourceHandle();
+    for (const char* language : {"en", "de"}) {
+        VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
+        CVilkSelectorDlg dlg("vilk", "", "");
+        ASSERT_TRUE(dlg.Create());
+        dlg.Show();
+        bool shown = false;
+        wxTheApp->CallAfter([&shown, language] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* help = dynamic_cast<wxHtmlHelpDialog*>(window); help && help->IsShown()) {
+                    shown = !vqtest::Screenshot(help, std::string("help-6759-") + language).empty();
+                    help->EndModal(wxID_CANCEL);
+                }
+        });
+        dlg.ShowHelp();
+        EXPECT_TRUE(shown);
+        dlg.Destroy();
+    }
+    VqSetComponentResourceHandle(english);
+}
