@@ -1,0 +1,336 @@
+// What a screen reader finds in the list controls the dialogs are built from: a
+// wxDataViewListCtrl, a wxDataViewCtrl over a virtual list model with text, icon-text, toggle and
+// choice columns, and (for comparison only) a wxGrid. Each test prints the tree it read, so the
+// test log records what the toolkit exposes.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/artprov.h>
+#include <wx/dataview.h>
+#include <wx/evtloop.h>
+#include <wx/grid.h>
+#include <wx/wx.h>
+
+#include <chrono>
+#include <cstdio>
+#include <initializer_list>
+#include <iostream>
+#include <thread>
+
+#include "tests/support/AccessibilityWalk.h"
+
+namespace {
+
+void Pump(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        while (wxTheApp->Pending()) wxTheApp->Dispatch();
+        wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+wxVector<wxVariant> Row(std::initializer_list<wxVariant> values) {
+    wxVector<wxVariant> row;
+    for (const wxVariant& value : values) row.push_back(value);
+    return row;
+}
+
+const char* const kModes[] = {"none", "first", "all"};
+constexpr int kVirtualRows = 40;
+
+/// Rows made up on demand: "item <n>", "kind <n % 3>", "m" or "kg", an icon with "label <n>",
+/// every third row chosen, the mode n % 3.
+class VirtualRows : public wxDataViewVirtualListModel {
+public:
+    enum Column { kItem, kKind, kUnit, kLabel, kChosen, kMode, kColumnCount };
+
+    explicit VirtualRows(unsigned rows = kVirtualRows) : wxDataViewVirtualListModel(rows) {}
+
+    unsigned GetColumnCount() const override { return kColumnCount; }
+    wxString GetColumnType(unsigned column) const override {
+        switch (column) {
+            case kLabel:
+                return "wxDataViewIconText";
+            case kChosen:
+                return "bool";
+            case kMode:
+                return "long";
+            default:
+                return "string";
+        }
+    }
+    void GetValueByRow(wxVariant& value, unsigned row, unsigned column) const override {
+        switch (column) {
+            case kItem:
+                value = wxString::Format("item %u", row);
+                break;
+            case kKind:
+                value = wxString::Format("kind %u", row % 3);
+                break;
+            case kUnit:
+                value = wxString(row % 2 ? "kg" : "m");
+                break;
+            case kLabel:
+                value << wxDataViewIconText(
+                    wxString::Format("label %u", row),
+                    wxArtProvider::GetIcon(wxART_NORMAL_FILE, wxART_LIST, wxSize(16, 16)));
+                break;
+            case kChosen:
+                value = row % 3 == 0;
+                break;
+            case kMode:
+                value = static_cast<long>(row % 3);
+                break;
+        }
+    }
+    bool SetValueByRow(const wxVariant&, unsigned, unsigned) override { return false; }
+};
+
+class DataViewAccessibility : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!VqAccessibilityAvailable(&why)) GTEST_SKIP() << why;
+        m_frame = new wxFrame(nullptr, wxID_ANY,
+                              ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                              wxDefaultPosition, wxSize(900, 700));
+    }
+    void TearDown() override {
+        if (m_frame) m_frame->Destroy();
+        Pump(50);
+    }
+
+    /// Shows the frame with `control` filling it and reads its tree; prints it when `print`.
+    std::vector<VqAccessibleNode> ShowAndWalk(wxWindow* control, bool print = true) {
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(control, 1, wxEXPAND);
+        m_frame->SetSizer(sizer);
+        m_frame->Show();
+        m_frame->Layout();
+        Pump(300);
+        VqAccessibilityRun run;
+        std::vector<VqAccessibleNode> nodes = VqWalkAccessibility(m_frame, 30000, &run);
+        EXPECT_EQ(run.error, "");
+        if (print)
+            std::cout << "--- accessibility tree of " << m_frame->GetTitle() << " ---\n"
+                      << VqDescribeAccessibility(nodes) << std::flush;
+        return nodes;
+    }
+
+    wxFrame* m_frame = nullptr;
+};
+
+/// The one node of `role` whose column headers are `headers`; fails when there is none.
+const VqAccessibleNode* TableWithHeaders(const std::vector<VqAccessibleNode>& nodes,
+                                         const std::string& headers) {
+    for (const VqAccessibleNode* table : VqFindAccessible(nodes, ""))
+        if (table->Detail("headers") == headers) return table;
+    ADD_FAILURE() << "no table with the headers " << headers;
+    return nullptr;
+}
+
+/// The cells of `table` at row `row` (0: the first data row), column `column`, by the cells' own
+/// positions: one, or a cell and the parts inside it when the column shows several things.
+std::vector<const VqAccessibleNode*> CellsAt(const std::vector<VqAccessibleNode>& nodes,
+                                             const VqAccessibleNode& table, int row, int column) {
+    std::vector<const VqAccessibleNode*> cells;
+    for (const VqAccessibleNode* cell : VqFindBelow(nodes, table, "table cell"))
+        if (cell->Detail("row") == std::to_string(row) &&
+            cell->Detail("column") == std::to_string(column))
+            cells.push_back(cell);
+    return cells;
+}
+
+/// The first of CellsAt; null when there is none.
+const VqAccessibleNode* CellAt(const std::vector<VqAccessibleNode>& nodes,
+                               const VqAccessibleNode& table, int row, int column) {
+    const auto cells = CellsAt(nodes, table, row, column);
+    return cells.empty() ? nullptr : cells.front();
+}
+
+/// The non-empty labels of the cells at a position, joined by "/".
+std::string LabelsAt(const std::vector<VqAccessibleNode>& nodes, const VqAccessibleNode& table,
+                     int row, int column) {
+    std::string labels;
+    for (const VqAccessibleNode* cell : CellsAt(nodes, table, row, column))
+        if (!cell->Label().empty()) labels += (labels.empty() ? "" : "/") + cell->Label();
+    return labels;
+}
+
+TEST_F(DataViewAccessibility, ListCtrlRowsCellsAndToggles) {
+    auto* list = new wxDataViewListCtrl(m_frame, wxID_ANY);
+    list->AppendTextColumn("Name");
+    list->AppendTextColumn("Size");
+    list->AppendToggleColumn("Use");
+    list->SetToolTip("Files of the project");
+    const struct {
+        const char* name;
+        const char* size;
+        bool use;
+    } rows[] = {
+        {"alpha.vilk", "12 kB", true}, {"beta.vilk", "3 kB", false}, {"gamma.vilk", "1 MB", true}};
+    for (const auto& row : rows) list->AppendItem(Row({row.name, row.size, row.use}));
+    list->SelectRow(1);
+
+    const std::vector<VqAccessibleNode> nodes = ShowAndWalk(list);
+    const VqAccessibleNode* table = TableWithHeaders(nodes, "Name|Size|Use");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Detail("rows"), "3");
+    EXPECT_EQ(table->Detail("columns"), "3");
+    EXPECT_EQ(VqFindAccessible(nodes, "table column header").size(), 3u);
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(rows[r].name);
+        const VqAccessibleNode* name = CellAt(nodes, *table, r, 0);
+        const VqAccessibleNode* size = CellAt(nodes, *table, r, 1);
+        const VqAccessibleNode* use = CellAt(nodes, *table, r, 2);
+        ASSERT_TRUE(name && size && use);
+        EXPECT_EQ(name->Label(), rows[r].name);
+        EXPECT_EQ(size->Label(), rows[r].size);
+        // A toggle has no text: only its state and its action say what it is.
+        EXPECT_EQ(use->Label(), "");
+        EXPECT_EQ(use->HasState("checked"), rows[r].use);
+        EXPECT_NE(use->Detail("actions").find("toggle"), std::string::npos);
+        for (const VqAccessibleNode* cell : {name, size, use})
+            EXPECT_EQ(cell->HasState("selected"), r == 1);
+    }
+    // The table has no name of its own; the control's tooltip describes the scrolled window
+    // around it.
+    EXPECT_EQ(table->name, "");
+    EXPECT_EQ(nodes[table->parent].role, "scroll pane");
+    EXPECT_EQ(nodes[table->parent].description, "Files of the project");
+}
+
+TEST_F(DataViewAccessibility, VirtualModelRowsAndColumnsOfEveryRenderer) {
+    auto* view = new wxDataViewCtrl(m_frame, wxID_ANY);
+    wxObjectDataPtr<VirtualRows> model(new VirtualRows);
+    view->AssociateModel(model.get());
+    view->AppendTextColumn("Item", VirtualRows::kItem);
+    view->AppendTextColumn("Kind", VirtualRows::kKind);
+    view->AppendTextColumn("Unit", VirtualRows::kUnit);
+    view->AppendIconTextColumn("Label", VirtualRows::kLabel);
+    view->AppendToggleColumn("Chosen", VirtualRows::kChosen);
+    wxArrayString modes;
+    for (const char* mode : kModes) modes.Add(mode);
+    view->AppendColumn(new wxDataViewColumn("Mode", new wxDataViewChoiceByIndexRenderer(modes),
+                                            VirtualRows::kMode));
+    view->SetToolTip("Items of the file");
+
+    const std::vector<VqAccessibleNode> nodes = ShowAndWalk(view);
+    const VqAccessibleNode* table = TableWithHeaders(nodes, "Item|Kind|Unit|Label|Chosen|Mode");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Detail("rows"), std::to_string(kVirtualRows));
+    // Every row is there, also those scrolled out of sight.
+    for (int r : {0, 1, 2, kVirtualRows - 1}) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        const std::string n = std::to_string(r);
+        EXPECT_EQ(LabelsAt(nodes, *table, r, VirtualRows::kItem), "item " + n);
+        EXPECT_EQ(LabelsAt(nodes, *table, r, VirtualRows::kKind), "kind " + std::to_string(r % 3));
+        EXPECT_EQ(LabelsAt(nodes, *table, r, VirtualRows::kUnit), r % 2 ? "kg" : "m");
+        // Icon and text: an empty cell holding an empty cell for the icon and one with the text.
+        EXPECT_EQ(CellsAt(nodes, *table, r, VirtualRows::kLabel).size(), 3u);
+        EXPECT_EQ(LabelsAt(nodes, *table, r, VirtualRows::kLabel), "label " + n);
+        const VqAccessibleNode* chosen = CellAt(nodes, *table, r, VirtualRows::kChosen);
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(chosen->HasState("checked"), r % 3 == 0);
+        // A choice shows the text of the chosen entry.
+        EXPECT_EQ(LabelsAt(nodes, *table, r, VirtualRows::kMode), kModes[r % 3]);
+    }
+}
+
+TEST_F(DataViewAccessibility, LongVirtualListIsWalkedInPart) {
+    // Each row's cells are children of the table: a long list is cut at the walker's limit of
+    // children per node, and the tree says how many were left out.
+    auto* view = new wxDataViewCtrl(m_frame, wxID_ANY);
+    wxObjectDataPtr<VirtualRows> model(new VirtualRows(5000));
+    view->AssociateModel(model.get());
+    view->AppendTextColumn("Item", VirtualRows::kItem);
+    view->AppendTextColumn("Kind", VirtualRows::kKind);
+
+    const std::vector<VqAccessibleNode> nodes = ShowAndWalk(view, false);
+    const VqAccessibleNode* table = TableWithHeaders(nodes, "Item|Kind");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Detail("rows"), "5000");
+    EXPECT_EQ(table->truncatedChildren, 2 + 2 * 5000 - 500);
+    EXPECT_EQ(LabelsAt(nodes, *table, 0, 0), "item 0");
+    EXPECT_EQ(LabelsAt(nodes, *table, 248, 1), "kind 2");
+}
+
+TEST_F(DataViewAccessibility, TableNamedThroughAtk) {
+    // wxWidgets has no accessible names on GTK; the tree view's ATK object takes one.
+    auto* list = new wxDataViewListCtrl(m_frame, wxID_ANY);
+    list->AppendTextColumn("Name");
+    list->AppendItem(Row({"alpha.vilk"}));
+    atk_object_set_name(gtk_widget_get_accessible(list->GtkGetTreeView()), "Project files");
+
+    const std::vector<VqAccessibleNode> nodes = ShowAndWalk(list);
+    EXPECT_EQ(VqFindAccessible(nodes, "table", "Project files").size(), 1u);
+}
+
+TEST_F(DataViewAccessibility, GridIsRecorded) {
+    auto* grid = new wxGrid(m_frame, wxID_ANY);
+    grid->CreateGrid(3, 3);
+    const char* labels[] = {"Name", "Size", "Unit"};
+    for (int c = 0; c < 3; ++c) grid->SetColLabelValue(c, labels[c]);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) grid->SetCellValue(r, c, wxString::Format("r%dc%d", r, c));
+    grid->SetToolTip("The grid");
+
+    const std::vector<VqAccessibleNode> nodes = ShowAndWalk(grid);
+    // Only the record above: a grid draws its cells itself and is not expected to expose them.
+    EXPECT_FALSE(nodes.empty());
+}
+
+TEST_F(DataViewAccessibility, WalksFromInsideAModalDialog) {
+    wxDialog dialog(nullptr, wxID_ANY, "Modal walk");
+    auto* list = new wxDataViewListCtrl(&dialog, wxID_ANY);
+    list->AppendTextColumn("Name");
+    list->AppendItem(Row({"inside.vilk"}));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(list, 1, wxEXPAND);
+    dialog.SetSizerAndFit(sizer);
+    dialog.SetSize(400, 300);
+
+    std::vector<VqAccessibleNode> nodes;
+    dialog.CallAfter([&] {
+        nodes = VqWalkAccessibility(&dialog);
+        dialog.EndModal(wxID_OK);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    std::cout << VqDescribeAccessibility(nodes) << std::flush;
+    EXPECT_FALSE(VqFindAccessible(nodes, "", "inside.vilk").empty());
+    // A wxDialog is a plain GTK window: its role is "frame", not "dialog".
+    EXPECT_EQ(VqFindAccessible(nodes, "frame", "Modal walk").size(), 1u);
+}
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TestApp);
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func,
+                          const wxString& cond, const wxString& msg) {
+        ADD_FAILURE() << "wxWidgets assertion " << cond << " in " << func << " (" << file << ":"
+                      << line << "): " << msg;
+    });
+    wxApp::SetInstance(new TestApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        std::fprintf(stderr, "cannot start the window system\n");
+        return 2;
+    }
+    int result = 0;
+    {
+        wxGUIEventLoop loop;
+        wxEventLoopActivator activator(&loop);
+        result = RUN_ALL_TESTS();
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
