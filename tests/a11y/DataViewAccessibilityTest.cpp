@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "tests/support/AccessibilityWalk.h"
 
@@ -235,6 +236,120 @@ TEST_F(DataViewAccessibility, VirtualModelRowsAndColumnsOfEveryRenderer) {
         // A choice shows the text of the chosen entry.
         EXPECT_EQ(LabelsAt(nodes, *table, r, VirtualRows::kMode), kModes[r % 3]);
     }
+}
+
+/// Draws its text itself, as a renderer for coloured or emphasised texts would.
+class DrawnText : public wxDataViewCustomRenderer {
+public:
+    DrawnText() : wxDataViewCustomRenderer("string") {}
+    bool SetValue(const wxVariant& value) override {
+        m_text = value.GetString();
+        return true;
+    }
+    bool GetValue(wxVariant& value) const override {
+        value = m_text;
+        return true;
+    }
+    wxSize GetSize() const override { return GetTextExtent(m_text); }
+    bool Render(wxRect cell, wxDC* dc, int state) override {
+        RenderText(m_text, 0, cell, dc, state);
+        return true;
+    }
+
+private:
+    wxString m_text;
+};
+
+TEST_F(DataViewAccessibility, TextsOfMarkupAndDrawnCells) {
+    auto* view = new wxDataViewCtrl(m_frame, wxID_ANY);
+    wxObjectDataPtr<VirtualRows> model(new VirtualRows(3));
+    view->AssociateModel(model.get());
+    auto* markup = new wxDataViewTextRenderer();
+    markup->EnableMarkup();
+    view->AppendColumn(new wxDataViewColumn("Marked", markup, VirtualRows::kItem));
+    view->AppendColumn(new wxDataViewColumn("Drawn", new DrawnText, VirtualRows::kKind));
+
+    const std::vector<VqAccessibleNode> nodes = ShowAndWalk(view);
+    const VqAccessibleNode* table = TableWithHeaders(nodes, "Marked|Drawn");
+    ASSERT_NE(table, nullptr);
+    // A text renderer with markup still gives its text; a renderer that draws gives nothing.
+    EXPECT_EQ(LabelsAt(nodes, *table, 1, 0), "item 1");
+    EXPECT_EQ(LabelsAt(nodes, *table, 1, 1), "");
+}
+
+/// Rows from vectors the test changes: a name and a toggle.
+class StoredRows : public wxDataViewVirtualListModel {
+public:
+    std::vector<std::string> names;
+    std::vector<bool> chosen;
+
+    explicit StoredRows(unsigned rows) : wxDataViewVirtualListModel(rows) {
+        for (unsigned r = 0; r < rows; ++r) {
+            names.push_back("name " + std::to_string(r));
+            chosen.push_back(false);
+        }
+    }
+    unsigned GetColumnCount() const override { return 2; }
+    wxString GetColumnType(unsigned column) const override {
+        return column == 0 ? "string" : "bool";
+    }
+    void GetValueByRow(wxVariant& value, unsigned row, unsigned column) const override {
+        if (column == 0) value = wxString(names[row]);
+        if (column == 1) value = static_cast<bool>(chosen[row]);
+    }
+    bool SetValueByRow(const wxVariant&, unsigned, unsigned) override { return false; }
+};
+
+TEST_F(DataViewAccessibility, ChangesReachTheTreeThroughRowChangedAndReset) {
+    auto* view = new wxDataViewCtrl(m_frame, wxID_ANY);
+    wxObjectDataPtr<StoredRows> model(new StoredRows(4));
+    view->AssociateModel(model.get());
+    view->AppendTextColumn("Name", 0);
+    view->AppendToggleColumn("Chosen", 1);
+    ShowAndWalk(view, false);  // the cells' accessible objects exist from here on
+
+    // Rows 0 and 1 are told as changed values, rows 2 and 3 as changed rows.
+    for (unsigned r = 0; r < 4; ++r) {
+        model->names[r] = "new " + std::to_string(r);
+        model->chosen[r] = true;
+    }
+    model->RowValueChanged(0, 0);
+    model->RowValueChanged(0, 1);
+    model->RowValueChanged(1, 0);
+    model->RowValueChanged(1, 1);
+    model->RowChanged(2);
+    model->RowChanged(3);
+    Pump(100);
+    std::vector<VqAccessibleNode> nodes = VqWalkAccessibility(m_frame);
+    std::cout << "--- after RowValueChanged (rows 0, 1) and RowChanged (rows 2, 3) ---\n"
+              << VqDescribeAccessibility(nodes) << std::flush;
+    const VqAccessibleNode* table = TableWithHeaders(nodes, "Name|Chosen");
+    ASSERT_NE(table, nullptr);
+    for (int r : {2, 3}) {
+        EXPECT_EQ(LabelsAt(nodes, *table, r, 0), "new " + std::to_string(r));
+        const VqAccessibleNode* toggle = CellAt(nodes, *table, r, 1);
+        EXPECT_TRUE(toggle && toggle->HasState("checked")) << "row " << r;
+    }
+    // RowValueChanged only redraws on GTK: what a reader was told of rows 0 and 1 stays.
+    const VqAccessibleNode* stale = CellAt(nodes, *table, 0, 1);
+    std::cout << "after RowValueChanged: row 0 reads \"" << LabelsAt(nodes, *table, 0, 0)
+              << "\", its toggle "
+              << (stale && stale->HasState("checked") ? "checked" : "not checked") << "\n";
+
+    // A new row count replaces the rows.
+    model->names = {"one", "two"};
+    model->chosen = {false, true};
+    model->Reset(2);
+    Pump(100);
+    nodes = VqWalkAccessibility(m_frame);
+    table = TableWithHeaders(nodes, "Name|Chosen");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Detail("rows"), "2");
+    EXPECT_EQ(LabelsAt(nodes, *table, 0, 0), "one");
+    EXPECT_EQ(LabelsAt(nodes, *table, 1, 0), "two");
+    const VqAccessibleNode* two = CellAt(nodes, *table, 1, 1);
+    EXPECT_TRUE(two && two->HasState("checked"));
+    EXPECT_EQ(CellsAt(nodes, *table, 2, 0).size(), 0u);
 }
 
 TEST_F(DataViewAccessibility, LongVirtualListIsWalkedInPart) {
