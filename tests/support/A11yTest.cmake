@@ -1,6 +1,7 @@
 # Accessibility tests: window test programs that read their own accessibility tree (AT-SPI)
 # through tests/support/atspi_walk.py. Include this file from a tests folder, link the program
-# to vq_a11y_support and register it with vq_add_a11y_test.
+# to vq_a11y_support and register it with vq_add_a11y_test (one test for the program) or
+# vq_discover_a11y_tests (one test for each of its GoogleTest cases).
 include_guard(GLOBAL)
 
 # The walker needs the Python that Debian's gir1.2-atspi-2.0 and python3-gi serve, which is not
@@ -27,4 +28,13 @@ function(vq_add_a11y_test name target)
   # GTK and GLib keep their allocations until exit on purpose: no leak report for them.
   set_tests_properties(a11y.${name} PROPERTIES LABELS a11y ENVIRONMENT
                                                "ASAN_OPTIONS=detect_leaks=0")
+endfunction()
+
+# Registers each GoogleTest case of `target` as the test a11y.<suite>.<case>, labelled "a11y",
+# each inside an accessibility bus of its own. Extra arguments go to gtest_discover_tests.
+function(vq_discover_a11y_tests target)
+  # GoogleTest's discovery runs the program, and later each case, through this "emulator".
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${VQ_A11Y_SESSION})
+  gtest_discover_tests(${target} TEST_PREFIX a11y. DISCOVERY_TIMEOUT 60 ${ARGN}
+                       PROPERTIES LABELS a11y ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endfunction()
