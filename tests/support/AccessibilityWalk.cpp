@@ -2,6 +2,7 @@
 // what it printed.
 #include "tests/support/AccessibilityWalk.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
@@ -120,6 +121,12 @@ std::string Quote(const std::string& text) {
     return "'" + text + "'";
 }
 
+/// The Python that runs the walker: VQ_ATSPI_PYTHON from the environment, else the build's.
+std::string Python() {
+    const char* python = std::getenv("VQ_ATSPI_PYTHON");
+    return python && *python ? python : VQ_ATSPI_PYTHON;
+}
+
 }  // namespace
 
 bool VqAccessibleNode::HasState(const std::string& state) const {
@@ -134,12 +141,16 @@ std::string VqAccessibleNode::Detail(const std::string& key) const {
 }
 
 bool VqAccessibilityAvailable(std::string* why) {
-    const std::string command =
-        Quote(VQ_ATSPI_PYTHON) + " " + Quote(VQ_ATSPI_WALKER) + " --check >/dev/null 2>&1";
-    const int raw = std::system(command.c_str());
-    if (raw != -1 && WIFEXITED(raw) && WEXITSTATUS(raw) == 0) return true;
+    // Asked once per program: the answer does not change while it runs.
+    static const bool available = [] {
+        const std::string command =
+            Quote(Python()) + " " + Quote(VQ_ATSPI_WALKER) + " --check >/dev/null 2>&1";
+        const int raw = std::system(command.c_str());
+        return raw != -1 && WIFEXITED(raw) && WEXITSTATUS(raw) == 0;
+    }();
+    if (available) return true;
     if (why)
-        *why = std::string("the AT-SPI walker cannot run (") + VQ_ATSPI_PYTHON +
+        *why = "the AT-SPI walker cannot run (" + Python() +
                " lacks gi.repository.Atspi; scripts/setup installs gir1.2-atspi-2.0 and "
                "python3-gi)";
     return false;
@@ -152,11 +163,14 @@ std::vector<VqAccessibleNode> VqWalkAccessibility(wxWindow* shown, int timeoutMs
     *run = VqAccessibilityRun();
 
     const wxString output = wxFileName::CreateTempFileName("vq-atspi");
-    std::vector<wxString> argv = {
-        VQ_ATSPI_PYTHON, VQ_ATSPI_WALKER,
-        "--pid",         wxString::Format("%ld", static_cast<long>(getpid())),
-        "--timeout",     wxString::Format("%g", timeoutMs / 1000.0),
-        "--output",      output};
+    std::vector<wxString> argv = {wxString::FromUTF8(Python()),
+                                  VQ_ATSPI_WALKER,
+                                  "--pid",
+                                  wxString::Format("%ld", static_cast<long>(getpid())),
+                                  "--timeout",
+                                  wxString::Format("%g", timeoutMs / 1000.0),
+                                  "--output",
+                                  output};
     wxTopLevelWindow* top =
         shown ? wxDynamicCast(wxGetTopLevelParent(shown), wxTopLevelWindow) : nullptr;
     if (top && !top->GetTitle().empty()) {
@@ -171,7 +185,7 @@ std::vector<VqAccessibleNode> VqWalkAccessibility(wxWindow* shown, int timeoutMs
     const long pid = wxExecute(args.data(), wxEXEC_ASYNC, new WalkerProcess(ending));
     if (pid <= 0) {
         // wxExecute deletes the process object itself when it cannot start the program.
-        run->error = "cannot start " + std::string(VQ_ATSPI_PYTHON);
+        run->error = "cannot start " + Python();
         wxRemoveFile(output);
         return {};
     }
