@@ -8,6 +8,7 @@
 #include <wx/dataview.h>
 #include <wx/evtloop.h>
 #include <wx/grid.h>
+#include <wx/listctrl.h>
 #include <wx/wx.h>
 
 #include <chrono>
@@ -121,39 +122,19 @@ protected:
     wxFrame* m_frame = nullptr;
 };
 
-/// The one node of `role` whose column headers are `headers`; fails when there is none.
+/// The table whose headers are `headers`; fails the test when there is none.
 const VqAccessibleNode* TableWithHeaders(const std::vector<VqAccessibleNode>& nodes,
-                                         const std::string& headers) {
-    for (const VqAccessibleNode* table : VqFindAccessible(nodes, ""))
-        if (table->Detail("headers") == headers) return table;
-    ADD_FAILURE() << "no table with the headers " << headers;
-    return nullptr;
+                                         const std::vector<std::string>& headers) {
+    const VqAccessibleNode* table = VqFindTable(nodes, headers);
+    if (!table) ADD_FAILURE() << "no table with these headers";
+    return table;
 }
 
-/// The cells of `table` at row `row` (0: the first data row), column `column`, by the cells' own
-/// positions: one, or a cell and the parts inside it when the column shows several things.
-std::vector<const VqAccessibleNode*> CellsAt(const std::vector<VqAccessibleNode>& nodes,
-                                             const VqAccessibleNode& table, int row, int column) {
-    std::vector<const VqAccessibleNode*> cells;
-    for (const VqAccessibleNode* cell : VqFindBelow(nodes, table, "table cell"))
-        if (cell->Detail("row") == std::to_string(row) &&
-            cell->Detail("column") == std::to_string(column))
-            cells.push_back(cell);
-    return cells;
-}
-
-/// The first of CellsAt; null when there is none.
-const VqAccessibleNode* CellAt(const std::vector<VqAccessibleNode>& nodes,
-                               const VqAccessibleNode& table, int row, int column) {
-    const auto cells = CellsAt(nodes, table, row, column);
-    return cells.empty() ? nullptr : cells.front();
-}
-
-/// The non-empty labels of the cells at a position, joined by "/".
+/// The text of the cells at a position (see VqTableTexts).
 std::string LabelsAt(const std::vector<VqAccessibleNode>& nodes, const VqAccessibleNode& table,
                      int row, int column) {
     std::string labels;
-    for (const VqAccessibleNode* cell : CellsAt(nodes, table, row, column))
+    for (const VqAccessibleNode* cell : VqTableCells(nodes, table, row, column))
         if (!cell->Label().empty()) labels += (labels.empty() ? "" : "/") + cell->Label();
     return labels;
 }
@@ -174,16 +155,19 @@ TEST_F(DataViewAccessibility, ListCtrlRowsCellsAndToggles) {
     list->SelectRow(1);
 
     const std::vector<VqAccessibleNode> nodes = ShowAndWalk(list);
-    const VqAccessibleNode* table = TableWithHeaders(nodes, "Name|Size|Use");
+    const VqAccessibleNode* table = TableWithHeaders(nodes, {"Name", "Size", "Use"});
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Detail("rows"), "3");
     EXPECT_EQ(table->Detail("columns"), "3");
     EXPECT_EQ(VqFindAccessible(nodes, "table column header").size(), 3u);
+    const std::vector<std::vector<std::string>> texts = {
+        {"alpha.vilk", "12 kB", ""}, {"beta.vilk", "3 kB", ""}, {"gamma.vilk", "1 MB", ""}};
+    EXPECT_EQ(VqTableTexts(nodes, *table), texts);
     for (int r = 0; r < 3; ++r) {
         SCOPED_TRACE(rows[r].name);
-        const VqAccessibleNode* name = CellAt(nodes, *table, r, 0);
-        const VqAccessibleNode* size = CellAt(nodes, *table, r, 1);
-        const VqAccessibleNode* use = CellAt(nodes, *table, r, 2);
+        const VqAccessibleNode* name = VqTableCell(nodes, *table, r, 0);
+        const VqAccessibleNode* size = VqTableCell(nodes, *table, r, 1);
+        const VqAccessibleNode* use = VqTableCell(nodes, *table, r, 2);
         ASSERT_TRUE(name && size && use);
         EXPECT_EQ(name->Label(), rows[r].name);
         EXPECT_EQ(size->Label(), rows[r].size);
@@ -217,7 +201,8 @@ TEST_F(DataViewAccessibility, VirtualModelRowsAndColumnsOfEveryRenderer) {
     view->SetToolTip("Items of the file");
 
     const std::vector<VqAccessibleNode> nodes = ShowAndWalk(view);
-    const VqAccessibleNode* table = TableWithHeaders(nodes, "Item|Kind|Unit|Label|Chosen|Mode");
+    const VqAccessibleNode* table =
+        TableWithHeaders(nodes, {"Item", "Kind", "Unit", "Label", "Chosen", "Mode"});
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Detail("rows"), std::to_string(kVirtualRows));
     // Every row is there, also those scrolled out of sight.
@@ -228,9 +213,9 @@ TEST_F(DataViewAccessibility, VirtualModelRowsAndColumnsOfEveryRenderer) {
         EXPECT_EQ(LabelsAt(nodes, *table, r, VirtualRows::kKind), "kind " + std::to_string(r % 3));
         EXPECT_EQ(LabelsAt(nodes, *table, r, VirtualRows::kUnit), r % 2 ? "kg" : "m");
         // Icon and text: an empty cell holding an empty cell for the icon and one with the text.
-        EXPECT_EQ(CellsAt(nodes, *table, r, VirtualRows::kLabel).size(), 3u);
+        EXPECT_EQ(VqTableCells(nodes, *table, r, VirtualRows::kLabel).size(), 3u);
         EXPECT_EQ(LabelsAt(nodes, *table, r, VirtualRows::kLabel), "label " + n);
-        const VqAccessibleNode* chosen = CellAt(nodes, *table, r, VirtualRows::kChosen);
+        const VqAccessibleNode* chosen = VqTableCell(nodes, *table, r, VirtualRows::kChosen);
         ASSERT_NE(chosen, nullptr);
         EXPECT_EQ(chosen->HasState("checked"), r % 3 == 0);
         // A choice shows the text of the chosen entry.
@@ -270,7 +255,7 @@ TEST_F(DataViewAccessibility, TextsOfMarkupAndDrawnCells) {
     view->AppendColumn(new wxDataViewColumn("Drawn", new DrawnText, VirtualRows::kKind));
 
     const std::vector<VqAccessibleNode> nodes = ShowAndWalk(view);
-    const VqAccessibleNode* table = TableWithHeaders(nodes, "Marked|Drawn");
+    const VqAccessibleNode* table = TableWithHeaders(nodes, {"Marked", "Drawn"});
     ASSERT_NE(table, nullptr);
     // A text renderer with markup still gives its text; a renderer that draws gives nothing.
     EXPECT_EQ(LabelsAt(nodes, *table, 1, 0), "item 1");
@@ -323,15 +308,15 @@ TEST_F(DataViewAccessibility, ChangesReachTheTreeThroughRowChangedAndReset) {
     std::vector<VqAccessibleNode> nodes = VqWalkAccessibility(m_frame);
     std::cout << "--- after RowValueChanged (rows 0, 1) and RowChanged (rows 2, 3) ---\n"
               << VqDescribeAccessibility(nodes) << std::flush;
-    const VqAccessibleNode* table = TableWithHeaders(nodes, "Name|Chosen");
+    const VqAccessibleNode* table = TableWithHeaders(nodes, {"Name", "Chosen"});
     ASSERT_NE(table, nullptr);
     for (int r : {2, 3}) {
         EXPECT_EQ(LabelsAt(nodes, *table, r, 0), "new " + std::to_string(r));
-        const VqAccessibleNode* toggle = CellAt(nodes, *table, r, 1);
+        const VqAccessibleNode* toggle = VqTableCell(nodes, *table, r, 1);
         EXPECT_TRUE(toggle && toggle->HasState("checked")) << "row " << r;
     }
     // RowValueChanged only redraws on GTK: what a reader was told of rows 0 and 1 stays.
-    const VqAccessibleNode* stale = CellAt(nodes, *table, 0, 1);
+    const VqAccessibleNode* stale = VqTableCell(nodes, *table, 0, 1);
     std::cout << "after RowValueChanged: row 0 reads \"" << LabelsAt(nodes, *table, 0, 0)
               << "\", its toggle "
               << (stale && stale->HasState("checked") ? "checked" : "not checked") << "\n";
@@ -342,14 +327,14 @@ TEST_F(DataViewAccessibility, ChangesReachTheTreeThroughRowChangedAndReset) {
     model->Reset(2);
     Pump(100);
     nodes = VqWalkAccessibility(m_frame);
-    table = TableWithHeaders(nodes, "Name|Chosen");
+    table = TableWithHeaders(nodes, {"Name", "Chosen"});
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Detail("rows"), "2");
     EXPECT_EQ(LabelsAt(nodes, *table, 0, 0), "one");
     EXPECT_EQ(LabelsAt(nodes, *table, 1, 0), "two");
-    const VqAccessibleNode* two = CellAt(nodes, *table, 1, 1);
+    const VqAccessibleNode* two = VqTableCell(nodes, *table, 1, 1);
     EXPECT_TRUE(two && two->HasState("checked"));
-    EXPECT_EQ(CellsAt(nodes, *table, 2, 0).size(), 0u);
+    EXPECT_EQ(VqTableCells(nodes, *table, 2, 0).size(), 0u);
 }
 
 TEST_F(DataViewAccessibility, LongVirtualListIsWalkedInPart) {
@@ -362,7 +347,7 @@ TEST_F(DataViewAccessibility, LongVirtualListIsWalkedInPart) {
     view->AppendTextColumn("Kind", VirtualRows::kKind);
 
     const std::vector<VqAccessibleNode> nodes = ShowAndWalk(view, false);
-    const VqAccessibleNode* table = TableWithHeaders(nodes, "Item|Kind");
+    const VqAccessibleNode* table = TableWithHeaders(nodes, {"Item", "Kind"});
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Detail("rows"), "5000");
     EXPECT_EQ(table->truncatedChildren, 2 + 2 * 5000 - 500);
@@ -379,6 +364,59 @@ TEST_F(DataViewAccessibility, TableNamedThroughAtk) {
 
     const std::vector<VqAccessibleNode> nodes = ShowAndWalk(list);
     EXPECT_EQ(VqFindAccessible(nodes, "table", "Project files").size(), 1u);
+}
+
+TEST_F(DataViewAccessibility, ReportListIsRecorded) {
+    // The generic list control that GTK builds draw themselves, for comparison.
+    auto* list = new wxListCtrl(m_frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
+    list->AppendColumn("Name");
+    list->AppendColumn("Size");
+    list->InsertItem(0, "alpha.vilk");
+    list->SetItem(0, 1, "12 kB");
+    list->InsertItem(1, "beta.vilk");
+    list->SetItem(1, 1, "3 kB");
+    list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+
+    const std::vector<VqAccessibleNode> nodes = ShowAndWalk(list);
+    EXPECT_FALSE(nodes.empty());
+}
+
+TEST_F(DataViewAccessibility, ChoicesAndFieldsAreRecorded) {
+    // The controls around the lists, for comparison: what a reader gets of a choice, a check
+    // box, radio buttons, a labelled text field and a button.
+    auto* panel = new wxPanel(m_frame);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* choice = new wxChoice(panel, wxID_ANY);
+    for (const char* mode : kModes) choice->Append(mode);
+    choice->SetSelection(1);
+    choice->SetToolTip("How many items");
+    sizer->Add(choice);
+    auto* check = new wxCheckBox(panel, wxID_ANY, "Only valid files");
+    check->SetValue(true);
+    sizer->Add(check);
+    wxArrayString units;
+    units.Add("m");
+    units.Add("kg");
+    sizer->Add(new wxRadioBox(panel, wxID_ANY, "Unit", wxDefaultPosition, wxDefaultSize, units));
+    sizer->Add(new wxStaticText(panel, wxID_ANY, "Filter:"));
+    sizer->Add(new wxTextCtrl(panel, wxID_ANY, "*.vilk"));
+    sizer->Add(new wxButton(panel, wxID_OK, "Open"));
+    panel->SetSizer(sizer);
+
+    const std::vector<VqAccessibleNode> nodes = ShowAndWalk(panel);
+    // A choice is a combo box named with the chosen entry; all entries are its menu's items,
+    // also while the menu is closed.
+    const std::vector<const VqAccessibleNode*> combo = VqFindAccessible(nodes, "combo box");
+    ASSERT_EQ(combo.size(), 1u);
+    EXPECT_EQ(combo[0]->name, "first");
+    EXPECT_EQ(combo[0]->description, "How many items");
+    std::vector<std::string> entries;
+    for (const VqAccessibleNode* item : VqFindBelow(nodes, *combo[0], "menu item"))
+        entries.push_back(item->name);
+    EXPECT_EQ(entries, (std::vector<std::string>{"none", "first", "all"}));
+    EXPECT_EQ(VqFindAccessible(nodes, "check box", "Only valid files").size(), 1u);
+    EXPECT_TRUE(VqFindAccessible(nodes, "check box", "Only valid files")[0]->HasState("checked"));
+    EXPECT_EQ(VqFindAccessible(nodes, "push button", "Open").size(), 1u);
 }
 
 TEST_F(DataViewAccessibility, GridIsRecorded) {

@@ -248,6 +248,47 @@ std::vector<const VqAccessibleNode*> VqFindBelow(const std::vector<VqAccessibleN
     return found;
 }
 
+const VqAccessibleNode* VqFindTable(const std::vector<VqAccessibleNode>& nodes,
+                                    const std::vector<std::string>& headers) {
+    std::string joined;
+    for (const std::string& header : headers) joined += (joined.empty() ? "" : "|") + header;
+    for (const VqAccessibleNode& node : nodes)
+        if (node.details.count("rows") && node.Detail("headers") == joined) return &node;
+    return nullptr;
+}
+
+std::vector<const VqAccessibleNode*> VqTableCells(const std::vector<VqAccessibleNode>& nodes,
+                                                  const VqAccessibleNode& table, int row,
+                                                  int column) {
+    std::vector<const VqAccessibleNode*> cells;
+    const std::string r = std::to_string(row), c = std::to_string(column);
+    for (const VqAccessibleNode* cell : VqFindBelow(nodes, table, "table cell"))
+        if (cell->Detail("row") == r && cell->Detail("column") == c) cells.push_back(cell);
+    return cells;
+}
+
+const VqAccessibleNode* VqTableCell(const std::vector<VqAccessibleNode>& nodes,
+                                    const VqAccessibleNode& table, int row, int column) {
+    const std::vector<const VqAccessibleNode*> cells = VqTableCells(nodes, table, row, column);
+    return cells.empty() ? nullptr : cells.front();
+}
+
+std::vector<std::vector<std::string>> VqTableTexts(const std::vector<VqAccessibleNode>& nodes,
+                                                   const VqAccessibleNode& table) {
+    std::vector<std::vector<std::string>> rows;
+    const int columns = std::atoi(table.Detail("columns").c_str());
+    for (const VqAccessibleNode* cell : VqFindBelow(nodes, table, "table cell")) {
+        const int row = std::atoi(cell->Detail("row").c_str());
+        const int column = std::atoi(cell->Detail("column").c_str());
+        if (cell->Detail("row").empty() || row < 0 || column < 0 || column >= columns) continue;
+        if (static_cast<int>(rows.size()) <= row)
+            rows.resize(row + 1, std::vector<std::string>(columns));
+        std::string& text = rows[row][column];
+        if (!cell->Label().empty()) text += (text.empty() ? "" : "/") + cell->Label();
+    }
+    return rows;
+}
+
 std::string VqDescribeAccessibility(const std::vector<VqAccessibleNode>& nodes) {
     std::string text;
     for (const VqAccessibleNode& node : nodes) {

@@ -57,5 +57,20 @@ bool VqIsBelow(const std::vector<VqAccessibleNode>& nodes, const VqAccessibleNod
 std::vector<const VqAccessibleNode*> VqFindBelow(const std::vector<VqAccessibleNode>& nodes,
                                                  const VqAccessibleNode& ancestor,
                                                  const std::string& role);
+/// The table whose column headers are `headers`, left to right; null when there is none.
+const VqAccessibleNode* VqFindTable(const std::vector<VqAccessibleNode>& nodes,
+                                    const std::vector<std::string>& headers);
+/// The cells of `table` at `row` (0: the first data row) and `column`, by the cells' own
+/// positions: one, or (a column showing an icon and a text) the cell and the parts inside it.
+std::vector<const VqAccessibleNode*> VqTableCells(const std::vector<VqAccessibleNode>& nodes,
+                                                  const VqAccessibleNode& table, int row,
+                                                  int column);
+/// The first of VqTableCells; null when there is none.
+const VqAccessibleNode* VqTableCell(const std::vector<VqAccessibleNode>& nodes,
+                                    const VqAccessibleNode& table, int row, int column);
+/// The texts of a table's walked rows: the non-empty labels of each cell joined by "/" (empty for
+/// a toggle: see its "checked" state).
+std::vector<std::vector<std::string>> VqTableTexts(const std::vector<VqAccessibleNode>& nodes,
+                                                   const VqAccessibleNode& table);
 /// The tree as indented text, one node a line, for failure messages and findings.
 std::string VqDescribeAccessibility(const std::vector<VqAccessibleNode>& nodes);
