@@ -213,6 +213,11 @@ std::vector<VqAccessibleNode> VqWalkAccessibility(wxWindow* shown, int timeoutMs
             run->error =
                 "the AT-SPI walker failed with exit code " + std::to_string(ending->status);
     }
+    const char* bus = std::getenv("AT_SPI_BUS_ADDRESS");
+    if (!run->error.empty() && (!bus || !*bus))
+        run->error +=
+            " (AT_SPI_BUS_ADDRESS is not set: run the program through "
+            "tests/support/a11y-session.sh, as vq_add_a11y_test does)";
     std::ifstream in(output.fn_str());
     std::vector<VqAccessibleNode> nodes = Parse(in);
     in.close();
