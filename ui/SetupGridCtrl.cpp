@@ -33,6 +33,13 @@ void AddHeaderRow(wxGrid* grid, int row, const wxString& text) {
     grid->SetCellValue(row, kTextCol, text);
 }
 
+/// Tab in a grid: the focus goes on to the next (Shift: previous) control.
+void LeaveOnTab(wxGridEvent& event) {
+    if (auto* grid = wxDynamicCast(event.GetEventObject(), wxGrid))
+        grid->Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward
+                                         : wxNavigationKeyEvent::IsForward);
+}
+
 }  // namespace
 
 void SetupGridCtrl(const CValidationMessageBuffer& buffer, wxGrid* grid) {
@@ -86,10 +93,22 @@ void SetupGridCtrl(const CValidationMessageBuffer& buffer, wxGrid* grid) {
         grid->SetColSize(kTextCol, grid->GetDefaultColSize());
     grid->AutoSizeColumn(kStatusCol, false);
     grid->EnableEditing(false);
-    grid->SetCellHighlightPenWidth(0);  // read-only: no cursor frame on a cell
-    grid->SetCellHighlightROPenWidth(0);
     grid->DisableDragRowSize();
     grid->ForceRefresh();
+}
+
+void VqSetGridKeyboard(wxGrid* grid) {
+    if (!grid) return;
+    // wxGrid leaves only from its last (first) column and would walk every cell of a row first;
+    // a grid of this component is one stop of the dialog's Tab order.
+    grid->SetTabBehaviour(wxGrid::Tab_Leave);
+    grid->Unbind(wxEVT_GRID_TABBING, &LeaveOnTab);
+    grid->Bind(wxEVT_GRID_TABBING, &LeaveOnTab);
+    // wxGrid frames the cursor cell only while it has the focus: the frame shows where the
+    // keyboard works. Read-only cells (most of them here) get as clear a frame as editable ones.
+    grid->SetCellHighlightColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+    grid->SetCellHighlightPenWidth(3);
+    grid->SetCellHighlightROPenWidth(3);
 }
 
 void VqApplyUserGridFont(wxGrid* grid) {

@@ -37,6 +37,7 @@ BOOL CVilkSelectorValidationDlg::OnInitDialog() {
     if (m_grid) {
         if (m_grid->GetNumberRows() == 0 && m_grid->GetNumberCols() == 0) m_grid->CreateGrid(2, 2);
         VqApplyUserGridFont(m_grid);
+        VqSetGridKeyboard(m_grid);
         if (m_buffer) SetupGridCtrl(*m_buffer, m_grid);
         // The margin is the grid's distance from the left client edge as the template places it.
         // (Screen positions are unknown before the dialog is shown on GTK, and the window
