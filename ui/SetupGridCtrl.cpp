@@ -1,6 +1,7 @@
 // SetupGridCtrl: the two-column status/text table of a validation run.
 #include "ui/SetupGridCtrl.h"
 
+#include <gtk/gtk.h>
 #include <wx/dcscreen.h>
 #include <wx/settings.h>
 
@@ -33,11 +34,23 @@ void AddHeaderRow(wxGrid* grid, int row, const wxString& text) {
     grid->SetCellValue(row, kTextCol, text);
 }
 
-/// Tab in a grid: the focus goes on to the next (Shift: previous) control.
+/// True while the keyboard focus lies in the grid: on its own window or on its cell window.
+bool HasFocusInside(wxGrid* grid) {
+    GtkWidget* widget = grid->GetHandle();
+    GtkWidget* top = widget ? gtk_widget_get_toplevel(widget) : nullptr;
+    GtkWidget* focus = GTK_IS_WINDOW(top) ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
+    return focus && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}
+
+/// Tab in a grid: the focus goes on to the next (Shift: previous) control. GTK counts the
+/// grid's own window and its cell window (which has the focus after a click) as two stops;
+/// the keys work the same on both, so one Tab passes both.
 void LeaveOnTab(wxGridEvent& event) {
-    if (auto* grid = wxDynamicCast(event.GetEventObject(), wxGrid))
-        grid->Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward
-                                         : wxNavigationKeyEvent::IsForward);
+    auto* grid = dynamic_cast<wxGrid*>(event.GetEventObject());
+    if (!grid) return;
+    const int direction =
+        event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward;
+    for (int step = 0; step < 3 && HasFocusInside(grid); ++step) grid->Navigate(direction);
 }
 
 }  // namespace

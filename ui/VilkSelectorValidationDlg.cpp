@@ -44,7 +44,10 @@ BOOL CVilkSelectorValidationDlg::OnInitDialog() {
         // manager's frame is not part of the client area the layout works in.)
         m_margin = m_grid->GetPosition().x;
     }
-    if (m_ok) m_ok->SetDefault();
+    if (m_ok) {
+        m_ok->SetDefault();
+        m_ok->SetFocus();  // the default control has the focus at first
+    }
     m_laidOut = 1;
     return TRUE;
 }
