@@ -2,6 +2,7 @@
 #include "ui/VilkSelectorValidationDlg.h"
 
 #include <wx/dcclient.h>
+#include <wx/xrc/xmlres.h>
 
 #include "core/ComponentResources.h"
 #include "ui/SetupGridCtrl.h"
@@ -33,7 +34,7 @@ int CVilkSelectorValidationDlg::DoModal() {
 
 BOOL CVilkSelectorValidationDlg::OnInitDialog() {
     m_grid = wxDynamicCast(FindWindow(IDC_GRID), wxGrid);
-    m_ok = wxDynamicCast(FindWindow(wxID_OK), wxButton);
+    m_ok = XRCCTRL(*this, "wxID_OK", wxButton);
     if (m_grid) {
         if (m_grid->GetNumberRows() == 0 && m_grid->GetNumberCols() == 0) m_grid->CreateGrid(2, 2);
         VqApplyUserGridFont(m_grid);
