@@ -100,8 +100,12 @@ void WatchEntry(GtkWidget* chooser) {
     g_signal_connect(entry, "event", G_CALLBACK(OnEntryEvent), nullptr);
 }
 
-/// After the chooser has shown its location entry (building it when needed).
+/// After the chooser has shown its location entry: on Ctrl+V and Ctrl+L, and on a typed '/' or
+/// '~' (which comes with the text the entry starts with).
 void OnLocationShown(GtkWidget* chooser, gpointer) {
+    WatchEntry(chooser);
+}
+void OnLocationTyped(GtkWidget* chooser, const gchar*, gpointer) {
     WatchEntry(chooser);
 }
 
@@ -116,10 +120,9 @@ void VqWatchChooserLocation(wxFileCtrl* chooser,
     g_object_set_data_full(G_OBJECT(widget), kWatchKey,
                            new LocationWatch{chooser, std::move(onEnter)}, DeleteWatch);
     if (watched) return;
-    // Typing '/' or '~', pasting and Ctrl+L show the entry; the settings may show it from the
-    // start.
-    for (const char* signal :
-         {"location-popup", "location-popup-on-paste", "location-toggle-popup"})
-        g_signal_connect_after(widget, signal, G_CALLBACK(OnLocationShown), nullptr);
+    // The chooser builds the entry when it first shows it; its settings may show it at once.
+    g_signal_connect_after(widget, "location-popup", G_CALLBACK(OnLocationTyped), nullptr);
+    g_signal_connect_after(widget, "location-popup-on-paste", G_CALLBACK(OnLocationShown), nullptr);
+    g_signal_connect_after(widget, "location-toggle-popup", G_CALLBACK(OnLocationShown), nullptr);
     WatchEntry(widget);
 }

@@ -121,6 +121,15 @@ TEST_F(KeyboardTest, TabWalksTheClassicDialogInOrderAndShiftTabWalksBack) {
               (Walk{"chooser", "sheet", "grid", "OK", "Cancel", "chooser"}));
     EXPECT_EQ(TabWalk(&dlg, controls, true),
               (Walk{"chooser", "Cancel", "OK", "grid", "sheet", "chooser"}));
+
+    // The chooser's location entry (Ctrl+L) would keep the focus on Tab to complete names.
+    wxUIActionSimulator().Char('l', wxMOD_CONTROL);
+    vqtest::Pump(200);
+    GtkWidget* entry = FocusWidget(&dlg);
+    ASSERT_TRUE(GTK_IS_ENTRY(entry));
+    EXPECT_STREQ(G_OBJECT_TYPE_NAME(entry), "GtkFileChooserEntry");
+    EXPECT_EQ(TabWalk(&dlg, controls, false),
+              (Walk{"chooser", "sheet", "grid", "OK", "Cancel", "chooser"}));
 }
 
 // Every grid of the sheet is one stop: Tab leaves it from any cell, Shift+Tab comes back, the
