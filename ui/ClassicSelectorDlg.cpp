@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@
 #include "core/StringIds.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "ui/ConstrPage.h"
+#include "ui/FileChooserKeys.h"
 #include "ui/FileFilter.h"
 #include "ui/InfoPage.h"
 #include "ui/PeriodPage.h"
@@ -24,10 +26,14 @@ namespace {
 constexpr int kSheetWidth = 340;
 constexpr int kSheetHeight = 250;
 
-/// The full path of a chooser event's file; empty when the event names no file.
-wxString EventPath(const wxFileCtrlEvent& event) {
+/// The full path of a chooser event's file; empty when the event names no file. The event
+/// carries the chooser's folder and the file's name; a path typed into the chooser names a
+/// file in any folder, which the chooser itself reports in full.
+wxString EventPath(const wxFileCtrl& chooser, const wxFileCtrlEvent& event) {
     const wxArrayString files = event.GetFiles();
     if (files.empty() || files[0].empty()) return wxString();
+    const wxString chosen = chooser.GetPath();
+    if (!chosen.empty() && wxFileName(chosen).GetFullName() == files[0]) return chosen;
     return wxFileName(event.GetDirectory(), files[0]).GetFullPath();
 }
 
@@ -59,12 +65,16 @@ bool CClassicSelectorDlg::Create() {
     if (GetHandle() || !m_selector) return false;
     CVqComponentResourceScope scope;
     if (!VqUiLoadDialog(this, m_parent, IDD)) return false;
-    m_ok = wxDynamicCast(FindWindow(wxID_OK), wxButton);
-    m_cancel = wxDynamicCast(FindWindow(wxID_CANCEL), wxButton);
+    m_ok = XRCCTRL(*this, "wxID_OK", wxButton);
+    m_cancel = XRCCTRL(*this, "wxID_CANCEL", wxButton);
     m_help = wxDynamicCast(FindWindow(IDC_HELP), wxButton);
     if (m_help) m_help->Hide();
     wxWindow* chooserArea = FindWindow(IDC_CHOOSER_AREA);
     if (!m_ok || !m_cancel || !chooserArea) return false;
+    // The buttons stand Help, Cancel, OK from the top; the keyboard reaches them in the
+    // template's order: OK, Cancel, Help.
+    m_ok->MoveBeforeInTabOrder(m_cancel);
+    if (m_help) m_help->MoveAfterInTabOrder(m_cancel);
 
     // The initial file name selects its folder and file; a folder selects itself.
     const wxString initial = Absolute(wxString::FromUTF8(m_selector->m_strInitialFileName));
@@ -85,6 +95,7 @@ bool CClassicSelectorDlg::Create() {
     m_fileCtrl->Bind(wxEVT_FILECTRL_SELECTIONCHANGED, &CClassicSelectorDlg::OnSelectionChanged,
                      this);
     m_fileCtrl->Bind(wxEVT_FILECTRL_FILEACTIVATED, &CClassicSelectorDlg::OnFileActivated, this);
+    VqWatchChooserLocation(m_fileCtrl, [this](const wxString& path) { OnPathEntered(path); });
     Bind(wxEVT_BUTTON, &CClassicSelectorDlg::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &CClassicSelectorDlg::OnCancel, this, wxID_CANCEL);
     SetEscapeId(wxID_CANCEL);
@@ -106,7 +117,7 @@ int CClassicSelectorDlg::DoModal() {
 }
 
 int CClassicSelectorDlg::CreateSheet(int selectItemPage) {
-    wxWindow* area = FindWindow("sheetArea");
+    wxWindow* area = XRCCTRL(*this, "sheetArea", wxPanel);
     if (!area || m_sheet) return 0;
     auto* sheet = new CSelectorSheet(0, 0, kSheetWidth, kSheetHeight, area);
     CSelectItemPage* select = selectItemPage ? new CSelectItemPage(m_selector) : nullptr;
@@ -166,7 +177,10 @@ void CClassicSelectorDlg::SendCommand(UINT id) {
 }
 
 void CClassicSelectorDlg::OnSelectionChanged(wxFileCtrlEvent& event) {
-    const wxString path = EventPath(event);
+    TakeFile(EventPath(*m_fileCtrl, event));
+}
+
+void CClassicSelectorDlg::TakeFile(const wxString& path) {
     // The chooser reports an empty selection between any two selections, and may report the
     // selected file again; only a newly selected file is processed.
     if (path.empty() || path == m_path) return;
@@ -177,8 +191,19 @@ void CClassicSelectorDlg::OnSelectionChanged(wxFileCtrlEvent& event) {
     m_selector->OnNotify(0, reinterpret_cast<LPARAM>(&notify), &result);
 }
 
+void CClassicSelectorDlg::OnPathEntered(const wxString& path) {
+    if (wxFileName::DirExists(path)) {
+        m_fileCtrl->SetDirectory(path);
+        return;
+    }
+    // The file is shown as a selected one is; Enter then confirms it as OK would, and does
+    // nothing more for a file that OK would not accept.
+    TakeFile(path);
+    if (m_ok->IsEnabled()) m_selector->OnOK();
+}
+
 void CClassicSelectorDlg::OnFileActivated(wxFileCtrlEvent& event) {
-    const wxString path = EventPath(event);
+    const wxString path = EventPath(*m_fileCtrl, event);
     if (path.empty()) return;
     if (path == m_path) {
         // The file the pages show: confirmed with the choice the user made on them, as OK does.

@@ -19,8 +19,9 @@ class CConstrPage;
 /// of the template's placeholder 1119, the selector sheet below it, OK, Cancel and a hidden Help
 /// button. Every file the user selects is opened and validated by the selector, which refreshes
 /// the pages and enables OK only for a valid file; a double click (or Enter) on a file confirms
-/// it like OK. The chooser's filter is the selector's filter; the initial file name selects its
-/// folder and file.
+/// it like OK. A path typed or pasted into the chooser is taken like a selected file, and Enter
+/// on it confirms it when OK is enabled (a folder is opened instead). The chooser's filter is the
+/// selector's filter; the initial file name selects its folder and file.
 class CClassicSelectorDlg : public wxDialog, public CVqSelectorWindow {
 public:
     enum { IDD = 6601, IDC_CHOOSER_AREA = 1119, IDC_HELP = 1004 };
@@ -61,6 +62,10 @@ private:
 
     void OnSelectionChanged(wxFileCtrlEvent& event);
     void OnFileActivated(wxFileCtrlEvent& event);
+    /// Enter on a path typed or pasted into the chooser.
+    void OnPathEntered(const wxString& path);
+    /// Processes `path` as the newly selected file (nothing when it is the file shown).
+    void TakeFile(const wxString& path);
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     /// Asks the selector to accept the current file; closes with wxID_OK when it does.

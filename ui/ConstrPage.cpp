@@ -13,6 +13,7 @@ BOOL CConstrPage::OnInitDialog() {
     if (!m_grid) return TRUE;
     m_grid->CreateGrid(2, 2);
     VqApplyUserGridFont(m_grid);
+    VqSetGridKeyboard(m_grid);
     m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         FitTextColumn();

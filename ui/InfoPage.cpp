@@ -14,8 +14,7 @@ BOOL CInfoPage::OnInitDialog() {
     m_table = new CItemInfoTable;
     m_grid->SetTable(m_table, true);
     m_grid->EnableEditing(false);
-    m_grid->SetCellHighlightPenWidth(0);  // read-only: no cursor frame on a cell
-    m_grid->SetCellHighlightROPenWidth(0);
+    VqSetGridKeyboard(m_grid);
     m_grid->DisableDragRowSize();
     m_grid->SetColLabelSize(wxGRID_AUTOSIZE);
     m_grid->SetRowLabelSize(wxGRID_AUTOSIZE);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/StringIds.h"
+#include "ui/SetupGridCtrl.h"
 #include "ui/UiResources.h"
 
 namespace {
@@ -94,6 +95,7 @@ void CSelectionGrid::SetUp(int columns) {
     if (GetNumberCols() > columns) DeleteCols(columns, GetNumberCols() - columns);
     SetRowLabelSize(0);
     DisableDragRowSize();
+    VqSetGridKeyboard(this);
     SetSelectionMode(wxGridSelectNone);
     wxGridCellAttr* header = new wxGridCellAttr;
     header->SetReadOnly();

@@ -32,7 +32,8 @@ public:
     void SetNotifyTarget(CGridNotifyTarget* target) { m_target = target; }
     CGridNotifyTarget* GetNotifyTarget() const { return m_target; }
 
-    /// Gives the grid `columns` columns and no rows; column 0 becomes the row-header column.
+    /// Gives the grid `columns` columns and no rows; column 0 becomes the row-header column. Tab
+    /// leaves the grid (VqSetGridKeyboard).
     void SetUp(int columns);
     /// Removes every row (and the numbers of their cells), then appends `rows` empty rows.
     void ResetRows(int rows);

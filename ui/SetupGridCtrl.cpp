@@ -1,6 +1,7 @@
 // SetupGridCtrl: the two-column status/text table of a validation run.
 #include "ui/SetupGridCtrl.h"
 
+#include <gtk/gtk.h>
 #include <wx/dcscreen.h>
 #include <wx/settings.h>
 
@@ -31,6 +32,25 @@ void AddHeaderRow(wxGrid* grid, int row, const wxString& text) {
         grid->SetCellRenderer(row, col, new CHeaderCellRenderer);
     }
     grid->SetCellValue(row, kTextCol, text);
+}
+
+/// True while the keyboard focus lies in the grid: on its own window or on its cell window.
+bool HasFocusInside(wxGrid* grid) {
+    GtkWidget* widget = grid->GetHandle();
+    GtkWidget* top = widget ? gtk_widget_get_toplevel(widget) : nullptr;
+    GtkWidget* focus = GTK_IS_WINDOW(top) ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
+    return focus && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}
+
+/// Tab in a grid: the focus goes on to the next (Shift: previous) control. GTK counts the
+/// grid's own window and its cell window (which has the focus after a click) as two stops;
+/// the keys work the same on both, so one Tab passes both.
+void LeaveOnTab(wxGridEvent& event) {
+    auto* grid = dynamic_cast<wxGrid*>(event.GetEventObject());
+    if (!grid) return;
+    const int direction =
+        event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward;
+    for (int step = 0; step < 3 && HasFocusInside(grid); ++step) grid->Navigate(direction);
 }
 
 }  // namespace
@@ -86,10 +106,22 @@ void SetupGridCtrl(const CValidationMessageBuffer& buffer, wxGrid* grid) {
         grid->SetColSize(kTextCol, grid->GetDefaultColSize());
     grid->AutoSizeColumn(kStatusCol, false);
     grid->EnableEditing(false);
-    grid->SetCellHighlightPenWidth(0);  // read-only: no cursor frame on a cell
-    grid->SetCellHighlightROPenWidth(0);
     grid->DisableDragRowSize();
     grid->ForceRefresh();
+}
+
+void VqSetGridKeyboard(wxGrid* grid) {
+    if (!grid) return;
+    // wxGrid leaves only from its last (first) column and would walk every cell of a row first;
+    // a grid of this component is one stop of the dialog's Tab order.
+    grid->SetTabBehaviour(wxGrid::Tab_Leave);
+    grid->Unbind(wxEVT_GRID_TABBING, &LeaveOnTab);
+    grid->Bind(wxEVT_GRID_TABBING, &LeaveOnTab);
+    // wxGrid frames the cursor cell only while it has the focus: the frame shows where the
+    // keyboard works. Read-only cells (most of them here) get as clear a frame as editable ones.
+    grid->SetCellHighlightColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+    grid->SetCellHighlightPenWidth(3);
+    grid->SetCellHighlightROPenWidth(3);
 }
 
 void VqApplyUserGridFont(wxGrid* grid) {

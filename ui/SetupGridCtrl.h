@@ -13,6 +13,12 @@
 /// resource module, which is current for the duration of the call.
 void SetupGridCtrl(const CValidationMessageBuffer& buffer, wxGrid* grid);
 
+/// Keyboard use of a grid among a dialog's controls: Tab and Shift+Tab leave the grid for the
+/// next or previous control wherever its cursor stands (the arrow keys move the cursor inside);
+/// the cursor cell is framed while the grid has the focus, read-only cells as well. A second
+/// call changes nothing.
+void VqSetGridKeyboard(wxGrid* grid);
+
 /// Makes the user's grid font (the language library's VqLangGetUserFont) the grid's cell and
 /// label font.
 void VqApplyUserGridFont(wxGrid* grid);

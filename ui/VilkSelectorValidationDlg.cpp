@@ -2,6 +2,7 @@
 #include "ui/VilkSelectorValidationDlg.h"
 
 #include <wx/dcclient.h>
+#include <wx/xrc/xmlres.h>
 
 #include "core/ComponentResources.h"
 #include "ui/SetupGridCtrl.h"
@@ -33,17 +34,21 @@ int CVilkSelectorValidationDlg::DoModal() {
 
 BOOL CVilkSelectorValidationDlg::OnInitDialog() {
     m_grid = wxDynamicCast(FindWindow(IDC_GRID), wxGrid);
-    m_ok = wxDynamicCast(FindWindow(wxID_OK), wxButton);
+    m_ok = XRCCTRL(*this, "wxID_OK", wxButton);
     if (m_grid) {
         if (m_grid->GetNumberRows() == 0 && m_grid->GetNumberCols() == 0) m_grid->CreateGrid(2, 2);
         VqApplyUserGridFont(m_grid);
+        VqSetGridKeyboard(m_grid);
         if (m_buffer) SetupGridCtrl(*m_buffer, m_grid);
         // The margin is the grid's distance from the left client edge as the template places it.
         // (Screen positions are unknown before the dialog is shown on GTK, and the window
         // manager's frame is not part of the client area the layout works in.)
         m_margin = m_grid->GetPosition().x;
     }
-    if (m_ok) m_ok->SetDefault();
+    if (m_ok) {
+        m_ok->SetDefault();
+        m_ok->SetFocus();  // the default control has the focus at first
+    }
     m_laidOut = 1;
     return TRUE;
 }
