@@ -18,6 +18,7 @@
 #include "desktop/HelpBook.h"
 #include "libs/quarb/QuarbRegistry.h"
 #include "project/ProjectDialogParts.h"
+#include "project/ProjectFileListCtrl.h"
 #include "projecthost/FileFilter.h"
 #include "projecthost/ProjectHost.h"
 #include "ui/SizeGrip.h"
@@ -161,6 +162,8 @@ void CHulmSelectorDlg::_AddFile() {
     VqFileListTitles(IDD, titles);
     m_fileList->Init(titles, {2 * width / 9 - 1, 5 * width / 9 - 2, 2 * width / 9 - 1}, this,
                      &m_imageList);
+    if (wxWindow* label = FindWindow(IDC_FILE_LIST_LABEL))
+        m_fileList->SetAccessibleName(wxStripMenuCodes(label->GetLabel()));
 
     CStringArray files;
     if (!VqGetProjectFileList(files)) return;
@@ -195,13 +198,13 @@ int CHulmSelectorDlg::_FindCurItemofFileList() const {
     return m_rows.FindPath(m_strPathName);
 }
 
-void CHulmSelectorDlg::OnSelectionChanged(wxDataViewEvent&) {
+void CHulmSelectorDlg::OnSelectionChanged(wxCommandEvent&) {
     // A click beside the rows leaves no row chosen (the folder alone as the path, as a row
     // without name gives it).
     _TakeRow(m_fileList->GetSelectedRow());
 }
 
-void CHulmSelectorDlg::OnItemActivated(wxDataViewEvent&) {
+void CHulmSelectorDlg::OnItemActivated(wxCommandEvent&) {
     OnOK();
 }
 
@@ -220,9 +223,9 @@ void CHulmSelectorDlg::OnUpdateOk(wxUpdateUIEvent& event) {
     event.Enable(m_fileList && m_fileList->GetSelectedRow() >= 0);
 }
 
-void CHulmSelectorDlg::OnColumnClick(wxDataViewEvent& event) {
+void CHulmSelectorDlg::OnColumnClick(wxCommandEvent& event) {
     g_sortDescending = !g_sortDescending;
-    m_rows.Sort(event.GetColumn(), !g_sortDescending);
+    m_rows.Sort(static_cast<wxDataViewEvent&>(event).GetColumn(), !g_sortDescending);
     m_fileList->RefreshRows();
     // The chosen file is looked for by its path; it is gone from view only when the filter
     // hides it.

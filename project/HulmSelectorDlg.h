@@ -4,7 +4,6 @@
 #pragma once
 
 #include <wx/button.h>
-#include <wx/dataview.h>
 #include <wx/dialog.h>
 #include <wx/imaglist.h>
 #include <wx/srchctrl.h>
@@ -16,8 +15,9 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 #include "project/HulmFileList.h"
-#include "project/ProjectFileListCtrl.h"
+#include "project/ProjectFileListSource.h"
 
+class CProjectFileListCtrl;
 class CSizeGripTracker;
 class CFileTypeImages;
 
@@ -86,9 +86,9 @@ private:
     wxString GetFileRowTip(int row) const override;
 
     void OnOkButton(wxCommandEvent& event);
-    void OnSelectionChanged(wxDataViewEvent& event);
-    void OnItemActivated(wxDataViewEvent& event);
-    void OnColumnClick(wxDataViewEvent& event);
+    void OnSelectionChanged(wxCommandEvent& event);
+    void OnItemActivated(wxCommandEvent& event);
+    void OnColumnClick(wxCommandEvent& event);
     void OnExternalFile(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnHelpKey(wxHelpEvent& event);

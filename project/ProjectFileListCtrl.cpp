@@ -185,6 +185,11 @@ void CProjectFileListCtrl::OnSize(wxSizeEvent& event) {
     });
 }
 
+void CProjectFileListCtrl::SetAccessibleName(const wxString& name) {
+    if (GtkWidget* view = GtkGetTreeView())
+        atk_object_set_name(gtk_widget_get_accessible(view), name.utf8_str());
+}
+
 void CProjectFileListCtrl::SetColumnWidths(const int (&widths)[VQ_COLUMN_COUNT]) {
     for (int column = 0; column < VQ_COLUMN_COUNT; ++column)
         if (wxDataViewColumn* c = GetColumn(unsigned(column))) c->SetWidth(widths[column]);

@@ -8,22 +8,7 @@
 
 #include <vector>
 
-#include "project/ProjectFileRows.h"
-
-/// Where the list takes its rows from: the dialog that shows them.
-class CProjectFileListSource {
-public:
-    virtual ~CProjectFileListSource() = default;
-    /// Number of rows shown.
-    virtual int GetFileRowCount() const = 0;
-    /// Row `row` (0 ≤ row < GetFileRowCount()).
-    virtual const CProjectFileRow& GetFileRow(int row) const = 0;
-    /// The tip of `row` shown while the pointer rests on it; empty for none.
-    virtual wxString GetFileRowTip(int row) const = 0;
-    /// What the row's image says in words ("valid", "invalid"), for screen readers, which cannot
-    /// see the mark; empty when the image says nothing beyond the file type.
-    virtual wxString GetFileRowMark(int) const { return wxString(); }
-};
+#include "project/ProjectFileListSource.h"
 
 /// A single-selection report list with the columns "Name" (the row's image and the file name),
 /// "Path" and "Modified". Built from a dialog template as the subclass of a wxDataViewCtrl; Init
@@ -58,6 +43,9 @@ public:
     /// Scrolls `row` into view, now and once the list is laid out (a dialog chooses its row
     /// before the list knows how many rows it shows).
     void KeepRowVisible(int row);
+
+    /// The name a screen reader gives the list (the label above it).
+    void SetAccessibleName(const wxString& name);
 
     void SetColumnWidths(const int (&widths)[VQ_COLUMN_COUNT]);
     int GetColumnWidthOf(int column) const;

@@ -1,6 +1,7 @@
 // CVilkItemView: a virtual list model over the selector model's item rows or request choices.
 #include "project/VilkItemView.h"
 
+#include <gtk/gtk.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 
@@ -180,6 +181,11 @@ void CVilkItemView::FitColumns() {
     const int other = std::max(40, (width - firstWidth) / 4 - 1);
     for (unsigned column = ITEM_NAME; column <= ITEM_MAX; ++column)
         if (wxDataViewColumn* c = GetColumn(column)) c->SetWidth(other);
+}
+
+void CVilkItemView::SetAccessibleName(const wxString& name) {
+    if (GtkWidget* view = GtkGetTreeView())
+        atk_object_set_name(gtk_widget_get_accessible(view), name.utf8_str());
 }
 
 int CVilkItemView::GetRowCount() const {

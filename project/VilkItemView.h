@@ -38,6 +38,9 @@ public:
     /// descriptions leave.
     void FitColumns();
 
+    /// The name a screen reader gives the item area (the label above it).
+    void SetAccessibleName(const wxString& name);
+
     int GetRowCount() const;
     /// The text of `row` in `column` as the view shows it.
     wxString GetCellText(int row, int column) const;

@@ -134,6 +134,8 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     const int third = m_fileList->GetSize().x / 3;
     m_images = std::make_unique<CVilkFileImages>(m_imageList);
     m_fileList->Init(titles, {third - 1, third - 2, third - 1}, this, &m_imageList);
+    if (wxWindow* label = FindWindow(IDC_FILE_LIST_LABEL))
+        m_fileList->SetAccessibleName(wxStripMenuCodes(label->GetLabel()));
     if (auto* info = XRCCTRL(*this, "1037", wxButton)) {
         info->SetBitmap(VqUiLoadBitmap(kInfoBitmap));
         info->SetToolTip(DialogText("@InfoTip", "Validation messages of the selected file"));
@@ -153,6 +155,8 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     texts.noValidItems = VqUiLoadString(IDS_NO_VALID_ITEMS);
     m_itemView->Init(m_model.get(), texts,
                      [this](int request, int entry) { OnEntryChosen(request, entry); });
+    if (wxWindow* label = FindWindow(IDC_ITEMS_LABEL))
+        m_itemView->SetAccessibleName(wxStripMenuCodes(label->GetLabel()));
     // The ticks are validated when the check list loses the focus.
     m_itemView->Bind(wxEVT_KILL_FOCUS, &CVilkSelectorDlg::OnItemAreaKillFocus, this);
 

@@ -161,6 +161,19 @@ public:
     int IsChoiceValid(const CString& path, pexaFile* file, VilkHeader* header, CString& message,
                       CUIntArray* selected);
 
+    // ---- for the classic dialog ----
+    /// The classic dialog's window while it runs (it holds the sheet and its pages); null
+    /// outside DoOriginalModal.
+    void SetSelectorWindow(CVqSelectorWindow* window) { m_pWindow = window; }
+    CVqSelectorWindow* GetSelectorWindow() const { return m_pWindow; }
+    /// The file name and the filter the selector was made with.
+    const CString& GetInitialFileName() const { return m_strInitialFileName; }
+    const CString& GetInitialFilter() const { return m_strFilter; }
+    /// Hands a notification of the classic dialog's file chooser to the selector (see OnNotify).
+    BOOL NotifyFromChooser(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+        return OnNotify(wParam, lParam, pResult);
+    }
+
 protected:
     /// Hook for derived selectors, called after the built-in validation passed; 1 = accept.
     virtual int OnValidate(const CString& fileName, VilkHeader* header, pexaFile* file,
@@ -208,12 +221,4 @@ private:
     int m_bOKPressed = 0;
     /// The selector's own validation messages for the current language.
     vq::detail::PreparedTexts<vq::detail::SelectorTexts> m_Texts;
-
-    // The dialogs and pages read the request list and keep the open file.
-    friend class CSelectorSheet;
-    friend class CSelectItemPage;
-    friend class CInfoPage;
-    friend class CPeriodPage;
-    friend class CConstrPage;
-    friend class CClassicSelectorDlg;
 };

@@ -58,7 +58,8 @@ CClassicSelectorDlg::CClassicSelectorDlg(CVqFileSelectorDlg* selector, wxWindow*
     : m_selector(selector), m_parent(parent) {}
 
 CClassicSelectorDlg::~CClassicSelectorDlg() {
-    if (m_selector && m_selector->m_pWindow == this) m_selector->m_pWindow = nullptr;
+    if (m_selector && m_selector->GetSelectorWindow() == this)
+        m_selector->SetSelectorWindow(nullptr);
 }
 
 bool CClassicSelectorDlg::Create() {
@@ -77,7 +78,7 @@ bool CClassicSelectorDlg::Create() {
     if (m_help) m_help->MoveAfterInTabOrder(m_cancel);
 
     // The initial file name selects its folder and file; a folder selects itself.
-    const wxString initial = Absolute(wxString::FromUTF8(m_selector->m_strInitialFileName));
+    const wxString initial = Absolute(wxString::FromUTF8(m_selector->GetInitialFileName()));
     wxString folder = wxGetCwd(), file;
     if (wxFileName::DirExists(initial)) {
         folder = initial;
@@ -87,7 +88,7 @@ bool CClassicSelectorDlg::Create() {
         file = name.GetFullName();
     }
     m_fileCtrl = new wxFileCtrl(chooserArea, wxID_ANY, folder, file,
-                                VqFilterToWildcard(m_selector->m_strFilter), wxFC_OPEN);
+                                VqFilterToWildcard(m_selector->GetInitialFilter()), wxFC_OPEN);
     PlaceIn(chooserArea, m_fileCtrl);
     // The chooser reports the initial file once it has read its folder; it is shown already.
     m_path = initial;
@@ -100,7 +101,7 @@ bool CClassicSelectorDlg::Create() {
     Bind(wxEVT_BUTTON, &CClassicSelectorDlg::OnCancel, this, wxID_CANCEL);
     SetEscapeId(wxID_CANCEL);
 
-    m_selector->m_pWindow = this;
+    m_selector->SetSelectorWindow(this);
     m_selector->OnInitDialog();
 
     Layout();
@@ -188,7 +189,7 @@ void CClassicSelectorDlg::TakeFile(const wxString& path) {
     VqNotifyHeader notify;
     notify.code = CDN_SELCHANGE;
     LRESULT result = 0;
-    m_selector->OnNotify(0, reinterpret_cast<LPARAM>(&notify), &result);
+    m_selector->NotifyFromChooser(0, reinterpret_cast<LPARAM>(&notify), &result);
 }
 
 void CClassicSelectorDlg::OnPathEntered(const wxString& path) {
@@ -226,7 +227,7 @@ void CClassicSelectorDlg::Confirm() {
     VqNotifyHeader notify;
     notify.code = CDN_FILEOK;
     LRESULT keepOpen = 0;
-    m_selector->OnNotify(0, reinterpret_cast<LPARAM>(&notify), &keepOpen);
+    m_selector->NotifyFromChooser(0, reinterpret_cast<LPARAM>(&notify), &keepOpen);
     if (keepOpen) return;
     m_selector->SetPathName(GetFilePath());
     EndDialogWith(wxID_OK);

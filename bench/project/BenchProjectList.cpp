@@ -15,8 +15,8 @@
 #include "bench/BenchProjectHost.h"
 #include "bench/BenchSupport.h"
 #include "platform/Window.h"
-#include "project/HulmFileListCtrl.h"
 #include "project/HulmSelectorDlg.h"
+#include "project/ProjectFileListCtrl.h"
 #include "projecthost/ProjectHost.h"
 
 namespace {

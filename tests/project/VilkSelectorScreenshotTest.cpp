@@ -7,7 +7,6 @@
 #include "tests/project/VilkProjectSupport.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
-#include "ui/VilkFileListCtrl.h"
 
 namespace {
 
