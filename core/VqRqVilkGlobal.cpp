@@ -5,6 +5,7 @@
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
 #include "core/VqRqVilkGlobalRun.h"
+#include "core/pexa/VilkDataType.h"
 #include "libs/vqcart/VqCart.h"
 
 using vq::detail::AllItems;
@@ -257,8 +258,8 @@ int CVqRqVilkGlobal::IsVilkFileValid(pexaFile* file, VilkHeader* header,
 // A failed read of an item's description, or another data type than single-precision float,
 // fails the check. Without a header there is nothing to read and the check passes.
 int CVqRqVilkGlobal::_IsVilkFile_PexaFloat(const Run& run) {
-    const bool holds =
-        AllItems(run, [](const VqItemFacts& f) { return f.infoRead && f.dataType == 1; });
+    const bool holds = AllItems(
+        run, [](const VqItemFacts& f) { return f.infoRead && f.dataType == kVilkDataFloat; });
     if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().floatValues);
     return Verdict(holds);
 }

@@ -3,8 +3,8 @@
 
 #include "core/PreparedTexts.h"
 #include "core/TimeAxis.h"
-#include "core/TimeAxisType.h"
 #include "core/ValidationMessageBuffer.h"
+#include "core/pexa/TimeAxisType.h"
 #include "core/pexa/pexa.h"
 #include "platform/Arrays.h"
 #include "platform/COleDateTime.h"

@@ -5,11 +5,11 @@
 #include <functional>
 
 #include "core/PreparedTexts.h"
-#include "core/TimeAxisType.h"
 #include "core/ValidationMessageBuffer.h"
 #include "core/VqRqVilkGlobal.h"
 #include "core/VqRqVilkItem.h"
 #include "core/VqRqVilkPeriod.h"
+#include "core/pexa/TimeAxisType.h"
 #include "core/pexa/pexa.h"
 #include "platform/Arrays.h"
 #include "platform/CObList.h"
