@@ -149,7 +149,7 @@ void CVqRqVilkGlobal::Set_SkipStaticItemCheck() {
     m_bSkipStatic = 1;
 }
 
-int CVqRqVilkGlobal::_ItemsToRead() const {
+int CVqRqVilkGlobal::ItemsToRead() const {
     bool staticAxis = false, dynamicAxis = false;
     for (int axis = 1; axis <= 4; ++axis) {
         staticAxis = staticAxis || m_bInterval[axis] || m_bNoPoints[axis] || m_bMinNoPoints[axis];
@@ -161,7 +161,7 @@ int CVqRqVilkGlobal::_ItemsToRead() const {
     return withStatic || dynamicAxis || m_bDynamicDimensions || m_bItemTypeAll ? 1 : 0;
 }
 
-void CVqRqVilkGlobal::_MakeTexts(GlobalTexts& t) {
+void CVqRqVilkGlobal::MakeTexts(GlobalTexts& t) {
     t.header = LoadText(IDS_VALIDATION_OF_GLOBAL_FILE_PROPERTIES);
     if (m_bPexaFloat) t.floatValues = LoadText(IDS_ALL_ITEMS_MUST_BE_OF_FLOATING);
     if (m_bDimensions)
@@ -227,10 +227,10 @@ void CVqRqVilkGlobal::_MakeTexts(GlobalTexts& t) {
 int CVqRqVilkGlobal::IsVilkFileValid(pexaFile* file, VilkHeader* header,
                                      CValidationMessageBuffer* buffer) {
     if (!_IsAnyRequistDefined()) return 1;
-    const int toRead = _ItemsToRead();
+    const int toRead = ItemsToRead();
     m_Items.Read(toRead > 0 ? header : nullptr, file, toRead == 2);
     std::shared_ptr<const GlobalTexts> texts;
-    if (buffer) texts = m_Texts.Get([this](GlobalTexts& t) { _MakeTexts(t); });
+    if (buffer) texts = m_Texts.Get([this](GlobalTexts& t) { MakeTexts(t); });
     const GlobalRun run{file, header, m_Items, m_bSkipStatic == 0, {buffer, std::move(texts)}};
     if (buffer) run.messages.AddHeader(run.messages.Text().header);
 
