@@ -1,12 +1,21 @@
-# The component as a package for hosts: `cmake --install` puts the public headers under
-# include/VqVilkSelection/, the static libraries under the library folder, a CMake package
-# (find_package(VqVilkSelection): VqVilkSelection::validation and VqVilkSelection::ui) and one
-# pkg-config file for each of the two.
+# The component as a package for hosts: `cmake --install` puts the public headers (the lists of
+# cmake/PublicHeaders.cmake) under include/VqVilkSelection/, the static libraries under the
+# library folder, a CMake package (find_package(VqVilkSelection): VqVilkSelection::validation
+# and VqVilkSelection::ui) and one pkg-config file for each of the two.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+include(${CMAKE_CURRENT_LIST_DIR}/PublicHeaders.cmake)
 
 set(VQ_INCLUDE_SUBDIR ${CMAKE_INSTALL_INCLUDEDIR}/VqVilkSelection)
 set(VQ_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VqVilkSelection)
+
+# Installs the given public headers, each in the folder it has in the tree.
+function(vq_install_headers)
+  foreach(header ${ARGN})
+    get_filename_component(folder ${header} DIRECTORY)
+    install(FILES ${VQ_ROOT}/${header} DESTINATION ${VQ_INCLUDE_SUBDIR}/${folder})
+  endforeach()
+endfunction()
 
 # What a host links to validate files: the selector, the requests and the libraries they read
 # through. No GUI toolkit.
@@ -30,8 +39,7 @@ install(TARGETS ${VQ_VALIDATION_TARGETS} EXPORT VqVilkSelectionValidationTargets
         INCLUDES DESTINATION ${VQ_INCLUDE_SUBDIR})
 install(EXPORT VqVilkSelectionValidationTargets NAMESPACE VqVilkSelection::
         DESTINATION ${VQ_CMAKE_DIR})
-install(DIRECTORY ${VQ_ROOT}/platform ${VQ_ROOT}/core ${VQ_ROOT}/selector
-        DESTINATION ${VQ_INCLUDE_SUBDIR} FILES_MATCHING PATTERN "*.h")
+vq_install_headers(${VQ_PUBLIC_HEADERS_VALIDATION})
 
 # What a host links to show the dialogs and the browse control: the user-interface library and
 # the project dialogs, with wxWidgets.
@@ -47,9 +55,7 @@ if(VQ_BUILD_UI)
           INCLUDES DESTINATION ${VQ_INCLUDE_SUBDIR})
   install(EXPORT VqVilkSelectionUiTargets NAMESPACE VqVilkSelection::
           DESTINATION ${VQ_CMAKE_DIR})
-  install(DIRECTORY ${VQ_ROOT}/ui ${VQ_ROOT}/project ${VQ_ROOT}/projecthost ${VQ_ROOT}/desktop
-          DESTINATION ${VQ_INCLUDE_SUBDIR}
-          FILES_MATCHING PATTERN "*.h")
+  vq_install_headers(${VQ_PUBLIC_HEADERS_UI})
 endif()
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/VqVilkSelectionConfig.cmake.in

@@ -49,14 +49,14 @@ struct BufferAccess {
     template <typename T>
     static void Add(CValidationMessageBuffer& buffer, int kind, int verdict, const CString& text,
                     const std::shared_ptr<T>& owner) {
-        buffer._Keep(owner);
-        buffer._Append(kind, verdict, text);
+        buffer.KeepOwner(owner);
+        buffer.Append(kind, verdict, text);
     }
     template <typename T>
     static void AddLines(CValidationMessageBuffer& buffer, int verdict, const CStringArray& lines,
                          const std::shared_ptr<T>& owner) {
-        buffer._Keep(owner);
-        buffer._AppendLines(verdict, lines);
+        buffer.KeepOwner(owner);
+        buffer.AppendLines(verdict, lines);
     }
 };
 

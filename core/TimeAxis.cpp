@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "core/TimeAxisType.h"
+#include "core/pexa/TimeAxisType.h"
 #include "core/rimo/rimo.h"
 
 namespace {

@@ -69,7 +69,7 @@ CValidationMessageBuffer::~CValidationMessageBuffer() {
     ClearBuffer();
 }
 
-void CValidationMessageBuffer::_Append(int kind, int verdict, const CString& text) {
+void CValidationMessageBuffer::Append(int kind, int verdict, const CString& text) {
     if (m_items.capacity() == 0) m_items.reserve(kFirstRoom);
     m_items.emplace_back(kind, verdict, text, NoLines());
     // A header ends in ": " and a line end; a message starts with a tab and ends in its status.
@@ -83,7 +83,7 @@ void CValidationMessageBuffer::_Append(int kind, int verdict, const CString& tex
     }
 }
 
-void CValidationMessageBuffer::_AppendLines(int verdict, const CStringArray& lines) {
+void CValidationMessageBuffer::AppendLines(int verdict, const CStringArray& lines) {
     if (m_items.capacity() == 0) m_items.reserve(kFirstRoom);
     m_items.emplace_back(CValidationItem::kLines, verdict, NoText(), lines);
     // Each line starts with a tab; all but the last end in " and", the last in its status.
@@ -99,20 +99,20 @@ void CValidationMessageBuffer::_AppendLines(int verdict, const CStringArray& lin
 void CValidationMessageBuffer::AddHeader(const CString& header) {
     auto text = std::make_shared<const CString>(header);
     m_own.push_back(text);
-    _Append(CValidationItem::kHeader, 0, *text);
+    Append(CValidationItem::kHeader, 0, *text);
 }
 
 void CValidationMessageBuffer::AddValidationMessage(int verdict, const CString& message) {
     auto text = std::make_shared<const CString>(message);
     m_own.push_back(text);
-    _Append(CValidationItem::kMessage, verdict, *text);
+    Append(CValidationItem::kMessage, verdict, *text);
 }
 
 void CValidationMessageBuffer::AddValidationMessage(int verdict, CStringArray& lines) {
     auto copy = std::make_shared<CStringArray>();
     copy->Copy(lines);
     m_own.push_back(copy);
-    _AppendLines(verdict, *copy);
+    AppendLines(verdict, *copy);
 }
 
 void CValidationMessageBuffer::ClearBuffer() {

@@ -72,7 +72,7 @@ private:
     /// Keeps a set of shared texts alive as long as the entries: once, however many entries use
     /// it (a validation shares a few sets; past those, a set may be kept more than once).
     template <typename T>
-    void _Keep(const std::shared_ptr<T>& owner) {
+    void KeepOwner(const std::shared_ptr<T>& owner) {
         for (int i = 0; i < m_sharedCount; ++i)
             if (m_shared[i].get() == owner.get()) return;
         if (m_sharedCount < kShared)
@@ -81,8 +81,8 @@ private:
             m_own.push_back(owner);
     }
     /// Appends an entry of kind 1 or 2 showing `text`, or of kind 3 showing `lines`.
-    void _Append(int kind, int verdict, const CString& text);
-    void _AppendLines(int verdict, const CStringArray& lines);
+    void Append(int kind, int verdict, const CString& text);
+    void AppendLines(int verdict, const CStringArray& lines);
 
     std::vector<CValidationItem> m_items;
     /// The sets of shared texts the entries show, held without asking for memory.

@@ -5,6 +5,7 @@
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
 #include "core/VqRqVilkGlobalRun.h"
+#include "core/pexa/VilkDataType.h"
 #include "libs/vqcart/VqCart.h"
 
 using vq::detail::AllItems;
@@ -148,7 +149,7 @@ void CVqRqVilkGlobal::Set_SkipStaticItemCheck() {
     m_bSkipStatic = 1;
 }
 
-int CVqRqVilkGlobal::_ItemsToRead() const {
+int CVqRqVilkGlobal::ItemsToRead() const {
     bool staticAxis = false, dynamicAxis = false;
     for (int axis = 1; axis <= 4; ++axis) {
         staticAxis = staticAxis || m_bInterval[axis] || m_bNoPoints[axis] || m_bMinNoPoints[axis];
@@ -160,7 +161,7 @@ int CVqRqVilkGlobal::_ItemsToRead() const {
     return withStatic || dynamicAxis || m_bDynamicDimensions || m_bItemTypeAll ? 1 : 0;
 }
 
-void CVqRqVilkGlobal::_MakeTexts(GlobalTexts& t) {
+void CVqRqVilkGlobal::MakeTexts(GlobalTexts& t) {
     t.header = LoadText(IDS_VALIDATION_OF_GLOBAL_FILE_PROPERTIES);
     if (m_bPexaFloat) t.floatValues = LoadText(IDS_ALL_ITEMS_MUST_BE_OF_FLOATING);
     if (m_bDimensions)
@@ -226,10 +227,10 @@ void CVqRqVilkGlobal::_MakeTexts(GlobalTexts& t) {
 int CVqRqVilkGlobal::IsVilkFileValid(pexaFile* file, VilkHeader* header,
                                      CValidationMessageBuffer* buffer) {
     if (!_IsAnyRequistDefined()) return 1;
-    const int toRead = _ItemsToRead();
+    const int toRead = ItemsToRead();
     m_Items.Read(toRead > 0 ? header : nullptr, file, toRead == 2);
     std::shared_ptr<const GlobalTexts> texts;
-    if (buffer) texts = m_Texts.Get([this](GlobalTexts& t) { _MakeTexts(t); });
+    if (buffer) texts = m_Texts.Get([this](GlobalTexts& t) { MakeTexts(t); });
     const GlobalRun run{file, header, m_Items, m_bSkipStatic == 0, {buffer, std::move(texts)}};
     if (buffer) run.messages.AddHeader(run.messages.Text().header);
 
@@ -257,8 +258,8 @@ int CVqRqVilkGlobal::IsVilkFileValid(pexaFile* file, VilkHeader* header,
 // A failed read of an item's description, or another data type than single-precision float,
 // fails the check. Without a header there is nothing to read and the check passes.
 int CVqRqVilkGlobal::_IsVilkFile_PexaFloat(const Run& run) {
-    const bool holds =
-        AllItems(run, [](const VqItemFacts& f) { return f.infoRead && f.dataType == 1; });
+    const bool holds = AllItems(
+        run, [](const VqItemFacts& f) { return f.infoRead && f.dataType == kVilkDataFloat; });
     if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().floatValues);
     return Verdict(holds);
 }

@@ -101,9 +101,9 @@ private:
 
     /// Which items the requested checks look at: 0 none, 1 the dynamic ones, 2 the static ones
     /// too.
-    int _ItemsToRead() const;
+    int ItemsToRead() const;
     /// The messages of every requested check, with the requested values filled in.
-    void _MakeTexts(vq::detail::GlobalTexts& texts);
+    void MakeTexts(vq::detail::GlobalTexts& texts);
 
     /// Display name of a data-file type number.
     CString GetDataFileTypeString(int type);

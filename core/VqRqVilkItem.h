@@ -114,7 +114,7 @@ protected:
 
 private:
     /// The messages and the description of the request, with the requested values filled in.
-    void _MakeTexts(vq::detail::ItemTexts& texts) const;
+    void MakeTexts(vq::detail::ItemTexts& texts) const;
 
     double m_dMinimum = 0.0;
     int m_bMinimum = 0;

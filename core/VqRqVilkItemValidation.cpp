@@ -100,7 +100,7 @@ int ValidateAxis(int requestedDims, const VqItemGrid& grid, int axis, AxisCheck 
 
 }  // namespace
 
-void CVqRqVilkItem::_MakeTexts(ItemTexts& t) const {
+void CVqRqVilkItem::MakeTexts(ItemTexts& t) const {
     if (m_bMinimum) t.minimum = FormatText(IDS_MINIMUM_DATA_VALUE_LESS_THAN_OR, m_dMinimum);
     if (m_bMaximum) t.maximum = FormatText(IDS_MAXIMUM_DATA_VALUE_GREATER_THAN_OR, m_dMaximum);
     if (m_bMinimum) t.description.Add(t.minimum);
@@ -167,7 +167,7 @@ void CVqRqVilkItem::_MakeTexts(ItemTexts& t) const {
 int CVqRqVilkItem::_ValidateItemInterval(absItemS* item, int axis,
                                          CValidationMessageBuffer* buffer) {
     const Messages<ItemTexts> messages(
-        buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { _MakeTexts(t); }) : nullptr);
+        buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { MakeTexts(t); }) : nullptr);
     const double requested = axis >= 1 && axis <= 4 ? m_dInterval[axis] : 0.0;
     return ValidateAxis(m_nDimensions, VqReadItemGrid(item), axis, AxisCheck::kInterval, requested,
                         messages);
@@ -176,7 +176,7 @@ int CVqRqVilkItem::_ValidateItemInterval(absItemS* item, int axis,
 int CVqRqVilkItem::_ValidateItemNoPoints(absItemS* item, int axis,
                                          CValidationMessageBuffer* buffer) {
     const Messages<ItemTexts> messages(
-        buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { _MakeTexts(t); }) : nullptr);
+        buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { MakeTexts(t); }) : nullptr);
     const int requested = axis >= 1 && axis <= 4 ? m_nNoPoints[axis] : 0;
     return ValidateAxis(m_nDimensions, VqReadItemGrid(item), axis, AxisCheck::kNoPoints, requested,
                         messages);
@@ -185,7 +185,7 @@ int CVqRqVilkItem::_ValidateItemNoPoints(absItemS* item, int axis,
 int CVqRqVilkItem::_ValidateItemMinNoPoints(absItemS* item, int axis,
                                             CValidationMessageBuffer* buffer) {
     const Messages<ItemTexts> messages(
-        buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { _MakeTexts(t); }) : nullptr);
+        buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { MakeTexts(t); }) : nullptr);
     const int requested = axis >= 1 && axis <= 4 ? m_nMinNoPoints[axis] : 0;
     return ValidateAxis(m_nDimensions, VqReadItemGrid(item), axis, AxisCheck::kMinNoPoints,
                         requested, messages);
@@ -197,7 +197,7 @@ int CVqRqVilkItem::IsVilkItemValid(absItemS* item, CValidationMessageBuffer* buf
     // A missing item (for instance a number the file does not have) satisfies no request.
     if (!item) return 0;
     const Messages<ItemTexts> messages(
-        buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { _MakeTexts(t); }) : nullptr);
+        buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { MakeTexts(t); }) : nullptr);
     int verdict = 1;
     // Records a verdict and, with a buffer, adds the message `text` of the texts.
     auto report = [&](bool holds, const CString ItemTexts::*text) {
@@ -288,7 +288,7 @@ int CVqRqVilkItem::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffer*
 
     if (buffer) {
         const Messages<ItemTexts> messages(buffer,
-                                           m_Texts.Get([this](ItemTexts& t) { _MakeTexts(t); }));
+                                           m_Texts.Get([this](ItemTexts& t) { MakeTexts(t); }));
         const ItemTexts& t = messages.Text();
         if (!geoRead) {
             messages.AddLines(verdict, t.description);

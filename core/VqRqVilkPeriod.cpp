@@ -165,7 +165,7 @@ void CVqRqVilkPeriod::SetAxisMultiRimoUnitEquivalentWith(const CUIntArray& units
     m_Equivalent = -1;
 }
 
-void CVqRqVilkPeriod::_MakeTexts(PeriodTexts& t) {
+void CVqRqVilkPeriod::MakeTexts(PeriodTexts& t) {
     t.header = LoadText(IDS_VALIDATION_OF_DATA_PERIOD);
     if (m_bStartDate) {
         t.startNoCalendar = LoadText(IDS_START_DATE_OF_DATA_PERIOD_NO);
@@ -220,7 +220,7 @@ void CVqRqVilkPeriod::_MakeTexts(PeriodTexts& t) {
 int CVqRqVilkPeriod::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffer* buffer) {
     if (!m_bAnyRequest) return 1;
     std::shared_ptr<const PeriodTexts> texts;
-    if (buffer) texts = m_Texts.Get([this](PeriodTexts& t) { _MakeTexts(t); });
+    if (buffer) texts = m_Texts.Get([this](PeriodTexts& t) { MakeTexts(t); });
     Run run{
         VqReadTimeAxis(header), false, COleDateTime(), COleDateTime(), {buffer, std::move(texts)}};
     if (m_bStartDate || m_bEndDate)
@@ -274,15 +274,15 @@ int CVqRqVilkPeriod::_IsVilkEndDateOK(const Run& run) {
 // A request for exactly one time step makes the kind and the unit of the axis irrelevant.
 int CVqRqVilkPeriod::_IsVilkTimeAxisTypeOK(const Run& run) {
     if (m_bNoTimeStep && m_NoTimeStep == 1) return 1;
-    bool holds = _IsAxisKindOK(run);
-    holds = _IsAxisUnitOK(run) && holds;
-    holds = _IsAxisUnitEquivalentOK(run) && holds;
+    bool holds = IsAxisKindOK(run);
+    holds = IsAxisUnitOK(run) && holds;
+    holds = IsAxisUnitEquivalentOK(run) && holds;
     return Verdict(holds);
 }
 
 // An equidistant calendar axis is also met by an axis of any other kind that has just one time
 // step; it takes precedence over a requested kind.
-bool CVqRqVilkPeriod::_IsAxisKindOK(const Run& run) {
+bool CVqRqVilkPeriod::IsAxisKindOK(const Run& run) {
     const int kind = run.axis.kind;
     bool holds;
     if (m_bEqCalendarAxis)
@@ -299,7 +299,7 @@ bool CVqRqVilkPeriod::_IsAxisKindOK(const Run& run) {
 }
 
 // The axis unit must equal the requested one, or one of the list; an unread axis has no unit.
-bool CVqRqVilkPeriod::_IsAxisUnitOK(const Run& run) {
+bool CVqRqVilkPeriod::IsAxisUnitOK(const Run& run) {
     if (!m_bAxisRimoUnit && !m_bAxisMultiRimoUnit) return true;
     const RequestedUnits units{m_bAxisRimoUnit != 0, m_AxisRimoUnit, m_AxisMultiRimoUnit};
     const bool holds = run.axis.read && units.Any([&](long unit) { return run.axis.unit == unit; });
@@ -314,7 +314,7 @@ bool CVqRqVilkPeriod::_IsAxisUnitOK(const Run& run) {
 
 // The axis unit must be equivalent with the requested one, or with one of the list. The
 // messages name the file's unit (the unit of key 0 for an unread axis).
-bool CVqRqVilkPeriod::_IsAxisUnitEquivalentOK(const Run& run) {
+bool CVqRqVilkPeriod::IsAxisUnitEquivalentOK(const Run& run) {
     if (!m_bAxisRimoUnitEquivalentWith && !m_bAxisMultiRimoUnitEquivalentWith) return true;
     const RequestedUnits units{m_bAxisRimoUnitEquivalentWith != 0, m_AxisRimoUnitEquivalentWith,
                                m_AxisMultiRimoUnitEquivalentWith};

@@ -3,8 +3,8 @@
 
 #include "core/PreparedTexts.h"
 #include "core/TimeAxis.h"
-#include "core/TimeAxisType.h"
 #include "core/ValidationMessageBuffer.h"
+#include "core/pexa/TimeAxisType.h"
 #include "core/pexa/pexa.h"
 #include "platform/Arrays.h"
 #include "platform/COleDateTime.h"
@@ -72,12 +72,12 @@ private:
     int _IsVilkNoOfTimeStepOK(const Run& run);
     int _IsVilkTimeStepOK(const Run& run);
     // The three parts of the axis check: the kind of axis, its unit, its unit's equivalence.
-    bool _IsAxisKindOK(const Run& run);
-    bool _IsAxisUnitOK(const Run& run);
-    bool _IsAxisUnitEquivalentOK(const Run& run);
+    bool IsAxisKindOK(const Run& run);
+    bool IsAxisUnitOK(const Run& run);
+    bool IsAxisUnitEquivalentOK(const Run& run);
 
     /// The messages of every requested check, with the requested values filled in.
-    void _MakeTexts(vq::detail::PeriodTexts& texts);
+    void MakeTexts(vq::detail::PeriodTexts& texts);
 
     int m_bStartDate = 0;
     int m_bEndDate = 0;

@@ -41,10 +41,10 @@ void CVqFileSelectorDlg::SetProjectDialogRunner(ProjectDialogRunner runner) {
 
 INT_PTR CVqFileSelectorDlg::DoModal() {
     CVqComponentResourceScope scope;
-    return IsClassicDialogWanted() ? DoOriginalModal() : _DoProjectAwareModal();
+    return IsClassicDialogWanted() ? DoOriginalModal() : DoProjectAwareModal();
 }
 
-INT_PTR CVqFileSelectorDlg::_DoProjectAwareModal() {
+INT_PTR CVqFileSelectorDlg::DoProjectAwareModal() {
     ProjectDialogRunner& runner = TheProjectRunner();
     // Until the project-aware dialog is registered, a project gets the classic dialog.
     if (!runner) return DoOriginalModal();
@@ -74,7 +74,6 @@ INT_PTR CVqFileSelectorDlg::DoOriginalModal() {
     m_pHeader = nullptr;
     CUIntArray keptItems;
     keptItems.Copy(m_SelectedItems);
-    m_bOKPressed = 0;
 
     const INT_PTR result = CFileDialog::DoModal();
 
@@ -85,7 +84,6 @@ INT_PTR CVqFileSelectorDlg::DoOriginalModal() {
     }
     if (keptFile) vilkFileClose(keptHeader, &keptFile);
     if (keptHeader) vilkHeaderDestroy(&keptHeader);
-    m_bOKPressed = 0;
     return result;
 }
 
@@ -101,7 +99,7 @@ int CVqFileSelectorDlg::ResizeControls() {
     return m_pWindow->CreateSheet(m_RqVilkItemList.IsEmpty() ? 0 : 1);
 }
 
-int CVqFileSelectorDlg::_OpenAndCheck(const CString& path) {
+int CVqFileSelectorDlg::OpenAndCheck(const CString& path) {
     if (m_pFile) vilkFileClose(m_pHeader, &m_pFile);
     if (m_pHeader) vilkHeaderDestroy(&m_pHeader);
     if (vilkFileRead(path, &m_pHeader, &m_pFile) != 0) {
@@ -123,7 +121,7 @@ int CVqFileSelectorDlg::_OpenAndCheck(const CString& path) {
 }
 
 int CVqFileSelectorDlg::OnFileNameChanged(const CString& fileName) {
-    const int passed = _OpenAndCheck(fileName);
+    const int passed = OpenAndCheck(fileName);
     if (m_pWindow) m_pWindow->UpdatePages(m_pHeader);
     const int result =
         passed && OnValidate(fileName, m_pHeader, m_pFile, &m_ValidMessBuffer) ? 1 : 0;
@@ -135,7 +133,7 @@ int CVqFileSelectorDlg::OnFileNameChanged(const CString& fileName) {
 }
 
 int CVqFileSelectorDlg::OnVilkFileChanged(const CString& path) {
-    const int passed = _OpenAndCheck(path);
+    const int passed = OpenAndCheck(path);
     return passed && OnValidate(path, m_pHeader, m_pFile, &m_ValidMessBuffer) ? 1 : 0;
 }
 
@@ -173,16 +171,14 @@ BOOL CVqFileSelectorDlg::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
         } else if (pResult) {
             // An invalid file is never confirmed, also when the OK button started the
             // confirmation: the host would otherwise get IDOK with a file that failed its
-            // requests. (The OK-pressed flag therefore only marks where a confirmation came from.)
+            // requests. So where the confirmation came from does not matter, and is not kept.
             *pResult = 1;
         }
-        m_bOKPressed = 0;
     }
     return TRUE;
 }
 
 void CVqFileSelectorDlg::OnOK() {
-    m_bOKPressed = 1;
     if (!m_pWindow) return;
     CUIntArray chosen;
     if (m_pWindow->GetSelectedItemNumbers(&chosen)) SetSelectedItems(chosen);

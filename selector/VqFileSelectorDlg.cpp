@@ -9,7 +9,7 @@ CVqFileSelectorDlg::CVqFileSelectorDlg(BOOL openFileDialog, const char* defaultE
                                        const char* fileName, DWORD flags, const char* filter,
                                        CWnd* parent)
     : CFileDialog(openFileDialog, defaultExtension, fileName, flags, filter, parent) {
-    _Init(1);
+    Init(1);
 }
 
 CVqFileSelectorDlg::CVqFileSelectorDlg(const char* defaultExtension, const char* fileName,
@@ -17,7 +17,7 @@ CVqFileSelectorDlg::CVqFileSelectorDlg(const char* defaultExtension, const char*
     : CFileDialog(TRUE, defaultExtension, fileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter,
                   nullptr) {
     CVqComponentResourceScope scope;
-    _Init(1);
+    Init(1);
 }
 
 CVqFileSelectorDlg::CVqFileSelectorDlg(const char* defaultExtension, const char* fileName,
@@ -26,11 +26,11 @@ CVqFileSelectorDlg::CVqFileSelectorDlg(const char* defaultExtension, const char*
     : CFileDialog(TRUE, defaultExtension, fileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter,
                   nullptr) {
     CVqComponentResourceScope scope;
-    _Init(plugin);
+    Init(plugin);
     SetSelectedItems(preselected);
 }
 
-void CVqFileSelectorDlg::_Init(int plugin) {
+void CVqFileSelectorDlg::Init(int plugin) {
     m_ofn.hInstance = VqGetComponentResourceHandle();
     m_ofn.lpTemplateName = kChildTemplate;
     m_ofn.Flags = kSelectorFlags;
@@ -38,7 +38,6 @@ void CVqFileSelectorDlg::_Init(int plugin) {
     m_strFilter = m_strFilterText;
     m_bPlugin = plugin;
     m_bUBGconversion = 0;
-    m_bOKPressed = 0;
 }
 
 CVqFileSelectorDlg::~CVqFileSelectorDlg() {

@@ -5,11 +5,11 @@
 #include <functional>
 
 #include "core/PreparedTexts.h"
-#include "core/TimeAxisType.h"
 #include "core/ValidationMessageBuffer.h"
 #include "core/VqRqVilkGlobal.h"
 #include "core/VqRqVilkItem.h"
 #include "core/VqRqVilkPeriod.h"
+#include "core/pexa/TimeAxisType.h"
 #include "core/pexa/pexa.h"
 #include "platform/Arrays.h"
 #include "platform/CObList.h"
@@ -194,15 +194,15 @@ protected:
     int GetFileName(CString& fileName);
 
 private:
-    void _Init(int plugin);
+    void Init(int plugin);
     /// Tests dynamic item `number` against `request`; a missing item is reported.
-    int _IsSelectedItemValid(CVqRqVilkItem* request, VilkHeader* header, UINT number,
-                             CValidationMessageBuffer* buffer);
+    int IsSelectedItemValid(CVqRqVilkItem* request, VilkHeader* header, UINT number,
+                            CValidationMessageBuffer* buffer);
     /// Replaces the open file by `path` (plug-ins and unit conversion as set) and runs the core
     /// check with the selected items into the message buffer.
-    int _OpenAndCheck(const CString& path);
+    int OpenAndCheck(const CString& path);
     /// The dialog that DoModal shows inside a project.
-    INT_PTR _DoProjectAwareModal();
+    INT_PTR DoProjectAwareModal();
 
     // The window of the classic dialog while it runs (it holds the sheet and its pages); null
     // outside DoOriginalModal.
@@ -218,7 +218,6 @@ private:
     CUIntArray m_SelectedItems;
     CString m_strInitialFileName;
     CString m_strFilter;
-    int m_bOKPressed = 0;
     /// The selector's own validation messages for the current language.
     vq::detail::PreparedTexts<vq::detail::SelectorTexts> m_Texts;
 };

@@ -91,8 +91,8 @@ int CVqFileSelectorDlg::IsVilkFileValid(const CString& path, CString& message) {
 // A selection of "Don't use" (kDontUseItem) names no item. For an optional request it is the
 // user's choice not to use the request, so it passes with the message "Don't use"; for any
 // other request it is reported like every number that names no item.
-int CVqFileSelectorDlg::_IsSelectedItemValid(CVqRqVilkItem* request, VilkHeader* header,
-                                             UINT number, CValidationMessageBuffer* buffer) {
+int CVqFileSelectorDlg::IsSelectedItemValid(CVqRqVilkItem* request, VilkHeader* header, UINT number,
+                                            CValidationMessageBuffer* buffer) {
     if (number == CVqRqVilkItem::kDontUseItem && request->IsItemRequestOptional()) {
         if (buffer) buffer->AddValidationMessage(1, LoadText(IDS_DON_T_USE));
         return 1;
@@ -123,13 +123,13 @@ int CVqFileSelectorDlg::IsVilkFileValid(const CString& path, CUIntArray& selecte
         requests > 0 ? static_cast<CVqRqVilkItem*>(m_RqVilkItemList.GetHead()) : nullptr;
     if (first && first->IsAnyNoOfItem()) {
         for (int i = 0; i < selected.GetSize(); ++i)
-            if (!_IsSelectedItemValid(first, header, selected.GetAt(i), buffer)) items = 0;
+            if (!IsSelectedItemValid(first, header, selected.GetAt(i), buffer)) items = 0;
     } else if (selected.GetSize() == requests) {
         int k = 0;
         for (POSITION pos = m_RqVilkItemList.GetHeadPosition(); pos; ++k) {
             CVqRqVilkItem* request = static_cast<CVqRqVilkItem*>(m_RqVilkItemList.GetNext(pos));
             if (buffer) messages.AddHeader(messages.Text().requestHeaders[k]);
-            if (!_IsSelectedItemValid(request, header, selected.GetAt(k), buffer)) items = 0;
+            if (!IsSelectedItemValid(request, header, selected.GetAt(k), buffer)) items = 0;
         }
     } else {
         if (buffer) messages.Add(0, messages.Text().countMismatch);

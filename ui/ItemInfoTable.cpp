@@ -4,6 +4,7 @@
 #include <wx/settings.h>
 
 #include "core/StringIds.h"
+#include "core/pexa/VilkAxisKind.h"
 #include "core/rimo/rimo.h"
 #include "ui/SelectorTexts.h"
 #include "ui/UiResources.h"
@@ -58,38 +59,38 @@ std::array<int, 4> CItemInfoTable::GetAxisPointCounts(absItemS* item) {
     std::array<int, 4> read{-1, -1, -1, -1};
     int failed = 1;
     switch (vilkGetItemAxisType(item)) {
-        case 2:
+        case kVilkAxisEq1:
             failed = vilkGetItemAxisEqD1(item, nullptr, nullptr, &read[0], nullptr, nullptr);
             break;
-        case 3:
+        case kVilkAxisNeq1:
             failed = vilkGetItemAxisNeqD1(item, nullptr, nullptr, &read[0], nullptr);
             break;
-        case 5:
+        case kVilkAxisEq2:
             failed = vilkGetItemAxisEqD2(item, nullptr, nullptr, &read[0], nullptr, nullptr,
                                          &read[1], nullptr, nullptr);
             break;
-        case 6:
+        case kVilkAxisNeq2:
             failed =
                 vilkGetItemAxisNeqD2(item, nullptr, nullptr, &read[0], &read[1], nullptr, nullptr);
             break;
-        case 8:
+        case kVilkAxisEq3:
             failed = vilkGetItemAxisEqD3(item, nullptr, nullptr, &read[0], nullptr, nullptr,
                                          &read[1], nullptr, nullptr, &read[2], nullptr, nullptr);
             break;
-        case 9:
+        case kVilkAxisNeq3:
             failed = vilkGetItemAxisNeqD3(item, nullptr, nullptr, &read[0], &read[1], &read[2],
                                           nullptr, nullptr, nullptr);
             break;
-        case 11:
+        case kVilkAxisEq4:
             failed = vilkGetItemAxisEqD4(item, nullptr, nullptr, &read[0], nullptr, nullptr,
                                          &read[1], nullptr, nullptr, &read[2], nullptr, nullptr,
                                          &read[3], nullptr, nullptr);
             break;
-        case 12:
+        case kVilkAxisCurvilinear2:
             failed = vilkGetItemAxisCurveLinearD2(item, nullptr, nullptr, &read[0], &read[1],
                                                   nullptr, nullptr);
             break;
-        case 13:
+        case kVilkAxisCurvilinear3:
             failed = vilkGetItemAxisCurveLinearD3(item, nullptr, nullptr, &read[0], &read[1],
                                                   &read[2], nullptr, nullptr, nullptr);
             break;
@@ -104,18 +105,18 @@ std::array<float, 4> CItemInfoTable::GetAxisCellSizes(absItemS* item) {
     std::array<float, 4> read{-1.0f, -1.0f, -1.0f, -1.0f};
     int failed = 1;
     switch (vilkGetItemAxisType(item)) {
-        case 2:
+        case kVilkAxisEq1:
             failed = vilkGetItemAxisEqD1(item, nullptr, nullptr, nullptr, nullptr, &read[0]);
             break;
-        case 5:
+        case kVilkAxisEq2:
             failed = vilkGetItemAxisEqD2(item, nullptr, nullptr, nullptr, nullptr, &read[0],
                                          nullptr, nullptr, &read[1]);
             break;
-        case 8:
+        case kVilkAxisEq3:
             failed = vilkGetItemAxisEqD3(item, nullptr, nullptr, nullptr, nullptr, &read[0],
                                          nullptr, nullptr, &read[1], nullptr, nullptr, &read[2]);
             break;
-        case 11:
+        case kVilkAxisEq4:
             failed = vilkGetItemAxisEqD4(item, nullptr, nullptr, nullptr, nullptr, &read[0],
                                          nullptr, nullptr, &read[1], nullptr, nullptr, &read[2],
                                          nullptr, nullptr, &read[3]);

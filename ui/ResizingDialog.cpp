@@ -23,7 +23,7 @@ CResizingDialog::CResizingDialog(UINT templateId, wxWindow* parent)
     : m_templateId(templateId), m_parent(parent) {}
 
 CResizingDialog::~CResizingDialog() {
-    _SaveSizeAndReset();
+    SaveSizeAndReset();
 }
 
 void CResizingDialog::AddControl(WORD id, WORD flags) {
@@ -80,7 +80,7 @@ void CResizingDialog::GetSizeSectionName(CString& name) {
 }
 
 bool CResizingDialog::Destroy() {
-    _SaveSizeAndReset();
+    SaveSizeAndReset();
     return wxDialog::Destroy();
 }
 
@@ -176,7 +176,7 @@ void CResizingDialog::OnCaptureLost(wxMouseCaptureLostEvent&) {
     m_dragging = false;
 }
 
-void CResizingDialog::_SaveSizeAndReset() {
+void CResizingDialog::SaveSizeAndReset() {
     if (m_rememberSize && m_resized && m_lastWidth && m_lastHeight && GetHandle()) {
         const wxSize size = GetSize();
         CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, kSection, "CX", DWORD(size.x));

@@ -68,7 +68,7 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
-    void _SaveSizeAndReset();
+    void SaveSizeAndReset();
 
     int m_rememberSize = 1;
     int m_showGrip = 1;

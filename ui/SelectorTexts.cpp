@@ -3,6 +3,7 @@
 
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
+#include "core/pexa/VilkDataType.h"
 
 namespace {
 
@@ -32,9 +33,10 @@ CString GetFileTypeText(int fileType) {
 }
 
 CString GetDataTypeText(int dataType) {
+    // Indexed by the data type, from kVilkDataFloat to kVilkDataUShortInteger.
     static const UINT kTexts[] = {IDS_FLOAT,         IDS_DOUBLE,           IDS_TEXT,
                                   IDS_INTEGER,       IDS_UNSIGNED_INTEGER, IDS_SHORT_INTEGER,
                                   IDS_USHORT_INTEGER};
-    if (dataType < 1 || dataType > 7) return Load(IDS_UNKNOWN);
-    return Load(kTexts[dataType - 1]);
+    if (dataType < kVilkDataFloat || dataType > kVilkDataUShortInteger) return Load(IDS_UNKNOWN);
+    return Load(kTexts[dataType - kVilkDataFloat]);
 }

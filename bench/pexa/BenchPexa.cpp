@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 vilk::FileDesc Desc(int steps, int nx, int ny, int items) {
     vilk::FileDesc desc;
     desc.title = "bench";
-    desc.time.kind = 3;
+    desc.time.kind = TimeAxisEqCalendar;
     desc.time.startDate = "2020-01-01";
     desc.time.startTime = "00:00:00";
     desc.time.step = 3600;
@@ -28,7 +28,7 @@ vilk::FileDesc Desc(int steps, int nx, int ny, int items) {
         item.name = "item " + std::to_string(i);
         item.type = 100001 + i % 40;
         item.unit = 1000;
-        item.axis.kind = 5;
+        item.axis.kind = kVilkAxisEq2;
         item.axis.counts = {nx, ny};
         item.axis.intervals = {10.0f, 10.0f};
         desc.items.push_back(item);

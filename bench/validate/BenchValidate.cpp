@@ -30,7 +30,7 @@ vilk::FileDesc ProjectFile(int variant, int items) {
     vilk::FileDesc desc;
     desc.title = "project file " + std::to_string(variant);
     desc.dataType = 1;
-    desc.time.kind = 3;
+    desc.time.kind = TimeAxisEqCalendar;
     desc.time.unit = 1400;
     desc.time.startDate = "2020-01-01";
     desc.time.startTime = "00:00:00";
@@ -42,7 +42,7 @@ vilk::FileDesc ProjectFile(int variant, int items) {
         item.name = "item " + std::to_string(i);
         item.type = types[(i + variant) % 4];
         item.unit = 1000;
-        item.axis.kind = 5;
+        item.axis.kind = kVilkAxisEq2;
         item.axis.counts = {10, 20};
         item.axis.intervals = {25.0f, 25.0f};
         item.rampMin = -1.0;

@@ -73,7 +73,8 @@ absItemS* vilkItemS(staticItemS* set);
 /// Frees a static item set and sets `*set` to null. Accepts null.
 void vilkStaticDestroy(staticItemS** set);
 
-/// Item facts: item type key and text, name, unit key and text, data type (1 = float). 0 = success.
+/// Item facts: item type key and text, name, unit key and text, data type (VilkDataType in
+/// core/pexa/VilkDataType.h: 1 float, 2 double, 3 to 7 text and integer types). 0 = success.
 int vilkGetItemInfo(absItemS* item, int* itemType, const char** itemTypeText, const char** name,
                     int* unit, const char** unitText, int* dataType);
 /// Number of spatial dimensions of the item (0 to 4).
@@ -119,8 +120,8 @@ int vilkGetItemUnitConversion(absItemS* item, int* flag, void* reserved);
 int vilkSetItemUnitConversion(absItemS* item, int flag, int unit);
 int vilkSetItemAxisUnitConversion(absItemS* item, int flag, int unit);
 
-/// Time axis kind: 0 undefined, 1 equidistant relative, 2 non-equidistant relative,
-/// 3 equidistant calendar, 4 non-equidistant calendar.
+/// Time axis kind (TimeAxisType in core/pexa/TimeAxisType.h): 0 undefined, 1 equidistant
+/// relative, 2 non-equidistant relative, 3 equidistant calendar, 4 non-equidistant calendar.
 int vilkGetTimeAxisType(VilkHeader* header);
 /// Relative axes: unit key and text, start, step length (or total span), number of time steps,
 /// index of the first time step. 0 = success; VILK_EKIND when the axis is of another kind.

@@ -10,6 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/pexa/TimeAxisType.h"
+#include "core/pexa/VilkAxisKind.h"
+#include "core/pexa/VilkDataType.h"
 #include "libs/pexa/VilkSource.h"
 
 /// One item as read from its description.
@@ -19,7 +22,7 @@ struct absItemS {
     const char* typeText = "";
     int unit = 0;
     const char* unitText = "";
-    int dataType = 1;
+    int dataType = kVilkDataFloat;
     bool unitConversion = false;
     int conversionUnit = 0;  ///< unit asked for by vilkSetItemUnitConversion; 0 = user's unit
     bool axisConversion = false;
@@ -27,7 +30,7 @@ struct absItemS {
     bool hasStats = false;
     double minimum = 0.0;
     double maximum = 0.0;
-    int axisKind = 1;
+    int axisKind = kVilkAxisNone;
     int axisUnit = 0;
     const char* axisUnitText = "";
     int dimensions = 0;
@@ -71,7 +74,7 @@ struct VilkHeader {
     double longitude = 0.0;
     double latitude = 0.0;
     double orientation = 0.0;
-    int timeKind = 0;
+    int timeKind = TimeAxisUndefined;
     int timeUnit = 0;
     const char* timeUnitText = "";
     const char* startDate = "";

@@ -4,7 +4,9 @@
 #include <climits>
 #include <cstring>
 
+#include "core/pexa/TimeAxisType.h"
 #include "core/pexa/VilkAxisKind.h"
+#include "core/pexa/VilkDataType.h"
 
 namespace vilk {
 namespace {
@@ -44,7 +46,7 @@ bool ParseItem(Decoder& in, std::uint64_t fileSize, int timeSteps, bool dynamic,
     item.axisUnitText = in.Text();
     const std::uint32_t dims = in.U32();
     if (!in.Ok()) return false;
-    if (item.dataType != 1 && item.dataType != 2) return false;
+    if (!VilkIsStoredDataType(item.dataType)) return false;
     if (item.hasStats && !(item.minimum <= item.maximum)) return false;
     const VilkAxisKindInfo kind = VilkAxisKindInfoOf(item.axisKind);
     if (kind.grid == VilkGrid::kUnknown || dims != static_cast<std::uint32_t>(kind.dimensions))
@@ -85,7 +87,7 @@ bool ParseItem(Decoder& in, std::uint64_t fileSize, int timeSteps, bool dynamic,
         return false;
     if (item.valueCount != expected) return false;
     std::uint64_t bytes = 0;
-    if (!CheckedMul(item.valueCount, item.dataType == 1 ? 4 : 8, &bytes)) return false;
+    if (!CheckedMul(item.valueCount, VilkDataTypeSize(item.dataType), &bytes)) return false;
     if (item.valueOffset > fileSize || bytes > fileSize - item.valueOffset) return false;
     return true;
 }
@@ -151,13 +153,13 @@ bool ParseHeader(Source& source, VilkHeader& header) {
     const std::int64_t index = in.I64();
     const std::uint64_t positions = in.U64();
     if (!in.Ok()) return false;
-    if (header.timeKind < 0 || header.timeKind > 4) return false;
+    if (!TimeAxisIsKnown(header.timeKind)) return false;
     if (steps < 0 || steps > INT_MAX || index < INT_MIN || index > INT_MAX) return false;
     header.timeSteps = static_cast<int>(steps);
     header.timeIndex = static_cast<int>(index);
     // The positions of a non-equidistant axis are checked for their place but not kept: no
     // call hands them out.
-    const bool neq = header.timeKind == 2 || header.timeKind == 4;
+    const bool neq = TimeAxisIsNonEquidistant(header.timeKind);
     if (positions != (neq ? static_cast<std::uint64_t>(steps) : 0) ||
         positions > in.Remaining() / 8)
         return false;

@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "core/pexa/TimeAxisType.h"
 #include "core/pexa/VilkAxisKind.h"
 #include "core/pexa/pexa.h"
 #include "libs/pexa/VilkMemory.h"
@@ -59,11 +60,11 @@ void Lists(const absItemS* item, std::initializer_list<int*> counts,
 }
 
 // Common part of the time axis calls: the axis must be of `kind`.
-int TimeAxis(VilkHeader* header, int kind, int* unit, const char** unitText, double* start,
+int TimeAxis(VilkHeader* header, TimeAxisType kind, int* unit, const char** unitText, double* start,
              double* stepOrSpan, int* steps, int* index) {
     if (!header) return VILK_EINVAL;
     if (header->timeKind != kind) return VILK_EKIND;
-    const bool neq = kind == 2 || kind == 4;
+    const bool neq = TimeAxisIsNonEquidistant(kind);
     Put(unit, header->timeUnit);
     Put(unitText, header->timeUnitText);
     Put(start, header->timeStart);
@@ -344,23 +345,24 @@ int vilkSetItemAxisUnitConversion(absItemS* item, int flag, int unit) {
 }
 
 int vilkGetTimeAxisType(VilkHeader* header) {
-    return header ? header->timeKind : 0;
+    return header ? header->timeKind : TimeAxisUndefined;
 }
 
 int vilkGetEqTimeAxis(VilkHeader* header, int* unit, const char** unitText, double* start,
                       double* step, int* steps, int* index) {
-    return TimeAxis(header, 1, unit, unitText, start, step, steps, index);
+    return TimeAxis(header, TimeAxisEqRelative, unit, unitText, start, step, steps, index);
 }
 
 int vilkGetNeqTimeAxis(VilkHeader* header, int* unit, const char** unitText, double* start,
                        double* span, int* steps, int* index) {
-    return TimeAxis(header, 2, unit, unitText, start, span, steps, index);
+    return TimeAxis(header, TimeAxisNeqRelative, unit, unitText, start, span, steps, index);
 }
 
 int vilkGetEqCalendarAxis(VilkHeader* header, const char** startDate, const char** startTime,
                           int* unit, const char** unitText, double* start, double* step, int* steps,
                           int* index) {
-    const int result = TimeAxis(header, 3, unit, unitText, start, step, steps, index);
+    const int result =
+        TimeAxis(header, TimeAxisEqCalendar, unit, unitText, start, step, steps, index);
     if (result != VILK_NOERR) return result;
     Put(startDate, header->startDate);
     Put(startTime, header->startTime);
@@ -370,7 +372,8 @@ int vilkGetEqCalendarAxis(VilkHeader* header, const char** startDate, const char
 int vilkGetNeqCalendarAxis(VilkHeader* header, const char** startDate, const char** startTime,
                            int* unit, const char** unitText, double* start, double* span,
                            int* steps, int* index) {
-    const int result = TimeAxis(header, 4, unit, unitText, start, span, steps, index);
+    const int result =
+        TimeAxis(header, TimeAxisNeqCalendar, unit, unitText, start, span, steps, index);
     if (result != VILK_NOERR) return result;
     Put(startDate, header->startDate);
     Put(startTime, header->startTime);

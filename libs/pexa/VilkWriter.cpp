@@ -17,7 +17,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/pexa/TimeAxisType.h"
 #include "core/pexa/VilkAxisKind.h"
+#include "core/pexa/VilkDataType.h"
 #include "core/rimo/rimo.h"
 #include "libs/pexa/VilkEncoding.h"
 
@@ -72,9 +74,9 @@ bool CheckItem(const ItemDesc& item, const std::string& where, std::string* erro
         !CheckText(item.typeText, where + ".type_text", error) ||
         !CheckText(item.unitText, where + ".unit_text", error))
         return false;
-    if (item.dataType != 1 && item.dataType != 2)
+    if (!VilkIsStoredDataType(item.dataType))
         return Fail(error, where + ".data_type: must be 1 (float) or 2 (double)");
-    if (item.dataType == 1) {
+    if (item.dataType == kVilkDataFloat) {
         for (std::size_t k = 0; k < item.values.size(); ++k)
             if (!FitsFloat(item.values[k]))
                 return Fail(error, where + ".values[" + std::to_string(k) +
@@ -275,14 +277,14 @@ bool CheckDesc(const FileDesc& desc, std::string* error) {
         !CheckText(desc.time.startTime, "time.start_time", error))
         return false;
     const TimeDesc& t = desc.time;
-    if (t.kind < 0 || t.kind > 4) return Fail(error, "time.kind: must be 0 to 4");
+    if (!TimeAxisIsKnown(t.kind)) return Fail(error, "time.kind: must be 0 to 4");
     if (t.steps < 0) return Fail(error, "time.steps: must not be negative");
-    bool neq = t.kind == 2 || t.kind == 4;
+    bool neq = TimeAxisIsNonEquidistant(t.kind);
     if (neq && t.positions.size() != static_cast<std::size_t>(t.steps))
         return Fail(error, "time.positions: needs one position per time step");
     if (!neq && !t.positions.empty())
         return Fail(error, "time.positions: only for non-equidistant time axes");
-    if (t.kind >= 3) {
+    if (TimeAxisIsCalendar(t.kind)) {
         unsigned y, mo, d, h, mi, s;
         char tail;
         if (std::sscanf(t.startDate.c_str(), "%4u-%2u-%2u%c", &y, &mo, &d, &tail) != 3 ||
@@ -370,7 +372,7 @@ struct Writer::Impl {
             Slot& slot = slots[current];
             std::size_t take = static_cast<std::size_t>(
                 std::min<std::uint64_t>(count - i, slot.count - slot.written));
-            const std::size_t width = slot.desc->dataType == 1 ? 4 : 8;
+            const std::size_t width = VilkDataTypeSize(slot.desc->dataType);
             // Encode at most one flush's worth at a time, so one huge call does not hold a
             // second copy of its values.
             take = std::min(take, kFlushSize / width);
@@ -430,8 +432,8 @@ bool Writer::Open(const std::string& path, const FileDesc& desc, std::string* er
     head.I32(t.kind);
     head.I32(t.unit);
     head.Text(UnitText(t.unit, t.unitText));
-    head.Text(t.kind >= 3 ? t.startDate : std::string());
-    head.Text(t.kind >= 3 ? t.startTime : std::string());
+    head.Text(TimeAxisIsCalendar(t.kind) ? t.startDate : std::string());
+    head.Text(TimeAxisIsCalendar(t.kind) ? t.startTime : std::string());
     head.F64(t.start);
     head.F64(t.step);
     head.F64(t.span);
@@ -464,7 +466,7 @@ bool Writer::Open(const std::string& path, const FileDesc& desc, std::string* er
     std::uint64_t offset = headerSize;
     for (auto& s : w.slots) {
         s.offset = offset;
-        offset += s.count * (s.desc->dataType == 1 ? 4 : 8);
+        offset += s.count * VilkDataTypeSize(s.desc->dataType);
     }
     for (std::size_t i = 0; i < w.dynamicCount; ++i) {
         Slot& s = w.slots[i];
@@ -517,9 +519,10 @@ bool Writer::Commit(std::string* error) {
         return w.Error(error, "item \"" + w.slots[w.current].desc->name + "\" lacks values");
     // Static block: each description preceded by its length.
     std::uint64_t staticOffset =
-        w.slots.empty() ? w.header.size()
-                        : w.slots.back().offset +
-                              w.slots.back().count * (w.slots.back().desc->dataType == 1 ? 4 : 8);
+        w.slots.empty()
+            ? w.header.size()
+            : w.slots.back().offset +
+                  w.slots.back().count * VilkDataTypeSize(w.slots.back().desc->dataType);
     Encoder block;
     for (std::size_t i = w.dynamicCount; i < w.slots.size(); ++i) {
         const Slot& s = w.slots[i];

@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/pexa/TimeAxisType.h"
+#include "core/pexa/VilkAxisKind.h"
+#include "core/pexa/VilkDataType.h"
+
 namespace vilk {
 
-/// Spatial axis of an item. `kind` is the axis kind of the reader (1 none; 2, 5, 8, 11
-/// equidistant 1-4 D; 3, 6, 9 non-equidistant 1-3 D; 12, 13 curvilinear 2, 3 D).
+/// Spatial axis of an item. `kind` is the axis kind of the reader (VilkAxisKind: 1 none; 2, 5, 8,
+/// 11 equidistant 1-4 D; 3, 6, 9 non-equidistant 1-3 D; 12, 13 curvilinear 2, 3 D).
 struct AxisDesc {
-    int kind = 1;
+    int kind = kVilkAxisNone;
     int unit = 0;                  ///< unit key of the axis; 0 = none
     std::vector<int> counts;       ///< points per dimension
     std::vector<float> origins;    ///< equidistant: origin per dimension (default 0)
@@ -26,11 +30,11 @@ struct AxisDesc {
 /// One dynamic or static item.
 struct ItemDesc {
     std::string name;
-    int type = 0;          ///< item type key of the unit library
-    int unit = 0;          ///< unit key of the unit library
-    std::string typeText;  ///< empty: taken from the unit library
-    std::string unitText;  ///< empty: taken from the unit library
-    int dataType = 1;      ///< 1 = single-precision float, 2 = double precision
+    int type = 0;                   ///< item type key of the unit library
+    int unit = 0;                   ///< unit key of the unit library
+    std::string typeText;           ///< empty: taken from the unit library
+    std::string unitText;           ///< empty: taken from the unit library
+    int dataType = kVilkDataFloat;  ///< VilkDataType: kVilkDataFloat or kVilkDataDouble
     AxisDesc axis;
     bool unitConversion = false;
     /// Values for WriteFile: when empty, a deterministic ramp from `rampMin` to `rampMax`.
@@ -39,10 +43,10 @@ struct ItemDesc {
     double rampMax = 1.0;
 };
 
-/// Time axis; `kind` 0 undefined, 1 equidistant relative, 2 non-equidistant relative,
-/// 3 equidistant calendar, 4 non-equidistant calendar.
+/// Time axis; `kind` is a TimeAxisType: 0 undefined, 1 equidistant relative, 2 non-equidistant
+/// relative, 3 equidistant calendar, 4 non-equidistant calendar.
 struct TimeDesc {
-    int kind = 0;
+    int kind = TimeAxisUndefined;
     int unit = 1400;
     std::string unitText;   ///< empty: taken from the unit library
     std::string startDate;  ///< calendar axes: "YYYY-MM-DD"

@@ -1,13 +1,13 @@
 // CQuarbRegistry: per-user settings file, read tolerantly and written atomically.
 #include "libs/quarb/QuarbRegistry.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -51,16 +51,74 @@ bool Parse(const std::string& text, Sections& out) {
     return true;
 }
 
-enum class LoadResult { kMissing, kLoaded, kCorrupt };
+enum class LoadResult { kMissing, kLoaded, kCorrupt, kNotAFile };
 
+/// Closes a descriptor when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (m_fd >= 0) close(m_fd);
+    }
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+bool IsRegular(int fd) {
+    struct stat info {};
+    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+/// Reads the store. Only a regular file is opened: a FIFO would block the reader until some
+/// writer appeared, and a device or folder is nobody's settings; such a path reads as no
+/// settings (kNotAFile) and is never replaced by a write.
 LoadResult Load(Sections& out) {
     out.clear();
-    std::ifstream file(CQuarbRegistry::StorePath(), std::ios::binary);
-    if (!file) return errno == ENOENT ? LoadResult::kMissing : LoadResult::kCorrupt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return LoadResult::kCorrupt;
-    return Parse(text.str(), out) ? LoadResult::kLoaded : LoadResult::kCorrupt;
+    const std::string path = CQuarbRegistry::StorePath();
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? LoadResult::kMissing : LoadResult::kCorrupt;
+    if (!S_ISREG(info.st_mode)) return LoadResult::kNotAFile;
+    // Non-blocking, so that a FIFO put in the file's place after the check cannot block the
+    // open either; the descriptor is checked again.
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Get() < 0) return errno == ENOENT ? LoadResult::kMissing : LoadResult::kCorrupt;
+    if (!IsRegular(file.Get())) return LoadResult::kNotAFile;
+    std::string text;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = read(file.Get(), chunk, sizeof chunk);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return LoadResult::kCorrupt;
+        }
+        text.append(chunk, static_cast<size_t>(got));
+    }
+    return Parse(text, out) ? LoadResult::kLoaded : LoadResult::kCorrupt;
+}
+
+/// Writes `text` to a new regular file `path`. The file is created without following a link and
+/// without waiting on a FIFO; anything but a regular file at `path` fails.
+bool WriteNewFile(const std::string& path, const std::string& text) {
+    const FileDescriptor file(
+        open(path.c_str(),
+             O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    if (file.Get() < 0 || !IsRegular(file.Get())) return false;
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t put = write(file.Get(), text.data() + done, text.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(put);
+    }
+    return true;
 }
 
 bool MakeFolders(const std::string& path) {
@@ -89,10 +147,18 @@ bool Store(const std::string& section, const std::string& entry, const std::stri
     Sections sections;
     const std::string path = CQuarbRegistry::StorePath();
     if (!MakeFolders(StoreFolder())) return false;
-    if (Load(sections) == LoadResult::kCorrupt) {
-        // Keep the unreadable file for inspection instead of silently destroying it.
-        std::rename(path.c_str(), (path + ".corrupt").c_str());
-        sections.clear();
+    switch (Load(sections)) {
+        case LoadResult::kNotAFile:
+            // Something other than a settings file holds the path; it is left as it is.
+            return false;
+        case LoadResult::kCorrupt:
+            // Keep the unreadable file for inspection instead of silently destroying it.
+            std::rename(path.c_str(), (path + ".corrupt").c_str());
+            sections.clear();
+            break;
+        case LoadResult::kMissing:
+        case LoadResult::kLoaded:
+            break;
     }
     sections[section][entry] = value;
 
@@ -102,16 +168,18 @@ bool Store(const std::string& section, const std::string& entry, const std::stri
         for (const auto& [key, val] : entries) text << key << '=' << val << '\n';
     }
     const std::string temp = path + ".tmp." + std::to_string(getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text.str();
-        out.flush();
-        if (!out) {
-            std::remove(temp.c_str());
-            return false;
-        }
+    if (!WriteNewFile(temp, text.str())) {
+        // Only a file this call created is removed.
+        struct stat info {};
+        if (lstat(temp.c_str(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(temp.c_str());
+        return false;
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    // A FIFO or folder may have taken the file's place since it was read; it is not replaced.
+    struct stat current {};
+    const bool replaceable = lstat(path.c_str(), &current) != 0
+                                 ? errno == ENOENT
+                                 : S_ISREG(current.st_mode) || S_ISLNK(current.st_mode);
+    if (!replaceable || std::rename(temp.c_str(), path.c_str()) != 0) {
         std::remove(temp.c_str());
         return false;
     }

@@ -15,10 +15,12 @@ enum QuarbProductAreas { QUARB_AREA_NONE = 0, QUARB_AREA_VQ = 1 };
 /// The file holds "[section]" lines followed by "entry=value" lines. Registry keys and profile
 /// sections are the same thing: a key opened with Open is the section of that name.
 ///
-/// A file that cannot be read, or that holds a line of any other form, is read as empty. Writes go
-/// to a temporary file in the same folder that is then renamed over the settings file, so a reader
-/// never sees a half-written file. A write over a corrupt file starts from an empty store (the
-/// corrupt content is unusable anyway); the corrupt file is first kept as settings.ini.corrupt.
+/// A file that cannot be read, or that holds a line of any other form, is read as empty. Only a
+/// regular file is read: anything else in the file's place (a FIFO, a folder, a device) reads as
+/// empty without blocking, and writes then fail and leave it alone. Writes go to a temporary file
+/// in the same folder that is then renamed over the settings file, so a reader never sees a
+/// half-written file. A write over a corrupt file starts from an empty store (the corrupt content
+/// is unusable anyway); the corrupt file is first kept as settings.ini.corrupt.
 class CQuarbRegistry {
 public:
     /// `area` and `access` are accepted for the product family's interface; all areas share the

@@ -1,4 +1,4 @@
-# cmake -DBUILD=<build tree> -DPREFIX=<empty prefix> -P Install.cmake
+# cmake -DBUILD=<build tree> -DPREFIX=<empty prefix> -DUI=<ON when built with the UI> -P Install.cmake
 # Installs the component into PREFIX and checks the layout a host relies on.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
@@ -19,9 +19,27 @@ foreach(file include/VqVilkSelection/selector/VqFileSelectorDlg.h
     message(FATAL_ERROR "missing after install: ${file}")
   endif()
 endforeach()
+# The include folder holds the public headers and nothing else.
+get_filename_component(source ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
+include(${source}/cmake/PublicHeaders.cmake)
+set(expected ${VQ_PUBLIC_HEADERS_VALIDATION})
+if(UI)
+  list(APPEND expected ${VQ_PUBLIC_HEADERS_UI})
+endif()
+file(GLOB_RECURSE installed RELATIVE ${PREFIX}/include/VqVilkSelection
+     ${PREFIX}/include/VqVilkSelection/*)
+list(SORT expected)
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+  set(extra ${installed})
+  list(REMOVE_ITEM extra ${expected})
+  set(missing ${expected})
+  list(REMOVE_ITEM missing ${installed})
+  message(FATAL_ERROR "installed headers differ from cmake/PublicHeaders.cmake: extra ${extra}; "
+                      "missing ${missing}")
+endif()
 # Nothing of the build or source tree leaks into the package files.
 file(GLOB package_files ${PREFIX}/lib/cmake/VqVilkSelection/*.cmake ${PREFIX}/lib/pkgconfig/*.pc)
-get_filename_component(source ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
 foreach(file ${package_files})
   file(READ ${file} text)
   foreach(tree ${BUILD} ${source})

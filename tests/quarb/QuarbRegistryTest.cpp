@@ -1,12 +1,17 @@
-// Settings store: round trips, the registry key view, unreadable and corrupt files.
+// Settings store: round trips, the registry key view, unreadable and corrupt files, and paths
+// that hold something other than a file.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <sstream>
+#include <thread>
 
 #include "libs/quarb/QuarbRegistry.h"
 
@@ -133,4 +138,77 @@ TEST_F(QuarbRegistryTest, UnwritableFolderFailsWithoutChangingTheStore) {
     DWORD value = 0;
     EXPECT_TRUE(CQuarbRegistry::ReadProfile(1, "VqVilkSelection", "CX", value));
     EXPECT_EQ(value, 1u);
+}
+
+namespace {
+
+/// What every read and write call gave on a store path that is not a regular file.
+struct Outcome {
+    BOOL readProfile = TRUE;
+    DWORD value = 0;
+    BOOL openExisting = TRUE;
+    BOOL openCreating = FALSE;
+    std::string read;
+    BOOL write = TRUE;
+    BOOL writeProfile = TRUE;
+};
+
+Outcome UseStore() {
+    Outcome out;
+    out.value = 41;
+    out.readProfile = CQuarbRegistry::ReadProfile(1, "VqVilkSelection", "CX", out.value);
+    CQuarbRegistry registry;
+    out.openExisting = registry.Open("VqVilkSelection", 0);
+    out.openCreating = registry.Open("VqVilkSelection", 1);
+    out.read = static_cast<LPCTSTR>(registry.Read("useNewVilkSelectionDlg", "1"));
+    out.write = registry.Write("useNewVilkSelectionDlg", "0");
+    out.writeProfile = CQuarbRegistry::WriteProfile(1, "VqVilkSelection", "CY", 300);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(QuarbRegistryTest, PathThatIsNoFileReadsAsEmptyAndIsLeftAlone) {
+    struct Case {
+        const char* name;
+        bool (*make)(const std::string& path);
+        bool (*still)(const fs::file_status& status);
+    };
+    const Case kCases[] = {
+        {"FIFO", [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; },
+         [](const fs::file_status& s) { return fs::is_fifo(s); }},
+        {"folder", [](const std::string& path) { return fs::create_directory(path); },
+         [](const fs::file_status& s) { return fs::is_directory(s); }},
+        {"link to a device",
+         [](const std::string& path) { return symlink("/dev/null", path.c_str()) == 0; },
+         [](const fs::file_status& s) { return fs::is_symlink(s); }},
+    };
+    const std::string folder = m_dir + "/VqVilkSelection";
+    const std::string path = CQuarbRegistry::StorePath();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(folder);
+        ASSERT_TRUE(c.make(path));
+        // Run on a thread of its own: a read or write that blocks on the FIFO fails the test
+        // instead of hanging it (the blocked thread is left behind).
+        auto promise = std::make_shared<std::promise<Outcome>>();
+        std::future<Outcome> done = promise->get_future();
+        std::thread([promise] { promise->set_value(UseStore()); }).detach();
+        const bool finished = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        ASSERT_TRUE(finished) << "settings calls blocked";
+        const Outcome out = done.get();
+        EXPECT_FALSE(out.readProfile);
+        EXPECT_EQ(out.value, 41u);
+        EXPECT_FALSE(out.openExisting);
+        EXPECT_TRUE(out.openCreating);
+        EXPECT_EQ(out.read, "1");
+        EXPECT_FALSE(out.write);
+        EXPECT_FALSE(out.writeProfile);
+        // Still there, and nothing was kept aside or left behind.
+        EXPECT_TRUE(c.still(fs::symlink_status(path)));
+        int entries = 0;
+        for (auto& e : fs::directory_iterator(folder)) entries += e.path() != path;
+        EXPECT_EQ(entries, 0);
+        fs::remove_all(folder);
+    }
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/pexa/VilkAxisKind.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "libs/pexa/VilkWriter.h"
 #include "tests/support/TestFolder.h"
@@ -16,7 +17,8 @@ namespace vqtest {
 
 /// An equidistant axis with the given point counts and intervals (1 to 4 dimensions).
 inline vilk::AxisDesc EqAxis(std::vector<int> counts, std::vector<float> intervals) {
-    static const int kKinds[] = {1, 2, 5, 8, 11};
+    static const int kKinds[] = {kVilkAxisNone, kVilkAxisEq1, kVilkAxisEq2, kVilkAxisEq3,
+                                 kVilkAxisEq4};
     vilk::AxisDesc axis;
     axis.kind = kKinds[counts.size()];
     axis.intervals = std::move(intervals);
@@ -33,11 +35,12 @@ inline vilk::AxisDesc GridAxis(int kind, std::vector<int> counts) {
     std::size_t points = 1;
     for (int c : counts) points *= static_cast<std::size_t>(c);
     for (std::size_t d = 0; d < counts.size(); ++d) {
-        if (kind == 2 || kind == 5 || kind == 8 || kind == 11) {
+        if (VilkIsEquidistant(kind)) {
             axis.origins.push_back(10.0f * (d + 1));
             axis.intervals.push_back(0.5f * (d + 1));
         } else {
-            const std::size_t n = (kind == 12 || kind == 13) ? points : counts[d];
+            const std::size_t n =
+                VilkAxisKindInfoOf(kind).grid == VilkGrid::kCurvilinear ? points : counts[d];
             std::vector<float> c;
             for (std::size_t i = 0; i < n; ++i)
                 c.push_back(static_cast<float>(i * (d + 1)) + 0.25f);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <set>
 
+#include "core/pexa/TimeAxisType.h"
 #include "tools/common/TextFile.h"
 #include "tools/common/ToolOutput.h"
 
@@ -191,7 +192,8 @@ void ApplyPeriod(const Node& node, CVqFileSelectorDlg& selector,
     if (node.Has("axis_type")) {
         Node type = node.Child("axis_type");
         const long kind = type.Int();
-        if (kind < 0 || kind > 4) type.Fail("expected a time axis kind from 0 to 4");
+        if (kind < TimeAxisUndefined || kind > TimeAxisNeqCalendar)
+            type.Fail("expected a time axis kind from 0 to 4");
         selector.SetTimeAxisType(static_cast<TimeAxisType>(kind));
     }
     if (node.Has("steps")) selector.SetNoTimeStep(node.Child("steps").Count());

@@ -7,6 +7,9 @@
 #include <limits>
 #include <sstream>
 
+#include "core/pexa/TimeAxisType.h"
+#include "core/pexa/VilkAxisKind.h"
+
 namespace vilk {
 namespace {
 
@@ -93,7 +96,8 @@ AxisDesc ReadAxis(const json& j, const std::string& where) {
     AxisDesc axis;
     if (!j.contains("kind")) Fail(At(where, "kind"), "missing");
     axis.kind = Int(j["kind"], At(where, "kind"));
-    if (axis.kind < 1 || axis.kind > 13) Fail(At(where, "kind"), "must be 1 to 13");
+    if (axis.kind < kVilkAxisNone || axis.kind > kVilkAxisCurvilinear3)
+        Fail(At(where, "kind"), "must be 1 to 13");
     if (j.contains("unit")) axis.unit = Int(j["unit"], At(where, "unit"));
     if (j.contains("counts")) axis.counts = List<int>(j["counts"], At(where, "counts"), Int);
     if (j.contains("origins"))
@@ -162,10 +166,10 @@ TimeDesc ReadTime(const json& j) {
     if (j.contains("step") && j.contains("span")) Fail("time.span", "give either step or span");
     // The reader reports the step of an equidistant axis and the span of a non-equidistant
     // one; the other value would be stored but never seen, so it is refused.
-    const bool neq = t.kind == 2 || t.kind == 4;
+    const bool neq = TimeAxisIsNonEquidistant(t.kind);
     if (neq && j.contains("step"))
         Fail("time.step", "a non-equidistant time axis (kind 2 or 4) has a span, not a step");
-    if ((t.kind == 1 || t.kind == 3) && j.contains("span"))
+    if ((t.kind == TimeAxisEqRelative || t.kind == TimeAxisEqCalendar) && j.contains("span"))
         Fail("time.span", "an equidistant time axis (kind 1 or 3) has a step, not a span");
     if (j.contains("step")) t.step = Number(j["step"], "time.step");
     if (j.contains("span")) t.span = Number(j["span"], "time.span");
@@ -174,13 +178,13 @@ TimeDesc ReadTime(const json& j) {
         t.positions = List<double>(j["positions"], "time.positions", Number);
     if (j.contains("index")) t.index = Int(j["index"], "time.index");
     // A start date and time belong to calendar axes only; the writer would drop them unseen.
-    if (t.kind < 3)
+    if (t.kind < TimeAxisEqCalendar)
         for (const char* key : {"start_date", "start_time"})
             if (j.contains(key))
                 Fail(std::string("time.") + key, "only for calendar time axes (kind 3 or 4)");
-    if (t.kind >= 3 && !ValidDate(t.startDate))
+    if (t.kind >= TimeAxisEqCalendar && !ValidDate(t.startDate))
         Fail("time.start_date", "not a date of the calendar: \"" + t.startDate + "\"");
-    if ((t.kind == 2 || t.kind == 4) && !j.contains("span") && !t.positions.empty())
+    if (neq && !j.contains("span") && !t.positions.empty())
         t.span = t.positions.back() - t.positions.front();
     return t;
 }
@@ -240,45 +244,45 @@ json DescribeItem(absItemS* item) {
     int result = 1, dims = 0;
     bool equidistant = false, perPoint = false;
     switch (kind) {
-        case 2:
+        case kVilkAxisEq1:
             result = vilkGetItemAxisEqD1(item, &axisUnit, &axisUnitText, &n[0], &o[0], &d[0]);
             dims = 1, equidistant = true;
             break;
-        case 5:
+        case kVilkAxisEq2:
             result = vilkGetItemAxisEqD2(item, &axisUnit, &axisUnitText, &n[0], &o[0], &d[0], &n[1],
                                          &o[1], &d[1]);
             dims = 2, equidistant = true;
             break;
-        case 8:
+        case kVilkAxisEq3:
             result = vilkGetItemAxisEqD3(item, &axisUnit, &axisUnitText, &n[0], &o[0], &d[0], &n[1],
                                          &o[1], &d[1], &n[2], &o[2], &d[2]);
             dims = 3, equidistant = true;
             break;
-        case 11:
+        case kVilkAxisEq4:
             result = vilkGetItemAxisEqD4(item, &axisUnit, &axisUnitText, &n[0], &o[0], &d[0], &n[1],
                                          &o[1], &d[1], &n[2], &o[2], &d[2], &n[3], &o[3], &d[3]);
             dims = 4, equidistant = true;
             break;
-        case 3:
+        case kVilkAxisNeq1:
             result = vilkGetItemAxisNeqD1(item, &axisUnit, &axisUnitText, &n[0], &c[0]);
             dims = 1;
             break;
-        case 6:
+        case kVilkAxisNeq2:
             result =
                 vilkGetItemAxisNeqD2(item, &axisUnit, &axisUnitText, &n[0], &n[1], &c[0], &c[1]);
             dims = 2;
             break;
-        case 9:
+        case kVilkAxisNeq3:
             result = vilkGetItemAxisNeqD3(item, &axisUnit, &axisUnitText, &n[0], &n[1], &n[2],
                                           &c[0], &c[1], &c[2]);
             dims = 3;
             break;
-        case 12:
+        case kVilkAxisCurvilinear2:
             result = vilkGetItemAxisCurveLinearD2(item, &axisUnit, &axisUnitText, &n[0], &n[1],
                                                   &c[0], &c[1]);
             dims = 2, perPoint = true;
             break;
-        case 13:
+        case kVilkAxisCurvilinear3:
             result = vilkGetItemAxisCurveLinearD3(item, &axisUnit, &axisUnitText, &n[0], &n[1],
                                                   &n[2], &c[0], &c[1], &c[2]);
             dims = 3, perPoint = true;
@@ -379,17 +383,17 @@ json DescribeFile(VilkHeader* header, pexaFile* file) {
     double start = 0, step = 0;
     int result = 1;
     switch (kind) {
-        case 1:
+        case TimeAxisEqRelative:
             result = vilkGetEqTimeAxis(header, &unit, &unitText, &start, &step, &steps, &index);
             break;
-        case 2:
+        case TimeAxisNeqRelative:
             result = vilkGetNeqTimeAxis(header, &unit, &unitText, &start, &step, &steps, &index);
             break;
-        case 3:
+        case TimeAxisEqCalendar:
             result = vilkGetEqCalendarAxis(header, &date, &clock, &unit, &unitText, &start, &step,
                                            &steps, &index);
             break;
-        case 4:
+        case TimeAxisNeqCalendar:
             result = vilkGetNeqCalendarAxis(header, &date, &clock, &unit, &unitText, &start, &step,
                                             &steps, &index);
             break;
@@ -399,12 +403,12 @@ json DescribeFile(VilkHeader* header, pexaFile* file) {
     if (result == 0) {
         time["unit"] = unit;
         time["unit_text"] = TextOr(unitText);
-        if (kind >= 3) {
+        if (TimeAxisIsCalendar(kind)) {
             time["start_date"] = TextOr(date);
             time["start_time"] = TextOr(clock);
         }
         time["start"] = start;
-        time[kind == 1 || kind == 3 ? "step" : "span"] = step;
+        time[TimeAxisIsNonEquidistant(kind) ? "span" : "step"] = step;
         time["steps"] = steps;
         time["index"] = index;
     }
@@ -448,7 +452,7 @@ std::string DescriptionText(const json& d) {
                                          "non-equidistant relative", "equidistant calendar",
                                          "non-equidistant calendar"};
     const int kind = t.value("kind", 0);
-    out << "Time axis:  " << (kind >= 0 && kind <= 4 ? kKinds[kind] : "unknown");
+    out << "Time axis:  " << (TimeAxisIsKnown(kind) ? kKinds[kind] : "unknown");
     if (t.contains("steps")) {
         out << ", " << t["steps"].dump() << " steps";
         if (t.contains("step")) out << " of " << t["step"].dump();
