@@ -262,13 +262,28 @@ const VqAccessibleNode* VqFindTable(const std::vector<VqAccessibleNode>& nodes,
     return nullptr;
 }
 
+namespace {
+
+/// The row and column of a cell; a part of a cell (the icon and text of a column showing both)
+/// that GTK gives no position of its own has its cell's.
+std::pair<std::string, std::string> CellPosition(const std::vector<VqAccessibleNode>& nodes,
+                                                 const VqAccessibleNode& cell) {
+    if (!cell.Detail("row").empty() || cell.parent < 0)
+        return {cell.Detail("row"), cell.Detail("column")};
+    const VqAccessibleNode& parent = nodes[size_t(cell.parent)];
+    if (parent.role != "table cell") return {cell.Detail("row"), cell.Detail("column")};
+    return {parent.Detail("row"), parent.Detail("column")};
+}
+
+}  // namespace
+
 std::vector<const VqAccessibleNode*> VqTableCells(const std::vector<VqAccessibleNode>& nodes,
                                                   const VqAccessibleNode& table, int row,
                                                   int column) {
     std::vector<const VqAccessibleNode*> cells;
-    const std::string r = std::to_string(row), c = std::to_string(column);
+    const std::pair<std::string, std::string> wanted{std::to_string(row), std::to_string(column)};
     for (const VqAccessibleNode* cell : VqFindBelow(nodes, table, "table cell"))
-        if (cell->Detail("row") == r && cell->Detail("column") == c) cells.push_back(cell);
+        if (CellPosition(nodes, *cell) == wanted) cells.push_back(cell);
     return cells;
 }
 
@@ -283,9 +298,10 @@ std::vector<std::vector<std::string>> VqTableTexts(const std::vector<VqAccessibl
     std::vector<std::vector<std::string>> rows;
     const int columns = std::atoi(table.Detail("columns").c_str());
     for (const VqAccessibleNode* cell : VqFindBelow(nodes, table, "table cell")) {
-        const int row = std::atoi(cell->Detail("row").c_str());
-        const int column = std::atoi(cell->Detail("column").c_str());
-        if (cell->Detail("row").empty() || row < 0 || column < 0 || column >= columns) continue;
+        const auto [rowText, columnText] = CellPosition(nodes, *cell);
+        const int row = std::atoi(rowText.c_str());
+        const int column = std::atoi(columnText.c_str());
+        if (rowText.empty() || row < 0 || column < 0 || column >= columns) continue;
         if (static_cast<int>(rows.size()) <= row)
             rows.resize(row + 1, std::vector<std::string>(columns));
         std::string& text = rows[row][column];

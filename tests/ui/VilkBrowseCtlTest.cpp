@@ -55,6 +55,10 @@ public:
             Bind(type, &HostDialog::OnBrowseEvent, this);
         SetSize(500, 200);
         Show();
+        // The focus starts in the other box: whether the window system gave the control's text
+        // box the focus would otherwise depend on where earlier tests left the pointer, and a
+        // text box losing the focus tells the parent so.
+        other->SetFocus();
         vqtest::Pump(100);
     }
 
