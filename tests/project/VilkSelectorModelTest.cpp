@@ -12,6 +12,7 @@
 #include "core/VqRqVilkItem.h"
 #include "project/VilkSelectorModel.h"
 #include "selector/VqFileSelectorDlg.h"
+#include "tests/support/SampleRequests.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -25,23 +26,6 @@ std::vector<UINT> Items(const CUIntArray& array) {
     std::vector<UINT> items;
     for (int i = 0; i < array.GetSize(); ++i) items.push_back(array[i]);
     return items;
-}
-
-/// Water level (type 100001), an optional speed (100004 or 100022) and a 2-D grid of 20 m.
-void AddBoundaryRequests(CVqFileSelectorDlg& selector) {
-    CVqRqVilkItem* level = selector.AddRequest();
-    level->SetRimoType(100001, 0);
-    level->SetSelectionDescr("Water level for the boundary");
-    CVqRqVilkItem* speed = selector.AddRequest();
-    CUIntArray types;
-    types.Add(100004);
-    types.Add(100022);
-    speed->SetMultiRimoType(types);
-    speed->SetItemRequestOptional(1);
-    CVqRqVilkItem* grid = selector.AddRequest();
-    grid->SetDimensions(2);
-    grid->SetInterval(1, 20.0f);
-    grid->SetInterval(2, 20.0f);
 }
 
 /// A host whose own check refuses files named "refused…".
@@ -97,7 +81,7 @@ TEST_F(VilkSelectorModelTest, TheRequestsDecideTheItemModeAndTheCheckListsPresel
     EXPECT_EQ(CVilkSelectorModel(nullptr, "vilk", "", kFilter).GetItemMode(),
               VqItemMode::PlainList);
     CVqFileSelectorDlg grid("vilk", "", kFilter);
-    AddBoundaryRequests(grid);
+    vqtest::AddBoundaryRequests(grid);
     EXPECT_EQ(CVilkSelectorModel(&grid, "vilk", "", kFilter).GetItemMode(), VqItemMode::Grid);
 
     const struct {
@@ -123,7 +107,7 @@ TEST_F(VilkSelectorModelTest, FillListsResultsFirstJudgesEachFileOnceAndChoosesT
     Add("tavlor_ready.vilk", "refused.vilk");
     m_files.Add(result.c_str());  // listed twice: a result file
     HostSelector selector;
-    AddBoundaryRequests(selector);
+    vqtest::AddBoundaryRequests(selector);
     CVilkSelectorModel model(&selector, "vilk", m_folder.Path("A.vilk").c_str(), kFilter);
     Fill(model);
     EXPECT_EQ(Names(model),
@@ -155,7 +139,7 @@ TEST_F(VilkSelectorModelTest, GridChoicesPreselectionOnceAndLiveValidation) {
     Add("tavlor_ready.vilk", "a.vilk");
     Add("tavlor_ready.vilk", "b.vilk");
     HostSelector selector;
-    AddBoundaryRequests(selector);
+    vqtest::AddBoundaryRequests(selector);
     CUIntArray preselected;
     preselected.Add(1);
     preselected.Add(2);  // two numbers for three requests

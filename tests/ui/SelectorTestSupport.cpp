@@ -45,28 +45,6 @@ std::vector<UINT> Items(const CUIntArray* items) {
     return out;
 }
 
-void AddBoundaryRequests(CVqFileSelectorDlg& selector) {
-    CVqRqVilkItem* level = selector.AddRequest();
-    level->SetRimoType(100001, 0);
-    level->SetSelectionDescr("Water level for the boundary");
-    CVqRqVilkItem* speed = selector.AddRequest();
-    CUIntArray types;
-    types.Add(100004);
-    types.Add(100022);
-    speed->SetMultiRimoType(types);
-    speed->SetItemRequestOptional(1);
-    CVqRqVilkItem* grid = selector.AddRequest();
-    grid->SetDimensions(2);
-    grid->SetInterval(1, 20.0f);
-    grid->SetInterval(2, 20.0f);
-    selector.SetRequestPeriod(COleDateTime(2020, 1, 1, 0, 0, 0),
-                              COleDateTime(2020, 1, 1, 12, 0, 0));
-}
-
-void AddAnyNumberRequest(CVqFileSelectorDlg& selector) {
-    selector.AddRequest()->SetAnyNoOfItem(1);
-}
-
 void ShowAndSettle(CClassicSelectorDlg& dialog) {
     dialog.Show();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "selector/VqFileSelectorDlg.h"
+#include "tests/support/SampleRequests.h"
 
 class CClassicSelectorDlg;
 
@@ -22,13 +23,6 @@ std::string ValidSample();
 std::string InvalidSample();
 /// The numbers of an item array.
 std::vector<UINT> Items(const CUIntArray* items);
-
-/// The requests of a boundary-condition host: a water level (mandatory, with a description), a
-/// current speed or flow velocity (optional) and any 2-D item on a 20 m grid; the period
-/// 2020-01-01 00:00 to 12:00. "tavlor_ready.vilk" satisfies them, "flood_map.vilk" does not.
-void AddBoundaryRequests(CVqFileSelectorDlg& selector);
-/// One request of at least one item of any type (check boxes on the "Select Item" page).
-void AddAnyNumberRequest(CVqFileSelectorDlg& selector);
 
 /// Shows the dialog and waits until the chooser has read its folder and reported its file.
 void ShowAndSettle(CClassicSelectorDlg& dialog);
