@@ -156,15 +156,17 @@ int CVqFileSelectorDlg::IsVilkFileValid(pexaFile* file, VilkHeader* header,
                                         CValidationMessageBuffer* buffer) {
     int items = header ? 1 : 0;
     if (header) {
-        int reported = 0;
+        // A request is named by its place in the list (from 1), as every other view of the
+        // messages names it, so that the user is sent to the request that cannot be met.
+        int place = 0;
         for (POSITION pos = m_RqVilkItemList.GetHeadPosition(); pos;) {
             CVqRqVilkItem* request = static_cast<CVqRqVilkItem*>(m_RqVilkItemList.GetNext(pos));
+            ++place;
             if (request->IsItemRequestOptional() || request->GetNoOfValidItemInVilk(header))
                 continue;
-            ++reported;
             items = 0;
             if (!buffer) continue;
-            buffer->AddHeader(FormatText(IDS_ITEM_REQUEST_NO, reported));
+            buffer->AddHeader(FormatText(IDS_ITEM_REQUEST_NO, place));
             long type = 0;
             if (request->IsRimoItemType()) {
                 if (request->GetRimoType(type))

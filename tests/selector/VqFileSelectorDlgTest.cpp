@@ -193,7 +193,7 @@ public:
     }
 };
 
-TEST_F(SelectorTest, SummaryCheckNumbersOnlyTheRequestsThatFail) {
+TEST_F(SelectorTest, SummaryCheckNamesTheRequestsThatFailByTheirPlace) {
     const CVilkOpenFile opened(m_path.c_str());
     VilkHeader* header = opened.Header();
     ASSERT_NE(nullptr, header);
@@ -211,7 +211,7 @@ TEST_F(SelectorTest, SummaryCheckNumbersOnlyTheRequestsThatFail) {
     EXPECT_EQ(0, selector.Summary(header, &buffer));
     EXPECT_EQ(
         "Item Request No. 1: \n\tItem type=Current Speed: Invalid  \n"
-        "Item Request No. 2: \n\tItem type=Current Speed or Temperature: Invalid  \n",
+        "Item Request No. 3: \n\tItem type=Current Speed or Temperature: Invalid  \n",
         buffer.GetBufferAsText().str());
 
     SummarySelector none;
