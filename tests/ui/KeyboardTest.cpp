@@ -52,9 +52,18 @@ void PointInto(wxWindow* top) {
     vqtest::Pump(100);
 }
 
-void PressTab(bool back) {
+/// Presses Tab (Shift+Tab) and waits until the focus has settled in `top`: on a loaded machine
+/// the move can take longer than one short pause, and in between GTK may have no focus widget.
+void PressTab(wxWindow* top, bool back) {
     wxUIActionSimulator().Char(WXK_TAB, back ? wxMOD_SHIFT : wxMOD_NONE);
     vqtest::Pump(80);
+    GtkWidget* before = FocusWidget(top);
+    for (int i = 0; i < 20; ++i) {
+        vqtest::Pump(40);
+        GtkWidget* now = FocusWidget(top);
+        if (now && now == before) return;
+        before = now;
+    }
 }
 
 /// Presses Tab (Shift+Tab) until the focus has come back to where it started or `presses` keys
@@ -66,7 +75,7 @@ std::vector<std::string> TabWalk(wxWindow* top, const Named& controls, bool back
     std::vector<std::string> walk{Focused(top, controls)};
     GtkWidget* last = FocusWidget(top);
     for (int i = 0; i < presses; ++i) {
-        PressTab(back);
+        PressTab(top, back);
         GtkWidget* widget = FocusWidget(top);
         if (widget == last) continue;
         last = widget;
@@ -163,12 +172,12 @@ TEST_F(KeyboardTest, GridsOfThePagesHandTabOnAndKeepTheArrowKeys) {
         vqtest::Pump(80);
         EXPECT_EQ(grid->GetGridCursorRow(), 1);
         EXPECT_EQ(Focused(&dlg, controls), "grid");
-        PressTab(false);
+        PressTab(&dlg, false);
         EXPECT_EQ(Focused(&dlg, controls), "OK");
         EXPECT_EQ(grid->GetGridCursorCol(), 1);  // not walked along the row
-        PressTab(true);
+        PressTab(&dlg, true);
         EXPECT_EQ(Focused(&dlg, controls), "grid");
-        PressTab(true);
+        PressTab(&dlg, true);
         EXPECT_EQ(Focused(&dlg, controls), "sheet");
     }
 }
@@ -193,7 +202,7 @@ TEST_F(KeyboardTest, TabWalksTheValidationDialogFromAnyCellOfItsGrid) {
     EXPECT_EQ(TabWalk(&dlg, controls, true), (Walk{"OK", "grid", "OK"}));
     EXPECT_EQ(grid->GetGridCursorCol(), 0);
 
-    PressTab(false);
+    PressTab(&dlg, false);
     ASSERT_EQ(Focused(&dlg, controls), "grid");
     wxUIActionSimulator().Char(WXK_DOWN);
     vqtest::Pump(80);

@@ -145,6 +145,15 @@ std::vector<int> TabWalk(wxWindow* dialog, int count, bool back) {
     for (int i = 0; i < count; ++i) {
         keys.Char(WXK_TAB, back ? wxMOD_SHIFT : wxMOD_NONE);
         Pump(80);
+        // On a loaded machine the move can take longer than one pause, and in between GTK may
+        // have no focus widget: wait until the focus has settled.
+        GtkWidget* before = gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle()));
+        for (int wait = 0; wait < 20; ++wait) {
+            Pump(40);
+            GtkWidget* now = gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle()));
+            if (now && now == before) break;
+            before = now;
+        }
         ids.push_back(FocusedControlId(dialog));
     }
     return ids;
