@@ -1,6 +1,8 @@
 // CVqRqVilkItem: the request's constraints, its description and the matching of a file's items.
 #include "core/VqRqVilkItem.h"
 
+#include "core/CheckSupport.h"
+
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
 #include "core/rimo/rimo.h"
@@ -172,8 +174,16 @@ CString CVqRqVilkItem::GetSelectionDescr() const {
         text.LoadString(IDS_THIS_RIMO_TYPE_IS_UNKNOWN_IN);
         return text;
     }
-    // The list of accepted item types is not named here: it may be long, and the host describes
-    // such a request with its own text.
+    // A list of accepted item types is named by its types, so that two requests of different
+    // lists never read alike ("Current Speed or Flow Velocity"); "Any Item Type" is for a request
+    // that does not constrain the type.
+    if (m_bMultiRimoType && !m_aMultiRimoType.IsEmpty()) {
+        for (int i = 0; i < m_aMultiRimoType.GetSize(); ++i) {
+            if (i > 0) text += " or ";
+            text += vq::detail::ItemTypeName(static_cast<long>(m_aMultiRimoType[i]));
+        }
+        return text;
+    }
     text.LoadString(IDS_ANY_ITEM_TYPE);
     return text;
 }

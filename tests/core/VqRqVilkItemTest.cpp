@@ -39,7 +39,7 @@ TEST_F(VqRqVilkItemDescr, EveryForm) {
     };
     const Case cases[] = {
         {"nothing set", false, false, false, 0, "Any Item Type"},
-        {"accepted types only", false, false, true, 0, "Any Item Type"},
+        {"accepted types only: named by them", false, false, true, 0, TypeName(known)},
         {"known type", false, true, false, known, TypeName(known)},
         {"unknown type", false, true, false, unknown, "This rimo type is unknown in this version "},
         {"description wins over type", true, true, true, known, "Water level"},

@@ -103,8 +103,9 @@ TEST_F(ClassicSelectorDlgTest, OpensOnTheInitialFileWithFourPagesInOrder) {
     wxGrid* grid = SelectGrid();
     ASSERT_EQ(grid->GetNumberRows(), 3);
     EXPECT_EQ(grid->GetColLabelValue(1), "Item");
-    EXPECT_EQ(Column(grid, 0), (std::vector<wxString>{"Water level for the boundary",
-                                                      "Any Item Type", "Any Item Type"}));
+    EXPECT_EQ(Column(grid, 0),
+              (std::vector<wxString>{"Water level for the boundary",
+                                     "Current Speed or Flow Velocity", "Any Item Type"}));
     EXPECT_EQ(Entries(grid, 0), (std::vector<wxString>{"Water level"}));
     EXPECT_EQ(Entries(grid, 1), (std::vector<wxString>{"Don't use", "Current speed"}));
     EXPECT_EQ(Entries(grid, 2), (std::vector<wxString>{"Water level", "Current speed"}));
