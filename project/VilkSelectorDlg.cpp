@@ -396,7 +396,14 @@ void CVilkSelectorDlg::ConfirmChoice() {
 }
 
 void CVilkSelectorDlg::ShowMessage(const CString& message) {
-    wxMessageBox(VqToWxText(message), GetTitle(), wxOK | wxICON_WARNING, this);
+    // A check list refused for want of a tick says what to do, in one line; other refusals show
+    // the messages of the check.
+    const wxString text =
+        m_model && m_model->IsNothingTicked()
+            ? wxString::Format(DialogText("@TickOne", "Tick at least one item for '%s'."),
+                               VqToWxText(m_model->GetFirstRequestLabel()))
+            : VqToWxText(message);
+    wxMessageBox(text, GetTitle(), wxOK | wxICON_WARNING, this);
 }
 
 // ---- buttons and keys ----

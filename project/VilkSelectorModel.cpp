@@ -232,6 +232,19 @@ void CVilkSelectorModel::SetItemChecked(int row, bool checked) {
     if (row >= 0 && size_t(row) < m_itemRows.size()) m_itemRows[size_t(row)].checked = checked;
 }
 
+bool CVilkSelectorModel::IsNothingTicked() const {
+    if (m_mode != VqItemMode::CheckList) return false;
+    for (const CVilkItemRow& row : m_itemRows)
+        if (row.checked) return false;
+    return true;
+}
+
+CString CVilkSelectorModel::GetFirstRequestLabel() const {
+    CObList* requests = m_selector ? m_selector->GetRqVilkItemList() : nullptr;
+    if (!requests || requests->IsEmpty()) return CString();
+    return static_cast<CVqRqVilkItem*>(requests->GetHead())->GetSelectionDescr();
+}
+
 void CVilkSelectorModel::GetChoice(CUIntArray& choice) const {
     choice.RemoveAll();
     if (m_mode == VqItemMode::CheckList) {

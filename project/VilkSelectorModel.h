@@ -119,6 +119,11 @@ public:
     /// not said so yet (it says so once per run); the flag is cleared by the call.
     bool TakePreselectionMismatch();
 
+    /// True in check-list mode when no item is ticked.
+    bool IsNothingTicked() const;
+    /// What the first request is called (its description, or what it accepts).
+    CString GetFirstRequestLabel() const;
+
     /// The chosen item numbers: in grid mode one per request, in check-list mode the ticked
     /// items in row order, in plain mode none.
     void GetChoice(CUIntArray& choice) const;

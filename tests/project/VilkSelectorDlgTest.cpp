@@ -330,8 +330,11 @@ TEST_F(VilkSelectorDlgTest, CheckListTicksFirstItemValidatesOnFocusLossAndOk) {
             vqtest::Pump(100);
         },
         MessageBox(&text));
-    EXPECT_NE(text.Find("At least 1 item(s) must be selected: Invalid"), wxNOT_FOUND) << text;
+    // With no tick the user reads what to do, in one box.
+    EXPECT_EQ(text, "Tick at least one item for 'Any Item Type'.");
+    text.clear();
     wxTEST_DIALOG(ClickId(&dlg, Dlg::IDC_OK), MessageBox(&text));
+    EXPECT_EQ(text, "Tick at least one item for 'Any Item Type'.");
     EXPECT_EQ(dlg.GetReturnCode(), 0);
 
     list->ToggleItem(2);

@@ -199,7 +199,9 @@ TEST_F(VilkSelectorModelTest, CheckListTicksValidatesOnLeavingAndConfirmsTheTick
     EXPECT_FALSE(rows[1].checked);
     EXPECT_EQ(rows[0].name.str(), "Statistic 1");
 
+    EXPECT_FALSE(model.IsNothingTicked());
     model.SetItemChecked(0, false);
+    EXPECT_TRUE(model.IsNothingTicked());
     CString message;
     EXPECT_EQ(model.CheckListLeft(message), Verdict::Invalid);
     EXPECT_NE(message.Find("At least 1 item(s) must be selected: Invalid"), -1) << message.str();
