@@ -287,6 +287,11 @@ void CVilkSelectorDlg::FinishFilling(bool stopped) {
     } else {
         m_progressText->Hide();
     }
+    // An empty list says so, and where else a file can come from.
+    if (m_model->GetRows().GetTotalCount() == 0)
+        m_status->SetLabel(DialogText(
+            "@NoFiles",
+            "The project has no file to list here. Choose one with \"External File...\"."));
     if (row < 0) return;
     ChooseFileRow(row, false);
     ShowChosenRow(true);

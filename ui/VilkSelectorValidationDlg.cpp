@@ -5,6 +5,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "core/ComponentResources.h"
+#include "core/StringIds.h"
 #include "ui/SetupGridCtrl.h"
 #include "ui/SizeGrip.h"
 #include "ui/UiResources.h"
@@ -39,7 +40,16 @@ BOOL CVilkSelectorValidationDlg::OnInitDialog() {
         if (m_grid->GetNumberRows() == 0 && m_grid->GetNumberCols() == 0) m_grid->CreateGrid(2, 2);
         VqApplyUserGridFont(m_grid);
         VqSetGridKeyboard(m_grid);
-        if (m_buffer) SetupGridCtrl(*m_buffer, m_grid);
+        if (m_buffer) {
+            SetupGridCtrl(*m_buffer, m_grid);
+        } else {
+            // Without messages the grid still heads its columns as a grid of messages does,
+            // not with the spreadsheet letters the toolkit would show.
+            CVqComponentResourceScope scope;
+            m_grid->SetColLabelValue(0, VqUiLoadString(IDS_STATUS_HEADER));
+            m_grid->SetColLabelValue(1, VqUiLoadString(IDS_CONSTRAINTS));
+            m_grid->SetRowLabelSize(0);
+        }
         // The margin is the grid's distance from the left client edge as the template places it.
         // (Screen positions are unknown before the dialog is shown on GTK, and the window
         // manager's frame is not part of the client area the layout works in.)

@@ -535,6 +535,8 @@ TEST_F(VilkSelectorDlgTest, WithoutAHostNothingIsListedAndCancelStillWorks) {
     EXPECT_EQ(dlg.GetRows().GetTotalCount(), 0);
     EXPECT_EQ(dlg.GetItemView()->GetRowCount(), 0);
     EXPECT_FALSE(dlg.GetOkButton()->IsEnabled());
+    EXPECT_EQ(dlg.GetStatusLine()->GetLabel(),
+              "The project has no file to list here. Choose one with \"External File...\".");
     ClickId(&dlg, Dlg::IDC_CANCEL);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_CANCEL);
     dlg.Destroy();

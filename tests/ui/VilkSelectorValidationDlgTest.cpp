@@ -82,6 +82,9 @@ TEST(VilkSelectorValidationDlgTest, WithoutBufferShowsAnEmptyTwoByTwoGrid) {
     EXPECT_EQ(dlg.GetGrid()->GetNumberCols(), 2);
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 2; ++c) EXPECT_EQ(dlg.GetGrid()->GetCellValue(r, c), "");
+    // Headed as a grid of messages, not with the letters "A" and "B".
+    EXPECT_NE(dlg.GetGrid()->GetColLabelValue(0), "A");
+    EXPECT_EQ(dlg.GetGrid()->GetColLabelValue(1), "Constraints");
     dlg.Destroy();
 }
 
