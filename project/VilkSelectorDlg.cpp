@@ -133,6 +133,9 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     VqFileListTitles(IDD, titles);
     const int third = m_fileList->GetSize().x / 3;
     m_images = std::make_unique<CVilkFileImages>(m_imageList);
+    // The words of the marks are looked up once: the list asks for them whenever it draws a row.
+    m_markWords[0] = DialogText("@Invalid", "invalid");
+    m_markWords[1] = DialogText("@Valid", "valid");
     m_fileList->Init(titles, {third - 1, third - 2, third - 1}, this, &m_imageList);
     if (wxWindow* label = FindWindow(IDC_FILE_LIST_LABEL))
         m_fileList->SetAccessibleName(wxStripMenuCodes(label->GetLabel()));
@@ -212,8 +215,7 @@ wxString CVilkSelectorDlg::GetFileRowTip(int row) const {
 }
 
 wxString CVilkSelectorDlg::GetFileRowMark(int row) const {
-    return m_model->GetRows().GetRow(row).valid ? DialogText("@Valid", "valid")
-                                                : DialogText("@Invalid", "invalid");
+    return m_model->GetRows().GetRow(row).valid ? m_markWords[1] : m_markWords[0];
 }
 
 wxString CVilkSelectorDlg::GetRefusalReason(int row) const {

@@ -125,6 +125,7 @@ private:
     std::unique_ptr<CVilkSelectorModel> m_model;
     std::unique_ptr<CVilkFileImages> m_images;
     wxImageList m_imageList;
+    wxString m_markWords[2];  ///< what the invalid and the valid mark say to a screen reader
     wxTimer m_fillTimer;
     Clock::time_point m_fillStart;
     bool m_initialized = false;
