@@ -43,7 +43,8 @@ std::string Focused(wxWindow* top, const Named& controls) {
         GtkWidget* widget = window->GetHandle();
         if (focus && (focus == widget || gtk_widget_is_ancestor(focus, widget))) return name;
     }
-    return "?";
+    // Named by its kind, so that a failed walk says where the focus went.
+    return std::string("?") + (focus ? G_OBJECT_TYPE_NAME(focus) : "");
 }
 
 /// Keys go to the window under the mouse (there is no window manager to give the focus).
@@ -112,6 +113,8 @@ protected:
         return {{"grid", grid},
                 {"sheet", m_dlg->GetSheet()},
                 {"chooser", m_dlg->GetFileCtrl()},
+                // The area that holds the chooser belongs to it.
+                {"chooser", m_dlg->GetFileCtrl()->GetParent()},
                 {"OK", m_dlg->GetOkButton()},
                 {"Cancel", m_dlg->GetCancelButton()}};
     }
