@@ -58,6 +58,10 @@ struct BufferAccess {
         buffer.KeepOwner(owner);
         buffer.AppendLines(verdict, lines);
     }
+    /// A buffer that only gives its text (GetBufferAsText, which never shows found texts) need
+    /// not have them made.
+    static void DropFound(CValidationMessageBuffer& buffer) { buffer.m_keepFound = false; }
+    static bool KeepsFound(const CValidationMessageBuffer& buffer) { return buffer.m_keepFound; }
 };
 
 /// A set of prepared texts (a struct) and the buffer its checks write into. Without a buffer it
@@ -84,9 +88,11 @@ public:
     void AddLines(int verdict, const CStringArray& lines) const {
         if (m_buffer) BufferAccess::AddLines(*m_buffer, verdict, lines, m_texts);
     }
-    /// Gives the message added last what the file has for its conditions.
-    void Found(const CString& found) const {
-        if (m_buffer) m_buffer->SetFound(found);
+    /// Gives the message added last what the file has for its conditions: the text `make()`
+    /// returns, made only for a buffer that keeps found texts.
+    template <typename Make>
+    void Found(Make make) const {
+        if (m_buffer && BufferAccess::KeepsFound(*m_buffer)) m_buffer->SetFound(make());
     }
 
 private:

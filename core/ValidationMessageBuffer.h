@@ -103,4 +103,6 @@ private:
     std::size_t m_okEnds = 0;
     std::size_t m_invalidEnds = 0;
     std::size_t m_andEnds = 0;
+    /// The checks make found texts for this buffer (not for one used only for its text).
+    bool m_keepFound = true;
 };

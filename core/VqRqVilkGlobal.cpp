@@ -262,12 +262,15 @@ int CVqRqVilkGlobal::_IsVilkFile_PexaFloat(const Run& run) {
         run, [](const VqItemFacts& f) { return f.infoRead && f.dataType == kVilkDataFloat; });
     if (run.messages.Buffer()) {
         run.messages.Add(Verdict(holds), run.messages.Text().floatValues);
-        run.messages.Found(vq::detail::FoundOfItems(
-            run, [](const VqItemFacts& f) { return f.infoRead && f.dataType == kVilkDataFloat; },
-            [](const VqItemFacts& f) {
-                return f.infoRead ? vq::detail::FoundDataType(f.dataType)
-                                  : vq::detail::LoadText(IDS_FOUND_UNREADABLE_ITEM);
-            }));
+        run.messages.Found([&] {
+            return vq::detail::FoundOfItems(
+                run,
+                [](const VqItemFacts& f) { return f.infoRead && f.dataType == kVilkDataFloat; },
+                [](const VqItemFacts& f) {
+                    return f.infoRead ? vq::detail::FoundDataType(f.dataType)
+                                      : vq::detail::LoadText(IDS_FOUND_UNREADABLE_ITEM);
+                });
+        });
     }
     return Verdict(holds);
 }
@@ -277,9 +280,11 @@ int CVqRqVilkGlobal::_IsVilkFile_Dimensions(const Run& run) {
         AllItems(run, [this](const VqItemFacts& f) { return f.dimensions == m_Dimensions; });
     if (run.messages.Buffer()) {
         run.messages.Add(Verdict(holds), run.messages.Text().dimensions);
-        run.messages.Found(vq::detail::FoundOfItems(
-            run, [this](const VqItemFacts& f) { return f.dimensions == m_Dimensions; },
-            [](const VqItemFacts& f) { return vq::detail::FoundDimensions(f.dimensions); }));
+        run.messages.Found([&] {
+            return vq::detail::FoundOfItems(
+                run, [this](const VqItemFacts& f) { return f.dimensions == m_Dimensions; },
+                [](const VqItemFacts& f) { return vq::detail::FoundDimensions(f.dimensions); });
+        });
     }
     return Verdict(holds);
 }
@@ -288,7 +293,7 @@ int CVqRqVilkGlobal::_IsVilkFile_DataType(const Run& run) {
     const bool holds = vilkGetDataType(run.header) == m_DataType;
     if (run.messages.Buffer()) {
         run.messages.Add(Verdict(holds), run.messages.Text().dataType);
-        run.messages.Found(vq::detail::FoundDataType(vilkGetDataType(run.header)));
+        run.messages.Found([&] { return vq::detail::FoundDataType(vilkGetDataType(run.header)); });
     }
     return Verdict(holds);
 }
@@ -297,7 +302,7 @@ int CVqRqVilkGlobal::_IsVilkFile_NoItems(const Run& run) {
     const bool holds = vilkGetNoOfItems(run.header) == m_NoItems;
     if (run.messages.Buffer()) {
         run.messages.Add(Verdict(holds), run.messages.Text().noItems);
-        run.messages.Found(vq::detail::FoundItems(vilkGetNoOfItems(run.header)));
+        run.messages.Found([&] { return vq::detail::FoundItems(vilkGetNoOfItems(run.header)); });
     }
     return Verdict(holds);
 }
@@ -306,7 +311,7 @@ int CVqRqVilkGlobal::_IsVilkFile_MinNoItems(const Run& run) {
     const bool holds = vilkGetNoOfItems(run.header) >= m_MinNoItems;
     if (run.messages.Buffer()) {
         run.messages.Add(Verdict(holds), run.messages.Text().minNoItems);
-        run.messages.Found(vq::detail::FoundItems(vilkGetNoOfItems(run.header)));
+        run.messages.Found([&] { return vq::detail::FoundItems(vilkGetNoOfItems(run.header)); });
     }
     return Verdict(holds);
 }
@@ -315,7 +320,7 @@ int CVqRqVilkGlobal::_IsVilkFile_MaxNoItems(const Run& run) {
     const bool holds = vilkGetNoOfItems(run.header) <= m_MaxNoItems;
     if (run.messages.Buffer()) {
         run.messages.Add(Verdict(holds), run.messages.Text().maxNoItems);
-        run.messages.Found(vq::detail::FoundItems(vilkGetNoOfItems(run.header)));
+        run.messages.Found([&] { return vq::detail::FoundItems(vilkGetNoOfItems(run.header)); });
     }
     return Verdict(holds);
 }
@@ -336,7 +341,7 @@ int CVqRqVilkGlobal::_IsVilkFile_ItemTypeAll(const Run& run) {
             found += items[i].infoRead ? vq::detail::ItemTypeName(items[i].itemType)
                                        : vq::detail::LoadText(IDS_FOUND_UNREADABLE_ITEM);
         }
-        run.messages.Found(found.IsEmpty() ? vq::detail::FoundItems(0) : found);
+        run.messages.Found([&] { return found.IsEmpty() ? vq::detail::FoundItems(0) : found; });
     }
     return Verdict(holds);
 }
@@ -347,7 +352,7 @@ int CVqRqVilkGlobal::_IsVilkFile_Projection(const Run& run) {
     const bool holds = m_ProjectionMode == 0 ? equal : !equal;
     if (run.messages.Buffer()) {
         run.messages.Add(Verdict(holds), run.messages.Text().projection);
-        run.messages.Found(vq::detail::FoundProjection(shortName));
+        run.messages.Found([&] { return vq::detail::FoundProjection(shortName); });
     }
     return Verdict(holds);
 }
@@ -357,7 +362,7 @@ int CVqRqVilkGlobal::_IsVilkFile_ProjectionType(const Run& run) {
     const bool holds = geographical == (m_ProjectionType == kProjectionGeographical);
     if (run.messages.Buffer()) {
         run.messages.Add(Verdict(holds), run.messages.Text().projectionType);
-        run.messages.Found(vq::detail::FoundProjectionKind(geographical));
+        run.messages.Found([&] { return vq::detail::FoundProjectionKind(geographical); });
     }
     return Verdict(holds);
 }

@@ -103,7 +103,7 @@ int RunPerAxis(const GlobalRun& run, const PerAxisCheck& check) {
         }
         if (run.messages.Buffer()) {
             run.messages.Add(result, (run.messages.Text().*check.messages)[axis]);
-            run.messages.Found(FoundOnAxis(run, failed, axis, check.compare));
+            run.messages.Found([&] { return FoundOnAxis(run, failed, axis, check.compare); });
         }
     }
     return result;
@@ -195,10 +195,12 @@ int CVqRqVilkGlobal::_IsVilkFile_DynamicItemsDimensions(const Run& run) {
         const vq::detail::ItemAt at = vq::detail::FirstItemNot(
             {run.file, run.header, run.items, false, run.messages},
             [this](const VqItemFacts& f) { return f.dimensions == m_DynamicDimensions; });
-        run.messages.Found(
-            at.facts ? vq::detail::FoundOfItem(at.number, false,
-                                               vq::detail::FoundDimensions(at.facts->dimensions))
-                     : vq::detail::FoundItems(static_cast<int>(run.items.dynamicItems.size())));
+        run.messages.Found([&] {
+            return at.facts
+                       ? vq::detail::FoundOfItem(at.number, false,
+                                                 vq::detail::FoundDimensions(at.facts->dimensions))
+                       : vq::detail::FoundItems(static_cast<int>(run.items.dynamicItems.size()));
+        });
     }
     return Verdict(holds);
 }
@@ -221,14 +223,16 @@ int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSizeEq(const Run& r
     }
     if (run.messages.Buffer()) {
         run.messages.Add(Verdict(sameKind), run.messages.Text().sameEquidistantKind);
-        if (first) run.messages.Found(FoundSameGrid(run, *first, VilkIsEquidistant));
+        if (first)
+            run.messages.Found([&] { return FoundSameGrid(run, *first, VilkIsEquidistant); });
     }
     if (!sameKind) return 0;
 
     const bool sameSize = !first || AllSameSize(run, *first, VilkIsEquidistant);
     if (run.messages.Buffer()) {
         run.messages.Add(Verdict(sameSize), run.messages.Text().sameSize);
-        if (first) run.messages.Found(FoundSameGrid(run, *first, VilkIsEquidistant));
+        if (first)
+            run.messages.Found([&] { return FoundSameGrid(run, *first, VilkIsEquidistant); });
     }
     return Verdict(sameSize);
 }
@@ -239,7 +243,7 @@ int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSize(const Run& run
     const bool sameKind = !first || SameKind(run, first->kind);
     if (run.messages.Buffer()) {
         run.messages.Add(Verdict(sameKind), run.messages.Text().sameKind);
-        if (first) run.messages.Found(FoundSameGrid(run, *first, HasSize));
+        if (first) run.messages.Found([&] { return FoundSameGrid(run, *first, HasSize); });
     }
     if (!sameKind) return 0;
 
@@ -248,7 +252,7 @@ int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSize(const Run& run
         !first || !HasSize(first->kind) || (first->read && AllSameSize(run, *first, HasSize));
     if (run.messages.Buffer()) {
         run.messages.Add(Verdict(sameSize), run.messages.Text().sameSize);
-        if (first) run.messages.Found(FoundSameGrid(run, *first, HasSize));
+        if (first) run.messages.Found([&] { return FoundSameGrid(run, *first, HasSize); });
     }
     return Verdict(sameSize);
 }

@@ -2,7 +2,6 @@
 #include "core/VqRqVilkItem.h"
 
 #include "core/CheckSupport.h"
-
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
 #include "core/rimo/rimo.h"

@@ -73,7 +73,7 @@ int ValidateAxis(int requestedDims, const VqItemGrid& grid, int axis, AxisCheck 
     if (!VilkIsEquidistant(grid.kind)) {
         if (messages.Buffer()) {
             messages.Add(0, messages.Text().equidistantExpected);
-            messages.Found(vq::detail::FoundNotEquidistant());
+            messages.Found([&] { return vq::detail::FoundNotEquidistant(); });
         }
         return 0;
     }
@@ -100,9 +100,11 @@ int ValidateAxis(int requestedDims, const VqItemGrid& grid, int axis, AxisCheck 
     }
     if (text) {
         messages.Add(Verdict(holds), *text);
-        messages.Found(check == AxisCheck::kInterval
-                           ? vq::detail::FoundInterval(axis, grid.intervals[axis])
-                           : vq::detail::FoundPoints(axis, grid.counts[axis]));
+        messages.Found([&] {
+            return check == AxisCheck::kInterval
+                       ? vq::detail::FoundInterval(axis, grid.intervals[axis])
+                       : vq::detail::FoundPoints(axis, grid.counts[axis]);
+        });
     }
     return Verdict(holds);
 }
@@ -214,7 +216,7 @@ int CVqRqVilkItem::IsVilkItemValid(absItemS* item, CValidationMessageBuffer* buf
         if (!holds) verdict = 0;
         if (!buffer) return;
         messages.Add(Verdict(holds), messages.Text().*text);
-        messages.Found(found());
+        messages.Found([&] { return found(); });
     };
 
     if (m_bMinimum || m_bMaximum) {
@@ -329,9 +331,11 @@ int CVqRqVilkItem::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffer*
         }
         // Which items the request found: the chosen ones, or the first that fits.
         if (m_bAnyNoOfItem)
-            messages.Found(vq::detail::FoundChosen(selected ? selected->GetSize() : 0));
+            messages.Found(
+                [&] { return vq::detail::FoundChosen(selected ? selected->GetSize() : 0); });
         else if (!m_bOptional)
-            messages.Found(vq::detail::FoundMatch(firstMatch, vilkGetNoOfItems(header)));
+            messages.Found(
+                [&] { return vq::detail::FoundMatch(firstMatch, vilkGetNoOfItems(header)); });
     }
     return verdict;
 }

@@ -273,7 +273,7 @@ int CVqRqVilkPeriod::_IsVilkStartDateOK(const Run& run) {
     if (!run.periodRead) {
         if (buffer) {
             run.messages.Add(0, run.messages.Text().startNoCalendar);
-            run.messages.Found(vq::detail::FoundNoCalendar());
+            run.messages.Found([&] { return vq::detail::FoundNoCalendar(); });
         }
         return 0;
     }
@@ -281,7 +281,7 @@ int CVqRqVilkPeriod::_IsVilkStartDateOK(const Run& run) {
     const bool holds = m_StartDate.GetStatus() != COleDateTime::valid || !(earliest > m_StartDate);
     if (buffer) {
         run.messages.Add(Verdict(holds), run.messages.Text().startBefore);
-        run.messages.Found(FoundPeriodOf(run));
+        run.messages.Found([&] { return FoundPeriodOf(run); });
     }
     return Verdict(holds);
 }
@@ -293,7 +293,7 @@ int CVqRqVilkPeriod::_IsVilkEndDateOK(const Run& run) {
     if (!run.periodRead) {
         if (buffer) {
             run.messages.Add(0, run.messages.Text().endNoCalendar);
-            run.messages.Found(vq::detail::FoundNoCalendar());
+            run.messages.Found([&] { return vq::detail::FoundNoCalendar(); });
         }
         return 0;
     }
@@ -301,7 +301,7 @@ int CVqRqVilkPeriod::_IsVilkEndDateOK(const Run& run) {
     const bool holds = m_EndDate.GetStatus() != COleDateTime::valid || !(m_EndDate > latest);
     if (buffer) {
         run.messages.Add(Verdict(holds), run.messages.Text().endAfter);
-        run.messages.Found(FoundPeriodOf(run));
+        run.messages.Found([&] { return FoundPeriodOf(run); });
     }
     return Verdict(holds);
 }
@@ -331,7 +331,7 @@ bool CVqRqVilkPeriod::IsAxisKindOK(const Run& run) {
         return true;
     if (run.messages.Buffer()) {
         run.messages.Add(Verdict(holds), run.messages.Text().kind);
-        run.messages.Found(FoundKindOf(run));
+        run.messages.Found([&] { return FoundKindOf(run); });
     }
     return holds;
 }
@@ -346,7 +346,7 @@ bool CVqRqVilkPeriod::IsAxisUnitOK(const Run& run) {
             run.messages.Add(Verdict(holds), run.messages.Text().unitEqual);
         else
             run.messages.AddLines(Verdict(holds), run.messages.Text().unitEqualLines);
-        run.messages.Found(FoundUnitOf(run));
+        run.messages.Found([&] { return FoundUnitOf(run); });
     }
     return holds;
 }
@@ -385,7 +385,7 @@ bool CVqRqVilkPeriod::IsAxisUnitEquivalentOK(const Run& run) {
             unitMessages.Add(Verdict(holds), m_UnitTexts->single);
         else
             unitMessages.AddLines(Verdict(holds), m_UnitTexts->lines);
-        unitMessages.Found(FoundUnitOf(run));
+        unitMessages.Found([&] { return FoundUnitOf(run); });
     }
     return holds;
 }
@@ -398,8 +398,10 @@ int CVqRqVilkPeriod::_IsVilkNoOfTimeStepOK(const Run& run) {
         run.axis.read && (m_bNoTimeStep ? steps == m_NoTimeStep : steps >= m_NoTimeStep);
     if (run.messages.Buffer()) {
         run.messages.Add(Verdict(holds), run.messages.Text().steps);
-        run.messages.Found(run.axis.read ? vq::detail::FoundSteps(steps)
-                                         : vq::detail::LoadText(IDS_FOUND_NO_TIME_AXIS));
+        run.messages.Found([&] {
+            return run.axis.read ? vq::detail::FoundSteps(steps)
+                                 : vq::detail::LoadText(IDS_FOUND_NO_TIME_AXIS);
+        });
     }
     return Verdict(holds);
 }
@@ -414,7 +416,7 @@ int CVqRqVilkPeriod::_IsVilkTimeStepOK(const Run& run) {
                        run.axis.stepOrSpan == m_TimeStep;
     if (run.messages.Buffer()) {
         run.messages.Add(Verdict(holds), run.messages.Text().timeStep);
-        run.messages.Found(FoundKindOf(run));
+        run.messages.Found([&] { return FoundKindOf(run); });
     }
     return Verdict(holds);
 }

@@ -79,6 +79,7 @@ int CVqFileSelectorDlg::IsVilkFileValid(pexaFile* file, VilkHeader* header,
 int CVqFileSelectorDlg::IsVilkFileValid(pexaFile* file, VilkHeader* header, CString& message,
                                         CUIntArray* selected) {
     CValidationMessageBuffer buffer;
+    vq::detail::BufferAccess::DropFound(buffer);
     const int valid = IsVilkFileValid(file, header, &buffer, selected);
     message = buffer.GetBufferAsText();
     return valid;
@@ -117,7 +118,9 @@ int CVqFileSelectorDlg::IsVilkFileValid(const CString& path, CUIntArray& selecte
     if (!header) {
         if (buffer) {
             messages.Add(0, messages.Text().fileRequired);
-            messages.Found(VqUnreadableText(VqWhyUnreadable(path.GetString(), opened.Result())));
+            messages.Found([&] {
+                return VqUnreadableText(VqWhyUnreadable(path.GetString(), opened.Result()));
+            });
         }
         return 0;
     }
@@ -148,6 +151,7 @@ int CVqFileSelectorDlg::IsVilkFileValid(const CString& path, CUIntArray& selecte
 int CVqFileSelectorDlg::IsVilkFileValid(const CString& path, CUIntArray& selected,
                                         CString& message) {
     CValidationMessageBuffer buffer;
+    vq::detail::BufferAccess::DropFound(buffer);
     const int valid = IsVilkFileValid(path, selected, &buffer);
     message = buffer.GetBufferAsText();
     return valid;

@@ -124,6 +124,17 @@ void ValidateWithText(CVqFileSelectorDlg& selector, const std::vector<CString>& 
     }
 }
 
+// Validates into a buffer, as the dialogs and vilk-select --json do: the messages with what the
+// file has beside each.
+void ValidateIntoBuffer(CVqFileSelectorDlg& selector, const std::vector<std::string>& files) {
+    CValidationMessageBuffer buffer;
+    for (const std::string& path : files) {
+        const CVilkOpenFile opened(path.c_str());
+        buffer.ClearBuffer();
+        g_valid += selector.IsVilkFileValid(opened.File(), opened.Header(), &buffer, nullptr);
+    }
+}
+
 void ValidateWithoutBuffer(CVqFileSelectorDlg& selector, const std::vector<std::string>& files) {
     for (const std::string& path : files) {
         const CVilkOpenFile opened(path.c_str());
@@ -159,6 +170,12 @@ int main(int argc, char** argv) {
     bench::PrintPaired(
         "validate with text:", bench::PairedWithFloor(passes, files, withText(files)), files.size(),
         "<= 2");
+    bench::PrintPaired("validate into a buffer (found):",
+                       bench::PairedWithFloor(passes, files,
+                                              [&](const std::vector<std::string>& f) {
+                                                  ValidateIntoBuffer(selector, f);
+                                              }),
+                       files.size());
     bench::PrintPaired("validate without a buffer:",
                        bench::PairedWithFloor(passes, files, withoutBuffer), files.size());
 
