@@ -22,7 +22,8 @@ CString FoundNotEquidistant();
 /// The item's type and unit as the unit library names them: "Water Level [m]"; "unreadable
 /// item" when the item's description could not be read.
 CString FoundItemType(bool read, long type, long unit);
-/// Which dynamic item meets an item request: "item 2 fits", "none of 5 items fits".
+/// Which dynamic item meets an item request: "item 2 fits", "none of 5 items fits" (the item
+/// request then adds what keeps the closest item out: "; item 3: X interval 50").
 CString FoundMatch(int firstMatch, int items);
 /// "2 items chosen".
 CString FoundChosen(int chosen);

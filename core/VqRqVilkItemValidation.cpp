@@ -58,6 +58,30 @@ int FirstValidItem(CVqRqVilkItem& request, VilkHeader* header) {
     return 0;
 }
 
+// What the item that comes closest to the request (the fewest failed conditions, the first of
+// equals) has for its first failed condition: "item 2: X interval 50"; empty without items.
+CString ClosestItemFound(CVqRqVilkItem& request, VilkHeader* header) {
+    int fewest = -1;
+    CString found;
+    for (int itemNo = 1; itemNo <= vilkGetNoOfItems(header); ++itemNo) {
+        absItemS* item = vilkItemD(header, itemNo);
+        if (!item) continue;
+        CValidationMessageBuffer messages;
+        request.IsVilkItemValid(item, &messages);
+        int failed = 0;
+        CString first;
+        for (POSITION pos = messages.GetHeadPosition(); pos;) {
+            const CValidationItem* entry = messages.GetNext(pos);
+            if (entry->m_kind == CValidationItem::kHeader || entry->m_verdict == 1) continue;
+            if (failed++ == 0) first = entry->m_found;
+        }
+        if (failed == 0 || (fewest >= 0 && failed >= fewest) || first.IsEmpty()) continue;
+        fewest = failed;
+        found = vq::detail::FoundOfItem(itemNo, false, first);
+    }
+    return found;
+}
+
 // What a per-axis check compares.
 enum class AxisCheck { kInterval, kNoPoints, kMinNoPoints };
 
@@ -334,8 +358,15 @@ int CVqRqVilkItem::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffer*
             messages.Found(
                 [&] { return vq::detail::FoundChosen(selected ? selected->GetSize() : 0); });
         else if (!m_bOptional)
-            messages.Found(
-                [&] { return vq::detail::FoundMatch(firstMatch, vilkGetNoOfItems(header)); });
+            messages.Found([&] {
+                CString found = vq::detail::FoundMatch(firstMatch, vilkGetNoOfItems(header));
+                // When none fits: what keeps the closest item out.
+                if (firstMatch == 0) {
+                    const CString closest = ClosestItemFound(*this, header);
+                    if (!closest.IsEmpty()) found += "; " + closest;
+                }
+                return found;
+            });
     }
     return verdict;
 }

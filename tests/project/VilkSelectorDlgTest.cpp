@@ -238,7 +238,8 @@ TEST_F(VilkSelectorDlgTest, ReasonTipMessagesAndHelpOfARow) {
     for (const char* text : {"Item Request No. 1", "Item Request No. 3", "X-Axis interval",
                              "Validation of Data Period"})
         EXPECT_NE(messages.Find(text), wxNOT_FOUND) << text << "\n" << messages;
-    EXPECT_NE(found.Find("none of "), wxNOT_FOUND) << found;
+    EXPECT_NE(found.Find("none of 2 items fits; item "), wxNOT_FOUND) << found;
+    EXPECT_NE(found.Find(": X interval "), wxNOT_FOUND) << found;
 
     wxString page;
     wxTEST_DIALOG(ClickId(&dlg, Dlg::IDC_HELP_BUTTON),

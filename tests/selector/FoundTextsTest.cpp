@@ -114,7 +114,8 @@ TEST_F(FoundTextsTest, ItemChecksSayWhatTheItemHas) {
     file.IsVilkFileValid(opened.File(), opened.Header(), &whole, nullptr);
     const Found perFile = FoundOf(whole);
     EXPECT_EQ(At(perFile, "Item type=Discharge"), "item 2 fits");
-    EXPECT_EQ(At(perFile, "Number of dimensions = 4"), "none of 2 items fits");
+    EXPECT_EQ(At(perFile, "Number of dimensions = 4"),
+              "none of 2 items fits; item 1: 2 dimensions");
 }
 
 TEST_F(FoundTextsTest, PeriodAndGlobalChecksSayWhatTheFileHas) {
