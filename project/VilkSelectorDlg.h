@@ -49,7 +49,7 @@ public:
         IDC_PROGRESS_TEXT = 1038,
         IDC_STOP = 1039,  ///< stops a long fill
         IDC_PROGRESS = 1040,
-        IDC_UNREADABLE = 1041,  ///< "2 files could not be read": lists them with the reasons
+        IDC_UNREADABLE = 1042,  ///< "2 files could not be read": lists them with the reasons
         IDC_OK = 6767,
         IDC_CANCEL = 6768,
     };

@@ -149,6 +149,29 @@ TEST_F(ToolTest, FoundTextsInJsonAndOnRequest) {
     EXPECT_NE(std::string::npos, found.out.find(" item")) << found.out;
 }
 
+// Files opening in parallel change nothing a caller sees: the same text, JSON, error lines and
+// exit status as one file after another, over the samples, the malformed files and a missing one.
+TEST_F(ToolTest, ParallelOpeningGivesTheSameOutputInTheSameOrder) {
+    std::vector<std::string> files;
+    for (const char* folder : {VQ_SAMPLE_DIR, VQ_SOURCE_DIR "/tests/data/malformed"})
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".vilk") files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    files.insert(files.begin() + 3, "/no/such.vilk");
+    const std::string request = R"({"items": [{"type": 100001, "min": 0}],
+                                    "period": {"min_steps": 2}, "global": {"min_items": 2}})";
+    for (const std::string options : {"", "--json", "--found"}) {
+        const Outcome one = Validate(request, files, options + " --jobs 1");
+        const std::string oneErr = Stderr();
+        const Outcome many = Validate(request, files, options + " --jobs 16");
+        EXPECT_EQ(one.status, many.status) << options;
+        EXPECT_EQ(one.out, many.out) << options;
+        EXPECT_EQ(oneErr, Stderr()) << options;
+        EXPECT_NE(oneErr.find("/no/such.vilk"), std::string::npos);
+    }
+    EXPECT_EQ(2, Validate(request, files, "--jobs 0").status);
+}
+
 TEST_F(ToolTest, SelectedItemsGoThroughThePathCheck) {
     Outcome run = Validate(R"({"items": [{"type": 100001}, {"type": 100004}], "selected": [1, 2]})",
                            {Sample("tavlor_ready")});

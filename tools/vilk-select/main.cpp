@@ -9,6 +9,7 @@
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
 #include "core/UnreadableFile.h"
+#include "core/VilkPrefetch.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "tools/common/GuardedMain.h"
 #include "tools/common/ToolOutput.h"
@@ -55,6 +56,11 @@ text, verdict, found}]}; the lines of a message of several lines are joined with
 the message, an unreadable file's "A vilk file required" the reason; bytes that are
 not UTF-8 are replaced by U+FFFD. --found writes the same after each such message of
 the text output, on a line of its own: two tabs, "In the file: " and the text.
+
+--jobs N keeps up to N files opening at once (default 16, 1 opens one after
+another), so that the round trips of a file server overlap; validation, output and
+its order are the same for every N. With "selected" each file is opened by the
+check of the item numbers, one after another.
 
 Exit status: 0 every file valid, 1 a file invalid or unreadable, 2 usage error or bad
 request file (nothing validated), 3 an unexpected failure such as exhausted memory.)";
@@ -125,46 +131,49 @@ std::string TextWithFound(CValidationMessageBuffer& buffer) {
     return out;
 }
 
-// Validates one file: without a selection through the path check that opens, validates and
-// closes the file; with one through the check of explicit item numbers.
+// Validates one file. Without a selection the file comes opened from the prefetch, and goes
+// through the same steps as the path check IsVilkFileValid(path, message): plug-ins on, the
+// core check, the file closed; with one, through the check of explicit item numbers, which
+// opens the file itself. `why` receives the reason of a file that cannot be read.
 Result Validate(CVqFileSelectorDlg& selector, const std::string& path,
-                const RequestOptions& options, bool withMessages, bool withFound) {
+                CVilkPrefetch::Opened* prefetched, const RequestOptions& options, bool withMessages,
+                bool withFound, std::string& why) {
     Result result;
     result.path = path;
-    if (!options.hasSelection && !withMessages) {
+    if (options.hasSelection) {
+        CValidationMessageBuffer buffer;
+        CUIntArray selected;
+        for (unsigned n : options.selected) selected.Add(n);
+        result.valid = selector.IsVilkFileValid(CString(path.c_str()), selected, &buffer) != 0;
+        result.text = withFound ? TextWithFound(buffer) : buffer.GetBufferAsText().str();
+        result.messages = MessagesOf(buffer);
+        if (!result.valid) {
+            const CVilkOpenFile opened(path.c_str());
+            if (!opened.IsOpen()) why = vqtool::WhyVilkFileUnreadable(path, opened.Result());
+        }
+        return result;
+    }
+    const CVilkOpenFile& opened = prefetched->file;
+    if (opened.IsOpen())
+        vilkEnablePlugin(opened.Header(), opened.File());
+    else
+        why = prefetched->why;
+    if (!withMessages) {
         CString message;
-        result.valid = selector.IsVilkFileValid(CString(path.c_str()), message) != 0;
+        result.valid =
+            selector.IsVilkFileValid(opened.File(), opened.Header(), message, nullptr) != 0;
         result.text = message.str();
         return result;
     }
     CValidationMessageBuffer buffer;
-    CUIntArray selected;
-    for (unsigned n : options.selected) selected.Add(n);
-    if (options.hasSelection) {
-        result.valid = selector.IsVilkFileValid(CString(path.c_str()), selected, &buffer) != 0;
-    } else {
-        // The same steps as IsVilkFileValid(path, message), keeping the buffer for --json.
-        const CVilkOpenFile opened(path.c_str());
-        if (opened.IsOpen()) vilkEnablePlugin(opened.Header(), opened.File());
-        result.valid =
-            selector.IsVilkFileValid(opened.File(), opened.Header(), &buffer, nullptr) != 0;
-        if (!opened.IsOpen()) {
-            CVqComponentResourceScope scope;
-            buffer.SetFound(VqUnreadableText(VqWhyUnreadable(path.c_str(), opened.Result())));
-        }
+    result.valid = selector.IsVilkFileValid(opened.File(), opened.Header(), &buffer, nullptr) != 0;
+    if (!opened.IsOpen()) {
+        CVqComponentResourceScope scope;
+        buffer.SetFound(VqUnreadableText(VqWhyUnreadable(path.c_str(), opened.Result())));
     }
     result.text = withFound ? TextWithFound(buffer) : buffer.GetBufferAsText().str();
     result.messages = MessagesOf(buffer);
     return result;
-}
-
-// The validation text of an unreadable file is the component's ("A vilk file required");
-// standard error gets the path and the reason.
-void ReportIfUnreadable(const std::string& path) {
-    const CVilkOpenFile opened(path.c_str());
-    if (!opened.IsOpen())
-        std::cerr << "vilk-select: " << vqtool::QuotePath(path) << ": "
-                  << vqtool::WhyVilkFileUnreadable(path, opened.Result()) << "\n";
 }
 
 int Run(int argc, char** argv) {
@@ -176,10 +185,14 @@ int Run(int argc, char** argv) {
     std::vector<std::string> files;
     bool asJson = false;
     bool withFound = false;
+    int jobs = 16;
     validate->add_option("--request", requestPath, "Request file (JSON)")->required();
     validate->add_flag("--json", asJson, "Print a JSON array instead of text");
     validate->add_flag("--found", withFound,
                        "After each message, what the file has for it (an indented line)");
+    validate->add_option("--jobs", jobs, "Files opening at once (1 = one after another)")
+        ->check(CLI::Range(1, 256))
+        ->default_val(16);
     validate->add_option("FILE", files, "Vilk files to validate")->required();
     try {
         app.parse(argc, argv);
@@ -201,11 +214,20 @@ int Run(int argc, char** argv) {
 
     bool allValid = true;
     nlohmann::json array = nlohmann::json::array();
+    // The files open ahead on reader threads; each is validated here, in the list's order.
+    CVilkPrefetch prefetch(options.hasSelection ? std::vector<std::string>() : files, jobs,
+                           vqtool::WhyVilkFileUnreadable);
     for (const std::string& path : files) {
-        Result result =
-            Validate(selector, path, options, asJson || withFound, withFound && !asJson);
+        CVilkPrefetch::Opened opened;
+        if (!options.hasSelection) opened = prefetch.Next();
+        std::string why;
+        Result result = Validate(selector, path, &opened, options, asJson || withFound,
+                                 withFound && !asJson, why);
         allValid = allValid && result.valid;
-        if (!result.valid) ReportIfUnreadable(path);
+        // The validation text of an unreadable file is the component's ("A vilk file
+        // required"); standard error gets the path and the reason.
+        if (!why.empty())
+            std::cerr << "vilk-select: " << vqtool::QuotePath(path) << ": " << why << "\n";
         if (asJson) {
             array.push_back({{"path", result.path},
                              {"valid", result.valid},

@@ -1,0 +1,105 @@
+/* A file server simulated on the local disk: loaded with LD_PRELOAD, it makes every open of a
+ * file below $VQ_SLOW_DIR, and every read of such a file, wait $VQ_SLOW_US microseconds (1000
+ * when unset), as a round trip to a server would. Everything else passes untouched. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdarg.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/types.h>
+#include <time.h>
+#include <unistd.h>
+
+enum { kMaxFd = 65536 };
+static unsigned char slowFd[kMaxFd];
+
+static const char* SlowDir(void) {
+    const char* dir = getenv("VQ_SLOW_DIR");
+    return dir && *dir ? dir : NULL;
+}
+
+static void Wait(void) {
+    const char* text = getenv("VQ_SLOW_US");
+    const long us = text ? atol(text) : 1000;
+    struct timespec pause = {us / 1000000, (us % 1000000) * 1000};
+    while (nanosleep(&pause, &pause) != 0) {
+    }
+}
+
+static int IsSlow(const char* path) {
+    const char* dir = SlowDir();
+    return dir && path && strncmp(path, dir, strlen(dir)) == 0;
+}
+
+static int Opened(int fd, const char* path) {
+    if (fd >= 0 && fd < kMaxFd) slowFd[fd] = (unsigned char)IsSlow(path);
+    return fd;
+}
+
+typedef int (*OpenCall)(const char*, int, ...);
+typedef int (*OpenAtCall)(int, const char*, int, ...);
+typedef ssize_t (*ReadCall)(int, void*, size_t);
+typedef ssize_t (*PreadCall)(int, void*, size_t, off_t);
+
+/* The C library's own call of that name. */
+#define NEXT(name, type)     \
+    static type next_##name; \
+    if (!next_##name) next_##name = (type)dlsym(RTLD_NEXT, #name)
+
+int open(const char* path, int flags, ...) {
+    NEXT(open, OpenCall);
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list args;
+        va_start(args, flags);
+        mode = va_arg(args, mode_t);
+        va_end(args);
+    }
+    if (IsSlow(path)) Wait();
+    return Opened(next_open(path, flags, mode), path);
+}
+
+int open64(const char* path, int flags, ...) {
+    NEXT(open64, OpenCall);
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list args;
+        va_start(args, flags);
+        mode = va_arg(args, mode_t);
+        va_end(args);
+    }
+    if (IsSlow(path)) Wait();
+    return Opened(next_open64(path, flags, mode), path);
+}
+
+int openat(int dirfd, const char* path, int flags, ...) {
+    NEXT(openat, OpenAtCall);
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list args;
+        va_start(args, flags);
+        mode = va_arg(args, mode_t);
+        va_end(args);
+    }
+    if (IsSlow(path)) Wait();
+    return Opened(next_openat(dirfd, path, flags, mode), path);
+}
+
+ssize_t read(int fd, void* buffer, size_t count) {
+    NEXT(read, ReadCall);
+    if (fd >= 0 && fd < kMaxFd && slowFd[fd]) Wait();
+    return next_read(fd, buffer, count);
+}
+
+ssize_t pread(int fd, void* buffer, size_t count, off_t offset) {
+    NEXT(pread, PreadCall);
+    if (fd >= 0 && fd < kMaxFd && slowFd[fd]) Wait();
+    return next_pread(fd, buffer, count, offset);
+}
+
+ssize_t pread64(int fd, void* buffer, size_t count, off_t offset) {
+    NEXT(pread64, PreadCall);
+    if (fd >= 0 && fd < kMaxFd && slowFd[fd]) Wait();
+    return next_pread64(fd, buffer, count, offset);
+}
