@@ -139,4 +139,34 @@ private:
     bool m_ok = true;
 };
 
+/// Turns `n` stored values of `size` bytes (4 float, 8 double) at `raw` into doubles at `out`.
+/// `raw` may be `out` itself (doubles) or its upper half (floats): each value is loaded before
+/// the double at its index is stored, and that store never reaches a value after it.
+inline void WidenLittleEndian(const unsigned char* raw, std::size_t n, int size, double* out) {
+    if (size == 4) {
+        for (std::size_t i = 0; i < n; ++i) {
+            std::uint32_t bits;
+            std::memcpy(&bits, raw + 4 * i, 4);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+            bits = __builtin_bswap32(bits);
+#endif
+            float v;
+            std::memcpy(&v, &bits, 4);
+            const double d = v;
+            std::memcpy(out + i, &d, 8);
+        }
+        return;
+    }
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint64_t bits;
+        std::memcpy(&bits, raw + 8 * i, 8);
+        bits = __builtin_bswap64(bits);
+        std::memcpy(out + i, &bits, 8);
+    }
+#else
+    if (reinterpret_cast<const unsigned char*>(out) != raw) std::memcpy(out, raw, n * 8);
+#endif
+}
+
 }  // namespace vilk
