@@ -140,20 +140,28 @@ private:
 };
 
 /// Turns `n` stored values of `size` bytes (4 float, 8 double) at `raw` into doubles at `out`.
-/// `raw` may be `out` itself (doubles) or its upper half (floats): each value is loaded before
-/// the double at its index is stored, and that store never reaches a value after it.
+/// `raw` may be `out` itself (doubles) or its upper half (floats): each block of values is
+/// loaded before the doubles at its indices are stored, and those stores never reach a value
+/// after the block.
 inline void WidenLittleEndian(const unsigned char* raw, std::size_t n, int size, double* out) {
     if (size == 4) {
-        for (std::size_t i = 0; i < n; ++i) {
-            std::uint32_t bits;
-            std::memcpy(&bits, raw + 4 * i, 4);
+        // Blocks of values go through a small buffer of their own, so that the compiler knows
+        // the loads and stores apart and converts several values per instruction.
+        constexpr std::size_t kBlock = 1024;
+        float block[kBlock];
+        for (std::size_t first = 0; first < n; first += kBlock) {
+            const std::size_t count = n - first < kBlock ? n - first : kBlock;
+            std::memcpy(block, raw + 4 * first, 4 * count);
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-            bits = __builtin_bswap32(bits);
+            for (std::size_t i = 0; i < count; ++i) {
+                std::uint32_t bits;
+                std::memcpy(&bits, &block[i], 4);
+                bits = __builtin_bswap32(bits);
+                std::memcpy(&block[i], &bits, 4);
+            }
 #endif
-            float v;
-            std::memcpy(&v, &bits, 4);
-            const double d = v;
-            std::memcpy(out + i, &d, 8);
+            double* to = out + first;
+            for (std::size_t i = 0; i < count; ++i) to[i] = block[i];
         }
         return;
     }
