@@ -12,6 +12,7 @@
 #include "desktop/HelpBook.h"
 #include "project/ProjectDialogParts.h"
 #include "project/VilkFileImages.h"
+#include "project/VilkSelectorPreview.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "ui/UiResources.h"
 #include "ui/VilkSelectorValidationDlg.h"
@@ -123,6 +124,7 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     m_progressTextRect = m_progressText->GetRect();
     m_progressRect = m_progress->GetRect();
     m_stopRect = m_stop->GetRect();
+    m_preview = std::make_unique<CVilkSelectorPreview>(this, m_itemView, m_model.get());
 
     CResizingDialog::OnInitDialog();
     CVqComponentResourceScope scope;
@@ -498,6 +500,7 @@ void CVilkSelectorDlg::LayOut() {
     m_stop->Move(m_stopRect.x, m_stopRect.y + dy);
     const int third = m_fileList->GetSize().x / 3;
     m_fileList->SetColumnWidths({third - 1, third - 2, third - 1});
+    if (m_preview) m_preview->LayOut();
     m_itemView->FitColumns();
 }
 

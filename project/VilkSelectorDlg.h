@@ -20,6 +20,7 @@
 
 class CVqFileSelectorDlg;
 class CVilkFileImages;
+class CVilkSelectorPreview;
 
 /// The dialog "VILK File & Item Selection" (template 6759) that a selector shows inside a
 /// project. The file list holds the project's result files (first, with grey icons) and files,
@@ -81,6 +82,8 @@ public:
     wxButton* GetOkButton() const { return m_ok; }
     wxButton* GetStopButton() const { return m_stop; }
     wxGauge* GetProgress() const { return m_progress; }
+    /// The preview pane beside the item area.
+    CVilkSelectorPreview* GetPreview() const { return m_preview.get(); }
     VqItemMode GetItemMode() const;
     /// The row chosen last (valid or not), -1 for none.
     int GetCurrentRow() const { return m_model ? m_model->GetCurrentRow() : -1; }
@@ -144,6 +147,8 @@ private:
     /// Client size and places at opening of the controls this dialog moves itself.
     wxSize m_templateClient;
     wxRect m_statusRect, m_progressTextRect, m_progressRect, m_stopRect;
+    /// Declared after the model and the item area it reads, so that it goes first.
+    std::unique_ptr<CVilkSelectorPreview> m_preview;
 
     wxDECLARE_CLASS(CVilkSelectorDlg);
 };
