@@ -11,6 +11,7 @@
 #include "tests/project/VilkProjectSupport.h"
 #include "tests/ui/ModalTesting.h"
 #include "tests/ui/PreviewTestSupport.h"
+#include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 
 namespace {
@@ -96,6 +97,30 @@ TEST_F(VilkSelectorPreviewTest, PaneFollowsTheFileRowTheItemRowAndTheStep) {
     EXPECT_EQ(panel->GetShownData().layer, 5);
     EXPECT_FALSE(vqtest::Screenshot(&dlg, "preview-" + Language() + "-project-layer").empty());
     vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
+}
+
+TEST_F(VilkSelectorPreviewTest, InTheRequestGridThePaneShowsTheCurrentRequestsChosenItem) {
+    const std::string file = AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    CVqFileSelectorDlg selector("vilk", file.c_str(), kFilter);
+    vqtest::AddBoundaryRequests(selector);
+    CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
+                         selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    ASSERT_EQ(dlg.GetItemMode(), VqItemMode::Grid);
+    CItemPreviewPanel* panel = dlg.GetPreview()->GetPanel();
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_EQ(panel->GetShownData().name, "Water level");
+    // The second request offers "Don't use" first: that row shows no item.
+    dlg.GetItemView()->SetCurrentRow(1);
+    vqtest::Pump(50);
+    EXPECT_EQ(panel->GetChoice().item, 0);
+    EXPECT_FALSE(panel->GetMessage().empty());
+    dlg.GetItemView()->PickEntry(2, 1);
+    dlg.GetItemView()->SetCurrentRow(2);
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_EQ(panel->GetChoice().item, 2);
+    EXPECT_EQ(panel->GetShownData().name, "Current speed");
+    dlg.Destroy();
 }
 
 }  // namespace
