@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "core/pexa/TimeAxisType.h"
@@ -311,7 +312,7 @@ VqPreviewError VqLoadPreviewFrom(VilkHeader* header, pexaFile* file,
     std::vector<double> step;
     try {
         step.resize(static_cast<std::size_t>(points));
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {  // bad_alloc, or length_error past the address space
         Set(message, "the grid of " + std::to_string(points) + " points is too large");
         return VqPreviewError::kTooLarge;
     }

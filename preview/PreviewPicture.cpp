@@ -466,7 +466,7 @@ VqPreviewImage VqDrawPreview(const VqPreviewData& data, int width, int height,
     height = std::max(height, 64);
     VqPreviewImage image(width, height, kPaper);
     Layout at;
-    at.fontSize = std::clamp(std::min(width, height) / 20, 10, 15);
+    at.fontSize = std::clamp(std::min(width, height) / 20, 11, 15);
     const VqPreviewFont font(at.fontSize);
     at.pad = at.fontSize / 2 + 2;
     at.line = font.Ok() ? font.LineHeight() : 0;
