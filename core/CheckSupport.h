@@ -84,6 +84,10 @@ public:
     void AddLines(int verdict, const CStringArray& lines) const {
         if (m_buffer) BufferAccess::AddLines(*m_buffer, verdict, lines, m_texts);
     }
+    /// Gives the message added last what the file has for its conditions.
+    void Found(const CString& found) const {
+        if (m_buffer) m_buffer->SetFound(found);
+    }
 
 private:
     CValidationMessageBuffer* m_buffer;

@@ -1,4 +1,5 @@
-// Ids of the component's string table (texts 6600 to 6767), named after their English texts.
+// Ids of the component's string table (texts 6600 to 6767, and 6800 on), named after their English
+// texts.
 #pragma once
 
 #include "platform/Types.h"
@@ -110,6 +111,41 @@ enum : UINT {
         6766,  // The spatial coordinate system has no constraint but all items shall have the same
                // size and dimension
     IDS_DON_T_USE = 6767,  // Don't use
+    // What a file has, beside what a check asked for, and why a file cannot be read.
+    IDS_IN_THE_FILE = 6800,               // In the file
+    IDS_FOUND_RANGE = 6801,               // min %g, max %g
+    IDS_FOUND_NO_RANGE = 6802,            // no value range
+    IDS_FOUND_DIMENSIONS = 6803,          // %d dimensions
+    IDS_FOUND_INTERVAL = 6804,            // %c interval %g
+    IDS_FOUND_POINTS = 6805,              // %c: %d points
+    IDS_FOUND_NOT_EQUIDISTANT = 6806,     // no equidistant grid
+    IDS_FOUND_UNREADABLE_ITEM = 6807,     // unreadable item
+    IDS_FOUND_MATCH = 6808,               // item %d fits
+    IDS_FOUND_NO_MATCH = 6809,            // none of %d items fits
+    IDS_FOUND_CHOSEN = 6810,              // %d items chosen
+    IDS_FOUND_ITEMS = 6811,               // %d items
+    IDS_FOUND_OF_ITEM = 6812,             // item %d: %s
+    IDS_FOUND_OF_STATIC_ITEM = 6813,      // static item %d: %s
+    IDS_FOUND_PERIOD = 6814,              // %s to %s, %d steps
+    IDS_FOUND_NO_CALENDAR = 6815,         // no calendar axis
+    IDS_FOUND_STEPS = 6816,               // %d steps
+    IDS_FOUND_STEP_LENGTH = 6817,         // steps of %g %s
+    IDS_FOUND_AXIS_UNIT = 6818,           // axis unit %s
+    IDS_FOUND_PROJECTION = 6819,          // projection %s
+    IDS_FOUND_NO_PROJECTION = 6820,       // no projection
+    IDS_FOUND_GEOGRAPHIC = 6821,          // geographic coordinates
+    IDS_FOUND_PROJECTED = 6822,           // projected coordinates
+    IDS_FOUND_DATA_TYPE = 6823,           // data type %d
+    IDS_FOUND_NO_TIME_AXIS = 6824,        // no readable time axis
+    IDS_FOUND_ONE_ITEM = 6825,            // 1 item
+    IDS_UNREADABLE_DAMAGED = 6830,        // damaged or truncated
+    IDS_UNREADABLE_EMPTY = 6831,          // empty
+    IDS_UNREADABLE_NOT_FOUND = 6832,      // not found
+    IDS_UNREADABLE_NO_PERMISSION = 6833,  // no permission
+    IDS_UNREADABLE_NOT_REGULAR = 6834,    // not a regular file
+    IDS_UNREADABLE_FOLDER = 6835,         // a folder
+    IDS_UNREADABLE_OTHER = 6836,          // cannot be opened
+    IDS_NOT_A_READABLE_VILK_FILE = 6837,  // Not a readable Vilk file: %s
     // Names of the remaining texts of the table.
     IDS_COMPONENT_NAME = 6600,            // VqVilkSelection
     IDS_SELECT_ITEM = 6604,               // Select Item

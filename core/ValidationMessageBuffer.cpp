@@ -115,6 +115,11 @@ void CValidationMessageBuffer::AddValidationMessage(int verdict, CStringArray& l
     AppendLines(verdict, *copy);
 }
 
+void CValidationMessageBuffer::SetFound(const CString& found) {
+    if (m_items.empty() || m_items.back().m_kind == CValidationItem::kHeader) return;
+    m_items.back().m_found = found;
+}
+
 void CValidationMessageBuffer::ClearBuffer() {
     m_items.clear();
     for (int i = 0; i < m_sharedCount; ++i) m_shared[i].reset();

@@ -36,6 +36,9 @@ public:
     const CString& m_text;
     /// The message lines (kind 3); empty otherwise.
     const CStringArray& m_lines;
+    /// What the file has for the conditions of the message, in a few words ("min -2.1, max
+    /// 2.3"); empty when the check has nothing to show. Not part of GetBufferAsText.
+    CString m_found;
 };
 
 /// Collects, in order, section headers and messages with verdicts. Owns its entries.
@@ -50,6 +53,9 @@ public:
     void AddValidationMessage(int verdict, const CString& message);
     /// Adds a message of several lines; the lines are copied.
     void AddValidationMessage(int verdict, CStringArray& lines);
+    /// Gives the last entry, a message, the short text of what the file has for its conditions
+    /// (CValidationItem::m_found). Nothing happens when the last entry is no message.
+    void SetFound(const CString& found);
     void ClearBuffer();
     int GetCount() const;
 

@@ -260,38 +260,63 @@ int CVqRqVilkGlobal::IsVilkFileValid(pexaFile* file, VilkHeader* header,
 int CVqRqVilkGlobal::_IsVilkFile_PexaFloat(const Run& run) {
     const bool holds = AllItems(
         run, [](const VqItemFacts& f) { return f.infoRead && f.dataType == kVilkDataFloat; });
-    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().floatValues);
+    if (run.messages.Buffer()) {
+        run.messages.Add(Verdict(holds), run.messages.Text().floatValues);
+        run.messages.Found(vq::detail::FoundOfItems(
+            run, [](const VqItemFacts& f) { return f.infoRead && f.dataType == kVilkDataFloat; },
+            [](const VqItemFacts& f) {
+                return f.infoRead ? vq::detail::FoundDataType(f.dataType)
+                                  : vq::detail::LoadText(IDS_FOUND_UNREADABLE_ITEM);
+            }));
+    }
     return Verdict(holds);
 }
 
 int CVqRqVilkGlobal::_IsVilkFile_Dimensions(const Run& run) {
     const bool holds =
         AllItems(run, [this](const VqItemFacts& f) { return f.dimensions == m_Dimensions; });
-    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().dimensions);
+    if (run.messages.Buffer()) {
+        run.messages.Add(Verdict(holds), run.messages.Text().dimensions);
+        run.messages.Found(vq::detail::FoundOfItems(
+            run, [this](const VqItemFacts& f) { return f.dimensions == m_Dimensions; },
+            [](const VqItemFacts& f) { return vq::detail::FoundDimensions(f.dimensions); }));
+    }
     return Verdict(holds);
 }
 
 int CVqRqVilkGlobal::_IsVilkFile_DataType(const Run& run) {
     const bool holds = vilkGetDataType(run.header) == m_DataType;
-    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().dataType);
+    if (run.messages.Buffer()) {
+        run.messages.Add(Verdict(holds), run.messages.Text().dataType);
+        run.messages.Found(vq::detail::FoundDataType(vilkGetDataType(run.header)));
+    }
     return Verdict(holds);
 }
 
 int CVqRqVilkGlobal::_IsVilkFile_NoItems(const Run& run) {
     const bool holds = vilkGetNoOfItems(run.header) == m_NoItems;
-    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().noItems);
+    if (run.messages.Buffer()) {
+        run.messages.Add(Verdict(holds), run.messages.Text().noItems);
+        run.messages.Found(vq::detail::FoundItems(vilkGetNoOfItems(run.header)));
+    }
     return Verdict(holds);
 }
 
 int CVqRqVilkGlobal::_IsVilkFile_MinNoItems(const Run& run) {
     const bool holds = vilkGetNoOfItems(run.header) >= m_MinNoItems;
-    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().minNoItems);
+    if (run.messages.Buffer()) {
+        run.messages.Add(Verdict(holds), run.messages.Text().minNoItems);
+        run.messages.Found(vq::detail::FoundItems(vilkGetNoOfItems(run.header)));
+    }
     return Verdict(holds);
 }
 
 int CVqRqVilkGlobal::_IsVilkFile_MaxNoItems(const Run& run) {
     const bool holds = vilkGetNoOfItems(run.header) <= m_MaxNoItems;
-    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().maxNoItems);
+    if (run.messages.Buffer()) {
+        run.messages.Add(Verdict(holds), run.messages.Text().maxNoItems);
+        run.messages.Found(vq::detail::FoundItems(vilkGetNoOfItems(run.header)));
+    }
     return Verdict(holds);
 }
 
@@ -303,7 +328,16 @@ int CVqRqVilkGlobal::_IsVilkFile_ItemTypeAll(const Run& run) {
     for (std::size_t i = 0; i < items.size() && holds; ++i)
         holds = items[i].infoRead &&
                 static_cast<UINT>(items[i].itemType) == m_ItemTypes[static_cast<int>(i)];
-    if (run.messages.Buffer()) run.messages.AddLines(Verdict(holds), run.messages.Text().itemTypes);
+    if (run.messages.Buffer()) {
+        run.messages.AddLines(Verdict(holds), run.messages.Text().itemTypes);
+        CString found;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i > 0) found += ", ";
+            found += items[i].infoRead ? vq::detail::ItemTypeName(items[i].itemType)
+                                       : vq::detail::LoadText(IDS_FOUND_UNREADABLE_ITEM);
+        }
+        run.messages.Found(found.IsEmpty() ? vq::detail::FoundItems(0) : found);
+    }
     return Verdict(holds);
 }
 
@@ -311,13 +345,19 @@ int CVqRqVilkGlobal::_IsVilkFile_Projection(const Run& run) {
     const CString shortName = CVqPRJParser::ShortName(FileProjection(run.header));
     const bool equal = m_Projection.Compare(shortName) == 0;
     const bool holds = m_ProjectionMode == 0 ? equal : !equal;
-    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().projection);
+    if (run.messages.Buffer()) {
+        run.messages.Add(Verdict(holds), run.messages.Text().projection);
+        run.messages.Found(vq::detail::FoundProjection(shortName));
+    }
     return Verdict(holds);
 }
 
 int CVqRqVilkGlobal::_IsVilkFile_ProjectionType(const Run& run) {
     const bool geographical = CVqMapProjection::IsGeographical(FileProjection(run.header));
     const bool holds = geographical == (m_ProjectionType == kProjectionGeographical);
-    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().projectionType);
+    if (run.messages.Buffer()) {
+        run.messages.Add(Verdict(holds), run.messages.Text().projectionType);
+        run.messages.Found(vq::detail::FoundProjectionKind(geographical));
+    }
     return Verdict(holds);
 }

@@ -57,6 +57,26 @@ bool ItemPasses(const VqItemFacts& item, int axis, const PerAxisCheck& check,
     return false;
 }
 
+// What an item has on one axis: its interval or its point count, or that it has no
+// equidistant grid there.
+CString FoundAxisOf(const VqItemGrid& grid, int axis, Compare compare) {
+    if (!VilkIsEquidistant(grid.kind) || !grid.read ||
+        VilkAxisKindInfoOf(grid.kind).dimensions < axis)
+        return vq::detail::FoundNotEquidistant();
+    return compare == Compare::kInterval ? vq::detail::FoundInterval(axis, grid.intervals[axis])
+                                         : vq::detail::FoundPoints(axis, grid.counts[axis]);
+}
+
+// The item that failed on the axis, or the first dynamic item when none failed.
+CString FoundOnAxis(const GlobalRun& run, const vq::detail::ItemAt& failed, int axis,
+                    Compare compare) {
+    if (failed.facts)
+        return vq::detail::FoundOfItem(failed.number, failed.isStatic,
+                                       FoundAxisOf(failed.facts->grid, axis, compare));
+    if (run.items.dynamicItems.empty()) return vq::detail::FoundItems(0);
+    return FoundAxisOf(run.items.dynamicItems.front().grid, axis, compare);
+}
+
 // Every item is examined on every requested axis, a failing one too, so that each non-
 // equidistant item is named once per axis; once an axis has failed, the messages of the axes
 // after it carry verdict 0 as well.
@@ -67,15 +87,24 @@ int RunPerAxis(const GlobalRun& run, const PerAxisCheck& check) {
     int result = 1;
     for (int axis = 1; axis <= 4; ++axis) {
         if (!check.requested[axis]) continue;
-        for (const VqItemFacts& item : run.items.dynamicItems)
-            if (!ItemPasses(item, axis, check, run)) result = 0;
+        // The first item that fails on this axis, for what the file has.
+        vq::detail::ItemAt failed;
+        auto examine = [&](const std::vector<VqItemFacts>& items, bool isStatic) {
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (ItemPasses(items[i], axis, check, run)) continue;
+                result = 0;
+                if (!failed.facts) failed = {static_cast<int>(i) + 1, isStatic, &items[i]};
+            }
+        };
+        examine(run.items.dynamicItems, false);
         if (withStatic) {
-            for (const VqItemFacts& item : run.items.staticItems)
-                if (!ItemPasses(item, axis, check, run)) result = 0;
+            examine(run.items.staticItems, true);
             if (!run.items.staticRead) result = 0;
         }
-        if (run.messages.Buffer())
+        if (run.messages.Buffer()) {
             run.messages.Add(result, (run.messages.Text().*check.messages)[axis]);
+            run.messages.Found(FoundOnAxis(run, failed, axis, check.compare));
+        }
     }
     return result;
 }
@@ -115,6 +144,21 @@ bool AllSameSize(const GlobalRun& run, const VqItemGrid& reference, Compared com
     });
 }
 
+// What the file has for a same-grid check: the grid of item 1 and, where another item differs
+// in kind or size, that item's grid.
+template <typename Compared>
+CString FoundSameGrid(const GlobalRun& run, const VqItemGrid& reference, Compared compared) {
+    CString text = vq::detail::FoundOfItem(1, false, vq::detail::FoundGrid(reference));
+    const vq::detail::ItemAt other = vq::detail::FirstItemNot(run, [&](const VqItemFacts& item) {
+        return item.grid.kind == reference.kind &&
+               (!compared(item.grid.kind) || (item.grid.read && SameSize(reference, item.grid)));
+    });
+    if (other.facts)
+        text += "; " + vq::detail::FoundOfItem(other.number, other.isStatic,
+                                               vq::detail::FoundGrid(other.facts->grid));
+    return text;
+}
+
 }  // namespace
 
 int CVqRqVilkGlobal::_IsVilkFile_Interval(const Run& run) {
@@ -146,8 +190,16 @@ int CVqRqVilkGlobal::_IsVilkFile_DynamicItemsDimensions(const Run& run) {
     const bool holds = All(run.items.dynamicItems, [this](const VqItemFacts& f) {
         return f.dimensions == m_DynamicDimensions;
     });
-    if (run.messages.Buffer())
+    if (run.messages.Buffer()) {
         run.messages.Add(Verdict(holds), run.messages.Text().dynamicDimensions);
+        const vq::detail::ItemAt at = vq::detail::FirstItemNot(
+            {run.file, run.header, run.items, false, run.messages},
+            [this](const VqItemFacts& f) { return f.dimensions == m_DynamicDimensions; });
+        run.messages.Found(
+            at.facts ? vq::detail::FoundOfItem(at.number, false,
+                                               vq::detail::FoundDimensions(at.facts->dimensions))
+                     : vq::detail::FoundItems(static_cast<int>(run.items.dynamicItems.size())));
+    }
     return Verdict(holds);
 }
 
@@ -167,12 +219,17 @@ int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSizeEq(const Run& r
         else
             sameKind = SameKind(run, first->kind);
     }
-    if (run.messages.Buffer())
+    if (run.messages.Buffer()) {
         run.messages.Add(Verdict(sameKind), run.messages.Text().sameEquidistantKind);
+        if (first) run.messages.Found(FoundSameGrid(run, *first, VilkIsEquidistant));
+    }
     if (!sameKind) return 0;
 
     const bool sameSize = !first || AllSameSize(run, *first, VilkIsEquidistant);
-    if (run.messages.Buffer()) run.messages.Add(Verdict(sameSize), run.messages.Text().sameSize);
+    if (run.messages.Buffer()) {
+        run.messages.Add(Verdict(sameSize), run.messages.Text().sameSize);
+        if (first) run.messages.Found(FoundSameGrid(run, *first, VilkIsEquidistant));
+    }
     return Verdict(sameSize);
 }
 
@@ -180,12 +237,18 @@ int CVqRqVilkGlobal::_IsVilkFile_AllItemsSameDimesionsAndSameSize(const Run& run
     const std::vector<VqItemFacts>& items = run.items.dynamicItems;
     const VqItemGrid* first = items.empty() ? nullptr : &items.front().grid;
     const bool sameKind = !first || SameKind(run, first->kind);
-    if (run.messages.Buffer()) run.messages.Add(Verdict(sameKind), run.messages.Text().sameKind);
+    if (run.messages.Buffer()) {
+        run.messages.Add(Verdict(sameKind), run.messages.Text().sameKind);
+        if (first) run.messages.Found(FoundSameGrid(run, *first, HasSize));
+    }
     if (!sameKind) return 0;
 
     // All items have the reference's kind now; kinds without a size are not compared.
     const bool sameSize =
         !first || !HasSize(first->kind) || (first->read && AllSameSize(run, *first, HasSize));
-    if (run.messages.Buffer()) run.messages.Add(Verdict(sameSize), run.messages.Text().sameSize);
+    if (run.messages.Buffer()) {
+        run.messages.Add(Verdict(sameSize), run.messages.Text().sameSize);
+        if (first) run.messages.Found(FoundSameGrid(run, *first, HasSize));
+    }
     return Verdict(sameSize);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CheckSupport.h"
+#include "core/FoundTexts.h"
 #include "core/ItemFacts.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
@@ -62,6 +63,38 @@ template <typename Holds>
 bool AllItems(const GlobalRun& run, Holds holds) {
     if (!All(run.items.dynamicItems, holds)) return false;
     return !run.withStatic || (run.items.staticRead && All(run.items.staticItems, holds));
+}
+
+/// An item of a run: its number from 1 among the dynamic or the static items, and its facts;
+/// number 0 and no facts for none.
+struct ItemAt {
+    int number = 0;
+    bool isStatic = false;
+    const VqItemFacts* facts = nullptr;
+};
+
+/// The first item for which `holds(facts)` is false: dynamic items first, then, unless they are
+/// skipped, static ones. None when every item holds.
+template <typename Holds>
+ItemAt FirstItemNot(const GlobalRun& run, Holds holds) {
+    for (std::size_t i = 0; i < run.items.dynamicItems.size(); ++i)
+        if (!holds(run.items.dynamicItems[i]))
+            return {static_cast<int>(i) + 1, false, &run.items.dynamicItems[i]};
+    if (run.withStatic)
+        for (std::size_t i = 0; i < run.items.staticItems.size(); ++i)
+            if (!holds(run.items.staticItems[i]))
+                return {static_cast<int>(i) + 1, true, &run.items.staticItems[i]};
+    return {};
+}
+
+/// What the file has for a check of every item: `what` of the first item that breaks it, else
+/// `what` of the first dynamic item (the file's items agree), else "0 items".
+template <typename Holds, typename What>
+CString FoundOfItems(const GlobalRun& run, Holds holds, What what) {
+    const ItemAt at = FirstItemNot(run, holds);
+    if (at.facts) return FoundOfItem(at.number, at.isStatic, what(*at.facts));
+    if (!run.items.dynamicItems.empty()) return what(run.items.dynamicItems.front());
+    return FoundItems(0);
 }
 
 }  // namespace vq::detail

@@ -4,6 +4,7 @@
 
 #include "core/AxisLetter.h"
 #include "core/CheckSupport.h"
+#include "core/FoundTexts.h"
 #include "core/ItemFacts.h"
 #include "core/StringIds.h"
 #include "core/VqRqVilkItem.h"
@@ -47,14 +48,14 @@ namespace {
 
 const char kOptionalText[] = "Item request is optional";
 
-// Whether at least one dynamic item of the file matches the request (as GetNoOfValidItemInVilk
-// counts them); the first match decides.
-bool HasValidItem(CVqRqVilkItem& request, VilkHeader* header) {
+// The number of the first dynamic item of the file that matches the request (as
+// GetNoOfValidItemInVilk counts them), 0 when none does.
+int FirstValidItem(CVqRqVilkItem& request, VilkHeader* header) {
     for (int itemNo = 1; itemNo <= vilkGetNoOfItems(header); ++itemNo) {
         absItemS* item = vilkItemD(header, itemNo);
-        if (item && request.IsVilkItemValid(item, nullptr)) return true;
+        if (item && request.IsVilkItemValid(item, nullptr)) return itemNo;
     }
-    return false;
+    return 0;
 }
 
 // What a per-axis check compares.
@@ -70,7 +71,10 @@ int ValidateAxis(int requestedDims, const VqItemGrid& grid, int axis, AxisCheck 
     if (requestedDims < axis || axis < 1 || axis > 4) return 1;
     if (grid.kind == kVilkAxisNone) return 0;
     if (!VilkIsEquidistant(grid.kind)) {
-        if (messages.Buffer()) messages.Add(0, messages.Text().equidistantExpected);
+        if (messages.Buffer()) {
+            messages.Add(0, messages.Text().equidistantExpected);
+            messages.Found(vq::detail::FoundNotEquidistant());
+        }
         return 0;
     }
     if (!grid.read || axis > VilkAxisKindInfoOf(grid.kind).dimensions) return 0;
@@ -94,7 +98,12 @@ int ValidateAxis(int requestedDims, const VqItemGrid& grid, int axis, AxisCheck 
             if (messages.Buffer()) text = &messages.Text().minNoPoints[axis];
             break;
     }
-    if (text) messages.Add(Verdict(holds), *text);
+    if (text) {
+        messages.Add(Verdict(holds), *text);
+        messages.Found(check == AxisCheck::kInterval
+                           ? vq::detail::FoundInterval(axis, grid.intervals[axis])
+                           : vq::detail::FoundPoints(axis, grid.counts[axis]));
+    }
     return Verdict(holds);
 }
 
@@ -199,22 +208,29 @@ int CVqRqVilkItem::IsVilkItemValid(absItemS* item, CValidationMessageBuffer* buf
     const Messages<ItemTexts> messages(
         buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { MakeTexts(t); }) : nullptr);
     int verdict = 1;
-    // Records a verdict and, with a buffer, adds the message `text` of the texts.
-    auto report = [&](bool holds, const CString ItemTexts::*text) {
+    // Records a verdict and, with a buffer, adds the message `text` of the texts with what the
+    // item has (`found()`, made only then).
+    auto report = [&](bool holds, const CString ItemTexts::*text, auto found) {
         if (!holds) verdict = 0;
-        if (buffer) messages.Add(Verdict(holds), messages.Text().*text);
+        if (!buffer) return;
+        messages.Add(Verdict(holds), messages.Text().*text);
+        messages.Found(found());
     };
 
     if (m_bMinimum || m_bMaximum) {
         // An item without statistics has an unknown value range: no bound holds for it.
         double low = std::numeric_limits<double>::quiet_NaN();
         double high = low;
-        if (vilkGetItemStatsGlobal(item, &low, &high, nullptr) != 0) low = high = std::nan("");
-        if (m_bMinimum) report(m_dMinimum >= low, &ItemTexts::minimum);
-        if (m_bMaximum) report(high >= m_dMaximum, &ItemTexts::maximum);
+        const bool known = vilkGetItemStatsGlobal(item, &low, &high, nullptr) == 0;
+        if (!known) low = high = std::nan("");
+        auto range = [&] { return vq::detail::FoundRange(known, low, high); };
+        if (m_bMinimum) report(m_dMinimum >= low, &ItemTexts::minimum, range);
+        if (m_bMaximum) report(high >= m_dMaximum, &ItemTexts::maximum, range);
     }
     if (m_bDimensions) {
-        report(vilkGetItemDim(item) == m_nDimensions, &ItemTexts::dimensions);
+        const int dimensions = vilkGetItemDim(item);
+        report(dimensions == m_nDimensions, &ItemTexts::dimensions,
+               [dimensions] { return vq::detail::FoundDimensions(dimensions); });
         bool anyAxis = false;
         for (int axis = 1; axis <= 4; ++axis)
             anyAxis = anyAxis || m_bInterval[axis] || m_bNoPoints[axis] || m_bMinNoPoints[axis];
@@ -252,7 +268,8 @@ int CVqRqVilkItem::IsVilkItemValid(absItemS* item, CValidationMessageBuffer* buf
             for (int i = 0; i < m_aMultiRimoType.GetSize() && infoRead; ++i)
                 if (static_cast<LONG>(m_aMultiRimoType[i]) == itemType) holds = true;
         }
-        report(holds, &ItemTexts::type);
+        report(holds, &ItemTexts::type,
+               [&] { return vq::detail::FoundItemType(infoRead, itemType, itemUnit); });
     } else if (buffer) {
         messages.Add(1, messages.Text().type);
     }
@@ -270,12 +287,15 @@ int CVqRqVilkItem::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffer*
                                         &fileOrientation) == 0;
 
     bool holds;
-    if (m_bAnyNoOfItem)
+    int firstMatch = 0;
+    if (m_bAnyNoOfItem) {
         holds = selected && selected->GetSize() >= m_nAnyNoOfItem;
-    else if (m_bOptional)
+    } else if (m_bOptional) {
         holds = true;
-    else
-        holds = HasValidItem(*this, header);
+    } else {
+        firstMatch = FirstValidItem(*this, header);
+        holds = firstMatch > 0;
+    }
 
     if (holds && m_bGeoInfo) {
         // A file whose geographic reference cannot be read cannot show that it lies where the
@@ -307,6 +327,11 @@ int CVqRqVilkItem::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffer*
             for (int i = t.geoAt; i < t.description.GetSize(); ++i) lines.Add(t.description[i]);
             vq::detail::AddLines(buffer, verdict, std::move(lines));
         }
+        // Which items the request found: the chosen ones, or the first that fits.
+        if (m_bAnyNoOfItem)
+            messages.Found(vq::detail::FoundChosen(selected ? selected->GetSize() : 0));
+        else if (!m_bOptional)
+            messages.Found(vq::detail::FoundMatch(firstMatch, vilkGetNoOfItems(header)));
     }
     return verdict;
 }

@@ -2,6 +2,7 @@
 #include "core/VqRqVilkPeriod.h"
 
 #include "core/CheckSupport.h"
+#include "core/FoundTexts.h"
 #include "core/StringIds.h"
 #include "core/TimeAxis.h"
 #include "core/rimo/rimo.h"
@@ -88,6 +89,28 @@ struct RequestedUnits {
         return false;
     }
 };
+
+// What the file's time axis has, for the messages: its period and steps, its kind (with the
+// step length of an equidistant axis), its unit.
+CString FoundPeriodOf(const vq::detail::PeriodRun& run) {
+    if (!run.periodRead) return vq::detail::FoundNoCalendar();
+    return vq::detail::FoundPeriod(run.start, run.end, run.axis.steps);
+}
+
+CString FoundKindOf(const vq::detail::PeriodRun& run) {
+    if (!run.axis.read) return vq::detail::LoadText(IDS_FOUND_NO_TIME_AXIS);
+    CString text = KindName(static_cast<TimeAxisType>(run.axis.kind),
+                            rimoUnitsEqv(static_cast<int>(run.axis.unit), RIMO_UNIT_SECOND) != 0);
+    const bool equidistant =
+        run.axis.kind == TimeAxisEqRelative || run.axis.kind == TimeAxisEqCalendar;
+    if (equidistant) text += ", " + vq::detail::FoundStepLength(run.axis.stepOrSpan, run.axis.unit);
+    return text;
+}
+
+CString FoundUnitOf(const vq::detail::PeriodRun& run) {
+    if (!run.axis.read) return vq::detail::LoadText(IDS_FOUND_NO_TIME_AXIS);
+    return vq::detail::FoundAxisUnit(run.axis.unit);
+}
 
 }  // namespace
 
@@ -248,12 +271,18 @@ int CVqRqVilkPeriod::_IsVilkStartDateOK(const Run& run) {
     if (!m_bStartDate) return 1;
     const bool buffer = run.messages.Buffer() != nullptr;
     if (!run.periodRead) {
-        if (buffer) run.messages.Add(0, run.messages.Text().startNoCalendar);
+        if (buffer) {
+            run.messages.Add(0, run.messages.Text().startNoCalendar);
+            run.messages.Found(vq::detail::FoundNoCalendar());
+        }
         return 0;
     }
     const COleDateTime earliest = run.start - m_DateTolerance;
     const bool holds = m_StartDate.GetStatus() != COleDateTime::valid || !(earliest > m_StartDate);
-    if (buffer) run.messages.Add(Verdict(holds), run.messages.Text().startBefore);
+    if (buffer) {
+        run.messages.Add(Verdict(holds), run.messages.Text().startBefore);
+        run.messages.Found(FoundPeriodOf(run));
+    }
     return Verdict(holds);
 }
 
@@ -262,12 +291,18 @@ int CVqRqVilkPeriod::_IsVilkEndDateOK(const Run& run) {
     if (!m_bEndDate) return 1;
     const bool buffer = run.messages.Buffer() != nullptr;
     if (!run.periodRead) {
-        if (buffer) run.messages.Add(0, run.messages.Text().endNoCalendar);
+        if (buffer) {
+            run.messages.Add(0, run.messages.Text().endNoCalendar);
+            run.messages.Found(vq::detail::FoundNoCalendar());
+        }
         return 0;
     }
     const COleDateTime latest = run.end + m_DateTolerance;
     const bool holds = m_EndDate.GetStatus() != COleDateTime::valid || !(m_EndDate > latest);
-    if (buffer) run.messages.Add(Verdict(holds), run.messages.Text().endAfter);
+    if (buffer) {
+        run.messages.Add(Verdict(holds), run.messages.Text().endAfter);
+        run.messages.Found(FoundPeriodOf(run));
+    }
     return Verdict(holds);
 }
 
@@ -294,7 +329,10 @@ bool CVqRqVilkPeriod::IsAxisKindOK(const Run& run) {
         holds = kind == m_TimeAxisType;
     else
         return true;
-    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().kind);
+    if (run.messages.Buffer()) {
+        run.messages.Add(Verdict(holds), run.messages.Text().kind);
+        run.messages.Found(FoundKindOf(run));
+    }
     return holds;
 }
 
@@ -308,6 +346,7 @@ bool CVqRqVilkPeriod::IsAxisUnitOK(const Run& run) {
             run.messages.Add(Verdict(holds), run.messages.Text().unitEqual);
         else
             run.messages.AddLines(Verdict(holds), run.messages.Text().unitEqualLines);
+        run.messages.Found(FoundUnitOf(run));
     }
     return holds;
 }
@@ -346,6 +385,7 @@ bool CVqRqVilkPeriod::IsAxisUnitEquivalentOK(const Run& run) {
             unitMessages.Add(Verdict(holds), m_UnitTexts->single);
         else
             unitMessages.AddLines(Verdict(holds), m_UnitTexts->lines);
+        unitMessages.Found(FoundUnitOf(run));
     }
     return holds;
 }
@@ -356,7 +396,11 @@ int CVqRqVilkPeriod::_IsVilkNoOfTimeStepOK(const Run& run) {
     const int steps = run.axis.steps;
     const bool holds =
         run.axis.read && (m_bNoTimeStep ? steps == m_NoTimeStep : steps >= m_NoTimeStep);
-    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().steps);
+    if (run.messages.Buffer()) {
+        run.messages.Add(Verdict(holds), run.messages.Text().steps);
+        run.messages.Found(run.axis.read ? vq::detail::FoundSteps(steps)
+                                         : vq::detail::LoadText(IDS_FOUND_NO_TIME_AXIS));
+    }
     return Verdict(holds);
 }
 
@@ -368,6 +412,9 @@ int CVqRqVilkPeriod::_IsVilkTimeStepOK(const Run& run) {
     const bool holds = run.axis.read &&
                        (kind == TimeAxisEqRelative || kind == TimeAxisEqCalendar) &&
                        run.axis.stepOrSpan == m_TimeStep;
-    if (run.messages.Buffer()) run.messages.Add(Verdict(holds), run.messages.Text().timeStep);
+    if (run.messages.Buffer()) {
+        run.messages.Add(Verdict(holds), run.messages.Text().timeStep);
+        run.messages.Found(FoundKindOf(run));
+    }
     return Verdict(holds);
 }

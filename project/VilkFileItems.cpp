@@ -28,11 +28,13 @@ CVilkFileItems VqReadVilkFileItems(VilkHeader* header, CObList* requests) {
         absItemS* item = vilkItemD(header, i);
         const char* type = nullptr;
         const char* name = nullptr;
-        if (vilkGetItemInfo(item, nullptr, &type, &name, nullptr, nullptr, nullptr) != 0) continue;
+        const char* unit = nullptr;
+        if (vilkGetItemInfo(item, nullptr, &type, &name, nullptr, &unit, nullptr) != 0) continue;
         CVilkFileItem entry;
         entry.number = UINT(i);
         entry.name = name ? name : "";
         entry.type = type ? type : "";
+        entry.unit = unit ? unit : "";
         entry.hasRange = vilkGetItemStatsGlobal(item, &entry.minimum, &entry.maximum, nullptr) == 0;
         result.items.push_back(entry);
     }

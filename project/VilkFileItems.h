@@ -15,6 +15,7 @@ struct CVilkFileItem {
     UINT number = 0;  ///< file item number, from 1
     CString name;
     CString type;           ///< the item type's text
+    CString unit;           ///< the unit's text
     bool hasRange = false;  ///< minimum and maximum are known
     double minimum = 0.0;
     double maximum = 0.0;

@@ -59,8 +59,12 @@ bool CVilkFileListFill::Run(Clock::time_point deadline,
 // then by the target's status. Any other path is judged by itself; the library's text shortcut
 // files among them are never Vilk files, so they are left out when they fail to open, whatever
 // their target's name.
-bool CVilkFileListFill::_Admits(const CString& path, struct stat& status) const {
-    if (lstat(path.GetString(), &status) != 0) return false;
+bool CVilkFileListFill::_Admits(const CString& path, struct stat& status, bool& missing) const {
+    missing = false;
+    if (lstat(path.GetString(), &status) != 0) {
+        missing = m_filter.Admits(path);
+        return false;
+    }
     if (!S_ISLNK(status.st_mode)) return m_filter.Admits(path);
     std::vector<char> target(PATH_MAX + 1);
     if (VqShortCut_ResolveShortcut(path.GetString(), target.data(), target.size()) != 0)
@@ -73,7 +77,14 @@ void CVilkFileListFill::_Handle(const Listed& listed,
     const CString absolute = VqMakeAbsolutePath(listed.path);
     if (absolute.IsEmpty() || !m_seen.insert(absolute.str()).second) return;
     struct stat status;
-    if (!_Admits(absolute, status) || S_ISDIR(status.st_mode)) return;
+    bool missing = false;
+    if (!_Admits(absolute, status, missing) || S_ISDIR(status.st_mode)) {
+        // A listed file that is gone is handed to the check all the same, which fails to open
+        // it and so counts it among the files that cannot be read.
+        CVilkFileRow row;
+        if (missing) m_check(absolute, row);
+        return;
+    }
     CString folder, name;
     if (!VqFilePathNameParser(absolute, folder, name) || name.IsEmpty()) return;
 

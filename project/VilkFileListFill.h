@@ -21,7 +21,9 @@
 /// silently, when the filter refuses it (a symbolic link is judged by its target; one that
 /// cannot be resolved is refused), when it names no file (no status, or a folder), when the same
 /// path came earlier (a file listed as a result file and as a project file is a result file), or
-/// when the file cannot be opened.
+/// when the file cannot be opened. A path the filter admits that names nothing (any more) is
+/// handed to the check all the same, so that the check can count it among the files it could
+/// not open.
 class CVilkFileListFill {
 public:
     /// Opens and validates the file `path` into `row` (its buffer, verdict and, when valid, its
@@ -52,7 +54,8 @@ private:
         bool result;
     };
     /// The filter admits the path, and `status` is its file's.
-    bool _Admits(const CString& path, struct stat& status) const;
+    /// `missing` tells a path that names nothing (any more) from one that is not admitted.
+    bool _Admits(const CString& path, struct stat& status, bool& missing) const;
     void _Handle(const Listed& listed, const std::function<void(CVilkFileRow&&)>& add);
 
     CVqFileFilter m_filter;

@@ -223,6 +223,21 @@ wxString CVilkSelectorDlg::GetFileRowMark(int row) const {
 wxString CVilkSelectorDlg::GetRefusalReason(int row) const {
     if (!m_model || row < 0 || row >= m_model->GetRows().GetCount()) return wxString();
     if (m_model->GetRows().GetRow(row).valid) return wxString();
+    // The full reason: the request or section, the condition and what the file has.
+    const CVilkRefusal& refusal = m_model->GetRefusal(row);
+    if (!refusal.IsEmpty()) {
+        wxString text =
+            refusal.request > 0
+                ? wxString::Format(DialogText("@RefusedRequest", "Request %d (%s): %s"),
+                                   refusal.request, VqToWxText(refusal.label),
+                                   VqToWxText(refusal.condition))
+                : wxString::Format(DialogText("@RefusedSection", "%s: %s"),
+                                   VqToWxText(refusal.section), VqToWxText(refusal.condition));
+        if (!refusal.found.IsEmpty())
+            text += wxString::Format(DialogText("@FoundTail", " \u2014 in the file: %s"),
+                                     VqToWxText(refusal.found));
+        return text;
+    }
     const CString reason = m_model->GetRefusalReason(row);
     if (!reason.IsEmpty()) return VqToWxText(reason);
     return DialogText("@Refused", "The application does not accept this file.");
@@ -291,6 +306,7 @@ void CVilkSelectorDlg::FinishFilling(bool stopped) {
     } else {
         m_progressText->Hide();
     }
+    ShowUnreadableLine();
     // An empty list says so, and where else a file can come from.
     if (m_model->GetRows().GetTotalCount() == 0)
         m_status->SetLabel(DialogText(
@@ -306,7 +322,10 @@ void CVilkSelectorDlg::FinishFilling(bool stopped) {
 
 void CVilkSelectorDlg::ChooseFileRow(int row, bool byUser) {
     m_model->ChooseRow(row, byUser);
-    m_status->SetLabel(GetRefusalReason(row));
+    // The line may shorten a long reason; its tip gives it whole.
+    const wxString reason = GetRefusalReason(row);
+    m_status->SetLabel(reason);
+    m_status->SetToolTip(reason);
     ShowItems();
 }
 
@@ -417,12 +436,61 @@ void CVilkSelectorDlg::ShowMessage(const CString& message) {
 
 // ---- buttons and keys ----
 
+// The full check of the selected file: every request with every condition and what the file
+// has, as the classic dialog's constraints page shows it.
 void CVilkSelectorDlg::OnInfoButton(wxCommandEvent&) {
     const int row = m_fileList->GetSelectedRow();
-    if (row < 0) return;
+    if (row < 0 || !m_selector) return;
+    const CVilkFileRow& file = m_model->GetRows().GetRow(row);
+    CValidationMessageBuffer buffer;
+    VqFullCheck(*m_selector, file.path, buffer);
     CVilkSelectorValidationDlg messages(this);
-    messages.SetValidationBuffer(m_model->GetRows().GetRow(row).buffer.get());
+    messages.SetValidationBuffer(&buffer);
+    messages.SetFileName(VqToWxText(file.texts[VQ_COLUMN_NAME]));
+    messages.SetWrapTexts(true);
     messages.DoModal();
+}
+
+// ---- files that cannot be read ----
+
+wxString CVilkSelectorDlg::GetUnreadableList() const {
+    if (!m_model) return wxString();
+    CVqComponentResourceScope scope;
+    wxString text;
+    for (const CVilkSelectorModel::Unreadable& file : m_model->GetUnreadableFiles()) {
+        if (!text.empty()) text += "\n";
+        text += VqToWxText(file.path) + ": " + VqToWxText(VqUnreadableText(file.why));
+    }
+    return text;
+}
+
+void CVilkSelectorDlg::ShowUnreadableLine() {
+    const int count = static_cast<int>(m_model->GetUnreadableFiles().size());
+    if (count == 0) {
+        if (m_unreadable) m_unreadable->Hide();
+        return;
+    }
+    const wxString label =
+        count == 1
+            ? DialogText("@UnreadableOne", "1 file could not be read")
+            : wxString::Format(DialogText("@UnreadableMany", "%d files could not be read"), count);
+    if (!m_unreadable) {
+        m_unreadable = new wxHyperlinkCtrl(this, IDC_UNREADABLE, label, wxString(),
+                                           m_progressTextRect.GetPosition());
+        m_unreadable->SetToolTip(
+            DialogText("@UnreadableTip", "Which files, and why they cannot be read"));
+        m_unreadable->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) {
+            wxMessageBox(GetUnreadableList(), m_unreadable->GetLabel(), wxOK | wxICON_INFORMATION,
+                         this);
+        });
+        // Reached with Tab after the item area, where the eye finds it too.
+        m_unreadable->MoveAfterInTabOrder(m_itemView);
+    } else {
+        m_unreadable->SetLabel(label);
+    }
+    m_unreadable->SetSize(m_unreadable->GetBestSize());
+    m_unreadable->Show();
+    LayOut();
 }
 
 void CVilkSelectorDlg::OnExternalFile(wxCommandEvent&) {
@@ -498,6 +566,13 @@ void CVilkSelectorDlg::LayOut() {
     m_progressText->Move(m_progressTextRect.x, m_progressTextRect.y + dy);
     m_progress->Move(m_progressRect.x, m_progressRect.y + dy);
     m_stop->Move(m_stopRect.x, m_stopRect.y + dy);
+    if (m_unreadable) {
+        // Beside "Stopped after …" when that shows, else in its place.
+        const int x = m_progressText->IsShown()
+                          ? m_progressTextRect.x + m_progressText->GetBestSize().x + 12
+                          : m_progressTextRect.x;
+        m_unreadable->Move(x, m_progressTextRect.y + dy);
+    }
     const int third = m_fileList->GetSize().x / 3;
     m_fileList->SetColumnWidths({third - 1, third - 2, third - 1});
     if (m_preview) m_preview->LayOut();

@@ -5,6 +5,7 @@
 
 #include <wx/button.h>
 #include <wx/gauge.h>
+#include <wx/hyperlink.h>
 #include <wx/srchctrl.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
@@ -49,6 +50,7 @@ public:
         IDC_PROGRESS_TEXT = 1038,
         IDC_STOP = 1039,  ///< stops a long fill
         IDC_PROGRESS = 1040,
+        IDC_UNREADABLE = 1041,  ///< "2 files could not be read": lists them with the reasons
         IDC_OK = 6767,
         IDC_CANCEL = 6768,
     };
@@ -82,6 +84,11 @@ public:
     wxButton* GetOkButton() const { return m_ok; }
     wxButton* GetStopButton() const { return m_stop; }
     wxGauge* GetProgress() const { return m_progress; }
+    /// The line that counts the files of the host's lists that cannot be read; null while there
+    /// is none.
+    wxHyperlinkCtrl* GetUnreadableLine() const { return m_unreadable; }
+    /// Each file of the host's lists that cannot be read, a line each: its name and the reason.
+    wxString GetUnreadableList() const;
     /// The preview pane beside the item area.
     CVilkSelectorPreview* GetPreview() const { return m_preview.get(); }
     VqItemMode GetItemMode() const;
@@ -89,7 +96,8 @@ public:
     int GetCurrentRow() const { return m_model ? m_model->GetCurrentRow() : -1; }
     /// True while the file list is still being filled.
     bool IsFilling() const { return m_model && m_model->IsFilling(); }
-    /// Why the file of `row` was refused, in a line; empty for a valid row.
+    /// Why the file of `row` was refused, in a line: the request (number and label) or section,
+    /// its first failed condition and what the file has; empty for a valid row.
     wxString GetRefusalReason(int row) const;
 
 private:
@@ -111,6 +119,7 @@ private:
     void CloseWith(int code);
     void ShowMessage(const CString& message);
     void ConfirmChoice();
+    void ShowUnreadableLine();
 
     void OnSelectionChanged(wxDataViewEvent& event);
     void OnColumnClick(wxDataViewEvent& event);
@@ -144,6 +153,7 @@ private:
     wxGauge* m_progress = nullptr;
     wxButton* m_stop = nullptr;
     wxButton* m_ok = nullptr;
+    wxHyperlinkCtrl* m_unreadable = nullptr;
     /// Client size and places at opening of the controls this dialog moves itself.
     wxSize m_templateClient;
     wxRect m_statusRect, m_progressTextRect, m_progressRect, m_stopRect;

@@ -2,6 +2,7 @@
 #include "project/VilkSelectorModel.h"
 
 #include "core/ComponentResources.h"
+#include "core/ItemEntryText.h"
 #include "core/VqRqVilkItem.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "projecthost/ProjectHost.h"
@@ -49,6 +50,8 @@ bool CVilkSelectorModel::StartFill(const CStringArray& results, const CStringArr
                                    const CString& projectFolder) {
     m_rows.Clear();
     m_fill.reset();
+    m_unreadable.clear();
+    m_refusals.clear();
     if (!m_selector) return false;
     m_fill = std::make_unique<CVilkFileListFill>(
         m_filter, m_defaultExtension,
@@ -59,7 +62,10 @@ bool CVilkSelectorModel::StartFill(const CStringArray& results, const CStringArr
 
 bool CVilkSelectorModel::CheckFile(const CString& path, CVilkFileRow& row) {
     const CVilkOpenFile opened(path.GetString());
-    if (!opened.IsOpen()) return false;
+    if (!opened.IsOpen()) {
+        m_unreadable.push_back({path, VqWhyUnreadable(path.GetString(), opened.Result())});
+        return false;
+    }
     VilkHeader* header = opened.Header();
     pexaFile* file = opened.File();
     if (m_selector->IsPluginEnabled()) vilkEnablePlugin(header, file);
@@ -124,6 +130,17 @@ CString CVilkSelectorModel::GetRefusalReason(int row) const {
     const CVilkFileRow& file = m_rows.GetRow(row);
     if (file.valid || !file.buffer) return CString();
     return VqFirstFailedMessage(*file.buffer);
+}
+
+const CVilkRefusal& CVilkSelectorModel::GetRefusal(int row) {
+    static const CVilkRefusal none;
+    if (!m_selector || row < 0 || row >= m_rows.GetCount()) return none;
+    const CVilkFileRow& file = m_rows.GetRow(row);
+    if (file.valid) return none;
+    auto found = m_refusals.find(file.path.str());
+    if (found == m_refusals.end())
+        found = m_refusals.emplace(file.path.str(), VqFindRefusal(*m_selector, file.path)).first;
+    return found->second;
 }
 
 bool CVilkSelectorModel::IsRefusedByHost(int row) const {
@@ -192,7 +209,10 @@ void CVilkSelectorModel::FillItemArea(const CVilkFileItems& items) {
         for (const UINT number : choice.numbers) {
             const CVilkFileItem* item = items.Find(number);
             choice.dontUse.push_back(number == CVqRqVilkItem::kDontUseItem);
-            choice.entries.push_back(item ? item->name : CString());
+            choice.entries.push_back(item ? VqItemEntryText(item->number, item->name, item->unit,
+                                                            item->hasRange, item->minimum,
+                                                            item->maximum)
+                                          : CString());
         }
     }
     // The host's preselection, one item number per request. It is the same for every file: a
@@ -222,6 +242,8 @@ bool CVilkSelectorModel::TakePreselectionMismatch() {
 void CVilkSelectorModel::EndRun() {
     m_fill.reset();
     m_rows.Clear();
+    m_unreadable.clear();
+    m_refusals.clear();
     ClearItemArea();
     m_canConfirm = false;
 }

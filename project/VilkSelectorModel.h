@@ -5,13 +5,17 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/UnreadableFile.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
 #include "project/VilkFileListFill.h"
 #include "project/VilkFileRows.h"
+#include "project/VilkRefusal.h"
 
 class CVqFileSelectorDlg;
 
@@ -107,6 +111,17 @@ public:
     /// for a file the host's own check refused without a message (see IsRefusedByHost).
     CString GetRefusalReason(int row) const;
     bool IsRefusedByHost(int row) const;
+    /// Why the file of `row` was refused, in full (see VqFindRefusal): made by the full check of
+    /// the file when first asked for, not during the fill, and kept until the next fill. Empty
+    /// for a valid row, and when the full check fails nothing (the host refused the file).
+    const CVilkRefusal& GetRefusal(int row);
+    /// The files of the host's lists that were left out because they cannot be read, in the
+    /// order they were met, with the reason.
+    struct Unreadable {
+        CString path;
+        VqUnreadable why;
+    };
+    const std::vector<Unreadable>& GetUnreadableFiles() const { return m_unreadable; }
 
     // ---- the item area ----
     /// The rows of the item area in the list modes.
@@ -165,6 +180,9 @@ private:
     CString m_shownPath;   ///< file whose items are shown
     bool m_userChose = false;
     bool m_canConfirm = false;
+
+    std::vector<Unreadable> m_unreadable;
+    std::map<std::string, CVilkRefusal> m_refusals;
 
     std::vector<CVilkItemRow> m_itemRows;
     std::vector<CVilkRequestChoice> m_choices;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/ComponentResources.h"
+#include "core/UnreadableFile.h"
 #include "libs/quarb/QuarbRegistry.h"
 #include "selector/VqFileSelectorDlg.h"
 
@@ -102,7 +103,8 @@ int CVqFileSelectorDlg::ResizeControls() {
 int CVqFileSelectorDlg::OpenAndCheck(const CString& path) {
     if (m_pFile) vilkFileClose(m_pHeader, &m_pFile);
     if (m_pHeader) vilkHeaderDestroy(&m_pHeader);
-    if (vilkFileRead(path, &m_pHeader, &m_pFile) != 0) {
+    const int read = vilkFileRead(path, &m_pHeader, &m_pFile);
+    if (read != 0) {
         m_pHeader = nullptr;
         m_pFile = nullptr;
     } else if (m_bPlugin) {
@@ -117,7 +119,15 @@ int CVqFileSelectorDlg::OpenAndCheck(const CString& path) {
         }
     }
     m_ValidMessBuffer.ClearBuffer();
-    return IsVilkFileValid(m_pFile, m_pHeader, &m_ValidMessBuffer, &m_SelectedItems);
+    const int valid = IsVilkFileValid(m_pFile, m_pHeader, &m_ValidMessBuffer, &m_SelectedItems);
+    m_strReadProblem.Empty();
+    if (!m_pHeader && !path.IsEmpty()) {
+        // "A vilk file required" says what the file is not; the reason says why.
+        CVqComponentResourceScope scope;
+        m_strReadProblem = VqUnreadableText(VqWhyUnreadable(path.GetString(), read));
+        m_ValidMessBuffer.SetFound(m_strReadProblem);
+    }
+    return valid;
 }
 
 int CVqFileSelectorDlg::OnFileNameChanged(const CString& fileName) {

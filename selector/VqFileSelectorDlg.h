@@ -129,6 +129,9 @@ public:
     /// Name of dynamic item `n` of the open file; empty without a file or for a bad number.
     CString GetNameOfItem(int n);
     VilkHeader* GetVilkFile() { return m_pHeader; }
+    /// Why the file last chosen in a dialog could not be read ("damaged or truncated"), in the
+    /// component's language; empty when it was read or none was chosen.
+    const CString& GetFileReadProblem() const { return m_strReadProblem; }
     CValidationMessageBuffer* GetValidMessBuffer() { return &m_ValidMessBuffer; }
     void EnablePlugin(int enable) { m_bPlugin = enable; }
     void EnableUBGconversion(int enable) { m_bUBGconversion = enable; }
@@ -218,6 +221,7 @@ private:
     CUIntArray m_SelectedItems;
     CString m_strInitialFileName;
     CString m_strFilter;
+    CString m_strReadProblem;
     /// The selector's own validation messages for the current language.
     vq::detail::PreparedTexts<vq::detail::SelectorTexts> m_Texts;
 };

@@ -5,6 +5,7 @@
 #include "core/CheckSupport.h"
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
+#include "core/UnreadableFile.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "selector/VqFileSelectorDlg.h"
 
@@ -114,7 +115,10 @@ int CVqFileSelectorDlg::IsVilkFileValid(const CString& path, CUIntArray& selecte
     const int requests = m_RqVilkItemList.GetCount();
     const vq::detail::Messages<SelectorTexts> messages(buffer, TextsFor(m_Texts, buffer, requests));
     if (!header) {
-        if (buffer) messages.Add(0, messages.Text().fileRequired);
+        if (buffer) {
+            messages.Add(0, messages.Text().fileRequired);
+            messages.Found(VqUnreadableText(VqWhyUnreadable(path.GetString(), opened.Result())));
+        }
         return 0;
     }
 

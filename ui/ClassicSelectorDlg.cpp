@@ -98,6 +98,7 @@ bool CClassicSelectorDlg::Create() {
                      this);
     m_fileCtrl->Bind(wxEVT_FILECTRL_FILEACTIVATED, &CClassicSelectorDlg::OnFileActivated, this);
     VqWatchChooserLocation(m_fileCtrl, [this](const wxString& path) { OnPathEntered(path); });
+    VqRetryFocusWrap(this);
     Bind(wxEVT_BUTTON, &CClassicSelectorDlg::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &CClassicSelectorDlg::OnCancel, this, wxID_CANCEL);
     SetEscapeId(wxID_CANCEL);

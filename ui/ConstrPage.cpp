@@ -11,7 +11,8 @@ CConstrPage::CConstrPage(CVqFileSelectorDlg* owner) : CSelectorPage(owner, IDD) 
 BOOL CConstrPage::OnInitDialog() {
     m_grid = wxDynamicCast(GetControl(IDC_GRID), wxGrid);
     if (!m_grid) return TRUE;
-    m_grid->CreateGrid(2, 2);
+    m_grid->CreateGrid(2, 3);
+    VqSetMessageGridLabels(m_grid);
     VqApplyUserGridFont(m_grid);
     VqSetGridKeyboard(m_grid);
     m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -31,7 +32,8 @@ void CConstrPage::ShowValidationMessages(CValidationMessageBuffer* buffer) {
 
 void CConstrPage::FitTextColumn() {
     if (!m_grid || m_grid->GetNumberCols() < 2) return;
-    const int rest = m_grid->GetClientSize().x - m_grid->GetColSize(0);
+    int rest = m_grid->GetClientSize().x - m_grid->GetColSize(0);
+    if (m_grid->GetNumberCols() > 2) rest -= m_grid->GetColSize(2);
     const int width = std::max(m_textWidth, rest);
     if (width != m_grid->GetColSize(1)) m_grid->SetColSize(1, width);
 }

@@ -126,3 +126,45 @@ void VqWatchChooserLocation(wxFileCtrl* chooser,
     g_signal_connect_after(widget, "location-toggle-popup", G_CALLBACK(OnLocationShown), nullptr);
     WatchEntry(widget);
 }
+
+namespace {
+
+constexpr char kBackKey[] = "vq-tab-back";
+
+// The direction of the last Tab pressed in the dialog, wherever GTK then moves the focus from.
+gboolean OnDialogKey(GtkWidget* window, GdkEventKey* key, gpointer) {
+    if (key->keyval == GDK_KEY_Tab || key->keyval == GDK_KEY_KP_Tab ||
+        key->keyval == GDK_KEY_ISO_Left_Tab) {
+        const bool back = key->keyval == GDK_KEY_ISO_Left_Tab || (key->state & GDK_SHIFT_MASK);
+        g_object_set_data(G_OBJECT(window), kBackKey, GINT_TO_POINTER(back ? 1 : 0));
+    }
+    return FALSE;
+}
+
+gboolean RetryWrap(gpointer data) {
+    GtkWindow* window = GTK_WINDOW(data);
+    if (!gtk_window_get_focus(window) && gtk_widget_get_visible(GTK_WIDGET(window))) {
+        const bool back = g_object_get_data(G_OBJECT(window), kBackKey) != nullptr;
+        gtk_widget_child_focus(GTK_WIDGET(window),
+                               back ? GTK_DIR_TAB_BACKWARD : GTK_DIR_TAB_FORWARD);
+    }
+    g_object_unref(window);
+    return G_SOURCE_REMOVE;
+}
+
+// A wrap clears the focus before it looks for the first control; when the focus is still
+// nobody's once the toolkit is idle, the wrap found none and is tried again.
+void OnSetFocus(GtkWindow* window, GtkWidget* focus, gpointer) {
+    if (focus) return;
+    g_object_ref(window);
+    g_idle_add(RetryWrap, window);
+}
+
+}  // namespace
+
+void VqRetryFocusWrap(wxWindow* dialog) {
+    GtkWidget* widget = dialog ? dialog->GetHandle() : nullptr;
+    if (!GTK_IS_WINDOW(widget)) return;
+    g_signal_connect(widget, "key-press-event", G_CALLBACK(OnDialogKey), nullptr);
+    g_signal_connect_after(widget, "set-focus", G_CALLBACK(OnSetFocus), nullptr);
+}

@@ -17,3 +17,8 @@
 ///    accepted with Tab.
 /// `onEnter` is kept as long as the chooser's window exists.
 void VqWatchChooserLocation(wxFileCtrl* chooser, std::function<void(const wxString& path)> onEnter);
+
+/// Tab from a dialog's last control wraps to its first, the chooser's area. While the chooser is
+/// busy (reading its folder) GTK's wrap may find no control to take the focus and leave the
+/// dialog with none, so that the user would need a second Tab; the wrap is then tried once more.
+void VqRetryFocusWrap(wxWindow* dialog);

@@ -2,10 +2,12 @@
 #include "ui/SelectItemPage.h"
 
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 #include <wx/tokenzr.h>
 
 #include <algorithm>
 
+#include "core/ItemEntryText.h"
 #include "core/StringIds.h"
 #include "core/VqRqVilkItem.h"
 #include "selector/VqFileSelectorDlg.h"
@@ -20,15 +22,6 @@ constexpr int kChoiceCol = 1;
 
 wxString FromCString(const CString& text) {
     return wxString::FromUTF8(text.GetString());
-}
-
-/// The entries of a "\r\n"-separated list of names.
-wxArrayString SplitLines(const CString& names) {
-    wxArrayString lines = wxSplit(FromCString(names), '\n', '\0');
-    for (wxString& line : lines)
-        if (line.EndsWith("\r")) line.RemoveLast();
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
 }
 
 wxString ItemName(VilkHeader* header, int itemNo) {
@@ -57,6 +50,16 @@ BOOL CSelectItemPage::OnInitDialog() {
     m_grid->SetColLabelValue(kChoiceCol, VqUiLoadString(IDS_ITEM));
     m_grid->SetMinSize(wxSize(-1, -1));
     m_grid->Bind(wxEVT_SIZE, &CSelectItemPage::OnGridSize, this);
+    // A line under the file type, in the column of the texts, for the reason of a file that
+    // cannot be read.
+    if (wxWindow* type = GetControl(IDC_FILE_TYPE)) {
+        if (wxSizer* rows = type->GetContainingSizer()) {
+            m_readProblem = new wxStaticText(type->GetParent(), wxID_ANY, wxString());
+            rows->AddSpacer(0);
+            rows->Add(m_readProblem, wxSizerFlags().Expand());
+            rows->Hide(m_readProblem);
+        }
+    }
 
     if (m_bCheckBoxMode) {
         m_grid->SetNotifyTarget(this);
@@ -83,6 +86,18 @@ void CSelectItemPage::UpdatePage(VilkHeader* header) {
         SetControlText(IDC_TITLE, " ");
         SetControlText(IDC_FILE_TYPE, VqUiLoadString(IDS_NOT_A_VILK_FILE));
     }
+    // Under "NOT A VILK FILE", why the file cannot be read.
+    const CString problem = header || !m_pOwner ? CString() : m_pOwner->GetFileReadProblem();
+    if (m_readProblem) {
+        m_readProblem->SetLabelText(
+            problem.IsEmpty() ? wxString()
+                              : wxString::Format(VqUiLoadString(IDS_NOT_A_READABLE_VILK_FILE),
+                                                 FromCString(problem)));
+        if (wxSizer* rows = m_readProblem->GetContainingSizer()) {
+            rows->Show(m_readProblem, !problem.IsEmpty());
+            Layout();
+        }
+    }
     LayoutGrid();
 }
 
@@ -96,12 +111,19 @@ void CSelectItemPage::FillComboBoxGrid(VilkHeader* header) {
     for (POSITION pos = requests ? requests->GetHeadPosition() : nullptr; pos; ++r) {
         auto* request = static_cast<CVqRqVilkItem*>(requests->GetNext(pos));
         m_grid->SetRowHeader(r, FromCString(request->GetSelectionDescr()));
-        if (request->IsItemRequestOptional() || request->GetNoOfValidItemInVilk(header) > 0)
-            m_grid->SetChoiceCell(r, kChoiceCol,
-                                  SplitLines(request->GetNamesOfValidItems(header, 1)), 0);
-        else
+        CUIntArray& numbers = m_numbersLists[size_t(r)];
+        request->GetVilkItemsNumbers(header, &numbers);
+        if (request->IsItemRequestOptional() || request->GetNoOfValidItemInVilk(header) > 0) {
+            // Each entry names the item's number, unit and value range beside its name.
+            wxArrayString entries;
+            for (int k = 0; k < numbers.GetSize(); ++k)
+                entries.Add(numbers[k] == CVqRqVilkItem::kDontUseItem
+                                ? VqUiLoadString(IDS_DON_T_USE)
+                                : FromCString(VqItemEntryText(header, int(numbers[k]))));
+            m_grid->SetChoiceCell(r, kChoiceCol, entries, 0);
+        } else {
             m_grid->SetNoValidItemsCell(r, kChoiceCol);
-        request->GetVilkItemsNumbers(header, &m_numbersLists[size_t(r)]);
+        }
     }
 }
 

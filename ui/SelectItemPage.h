@@ -1,6 +1,8 @@
 // CSelectItemPage: the "Select Item" page, where the user chooses the file's items per request.
 #pragma once
 
+#include <wx/stattext.h>
+
 #include <vector>
 
 #include "core/pexa/pexa.h"
@@ -59,5 +61,7 @@ private:
     std::vector<CUIntArray> m_numbersLists;
     int m_bCheckBoxMode = 0;
     CCheckBoxGrid* m_grid = nullptr;
+    /// Under the file type: why a file that is no Vilk file cannot be read; hidden otherwise.
+    wxStaticText* m_readProblem = nullptr;
     int m_layoutWidth = -1;
 };

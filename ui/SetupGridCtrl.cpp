@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kStatusCol = 0;
 constexpr int kTextCol = 1;
+constexpr int kFoundCol = 2;
+constexpr int kColumns = 3;
 
 void SetStatusCell(wxGrid* grid, int row, int verdict) {
     grid->SetCellValue(row, kStatusCol, VqUiLoadString(verdict ? IDS_BMP_VALID : IDS_BMP_INFO));
@@ -27,7 +29,7 @@ void SetStatusCell(wxGrid* grid, int row, int verdict) {
 
 void AddHeaderRow(wxGrid* grid, int row, const wxString& text) {
     const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-    for (int col = kStatusCol; col <= kTextCol; ++col) {
+    for (int col = kStatusCol; col < kColumns; ++col) {
         grid->SetCellBackgroundColour(row, col, face);
         grid->SetCellRenderer(row, col, new CHeaderCellRenderer);
     }
@@ -62,11 +64,10 @@ void SetupGridCtrl(const CValidationMessageBuffer& buffer, wxGrid* grid) {
 
     // Start from an empty table: every row and its cell attributes (spans, renderers) go.
     if (grid->GetNumberRows() > 0) grid->DeleteRows(0, grid->GetNumberRows());
-    if (grid->GetNumberCols() < 2) grid->AppendCols(2 - grid->GetNumberCols());
-    if (grid->GetNumberCols() > 2) grid->DeleteCols(2, grid->GetNumberCols() - 2);
-    grid->SetRowLabelSize(0);
-    grid->SetColLabelValue(kStatusCol, VqUiLoadString(IDS_STATUS_HEADER));
-    grid->SetColLabelValue(kTextCol, VqUiLoadString(IDS_CONSTRAINTS));
+    if (grid->GetNumberCols() < kColumns) grid->AppendCols(kColumns - grid->GetNumberCols());
+    if (grid->GetNumberCols() > kColumns)
+        grid->DeleteCols(kColumns, grid->GetNumberCols() - kColumns);
+    VqSetMessageGridLabels(grid);
 
     int r = -1;  // last row used
     for (POSITION pos = buffer.GetHeadPosition(); pos;) {
@@ -82,6 +83,7 @@ void SetupGridCtrl(const CValidationMessageBuffer& buffer, wxGrid* grid) {
                 grid->AppendRows(1);
                 ++r;
                 grid->SetCellValue(r, kTextCol, wxString::FromUTF8(item->m_text.GetString()));
+                grid->SetCellValue(r, kFoundCol, wxString::FromUTF8(item->m_found.GetString()));
                 SetStatusCell(grid, r, item->m_verdict);
                 break;
             case CValidationItem::kLines: {
@@ -93,6 +95,8 @@ void SetupGridCtrl(const CValidationMessageBuffer& buffer, wxGrid* grid) {
                 for (int i = 0; i < n; ++i)
                     grid->SetCellValue(r + 1 + i, kTextCol,
                                        wxString::FromUTF8(item->m_lines.GetAt(i).GetString()));
+                // What the file has stands beside the message's first line.
+                grid->SetCellValue(r + 1, kFoundCol, wxString::FromUTF8(item->m_found.GetString()));
                 r += n;
                 break;
             }
@@ -105,9 +109,39 @@ void SetupGridCtrl(const CValidationMessageBuffer& buffer, wxGrid* grid) {
     if (grid->GetDefaultColSize() > grid->GetColSize(kTextCol))
         grid->SetColSize(kTextCol, grid->GetDefaultColSize());
     grid->AutoSizeColumn(kStatusCol, false);
+    grid->AutoSizeColumn(kFoundCol, false);
     grid->EnableEditing(false);
     grid->DisableDragRowSize();
     grid->ForceRefresh();
+}
+
+void VqSetMessageGridLabels(wxGrid* grid) {
+    CVqComponentResourceScope scope;
+    grid->SetRowLabelSize(0);
+    grid->SetColLabelValue(kStatusCol, VqUiLoadString(IDS_STATUS_HEADER));
+    grid->SetColLabelValue(kTextCol, VqUiLoadString(IDS_CONSTRAINTS));
+    if (grid->GetNumberCols() > kFoundCol)
+        grid->SetColLabelValue(kFoundCol, VqUiLoadString(IDS_IN_THE_FILE));
+}
+
+void VqWrapMessageTexts(wxGrid* grid, int textWidth) {
+    if (!grid || grid->GetNumberCols() < 2) return;
+    wxGridUpdateLocker lock(grid);
+    auto* attr = new wxGridCellAttr;
+    attr->SetRenderer(new wxGridCellAutoWrapStringRenderer);
+    grid->SetColAttr(kTextCol, attr);
+    if (grid->GetNumberCols() > kFoundCol) {
+        auto* found = new wxGridCellAttr;
+        found->SetRenderer(new wxGridCellAutoWrapStringRenderer);
+        grid->SetColAttr(kFoundCol, found);
+    }
+    grid->SetColSize(kTextCol, std::max(textWidth, grid->GetDefaultColSize()));
+    // Each row as high as its wrapped text, never lower than a row of the status images.
+    const int lowest = grid->GetDefaultRowSize();
+    for (int row = 0; row < grid->GetNumberRows(); ++row) {
+        grid->AutoSizeRow(row, false);
+        if (grid->GetRowSize(row) < lowest) grid->SetRowSize(row, lowest);
+    }
 }
 
 void VqSetGridKeyboard(wxGrid* grid) {

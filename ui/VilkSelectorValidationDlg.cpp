@@ -2,7 +2,11 @@
 #include "ui/VilkSelectorValidationDlg.h"
 
 #include <wx/dcclient.h>
+#include <wx/display.h>
+#include <wx/settings.h>
 #include <wx/xrc/xmlres.h>
+
+#include <algorithm>
 
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
@@ -22,9 +26,11 @@ bool CVilkSelectorValidationDlg::Create() {
         CVqComponentResourceScope scope;
         if (!VqUiLoadDialog(this, m_parent, IDD)) return false;
     }
+    if (!m_fileName.empty()) SetTitle(GetTitle() + wxString::FromUTF8(" \u2014 ") + m_fileName);
     Bind(wxEVT_SIZE, &CVilkSelectorValidationDlg::OnSize, this);
     Bind(wxEVT_PAINT, &CVilkSelectorValidationDlg::OnPaint, this);
     OnInitDialog();
+    if (m_wrap) OpenLargeEnough();
     return true;
 }
 
@@ -37,19 +43,15 @@ BOOL CVilkSelectorValidationDlg::OnInitDialog() {
     m_grid = wxDynamicCast(FindWindow(IDC_GRID), wxGrid);
     m_ok = XRCCTRL(*this, "wxID_OK", wxButton);
     if (m_grid) {
-        if (m_grid->GetNumberRows() == 0 && m_grid->GetNumberCols() == 0) m_grid->CreateGrid(2, 2);
+        if (m_grid->GetNumberRows() == 0 && m_grid->GetNumberCols() == 0) m_grid->CreateGrid(2, 3);
         VqApplyUserGridFont(m_grid);
         VqSetGridKeyboard(m_grid);
-        if (m_buffer) {
+        // Without messages the grid still heads its columns as a grid of messages does, not
+        // with the spreadsheet letters the toolkit would show.
+        if (m_buffer)
             SetupGridCtrl(*m_buffer, m_grid);
-        } else {
-            // Without messages the grid still heads its columns as a grid of messages does,
-            // not with the spreadsheet letters the toolkit would show.
-            CVqComponentResourceScope scope;
-            m_grid->SetColLabelValue(0, VqUiLoadString(IDS_STATUS_HEADER));
-            m_grid->SetColLabelValue(1, VqUiLoadString(IDS_CONSTRAINTS));
-            m_grid->SetRowLabelSize(0);
-        }
+        else
+            VqSetMessageGridLabels(m_grid);
         // The margin is the grid's distance from the left client edge as the template places it.
         // (Screen positions are unknown before the dialog is shown on GTK, and the window
         // manager's frame is not part of the client area the layout works in.)
@@ -61,6 +63,33 @@ BOOL CVilkSelectorValidationDlg::OnInitDialog() {
     }
     m_laidOut = 1;
     return TRUE;
+}
+
+// Wide enough for long messages to need few wraps, high enough for a typical file's messages,
+// within most of the screen; the texts then wrap at the width of their column.
+void CVilkSelectorValidationDlg::OpenLargeEnough() {
+    if (!m_grid || !m_ok) return;
+    const wxRect screen =
+        wxDisplay(m_parent ? wxDisplay::GetFromWindow(m_parent) : 0).GetClientArea();
+    const wxSize chrome = GetSize() - GetClientSize();
+    const int width = std::max(GetSize().x, std::min(screen.width * 3 / 4, 1000));
+    const int m = m_margin;
+    const int gridWidth = width - chrome.x - 2 * m;
+    // The message column takes what the status and the found column leave, the found column
+    // at most a third of the grid.
+    const int scrollbar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    int found = 0;
+    if (m_grid->GetNumberCols() > 2) {
+        found = std::min(m_grid->GetColSize(2), gridWidth / 3);
+        m_grid->SetColSize(2, found);
+    }
+    VqWrapMessageTexts(m_grid, gridWidth - m_grid->GetColSize(0) - found - scrollbar - 2);
+    int rows = m_grid->GetColLabelSize();
+    for (int row = 0; row < m_grid->GetNumberRows(); ++row) rows += m_grid->GetRowSize(row);
+    const int wanted = chrome.y + rows + 3 * m + m_ok->GetSize().y + 4;
+    const int height = std::max(GetSize().y, std::min(wanted, screen.height * 4 / 5));
+    SetSize(width, height);
+    LayOut();
 }
 
 void CVilkSelectorValidationDlg::LayOut() {

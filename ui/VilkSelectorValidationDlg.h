@@ -22,6 +22,11 @@ public:
     /// The messages to show; not owned, must stay alive while the dialog is open. Set before
     /// the dialog is created: the buffer is read once, when the dialog opens.
     void SetValidationBuffer(CValidationMessageBuffer* buffer) { m_buffer = buffer; }
+    /// The file the messages are about: the title names it. Set before the dialog is created.
+    void SetFileName(const wxString& name) { m_fileName = name; }
+    /// Long texts wrap, and the dialog opens large enough to show the messages of a typical
+    /// file without scrolling (within most of the screen). Set before the dialog is created.
+    void SetWrapTexts(bool wrap) { m_wrap = wrap; }
 
     /// Builds the window from its template and fills the grid (the dialog's initialisation).
     /// False when the template is missing or the window exists already.
@@ -46,6 +51,7 @@ private:
     BOOL OnInitDialog();
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
+    void OpenLargeEnough();
 
     wxGrid* m_grid = nullptr;
     wxButton* m_ok = nullptr;
@@ -53,4 +59,6 @@ private:
     CValidationMessageBuffer* m_buffer = nullptr;
     int m_margin = 0;
     int m_laidOut = 0;
+    wxString m_fileName;
+    bool m_wrap = false;
 };

@@ -81,7 +81,7 @@ TEST_F(ProjectDialogsAccessibility, SelectorDialogFileRowsAndRequestChoices) {
     ASSERT_NE(items, nullptr);
     const std::vector<std::string> requests = Rows(nodes, *items);
     ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[0], "Water level for the boundary | Water level");
+    EXPECT_EQ(requests[0], "Water level for the boundary | 1 Water level [m] (-1 \u2026 1)");
     EXPECT_EQ(requests[1].substr(requests[1].size() - 12), " | Don't use");
     dlg.Destroy();
 }

@@ -204,32 +204,42 @@ TEST_F(VilkSelectorDlgTest, SortingIsByteWiseWithOneFlagAndFollowsTheChosenFile)
     dlg.Destroy();
 }
 
+// A refused row says, in its tip and in the status line, which request fails (by its place),
+// its first failed condition and what the file has; "I..." shows the file's full check under
+// its name, with what the file has beside each message.
 TEST_F(VilkSelectorDlgTest, ReasonTipMessagesAndHelpOfARow) {
     const std::string valid = AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
-    AddSample(m_project, "flood_map.vilk", "b.vilk");
+    AddSample(m_project, "mixed_grids.vilk", "b.vilk");
     HostSelector selector;
     vqtest::AddBoundaryRequests(selector);
     Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
     vqtest::OpenAndFill(dlg, selector);
     vqtest::ClickFileRow(dlg, 1);
     const wxString reason = dlg.GetStatusLine()->GetLabel();
-    EXPECT_TRUE(reason.StartsWith("Item Request No. 1: Item type=")) << reason;
+    EXPECT_TRUE(reason.StartsWith("Request 3 (Any Item Type): X-Axis interval")) << reason;
+    EXPECT_NE(reason.Find(wxString::FromUTF8("\u2014 in the file: X interval ")), wxNOT_FOUND)
+        << reason;
     vqtest::ClickFileRow(dlg, 1, 0);
     EXPECT_EQ(vqtest::ListTip(dlg.GetFileList()), reason);
     vqtest::ClickFileRow(dlg, 0, 0);
     EXPECT_EQ(vqtest::ListTip(dlg.GetFileList()), valid);
 
-    // "I..." shows the selected row's own messages.
     vqtest::ClickFileRow(dlg, 1);
-    wxString messages;
+    wxString messages, found, title;
     wxTEST_DIALOG(ClickId(&dlg, Dlg::IDC_INFO),
-                  Expect<CVilkSelectorValidationDlg>([&messages](CVilkSelectorValidationDlg* d) {
-                      for (int row = 0; row < d->GetGrid()->GetNumberRows(); ++row)
+                  Expect<CVilkSelectorValidationDlg>([&](CVilkSelectorValidationDlg* d) {
+                      title = d->GetTitle();
+                      for (int row = 0; row < d->GetGrid()->GetNumberRows(); ++row) {
                           messages += d->GetGrid()->GetCellValue(row, 1) + "\n";
+                          found += d->GetGrid()->GetCellValue(row, 2) + "\n";
+                      }
                       return wxID_OK;
                   }));
-    EXPECT_NE(messages.Find("Item Request No. 1"), wxNOT_FOUND);
-    EXPECT_NE(messages.Find("Validation of Data Period"), wxNOT_FOUND) << messages;
+    EXPECT_TRUE(title.EndsWith("b.vilk")) << title;
+    for (const char* text : {"Item Request No. 1", "Item Request No. 3", "X-Axis interval",
+                             "Validation of Data Period"})
+        EXPECT_NE(messages.Find(text), wxNOT_FOUND) << text << "\n" << messages;
+    EXPECT_NE(found.Find("none of "), wxNOT_FOUND) << found;
 
     wxString page;
     wxTEST_DIALOG(ClickId(&dlg, Dlg::IDC_HELP_BUTTON),
@@ -238,6 +248,35 @@ TEST_F(VilkSelectorDlgTest, ReasonTipMessagesAndHelpOfARow) {
                       return wxID_CANCEL;
                   }));
     EXPECT_TRUE(page.EndsWith("en/6759.html")) << page;
+    dlg.Destroy();
+}
+
+// Files of the host's lists that cannot be read are counted under the list; the line lists
+// each with its reason.
+TEST_F(VilkSelectorDlgTest, FilesThatCannotBeReadAreCountedAndListed) {
+    AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    std::filesystem::resize_file(m_project.Add("empty.vilk"), 0);
+    const std::string truncated = AddSample(m_project, "tavlor_ready.vilk", "cut.vilk");
+    std::filesystem::resize_file(truncated, 30);
+    const std::string gone = AddSample(m_project, "tavlor_ready.vilk", "gone.vilk");
+    std::filesystem::remove(gone);
+    HostSelector selector;
+    vqtest::AddBoundaryRequests(selector);
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    EXPECT_EQ(dlg.GetRows().GetCount(), 1);
+    wxHyperlinkCtrl* line = dlg.GetUnreadableLine();
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->IsShown());
+    EXPECT_EQ(line->GetLabel(), "3 files could not be read");
+    const wxString list = dlg.GetUnreadableList();
+    for (const char* reason :
+         {"empty.vilk: empty", "cut.vilk: damaged or truncated", "gone.vilk: not found"})
+        EXPECT_NE(list.Find(reason), wxNOT_FOUND) << reason << "\n" << list;
+    wxString shown;
+    wxHyperlinkEvent click(line, line->GetId(), "");
+    wxTEST_DIALOG(line->GetEventHandler()->ProcessEvent(click), MessageBox(&shown));
+    EXPECT_EQ(shown, list);
     dlg.Destroy();
 }
 
@@ -465,7 +504,7 @@ TEST_F(VilkSelectorDlgTest, EntriesOfARequestAreChosenWithTheKeyboard) {
     wxUIActionSimulator().Char(WXK_F2);
     vqtest::Pump(600);
     EXPECT_TRUE(opened);
-    EXPECT_EQ(grid->GetCellText(1, 1), "Current speed");
+    EXPECT_EQ(grid->GetCellText(1, 1), wxString::FromUTF8("2 Current speed [m/s] (0 \u2026 1.2)"));
     EXPECT_EQ(Items(selector.GetSelectedItems()), (std::vector<UINT>{1, 2, 1}));
     dlg.Destroy();
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -155,9 +156,10 @@ TEST_F(VilkSelectorModelTest, GridChoicesPreselectionOnceAndLiveValidation) {
     const std::vector<CVilkRequestChoice>& choices = model.GetChoices();
     ASSERT_EQ(choices.size(), 3u);
     EXPECT_EQ(choices[0].description.str(), "Water level for the boundary");
-    EXPECT_EQ(choices[0].entries, (std::vector<CString>{"Water level"}));
+    // An entry tells the item by its number, unit and value range too.
+    EXPECT_EQ(choices[0].entries, (std::vector<CString>{"1 Water level [m] (-1 \u2026 1)"}));
     EXPECT_EQ(choices[1].dontUse, (std::vector<bool>{true, false}));
-    EXPECT_EQ(choices[1].entries[1].str(), "Current speed");
+    EXPECT_EQ(choices[1].entries[1].str(), "2 Current speed [m/s] (0 \u2026 1.2)");
 
     CString message;
     EXPECT_EQ(model.ChooseEntry(1, 1, message), Verdict::Valid);
@@ -257,6 +259,47 @@ TEST_F(VilkSelectorModelTest, SortingFlipsOneFlagFollowsTheChosenFileAndFilterFi
     EXPECT_EQ(model.GetPathName().str(), m_folder.Path("a.vilk"));
     model.SetFilterText("");
     EXPECT_EQ(model.GetCurrentRow(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The full reason of a refused file names the request by its place, its first failed condition
+// and what the file has; it is made when asked for, not during the fill. Files of the host's
+// lists that cannot be read are counted with their reasons, the rows stay without them.
+TEST_F(VilkSelectorModelTest, RefusalsInFullAndFilesThatCannotBeRead) {
+    Add("mixed_grids.vilk", "mixed.vilk");
+    Add("tavlor_ready.vilk", "good.vilk");
+    const std::string empty = m_folder.Path("empty.vilk");
+    std::ofstream(empty).close();
+    m_files.Add(empty.c_str());
+    const std::string truncated = Add("tavlor_ready.vilk", "truncated.vilk");
+    std::filesystem::resize_file(truncated, 30);
+    m_files.Add(m_folder.Path("vanished.vilk").c_str());
+    m_files.Add(m_folder.Path("notes.txt").c_str());  // the filter leaves it out: no word
+    CVqFileSelectorDlg selector("vilk", "", kFilter);
+    vqtest::AddBoundaryRequests(selector);
+    CVilkSelectorModel model(&selector, "vilk", "", kFilter);
+    Fill(model);
+    EXPECT_EQ(Names(model), (std::vector<std::string>{"mixed.vilk", "good.vilk"}));
+
+    const CVilkRefusal& refusal = model.GetRefusal(0);
+    EXPECT_EQ(refusal.request, 3);
+    EXPECT_EQ(refusal.label.str(), "Any Item Type");
+    EXPECT_EQ(refusal.condition.Left(15).str(), "X-Axis interval");
+    EXPECT_EQ(refusal.found.Left(11).str(), "X interval ");
+    EXPECT_TRUE(model.GetRefusal(1).IsEmpty());
+
+    std::vector<std::pair<std::string, VqUnreadable>> unreadable;
+    for (const auto& file : model.GetUnreadableFiles())
+        unreadable.emplace_back(file.path.str(), file.why);
+    EXPECT_EQ(unreadable, (std::vector<std::pair<std::string, VqUnreadable>>{
+                              {empty, VqUnreadable::kEmpty},
+                              {truncated, VqUnreadable::kDamaged},
+                              {m_folder.Path("vanished.vilk"), VqUnreadable::kNotFound}}));
+    model.EndRun();
+    EXPECT_TRUE(model.GetUnreadableFiles().empty());
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <wx/html/helpdlg.h>
 
 #include "core/ComponentResources.h"
+#include "project/VilkRefusal.h"
 #include "tests/project/VilkProjectSupport.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/VilkSelectorValidationDlg.h"
 
 namespace {
 
@@ -52,6 +54,37 @@ TEST(VilkSelectorScreenshot, EveryItemModeAndAnInvalidFile) {
             vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
             dlg.Destroy();
         }
+    }
+    VqSetComponentResourceHandle(english);
+}
+
+// The full check of a refused file as "I..." shows it: named in the title, texts wrapped, what
+// the file has beside each message.
+TEST(VilkSelectorScreenshot, FullCheckOfARefusedFile) {
+    vqtest::TestProject project;
+    const std::string path = vqtest::AddSample(project, "mixed_grids.vilk", "mixed grids.vilk");
+    const HINSTANCE english = VqGetComponentResourceHandle();
+    for (const char* language : {"en", "de"}) {
+        VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
+        CVqFileSelectorDlg selector("vilk", "", "VILK Files (*.vilk)|*.vilk||");
+        vqtest::AddBoundaryRequests(selector);
+        CValidationMessageBuffer buffer;
+        ASSERT_TRUE(VqFullCheck(selector, path.c_str(), buffer));
+        auto* dlg = new CVilkSelectorValidationDlg(nullptr);
+        dlg->SetValidationBuffer(&buffer);
+        dlg->SetFileName("mixed grids.vilk");
+        dlg->SetWrapTexts(true);
+        ASSERT_TRUE(dlg->Create());
+        dlg->Show();
+        vqtest::Pump(200);
+        EXPECT_FALSE(
+            vqtest::Screenshot(dlg, std::string("vilk-selector-info-") + language).empty());
+        // Every row of a typical file shows without scrolling.
+        int rows = dlg->GetGrid()->GetColLabelSize();
+        for (int row = 0; row < dlg->GetGrid()->GetNumberRows(); ++row)
+            rows += dlg->GetGrid()->GetRowSize(row);
+        EXPECT_LE(rows, dlg->GetGrid()->GetClientSize().y + dlg->GetGrid()->GetColLabelSize());
+        dlg->Destroy();
     }
     VqSetComponentResourceHandle(english);
 }

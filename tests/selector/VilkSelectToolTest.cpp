@@ -109,6 +109,46 @@ TEST_F(ToolTest, JsonAgreesWithText) {
     }
 }
 
+// What the file has: a "found" key on the messages of --json, an indented line after each such
+// message with --found; the text without --found stays as it was.
+TEST_F(ToolTest, FoundTextsInJsonAndOnRequest) {
+    const std::string request =
+        R"({"items": [{"type": 100001, "min": 0}], "global": {"min_items": 9}})";
+    const std::string file = Sample("tavlor_ready");
+    Outcome json = Validate(request, {file, "/no/such.vilk"}, "--json");
+    const nlohmann::json parsed = nlohmann::json::parse(json.out);
+    int withFound = 0;
+    for (const auto& m : parsed[0]["messages"]) {
+        if (m["kind"] == "header") {
+            EXPECT_FALSE(m.contains("found"));
+        }
+        if (m.contains("found")) ++withFound;
+    }
+    EXPECT_GE(withFound, 2);
+    const auto& unreadable = parsed[1]["messages"][0];
+    EXPECT_EQ("A vilk file required", unreadable["text"]);
+    EXPECT_EQ("not found", unreadable["found"]);
+
+    Outcome plain = Validate(request, {file});
+    Outcome found = Validate(request, {file}, "--found");
+    EXPECT_EQ(plain.status, found.status);
+    // The plain text is the --found text without its added lines.
+    std::string stripped;
+    std::size_t added = 0;
+    for (std::size_t at = 0; at < found.out.size();) {
+        const std::size_t end = found.out.find('\n', at) + 1;
+        const std::string line = found.out.substr(at, end - at);
+        if (line.rfind("\t\tIn the file: ", 0) == 0)
+            ++added;
+        else
+            stripped += line;
+        at = end;
+    }
+    EXPECT_EQ(plain.out, stripped);
+    EXPECT_EQ(static_cast<std::size_t>(withFound), added);
+    EXPECT_NE(std::string::npos, found.out.find(" item")) << found.out;
+}
+
 TEST_F(ToolTest, SelectedItemsGoThroughThePathCheck) {
     Outcome run = Validate(R"({"items": [{"type": 100001}, {"type": 100004}], "selected": [1, 2]})",
                            {Sample("tavlor_ready")});

@@ -107,9 +107,14 @@ TEST_F(ClassicSelectorDlgTest, OpensOnTheInitialFileWithFivePagesInOrder) {
     EXPECT_EQ(Column(grid, 0),
               (std::vector<wxString>{"Water level for the boundary",
                                      "Current Speed or Flow Velocity", "Any Item Type"}));
-    EXPECT_EQ(Entries(grid, 0), (std::vector<wxString>{"Water level"}));
-    EXPECT_EQ(Entries(grid, 1), (std::vector<wxString>{"Don't use", "Current speed"}));
-    EXPECT_EQ(Entries(grid, 2), (std::vector<wxString>{"Water level", "Current speed"}));
+    EXPECT_EQ(Entries(grid, 0),
+              (std::vector<wxString>{wxString::FromUTF8("1 Water level [m] (-1 \u2026 1)")}));
+    EXPECT_EQ(Entries(grid, 1),
+              (std::vector<wxString>{"Don't use",
+                                     wxString::FromUTF8("2 Current speed [m/s] (0 \u2026 1.2)")}));
+    EXPECT_EQ(Entries(grid, 2),
+              (std::vector<wxString>{wxString::FromUTF8("1 Water level [m] (-1 \u2026 1)"),
+                                     wxString::FromUTF8("2 Current speed [m/s] (0 \u2026 1.2)")}));
     EXPECT_EQ(Column(grid, 1), (std::vector<wxString>{"0", "0", "0"}));
     auto* title = wxDynamicCast(dlg.FindWindow(CSelectItemPage::IDC_TITLE), wxStaticText);
     EXPECT_EQ(title->GetLabelText(), "Equidistant calendar, float, one grid");
@@ -139,11 +144,14 @@ TEST_F(ClassicSelectorDlgTest, SelectingAnInvalidFileDisablesOkAndShowsWhatIsMis
         EXPECT_EQ(grid->GetCellValue(row, 1), "No valid items");
         EXPECT_EQ(grid->GetCellBackgroundColour(row, 1), wxColour(255, 0, 0));
     }
-    EXPECT_EQ(Entries(grid, 1), (std::vector<wxString>{"Don't use", "Flow velocity"}));
+    EXPECT_EQ(Entries(grid, 1),
+              (std::vector<wxString>{"Don't use",
+                                     wxString::FromUTF8("2 Flow velocity [m/s] (0 \u2026 2.5)")}));
 
     vqtest::SelectFile(*m_dlg, kValid);
     EXPECT_TRUE(OkEnabled());
-    EXPECT_EQ(Entries(grid, 0), (std::vector<wxString>{"Water level"}));
+    EXPECT_EQ(Entries(grid, 0),
+              (std::vector<wxString>{wxString::FromUTF8("1 Water level [m] (-1 \u2026 1)")}));
 }
 
 TEST_F(ClassicSelectorDlgTest, PagesFirstShownLaterShowTheLatestFileOnly) {

@@ -162,6 +162,24 @@ TEST(ClassicSelectorScreenshotTest, EveryPageOfAValidAndAnInvalidFile) {
     }
 }
 
+// A file that cannot be read: under "NOT A VILK FILE" the reason, readable, in the language.
+TEST(ClassicSelectorScreenshotTest, AFileThatCannotBeRead) {
+    const std::string language = Language();
+    CVqFileSelectorDlg selector("vilk", SamplePath("tavlor_ready.vilk").c_str(), "");
+    vqtest::AddBoundaryRequests(selector);
+    auto* dlg = new CClassicSelectorDlg(&selector);
+    DialogCloser closer{dlg};
+    ASSERT_TRUE(dlg->Create());
+    vqtest::ShowAndSettle(*dlg);
+    vqtest::SelectFile(*dlg,
+                       std::string(VQ_SOURCE_DIR) + "/tests/data/malformed/truncated-header.vilk");
+    vqtest::Pump(100);
+    EXPECT_EQ(selector.GetFileReadProblem().str(),
+              language == "de" ? "beschädigt oder abgeschnitten" : "damaged or truncated");
+    EXPECT_FALSE(vqtest::Screenshot(dlg, "selector-" + language + "-unreadable").empty());
+    ExpectReadable(dlg);
+}
+
 TEST(ClassicSelectorScreenshotTest, CheckBoxPage) {
     CVqFileSelectorDlg selector("vilk", SamplePath("water_quality_1d.vilk").c_str(), "");
     vqtest::AddAnyNumberRequest(selector);

@@ -52,9 +52,10 @@ TEST_F(ValidationGridTest, EmptyBufferGivesHeadingsAndNoRows) {
     CValidationMessageBuffer buffer;
     SetupGridCtrl(buffer, m_grid);
     EXPECT_EQ(m_grid->GetNumberRows(), 0);
-    EXPECT_EQ(m_grid->GetNumberCols(), 2);
+    EXPECT_EQ(m_grid->GetNumberCols(), 3);
     EXPECT_EQ(m_grid->GetColLabelValue(0), " Status ");
     EXPECT_EQ(m_grid->GetColLabelValue(1), "Constraints");
+    EXPECT_EQ(m_grid->GetColLabelValue(2), "In the file");
     EXPECT_EQ(m_grid->GetRowLabelSize(), 0);
     EXPECT_FALSE(m_grid->IsEditable());
 }
@@ -70,6 +71,7 @@ TEST_F(ValidationGridTest, EveryEntryKindBecomesItsRows) {
     lines.Add("line two");
     lines.Add("line three");
     buffer.AddValidationMessage(0, lines);
+    buffer.SetFound("what the lines found");
     CStringArray none;
     buffer.AddValidationMessage(1, none);  // adds no row
     buffer.AddHeader("Validation of Data Period");
@@ -77,6 +79,9 @@ TEST_F(ValidationGridTest, EveryEntryKindBecomesItsRows) {
     one.Add("single line of a line message");
     buffer.AddValidationMessage(1, one);
     SetupGridCtrl(buffer, m_grid);
+    // What the file has stands beside a message, beside the first of its lines.
+    EXPECT_EQ(m_grid->GetCellValue(4, 2), "what the lines found");
+    EXPECT_EQ(m_grid->GetCellValue(5, 2), "");
 
     ExpectRows({{"", "Item Request No. 1", true},
                 {kCheck, "Item type = Water level", false},

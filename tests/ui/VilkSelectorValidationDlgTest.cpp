@@ -75,13 +75,13 @@ TEST(VilkSelectorValidationDlgTest, OpensOnBufferAndKeepsMarginsWhenResized) {
     dlg.Destroy();
 }
 
-TEST(VilkSelectorValidationDlgTest, WithoutBufferShowsAnEmptyTwoByTwoGrid) {
+TEST(VilkSelectorValidationDlgTest, WithoutBufferShowsAnEmptyGridOfMessages) {
     CVilkSelectorValidationDlg dlg(nullptr);
     ASSERT_TRUE(dlg.Create());
     EXPECT_EQ(dlg.GetGrid()->GetNumberRows(), 2);
-    EXPECT_EQ(dlg.GetGrid()->GetNumberCols(), 2);
+    EXPECT_EQ(dlg.GetGrid()->GetNumberCols(), 3);
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 2; ++c) EXPECT_EQ(dlg.GetGrid()->GetCellValue(r, c), "");
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(dlg.GetGrid()->GetCellValue(r, c), "");
     // Headed as a grid of messages, not with the letters "A" and "B".
     EXPECT_NE(dlg.GetGrid()->GetColLabelValue(0), "A");
     EXPECT_EQ(dlg.GetGrid()->GetColLabelValue(1), "Constraints");

@@ -1,11 +1,14 @@
 // vilk-select: validates Vilk files against a request file, as a host's selector would.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "core/ComponentResources.h"
+#include "core/StringIds.h"
+#include "core/UnreadableFile.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "tools/common/GuardedMain.h"
 #include "tools/common/ToolOutput.h"
@@ -47,8 +50,11 @@ Output: for one file the validation text; for several, each preceded by
 leading double quote is written in double quotes with C escapes). A file that
 cannot be read gets one line on standard error with its path and the reason.
 --json prints an array of {path, valid, text, messages: [{kind: "header"|"message",
-text, verdict}]}; the lines of a message of several lines are joined with "\n";
-bytes that are not UTF-8 are replaced by U+FFFD.
+text, verdict, found}]}; the lines of a message of several lines are joined with "\n";
+"found" (on messages that have it) says what the file has for the conditions of
+the message, an unreadable file's "A vilk file required" the reason; bytes that are
+not UTF-8 are replaced by U+FFFD. --found writes the same after each such message of
+the text output, on a line of its own: two tabs, "In the file: " and the text.
 
 Exit status: 0 every file valid, 1 a file invalid or unreadable, 2 usage error or bad
 request file (nothing validated), 3 an unexpected failure such as exhausted memory.)";
@@ -72,18 +78,57 @@ nlohmann::json MessagesOf(const CValidationMessageBuffer& buffer) {
                 text += item->m_lines[i].str();
             }
         }
-        messages.push_back(
-            {{"kind", item->m_kind == CValidationItem::kHeader ? "header" : "message"},
-             {"text", text},
-             {"verdict", item->m_verdict}});
+        nlohmann::json message = {
+            {"kind", item->m_kind == CValidationItem::kHeader ? "header" : "message"},
+            {"text", text},
+            {"verdict", item->m_verdict}};
+        if (!item->m_found.IsEmpty()) message["found"] = item->m_found.str();
+        messages.push_back(std::move(message));
     }
     return messages;
+}
+
+// The buffer's text with, after each message that has one, its found text on a line of its own.
+// The text is walked line by line beside the entries it was made of.
+std::string TextWithFound(CValidationMessageBuffer& buffer) {
+    const std::string text = buffer.GetBufferAsText().str();
+    CString label;
+    {
+        CVqComponentResourceScope scope;
+        label.LoadString(IDS_IN_THE_FILE);
+    }
+    std::string out;
+    std::size_t at = 0;
+    auto copyLines = [&](std::size_t lines) {
+        for (; lines > 0 && at < text.size(); --lines) {
+            const std::size_t end = text.find('\n', at);
+            const std::size_t next = end == std::string::npos ? text.size() : end + 1;
+            out.append(text, at, next - at);
+            at = next;
+        }
+    };
+    auto linesOf = [](const CString& line) {
+        return static_cast<std::size_t>(std::count(line.str().begin(), line.str().end(), '\n')) + 1;
+    };
+    for (POSITION pos = buffer.GetHeadPosition(); pos;) {
+        const CValidationItem* item = buffer.GetNext(pos);
+        std::size_t lines = 0;
+        if (item->m_kind == CValidationItem::kLines)
+            for (int i = 0; i < item->m_lines.GetSize(); ++i) lines += linesOf(item->m_lines[i]);
+        else
+            lines = linesOf(item->m_text);
+        copyLines(lines);
+        if (!item->m_found.IsEmpty())
+            out += "\t\t" + label.str() + ": " + item->m_found.str() + "\n";
+    }
+    out.append(text, at, std::string::npos);
+    return out;
 }
 
 // Validates one file: without a selection through the path check that opens, validates and
 // closes the file; with one through the check of explicit item numbers.
 Result Validate(CVqFileSelectorDlg& selector, const std::string& path,
-                const RequestOptions& options, bool withMessages) {
+                const RequestOptions& options, bool withMessages, bool withFound) {
     Result result;
     result.path = path;
     if (!options.hasSelection && !withMessages) {
@@ -103,8 +148,12 @@ Result Validate(CVqFileSelectorDlg& selector, const std::string& path,
         if (opened.IsOpen()) vilkEnablePlugin(opened.Header(), opened.File());
         result.valid =
             selector.IsVilkFileValid(opened.File(), opened.Header(), &buffer, nullptr) != 0;
+        if (!opened.IsOpen()) {
+            CVqComponentResourceScope scope;
+            buffer.SetFound(VqUnreadableText(VqWhyUnreadable(path.c_str(), opened.Result())));
+        }
     }
-    result.text = buffer.GetBufferAsText().str();
+    result.text = withFound ? TextWithFound(buffer) : buffer.GetBufferAsText().str();
     result.messages = MessagesOf(buffer);
     return result;
 }
@@ -126,8 +175,11 @@ int Run(int argc, char** argv) {
     std::string requestPath;
     std::vector<std::string> files;
     bool asJson = false;
+    bool withFound = false;
     validate->add_option("--request", requestPath, "Request file (JSON)")->required();
     validate->add_flag("--json", asJson, "Print a JSON array instead of text");
+    validate->add_flag("--found", withFound,
+                       "After each message, what the file has for it (an indented line)");
     validate->add_option("FILE", files, "Vilk files to validate")->required();
     try {
         app.parse(argc, argv);
@@ -150,7 +202,8 @@ int Run(int argc, char** argv) {
     bool allValid = true;
     nlohmann::json array = nlohmann::json::array();
     for (const std::string& path : files) {
-        Result result = Validate(selector, path, options, asJson);
+        Result result =
+            Validate(selector, path, options, asJson || withFound, withFound && !asJson);
         allValid = allValid && result.valid;
         if (!result.valid) ReportIfUnreadable(path);
         if (asJson) {

@@ -1,0 +1,37 @@
+// Why a listed file was refused, in full: the request or section, its first failed condition
+// and what the file has for it, found by the full check of the file. No window.
+#pragma once
+
+#include "core/ValidationMessageBuffer.h"
+#include "platform/CString.h"
+
+class CVqFileSelectorDlg;
+
+/// The first failed condition of a file's full check, in parts that the dialog words.
+struct CVilkRefusal {
+    /// The item request's place in the list (from 1); 0 for a condition of the period or the
+    /// global section.
+    int request = 0;
+    /// The item request's label (its description, or what it accepts).
+    CString label;
+    /// The header of the period or global section the condition belongs to.
+    CString section;
+    /// The failed condition as the messages write it; empty when the full check failed nothing.
+    CString condition;
+    /// What the file has for the condition; may be empty.
+    CString found;
+
+    bool IsEmpty() const { return condition.IsEmpty(); }
+};
+
+/// The full check of the file `path` against every request of `selector` (each item request
+/// with every condition, the period and the global sections), with what the file has, into
+/// `buffer`, in the component's language. False when the file cannot be read; `buffer` then
+/// holds "A vilk file required" with the reason.
+bool VqFullCheck(CVqFileSelectorDlg& selector, const CString& path,
+                 CValidationMessageBuffer& buffer);
+
+/// The first failed condition of the full check of `path`. For an item request that no item
+/// meets, the condition is the first that fails for the item that comes closest (the fewest
+/// failed conditions, the first of equals); without items it is the request itself.
+CVilkRefusal VqFindRefusal(CVqFileSelectorDlg& selector, const CString& path);
