@@ -4,6 +4,7 @@
 // LC_ALL chooses (the test runs in English and in German).
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <wx/uiaction.h>
 
 #include "core/ComponentResources.h"
 #include "project/VilkSelectorPreview.h"
@@ -34,6 +35,13 @@ protected:
     VqDialogHook m_strayDialogs;
     vqtest::TestProject m_project;
 };
+
+/// A picture of the dialog with the pointer out of the way (no row tip in the picture).
+void Photograph(CVilkSelectorDlg& dlg, const std::string& what) {
+    wxUIActionSimulator().MouseMove(dlg.GetScreenPosition() + wxPoint(3, 3));
+    vqtest::Pump(150);
+    EXPECT_FALSE(vqtest::Screenshot(&dlg, "preview-" + Language() + "-project-" + what).empty());
+}
 
 /// The row of the file list whose name is `name`.
 int RowOf(CVilkSelectorDlg& dlg, const std::string& name) {
@@ -69,7 +77,7 @@ TEST_F(VilkSelectorPreviewTest, PaneFollowsTheFileRowTheItemRowAndTheStep) {
     EXPECT_EQ(panel->GetChoice().path, wxString::FromUTF8(lake));
     EXPECT_EQ(panel->GetChoice().item, 1);
     EXPECT_GT(vqtest::ColourCount(panel->GetPicture()), 50u);
-    EXPECT_FALSE(vqtest::Screenshot(&dlg, "preview-" + Language() + "-project-map").empty());
+    Photograph(dlg, "map");
     dlg.GetItemView()->SetCurrentRow(1);
     ASSERT_TRUE(vqtest::WaitForPicture(panel));
     EXPECT_EQ(panel->GetChoice().item, 2);
@@ -87,7 +95,7 @@ TEST_F(VilkSelectorPreviewTest, PaneFollowsTheFileRowTheItemRowAndTheStep) {
     EXPECT_EQ(panel->GetShownData().kind, VqPreviewKind::kLineOverTime);
     vqtest::DragStepTo(panel, 100);
     ASSERT_TRUE(vqtest::WaitForPicture(panel));
-    EXPECT_FALSE(vqtest::Screenshot(&dlg, "preview-" + Language() + "-project-line").empty());
+    Photograph(dlg, "line");
 
     vqtest::ClickFileRow(dlg, RowOf(dlg, "sea.vilk"));
     ASSERT_TRUE(vqtest::WaitForPicture(panel));
@@ -95,7 +103,7 @@ TEST_F(VilkSelectorPreviewTest, PaneFollowsTheFileRowTheItemRowAndTheStep) {
     vqtest::ChooseLayer(panel, 5);
     ASSERT_TRUE(vqtest::WaitForPicture(panel));
     EXPECT_EQ(panel->GetShownData().layer, 5);
-    EXPECT_FALSE(vqtest::Screenshot(&dlg, "preview-" + Language() + "-project-layer").empty());
+    Photograph(dlg, "layer");
     vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
 }
 
