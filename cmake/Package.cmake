@@ -49,7 +49,7 @@ if(VQ_BUILD_UI)
   target_link_libraries(vq_ui_package INTERFACE vq_project vq_ui vq_validation)
   set_target_properties(vq_ui_package PROPERTIES EXPORT_NAME ui)
   add_library(VqVilkSelection::ui ALIAS vq_ui_package)
-  install(TARGETS vq_ui_package vq_project vq_desktop vq_ui vq_project_host
+  install(TARGETS vq_ui_package vq_project vq_desktop vq_ui vq_preview vq_project_host
           EXPORT VqVilkSelectionUiTargets
           ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
           INCLUDES DESTINATION ${VQ_INCLUDE_SUBDIR})

@@ -1,9 +1,54 @@
 // Fuzz target of the reader: opens the input from memory and walks everything it reports.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/pexa/pexa.h"
 #include "libs/pexa/VilkMemory.h"
+
+namespace {
+
+// The number of grid points of an item, from the one axis call of its kind.
+long long Points(absItemS* item) {
+    int n[4] = {1, 1, 1, 1};
+    switch (vilkGetItemAxisType(item)) {
+        case 2:
+            vilkGetItemAxisEqD1(item, nullptr, nullptr, &n[0], nullptr, nullptr);
+            break;
+        case 3:
+            vilkGetItemAxisNeqD1(item, nullptr, nullptr, &n[0], nullptr);
+            break;
+        case 5:
+            vilkGetItemAxisEqD2(item, nullptr, nullptr, &n[0], nullptr, nullptr, &n[1], nullptr,
+                                nullptr);
+            break;
+        case 6:
+            vilkGetItemAxisNeqD2(item, nullptr, nullptr, &n[0], &n[1], nullptr, nullptr);
+            break;
+        case 8:
+            vilkGetItemAxisEqD3(item, nullptr, nullptr, &n[0], nullptr, nullptr, &n[1], nullptr,
+                                nullptr, &n[2], nullptr, nullptr);
+            break;
+        case 9:
+            vilkGetItemAxisNeqD3(item, nullptr, nullptr, &n[0], &n[1], &n[2], nullptr, nullptr,
+                                 nullptr);
+            break;
+        case 11:
+            vilkGetItemAxisEqD4(item, nullptr, nullptr, &n[0], nullptr, nullptr, &n[1], nullptr,
+                                nullptr, &n[2], nullptr, nullptr, &n[3], nullptr, nullptr);
+            break;
+        case 12:
+            vilkGetItemAxisCurveLinearD2(item, nullptr, nullptr, &n[0], &n[1], nullptr, nullptr);
+            break;
+        case 13:
+            vilkGetItemAxisCurveLinearD3(item, nullptr, nullptr, &n[0], &n[1], &n[2], nullptr,
+                                         nullptr, nullptr);
+            break;
+    }
+    return static_cast<long long>(n[0]) * n[1] * n[2] * n[3];
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const CVilkOpenFile opened = VilkOpenMemory(data, size);
@@ -20,7 +65,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* date = nullptr;
     vilkGetEqCalendarAxis(header, &date, &text, &unit, &text, &a, &b, &n, &index);
     vilkGetNeqCalendarAxis(header, &date, &text, &unit, &text, &a, &b, &n, &index);
+    // The values of the first and the last step (a static item has one), steps and a count out
+    // of range. The reader has checked every item's values against the file size, so a grid's
+    // doubles take at most twice the input's bytes.
+    const long long steps =
+        vilkGetEqTimeAxis(header, nullptr, nullptr, nullptr, nullptr, &n, nullptr) == 0 && n > 0
+            ? n
+            : 1;
+    std::vector<double> values;
+    auto read = [&](absItemS* item) {
+        const long long points = Points(item);
+        if (points > static_cast<long long>(size)) return;
+        values.assign(static_cast<std::size_t>(points) + 1, 0.0);
+        for (long long step : {0LL, steps - 1, steps, -1LL})
+            vilkReadItemStep(header, file, item, step, values.data(), points);
+        vilkReadItemStep(header, file, item, 0, values.data(), points + 1);
+    };
     auto walk = [&](absItemS* item) {
+        read(item);
         int type = 0, dataType = 0;
         const char *typeText = nullptr, *name = nullptr, *unitText = nullptr;
         vilkGetItemInfo(item, &type, &typeText, &name, &unit, &unitText, &dataType);

@@ -3,7 +3,9 @@
 // with the messages collected into a buffer and turned into text.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
+#include "core/ItemFacts.h"
 #include "libs/pexa/VilkMemory.h"
 #include "tools/vilk-select/RequestFile.h"
 
@@ -62,6 +64,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         selector->Summary(opened.File(), opened.Header(), &buffer);
         volatile std::size_t length = buffer.GetBufferAsText().GetLength();
         (void)length;
+    }
+    // What the dialogs' preview reads after the verdict: the first step of each dynamic item.
+    if (opened.IsOpen()) {
+        std::vector<double> values;
+        for (int i = 1; i <= vilkGetNoOfItems(opened.Header()); ++i) {
+            absItemS* item = vilkItemD(opened.Header(), i);
+            const VqItemGrid grid = VqReadItemGrid(item);
+            long long points = 1;
+            for (int d = 1; d <= 4; ++d)
+                if (grid.read && grid.counts[d] > 0) points *= grid.counts[d];
+            if (points > static_cast<long long>(size)) continue;
+            values.assign(static_cast<std::size_t>(points), 0.0);
+            vilkReadItemStep(opened.Header(), opened.File(), item, 0, values.data(), points);
+        }
     }
     return 0;
 }

@@ -12,7 +12,9 @@
 #include "desktop/HelpBook.h"
 #include "project/ProjectDialogParts.h"
 #include "project/VilkFileImages.h"
+#include "project/VilkSelectorPreview.h"
 #include "selector/VqFileSelectorDlg.h"
+#include "ui/ItemPreviewPanel.h"
 #include "ui/UiResources.h"
 #include "ui/VilkSelectorValidationDlg.h"
 #include "ui/WxText.h"
@@ -123,6 +125,7 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     m_progressTextRect = m_progressText->GetRect();
     m_progressRect = m_progress->GetRect();
     m_stopRect = m_stop->GetRect();
+    m_preview = std::make_unique<CVilkSelectorPreview>(this, m_itemView, m_model.get());
 
     CResizingDialog::OnInitDialog();
     CVqComponentResourceScope scope;
@@ -481,8 +484,10 @@ void CVilkSelectorDlg::ShowUnreadableLine() {
             wxMessageBox(GetUnreadableList(), m_unreadable->GetLabel(), wxOK | wxICON_INFORMATION,
                          this);
         });
-        // Reached with Tab after the item area, where the eye finds it too.
-        m_unreadable->MoveAfterInTabOrder(m_itemView);
+        // Reached with Tab after the item area and its preview, where the eye finds it too.
+        wxWindow* before = m_itemView;
+        if (m_preview && m_preview->GetPanel()) before = m_preview->GetPanel();
+        m_unreadable->MoveAfterInTabOrder(before);
     } else {
         m_unreadable->SetLabel(label);
     }
@@ -573,6 +578,7 @@ void CVilkSelectorDlg::LayOut() {
     }
     const int third = m_fileList->GetSize().x / 3;
     m_fileList->SetColumnWidths({third - 1, third - 2, third - 1});
+    if (m_preview) m_preview->LayOut();
     m_itemView->FitColumns();
 }
 

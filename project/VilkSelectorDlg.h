@@ -21,6 +21,7 @@
 
 class CVqFileSelectorDlg;
 class CVilkFileImages;
+class CVilkSelectorPreview;
 
 /// The dialog "VILK File & Item Selection" (template 6759) that a selector shows inside a
 /// project. The file list holds the project's result files (first, with grey icons) and files,
@@ -88,6 +89,8 @@ public:
     wxHyperlinkCtrl* GetUnreadableLine() const { return m_unreadable; }
     /// Each file of the host's lists that cannot be read, a line each: its name and the reason.
     wxString GetUnreadableList() const;
+    /// The preview pane beside the item area.
+    CVilkSelectorPreview* GetPreview() const { return m_preview.get(); }
     VqItemMode GetItemMode() const;
     /// The row chosen last (valid or not), -1 for none.
     int GetCurrentRow() const { return m_model ? m_model->GetCurrentRow() : -1; }
@@ -154,6 +157,8 @@ private:
     /// Client size and places at opening of the controls this dialog moves itself.
     wxSize m_templateClient;
     wxRect m_statusRect, m_progressTextRect, m_progressRect, m_stopRect;
+    /// Declared after the model and the item area it reads, so that it goes first.
+    std::unique_ptr<CVilkSelectorPreview> m_preview;
 
     wxDECLARE_CLASS(CVilkSelectorDlg);
 };

@@ -16,6 +16,7 @@
 #include "ui/FileFilter.h"
 #include "ui/InfoPage.h"
 #include "ui/PeriodPage.h"
+#include "ui/PreviewPage.h"
 #include "ui/SelectItemPage.h"
 #include "ui/SelectorSheet.h"
 #include "ui/UiResources.h"
@@ -126,10 +127,12 @@ int CClassicSelectorDlg::CreateSheet(int selectItemPage) {
     auto* period = new CPeriodPage(m_selector);
     auto* info = new CInfoPage(m_selector);
     auto* constr = new CConstrPage(m_selector);
+    auto* preview = new CPreviewPage(m_selector);
     if (select) sheet->AddPage(select);
     sheet->AddPage(period);
     sheet->AddPage(info);
     sheet->AddPage(constr);
+    sheet->AddPage(preview);
     if (!sheet->Create()) {
         if (sheet->GetHandle())
             sheet->Destroy();
@@ -145,6 +148,7 @@ int CClassicSelectorDlg::CreateSheet(int selectItemPage) {
     m_periodPage = period;
     m_infoPage = info;
     m_constrPage = constr;
+    m_previewPage = preview;
     return 1;
 }
 

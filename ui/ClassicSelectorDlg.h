@@ -14,6 +14,7 @@ class CSelectItemPage;
 class CInfoPage;
 class CPeriodPage;
 class CConstrPage;
+class CPreviewPage;
 
 /// The window of a selector's classic dialog (template 6601): the toolkit's file chooser in place
 /// of the template's placeholder 1119, the selector sheet below it, OK, Cancel and a hidden Help
@@ -47,6 +48,8 @@ public:
     CInfoPage* GetInfoPage() const { return m_infoPage; }
     CPeriodPage* GetPeriodPage() const { return m_periodPage; }
     CConstrPage* GetConstrPage() const { return m_constrPage; }
+    /// The fifth page, a quick look at the values of the item being chosen.
+    CPreviewPage* GetPreviewPage() const { return m_previewPage; }
 
     // What the selector asks of its window.
     int CreateSheet(int selectItemPage) override;
@@ -84,6 +87,7 @@ private:
     CInfoPage* m_infoPage = nullptr;
     CPeriodPage* m_periodPage = nullptr;
     CConstrPage* m_constrPage = nullptr;
+    CPreviewPage* m_previewPage = nullptr;
     /// Full path of the file the pages show: the chooser's last selection.
     wxString m_path;
 };

@@ -212,6 +212,21 @@ int CSelectItemPage::GetSelectedItemNumbers(CUIntArray* items) {
     return 1;
 }
 
+int CSelectItemPage::GetCurrentItemNumber() const {
+    if (!m_grid) return 0;
+    const int row = m_grid->GetGridCursorRow();
+    if (row < 0 || row >= m_grid->GetNumberRows()) return 0;
+    if (m_bCheckBoxMode)
+        return m_grid->IsCheckBoxCell(row, kChoiceCol)
+                   ? static_cast<int>(m_grid->GetCellItemData(row, kChoiceCol))
+                   : 0;
+    if (size_t(row) >= m_numbersLists.size() || !m_grid->IsChoiceCell(row, kChoiceCol)) return 0;
+    const CUIntArray& list = m_numbersLists[size_t(row)];
+    const int k = m_grid->GetCellInt(row, kChoiceCol);
+    const UINT number = list.GetSize() == 1 ? list[0] : k >= 0 && k < list.GetSize() ? list[k] : 0;
+    return number == CVqRqVilkItem::kDontUseItem ? 0 : static_cast<int>(number);
+}
+
 void CSelectItemPage::LayoutGrid() {
     if (!m_grid) return;
     const int w = m_grid->GetClientSize().x;

@@ -29,6 +29,10 @@ public:
     /// "Don't use", 0 for a request without any matching item); in check-box mode the numbers of
     /// the ticked items in row order. Always 1.
     int GetSelectedItemNumbers(CUIntArray* items);
+    /// The file item number the grid's current cell stands for: the item of its row in
+    /// check-box mode, the chosen item of its request otherwise; 0 for none ("Don't use", no
+    /// valid items, no cursor, the page not shown yet).
+    int GetCurrentItemNumber() const;
     /// Shows the owner's preselected items (GetSelectedItems) in the grid. In combo-box mode a
     /// preselection of another size than the number of requests is reported in a message box
     /// and nothing is restored.

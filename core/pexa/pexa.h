@@ -33,7 +33,11 @@ enum VilkError {
     VILK_ENOTSHORTCUT = 11, /**< the path is not a shortcut */
     VILK_EDANGLING = 12,    /**< the end of the shortcut chain does not exist */
     VILK_ETOOLONG = 13,     /**< the target path does not fit the caller's buffer */
-    VILK_ECYCLE = 14        /**< more than 40 shortcut steps: a cycle */
+    VILK_ECYCLE = 14,       /**< more than 40 shortcut steps: a cycle */
+    VILK_ESTEP = 15,        /**< a time step the item does not have */
+    VILK_ECOUNT = 16,       /**< a value count that is not the item's number of grid points */
+    VILK_EPASTEND = 17,     /**< the item's values lie past the end of the file: truncated */
+    VILK_EOVERLAP = 18      /**< the item's values overlap the header or the static block */
 };
 
 /// The text of a result of a data-file call ("unknown error" for a number that is none).
@@ -109,6 +113,16 @@ int vilkGetItemAxisCurveLinearD2(absItemS* item, int* unit, const char** unitTex
                                  const float** x, const float** y);
 int vilkGetItemAxisCurveLinearD3(absItemS* item, int* unit, const char** unitText, int* nx, int* ny,
                                  int* nz, const float** x, const float** y, const float** z);
+
+/// Reads the values of one time step of a dynamic item (`step` from 0), or the values of a static
+/// item (`step` ignored), into `values` as doubles, whatever the item's data type; NaN stays NaN.
+/// `count` must be the item's number of grid points. Reads exactly the step's bytes with one
+/// read at their offset, never the rest of the file. 0 = success; VILK_EINVAL (null argument),
+/// VILK_ESTEP, VILK_ECOUNT, VILK_EPASTEND or VILK_EOVERLAP, and then `values` is unspecified.
+/// Safe to call from several threads on different files; calls on one file may run at once too,
+/// as they only read at fixed offsets.
+int vilkReadItemStep(VilkHeader* header, pexaFile* file, absItemS* item, long long step,
+                     double* values, long long count);
 
 /// Smallest and largest value of the item (stored in the header). 0 = success; VILK_ENOSTATS when
 /// the item has no statistics (no values, or only NaN). `reserved` must be null.

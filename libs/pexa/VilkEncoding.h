@@ -139,4 +139,42 @@ private:
     bool m_ok = true;
 };
 
+/// Turns `n` stored values of `size` bytes (4 float, 8 double) at `raw` into doubles at `out`.
+/// `raw` may be `out` itself (doubles) or its upper half (floats): each block of values is
+/// loaded before the doubles at its indices are stored, and those stores never reach a value
+/// after the block.
+inline void WidenLittleEndian(const unsigned char* raw, std::size_t n, int size, double* out) {
+    if (size == 4) {
+        // Blocks of values go through a small buffer of their own, so that the compiler knows
+        // the loads and stores apart and converts several values per instruction.
+        constexpr std::size_t kBlock = 1024;
+        float block[kBlock];
+        for (std::size_t first = 0; first < n; first += kBlock) {
+            const std::size_t count = n - first < kBlock ? n - first : kBlock;
+            std::memcpy(block, raw + 4 * first, 4 * count);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+            for (std::size_t i = 0; i < count; ++i) {
+                std::uint32_t bits;
+                std::memcpy(&bits, &block[i], 4);
+                bits = __builtin_bswap32(bits);
+                std::memcpy(&block[i], &bits, 4);
+            }
+#endif
+            double* to = out + first;
+            for (std::size_t i = 0; i < count; ++i) to[i] = block[i];
+        }
+        return;
+    }
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint64_t bits;
+        std::memcpy(&bits, raw + 8 * i, 8);
+        bits = __builtin_bswap64(bits);
+        std::memcpy(out + i, &bits, 8);
+    }
+#else
+    if (reinterpret_cast<const unsigned char*>(out) != raw) std::memcpy(out, raw, n * 8);
+#endif
+}
+
 }  // namespace vilk

@@ -44,6 +44,10 @@ struct absItemS {
     std::size_t coordinatesAt[4] = {};
     std::uint64_t valueOffset = 0;
     std::uint64_t valueCount = 0;
+    /// Number of grid points (the product of the counts; 1 without axis).
+    std::uint64_t points = 1;
+    /// True for a dynamic item (one grid per time step), false for a static one.
+    bool dynamic = true;
 };
 
 /// One static item handed out by vilkStaticRead, with the bytes its texts point into.
@@ -89,6 +93,8 @@ struct VilkHeader {
     std::uint64_t staticOffset = 0;
     std::uint64_t staticCount = 0;
     std::uint64_t staticSize = 0;
+    /// Bytes from the start of the file to the end of the header.
+    std::uint64_t headerSize = 0;
 };
 
 /// An open file and its read position in the static block.
@@ -101,4 +107,5 @@ struct pexaFile {
     std::uint64_t staticLeft = 0;      ///< static items not yet read
     bool staticFound = false;
     int timeSteps = 0;
+    std::uint64_t headerSize = 0;
 };

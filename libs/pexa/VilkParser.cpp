@@ -78,6 +78,8 @@ bool ParseItem(Decoder& in, std::uint64_t fileSize, int timeSteps, bool dynamic,
         default:
             break;
     }
+    item.points = points;
+    item.dynamic = dynamic;
     item.valueOffset = in.U64();
     item.valueCount = in.U64();
     if (!in.Ok()) return false;
@@ -115,6 +117,7 @@ bool ParseHeader(Source& source, VilkHeader& header) {
     header.staticCount = pre.U64();
     header.staticSize = pre.U64();
     if (version != kVersion || flags != 0) return false;
+    header.headerSize = headerSize;
     if (headerSize < kPrefixSize || headerSize > fileSize || headerSize > kMaxHeaderSize)
         return false;
     if (header.staticOffset > fileSize || header.staticSize > fileSize - header.staticOffset ||

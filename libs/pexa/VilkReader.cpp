@@ -1,4 +1,5 @@
 // The data-file library's C calls over the reader's in-memory model of an open file.
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 
@@ -25,6 +26,7 @@ int Open(VilkHeader** header, pexaFile** file, OpenSource open) {
     f->staticEnd = h->staticOffset + h->staticSize;
     f->staticCount = h->staticCount;
     f->timeSteps = h->timeSteps;
+    f->headerSize = h->headerSize;
     *header = h.release();
     *file = f.release();
     return VILK_NOERR;
@@ -110,6 +112,14 @@ const char* vilkStrError(int code) {
             return "the target path does not fit the buffer";
         case VILK_ECYCLE:
             return "more than 40 shortcut steps: a cycle";
+        case VILK_ESTEP:
+            return "a time step the item does not have";
+        case VILK_ECOUNT:
+            return "the value count is not the item's number of grid points";
+        case VILK_EPASTEND:
+            return "the values lie past the end of the file: truncated";
+        case VILK_EOVERLAP:
+            return "the values overlap the header or the static block";
         default:
             return "unknown error";
     }
@@ -312,6 +322,36 @@ int vilkGetItemAxisCurveLinearD3(absItemS* item, int* unit, const char** unitTex
     const int result = AxisOfKind(item, kVilkAxisCurvilinear3, unit, unitText);
     if (result == VILK_NOERR) Lists(item, {nx, ny, nz}, {x, y, z});
     return result;
+}
+
+int vilkReadItemStep(VilkHeader* header, pexaFile* file, absItemS* item, long long step,
+                     double* values, long long count) {
+    if (!header || !file || !item || !values) return VILK_EINVAL;
+    const std::uint64_t points = item->points;
+    if (count < 0 || static_cast<std::uint64_t>(count) != points) return VILK_ECOUNT;
+    // A dynamic item holds one grid per time step, and one grid when the file has none.
+    const std::uint64_t steps = item->dynamic ? item->valueCount / (points ? points : 1) : 1;
+    if (item->dynamic && (step < 0 || static_cast<std::uint64_t>(step) >= steps)) return VILK_ESTEP;
+    const std::uint64_t index = item->dynamic ? static_cast<std::uint64_t>(step) : 0;
+    const std::uint64_t size = static_cast<std::uint64_t>(VilkDataTypeSize(item->dataType));
+    const std::uint64_t bytes = points * size;
+    const std::uint64_t offset = item->valueOffset + index * bytes;
+    const std::uint64_t fileSize = file->source.Size();
+    if (offset > fileSize || bytes > fileSize - offset) return VILK_EPASTEND;
+    const std::uint64_t end = offset + bytes;
+    if (bytes > 0 &&
+        (offset < file->headerSize ||
+         (file->staticCount > 0 && offset < file->staticEnd && end > file->staticOffset)))
+        return VILK_EOVERLAP;
+    if (bytes > SIZE_MAX) return VILK_EPASTEND;
+    // Single-precision values are read into the upper half of the caller's buffer and widened
+    // from the front: value i is read before double i is written, and double i never reaches
+    // the bytes of a value after it, so no second buffer is needed.
+    unsigned char* raw = reinterpret_cast<unsigned char*>(values);
+    if (size == 4) raw += points * 4;
+    if (!file->source.ReadAt(offset, raw, static_cast<std::size_t>(bytes))) return VILK_EPASTEND;
+    vilk::WidenLittleEndian(raw, static_cast<std::size_t>(points), static_cast<int>(size), values);
+    return VILK_NOERR;
 }
 
 int vilkGetItemStatsGlobal(absItemS* item, double* minimum, double* maximum, void* reserved) {

@@ -75,13 +75,13 @@ TEST_F(Malformed, MissingDirectoryAndEmpty) {
 // Every code has a text of its own, which the tools show to users.
 TEST(ErrorTexts, EveryCodeHasItsOwnText) {
     std::set<std::string> texts;
-    for (int code = VILK_NOERR; code <= VILK_ECYCLE; ++code) {
+    for (int code = VILK_NOERR; code <= VILK_EOVERLAP; ++code) {
         const std::string text = vilkStrError(code);
         EXPECT_NE("unknown error", text) << code;
         EXPECT_TRUE(texts.insert(text).second) << code << ": " << text;
     }
     EXPECT_STREQ("not of the Vilk format, damaged or truncated", vilkStrError(VILK_ENOTVILK));
-    EXPECT_STREQ("unknown error", vilkStrError(VILK_ECYCLE + 1));
+    EXPECT_STREQ("unknown error", vilkStrError(VILK_EOVERLAP + 1));
     EXPECT_STREQ("unknown error", vilkStrError(-1));
 }
 

@@ -14,6 +14,7 @@
 
 #include "libs/quarb/QuarbRegistry.h"
 #include "project/VilkFileImages.h"
+#include "project/VilkSelectorPreview.h"
 #include "tests/project/VilkProjectSupport.h"
 #include "tests/ui/ModalTesting.h"
 #include "tests/ui/SelectorTestSupport.h"
@@ -459,16 +460,18 @@ TEST_F(VilkSelectorDlgTest, TabReachesEveryControlInReadingOrderAndBack) {
     dlg.GetFilterBox()->SetFocus();
     vqtest::Pump(80);
     ASSERT_EQ(vqtest::FocusedControlId(&dlg), Dlg::IDC_FILTER);
-    const std::vector<int> forward = {
-        Dlg::IDC_INFO,        Dlg::IDC_FILE_LIST, Dlg::IDC_ITEM_GRID, Dlg::IDC_EXTERNAL_FILE,
-        Dlg::IDC_HELP_BUTTON, Dlg::IDC_OK,        Dlg::IDC_CANCEL,    Dlg::IDC_FILTER};
-    EXPECT_EQ(vqtest::TabWalk(&dlg, 8), forward);
+    // The preview pane beside the item area is reached by its time step slider.
+    const int preview = CVilkSelectorPreview::IDC_PREVIEW;
+    const std::vector<int> forward = {Dlg::IDC_INFO, Dlg::IDC_FILE_LIST,     Dlg::IDC_ITEM_GRID,
+                                      preview,       Dlg::IDC_EXTERNAL_FILE, Dlg::IDC_HELP_BUTTON,
+                                      Dlg::IDC_OK,   Dlg::IDC_CANCEL,        Dlg::IDC_FILTER};
+    EXPECT_EQ(vqtest::TabWalk(&dlg, 9), forward);
     // Backwards the column headers of each list view come before its rows (Enter on a header of
     // the file list sorts).
     EXPECT_EQ(
-        vqtest::TabWalk(&dlg, 10, true),
+        vqtest::TabWalk(&dlg, 11, true),
         (std::vector<int>{Dlg::IDC_CANCEL, Dlg::IDC_OK, Dlg::IDC_HELP_BUTTON,
-                          Dlg::IDC_EXTERNAL_FILE, Dlg::IDC_ITEM_GRID, Dlg::IDC_ITEM_GRID,
+                          Dlg::IDC_EXTERNAL_FILE, preview, Dlg::IDC_ITEM_GRID, Dlg::IDC_ITEM_GRID,
                           Dlg::IDC_FILE_LIST, Dlg::IDC_FILE_LIST, Dlg::IDC_INFO, Dlg::IDC_FILTER}));
     dlg.Destroy();
 }

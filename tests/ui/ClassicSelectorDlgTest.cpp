@@ -84,7 +84,7 @@ protected:
     CClassicSelectorDlg* m_dlg = nullptr;
 };
 
-TEST_F(ClassicSelectorDlgTest, OpensOnTheInitialFileWithFourPagesInOrder) {
+TEST_F(ClassicSelectorDlgTest, OpensOnTheInitialFileWithFivePagesInOrder) {
     CVqFileSelectorDlg& selector = Own(new CVqFileSelectorDlg("vilk", kValid.c_str(), kFilter));
     vqtest::AddBoundaryRequests(selector);
     CClassicSelectorDlg& dlg = Open(selector);
@@ -94,9 +94,10 @@ TEST_F(ClassicSelectorDlgTest, OpensOnTheInitialFileWithFourPagesInOrder) {
     EXPECT_EQ(dlg.GetFileCtrl()->GetWildcard(), "Vilk files (*.vilk)|*.vilk|All files (*.*)|*");
     EXPECT_EQ(dlg.GetFileCtrl()->GetPath(), kValid);
     CSelectorSheet* sheet = dlg.GetSheet();
-    ASSERT_EQ(sheet->GetPageCount(), 4u);
-    const char* captions[] = {"Select Item", "Period Info.", "Item Info.", "Constraints Info."};
-    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(sheet->GetPageText(i), captions[i]);
+    ASSERT_EQ(sheet->GetPageCount(), 5u);
+    const char* captions[] = {"Select Item", "Period Info.", "Item Info.", "Constraints Info.",
+                              "Preview"};
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(sheet->GetPageText(i), captions[i]);
     EXPECT_EQ(sheet->GetSelection(), 0);
     EXPECT_TRUE(OkEnabled());
 
@@ -120,10 +121,10 @@ TEST_F(ClassicSelectorDlgTest, OpensOnTheInitialFileWithFourPagesInOrder) {
     EXPECT_STREQ(vilkGetFileTitle(selector.GetVilkFile()), "Equidistant calendar, float, one grid");
 }
 
-TEST_F(ClassicSelectorDlgTest, WithoutItemRequestsTheSheetHasThreePages) {
+TEST_F(ClassicSelectorDlgTest, WithoutItemRequestsTheSheetHasFourPages) {
     CVqFileSelectorDlg& selector = Own(new CVqFileSelectorDlg("vilk", kValid.c_str(), kFilter));
     CClassicSelectorDlg& dlg = Open(selector, false);
-    EXPECT_EQ(dlg.GetSheet()->GetPageCount(), 3u);
+    EXPECT_EQ(dlg.GetSheet()->GetPageCount(), 4u);
     EXPECT_EQ(dlg.GetSelectItemPage(), nullptr);
     EXPECT_EQ(dlg.GetSheet()->GetPageText(0), "Period Info.");
     EXPECT_TRUE(OkEnabled());

@@ -26,13 +26,16 @@ using vqtest::SamplePath;
 struct Texts {
     const char* title;
     const char* cancel;
-    const char* pages[4];
+    const char* pages[5];
 };
 
 const Texts kEnglish = {
-    "Open", "Cancel", {"Select Item", "Period Info.", "Item Info.", "Constraints Info."}};
-const Texts kGerman = {
-    "Öffnen", "Abbrechen", {"Element wählen", "Zeitraum", "Elementinfo", "Bedingungen"}};
+    "Open",
+    "Cancel",
+    {"Select Item", "Period Info.", "Item Info.", "Constraints Info.", "Preview"}};
+const Texts kGerman = {"Öffnen",
+                       "Abbrechen",
+                       {"Element wählen", "Zeitraum", "Elementinfo", "Bedingungen", "Vorschau"}};
 
 /// Destroys the dialog (at once) before the selector it shows goes out of scope.
 struct DialogCloser {
@@ -146,7 +149,7 @@ TEST(ClassicSelectorScreenshotTest, EveryPageOfAValidAndAnInvalidFile) {
     EXPECT_EQ(dlg->GetCancelButton()->GetLabel(), wxString::FromUTF8(texts.cancel));
     for (const char* file : {"tavlor_ready", "flood_map"}) {
         vqtest::SelectFile(*dlg, SamplePath(std::string(file) + ".vilk"));
-        for (int page = 0; page < 4; ++page) {
+        for (int page = 0; page < 5; ++page) {
             EXPECT_EQ(dlg->GetSheet()->GetPageText(size_t(page)),
                       wxString::FromUTF8(texts.pages[page]));
             vqtest::ShowPage(*dlg, page);

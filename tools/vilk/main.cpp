@@ -1,11 +1,15 @@
-// vilk: writes Vilk files from JSON descriptions, describes files, lists the unit tables.
+// vilk: writes Vilk files from JSON descriptions, describes files, draws an item's values, lists
+// the unit tables.
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/pexa/VilkOpenFile.h"
 #include "libs/rimo/RimoTables.h"
+#include "preview/PreviewData.h"
+#include "preview/PreviewPicture.h"
 #include "tools/common/GuardedMain.h"
 #include "tools/common/TextFile.h"
 #include "tools/common/ToolOutput.h"
@@ -82,6 +86,62 @@ int Info(const std::string& path, bool asJson) {
     return kOk;
 }
 
+/// The size of a picture, "WxH": each side from kMinSide to kMaxSide pixels.
+constexpr int kMinSide = 64, kMaxSide = 8192;
+
+bool ParseSize(const std::string& text, int* width, int* height) {
+    int w = 0, h = 0;
+    char x = 0, tail = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &tail) != 3 || (x != 'x' && x != 'X'))
+        return false;
+    if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) return false;
+    *width = w;
+    *height = h;
+    return true;
+}
+
+int Preview(const std::string& path, const VqPreviewRequest& asked, const std::string& size,
+            const std::string& outPath) {
+    int width = 640, height = 480;
+    if (!size.empty() && !ParseSize(size, &width, &height)) {
+        std::cerr << "vilk preview: --size " << size << ": not WIDTHxHEIGHT with each side from "
+                  << kMinSide << " to " << kMaxSide << " pixels\n";
+        return kUsage;
+    }
+    CVilkOpenFile opened(path.c_str());
+    if (!opened.IsOpen()) {
+        std::cerr << "vilk preview: " << vqtool::QuotePath(path) << ": "
+                  << vqtool::WhyVilkFileUnreadable(path, opened.Result()) << "\n";
+        return kFileError;
+    }
+    VqPreviewRequest request = asked;
+    request.path = path;
+    VqPreviewData data;
+    std::string message;
+    switch (VqLoadPreviewFrom(opened.Header(), opened.File(), request, &data, &message)) {
+        case VqPreviewError::kNone:
+            break;
+        case VqPreviewError::kNoItem:
+        case VqPreviewError::kNoStep:
+        case VqPreviewError::kNoLayer:
+            std::cerr << "vilk preview: " << vqtool::QuotePath(path) << ": " << message << "\n";
+            return kUsage;
+        default:
+            std::cerr << "vilk preview: " << vqtool::QuotePath(path)
+                      << ": the values cannot be read: " << message << "\n";
+            return kFileError;
+    }
+    opened.Close();
+    const VqPreviewImage image = VqDrawPreview(data, width, height);
+    std::string error;
+    if (!VqWritePng(image, outPath, &error)) {
+        std::cerr << "vilk preview: " << vqtool::QuotePath(outPath)
+                  << ": cannot be written: " << error << "\n";
+        return kFileError;
+    }
+    return kOk;
+}
+
 int Table(const RimoTableEntry* table, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
         std::cout << table[i].key << '\t' << table[i].name << '\n';
@@ -118,6 +178,26 @@ int Run(int argc, char** argv) {
         "Exit status: 0 described, 1 the file cannot be read (its reason on standard error: "
         "cannot open, a directory, not a regular file, empty, damaged or truncated), 2 usage "
         "error, 3 an unexpected failure such as exhausted memory.");
+    VqPreviewRequest request;
+    std::string size;
+    CLI::App* preview =
+        app.add_subcommand("preview", "Draw one time step of an item as a PNG picture");
+    preview->add_option("FILE", path, "Vilk file")->required();
+    preview->add_option("--item", request.item, "Item number, from 1")->required();
+    CLI::Option* step =
+        preview->add_option("--step", request.step, "Time step, from 0 (default 0)");
+    preview->add_flag("--static", request.isStatic, "The item is static item N")->excludes(step);
+    preview->add_option("--layer", request.layer,
+                        "Layer of an item of 3 or 4 dimensions, from 0 (default 0)");
+    preview->add_option("--size", size, "Picture size WIDTHxHEIGHT (default 640x480)");
+    preview->add_option("-o,--output", out, "PNG file to write")->required();
+    preview->footer(
+        "A 2-D item is drawn as a colour map with a legend, one layer of a 3-D or 4-D item "
+        "likewise, a single grid point as a line over every time step, a 1-D item as a line over "
+        "its axis. No display is needed.\n"
+        "Exit status: 0 written, 1 FILE cannot be read (or its values are truncated) or OUT "
+        "cannot be written, 2 usage error: also an item, step, layer or size the file or the "
+        "tool does not have, 3 an unexpected failure such as exhausted memory.");
     CLI::App* types = app.add_subcommand("types", "List the item types: key<TAB>name");
     CLI::App* units = app.add_subcommand("units", "List the units: key<TAB>name");
 
@@ -129,6 +209,7 @@ int Run(int argc, char** argv) {
     }
     if (*make) return Make(description, out);
     if (*info) return Info(path, asJson);
+    if (*preview) return Preview(path, request, size, out);
     std::size_t count = 0;
     if (*types) {
         const RimoTableEntry* table = rimoItemTypeTable(&count);

@@ -1,0 +1,343 @@
+// The values of one item, read for a quick look, and the texts of its time steps.
+#include "preview/PreviewData.h"
+
+#include <cmath>
+#include <cstdio>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#include "core/pexa/TimeAxisType.h"
+#include "core/pexa/VilkAxisKind.h"
+#include "core/pexa/VilkOpenFile.h"
+#include "core/rimo/rimo.h"
+
+namespace {
+
+// Days since 1970-01-01 of a day of the proleptic Gregorian calendar.
+std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+// Coordinates of an equidistant dimension: origin plus index times interval.
+std::vector<double> Even(int n, float origin, float interval) {
+    std::vector<double> out(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) out[static_cast<std::size_t>(i)] = origin + double(i) * interval;
+    return out;
+}
+
+std::vector<double> List(int n, const float* x) {
+    std::vector<double> out(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) out[static_cast<std::size_t>(i)] = x ? x[i] : double(i);
+    return out;
+}
+
+// The coordinates of the first two dimensions of an item's grid, and its axis unit text.
+void ReadAxes(absItemS* item, VqPreviewData& data) {
+    int n[4] = {1, 1, 1, 1};
+    float o[4] = {}, d[4] = {};
+    const float* c[3] = {};
+    const char* unit = nullptr;
+    switch (vilkGetItemAxisType(item)) {
+        case kVilkAxisEq1:
+            vilkGetItemAxisEqD1(item, nullptr, &unit, &n[0], &o[0], &d[0]);
+            break;
+        case kVilkAxisEq2:
+            vilkGetItemAxisEqD2(item, nullptr, &unit, &n[0], &o[0], &d[0], &n[1], &o[1], &d[1]);
+            break;
+        case kVilkAxisEq3:
+            vilkGetItemAxisEqD3(item, nullptr, &unit, &n[0], &o[0], &d[0], &n[1], &o[1], &d[1],
+                                &n[2], &o[2], &d[2]);
+            break;
+        case kVilkAxisEq4:
+            vilkGetItemAxisEqD4(item, nullptr, &unit, &n[0], &o[0], &d[0], &n[1], &o[1], &d[1],
+                                &n[2], &o[2], &d[2], &n[3], &o[3], &d[3]);
+            break;
+        case kVilkAxisNeq1:
+            vilkGetItemAxisNeqD1(item, nullptr, &unit, &n[0], &c[0]);
+            data.xs = List(n[0], c[0]);
+            break;
+        case kVilkAxisNeq2:
+            vilkGetItemAxisNeqD2(item, nullptr, &unit, &n[0], &n[1], &c[0], &c[1]);
+            data.xs = List(n[0], c[0]);
+            data.ys = List(n[1], c[1]);
+            break;
+        case kVilkAxisNeq3:
+            vilkGetItemAxisNeqD3(item, nullptr, &unit, &n[0], &n[1], &n[2], &c[0], &c[1], &c[2]);
+            data.xs = List(n[0], c[0]);
+            data.ys = List(n[1], c[1]);
+            break;
+        default:
+            // Curvilinear grids are shown over their indices.
+            data.indexAxes = true;
+            data.xs = List(data.counts[0], nullptr);
+            data.ys = List(data.counts[1], nullptr);
+            break;
+    }
+    if (VilkIsEquidistant(vilkGetItemAxisType(item))) {
+        data.xs = Even(n[0], o[0], d[0]);
+        data.ys = Even(n[1], o[1], d[1]);
+    }
+    if (data.dimensions < 2) data.ys.clear();
+    data.axisUnit = unit ? unit : "";
+}
+
+// The file's time axis: kind, number of steps, and the time of each step when known.
+void ReadTime(VilkHeader* header, VqPreviewData& data) {
+    const int kind = vilkGetTimeAxisType(header);
+    int unit = 0, steps = 0;
+    const char *unitText = nullptr, *date = nullptr, *time = nullptr;
+    double start = 0.0, step = 0.0;
+    if (kind == TimeAxisEqRelative &&
+        vilkGetEqTimeAxis(header, &unit, &unitText, &start, &step, &steps, nullptr) == 0) {
+        data.timesKnown = true;
+        data.timeUnit = unitText ? unitText : "";
+        data.timeStart = start;
+        data.timeStep = step;
+        return;
+    }
+    if (kind == TimeAxisEqCalendar && vilkGetEqCalendarAxis(header, &date, &time, &unit, &unitText,
+                                                            &start, &step, &steps, nullptr) == 0) {
+        int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+        double seconds = 0.0;
+        if (date && time && std::sscanf(date, "%d-%d-%d", &y, &mo, &d) == 3 &&
+            std::sscanf(time, "%d:%d:%d", &h, &mi, &s) == 3 && mo >= 1 && mo <= 12 && d >= 1 &&
+            d <= 31 && rimoConvertUnit(unit, step, RIMO_UNIT_SECOND, &seconds) != 0 &&
+            std::isfinite(seconds)) {
+            data.calendar = true;
+            data.timesKnown = true;
+            data.startSeconds =
+                DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 +
+                h * 3600 + mi * 60 + s;
+            data.timeStart = 0.0;
+            data.timeStep = seconds;
+        }
+    }
+}
+
+template <typename T>
+void Set(T* out, const T& value) {
+    if (out) *out = value;
+}
+
+}  // namespace
+
+long long VqItemPoints(absItemS* item, int counts[4]) {
+    int n[4] = {1, 1, 1, 1};
+    switch (vilkGetItemAxisType(item)) {
+        case kVilkAxisEq1:
+            vilkGetItemAxisEqD1(item, nullptr, nullptr, &n[0], nullptr, nullptr);
+            break;
+        case kVilkAxisNeq1:
+            vilkGetItemAxisNeqD1(item, nullptr, nullptr, &n[0], nullptr);
+            break;
+        case kVilkAxisEq2:
+            vilkGetItemAxisEqD2(item, nullptr, nullptr, &n[0], nullptr, nullptr, &n[1], nullptr,
+                                nullptr);
+            break;
+        case kVilkAxisNeq2:
+            vilkGetItemAxisNeqD2(item, nullptr, nullptr, &n[0], &n[1], nullptr, nullptr);
+            break;
+        case kVilkAxisEq3:
+            vilkGetItemAxisEqD3(item, nullptr, nullptr, &n[0], nullptr, nullptr, &n[1], nullptr,
+                                nullptr, &n[2], nullptr, nullptr);
+            break;
+        case kVilkAxisNeq3:
+            vilkGetItemAxisNeqD3(item, nullptr, nullptr, &n[0], &n[1], &n[2], nullptr, nullptr,
+                                 nullptr);
+            break;
+        case kVilkAxisEq4:
+            vilkGetItemAxisEqD4(item, nullptr, nullptr, &n[0], nullptr, nullptr, &n[1], nullptr,
+                                nullptr, &n[2], nullptr, nullptr, &n[3], nullptr, nullptr);
+            break;
+        case kVilkAxisCurvilinear2:
+            vilkGetItemAxisCurveLinearD2(item, nullptr, nullptr, &n[0], &n[1], nullptr, nullptr);
+            break;
+        case kVilkAxisCurvilinear3:
+            vilkGetItemAxisCurveLinearD3(item, nullptr, nullptr, &n[0], &n[1], &n[2], nullptr,
+                                         nullptr, nullptr);
+            break;
+        default:
+            break;
+    }
+    long long points = 1;
+    for (int d = 0; d < 4; ++d) {
+        if (n[d] < 1) n[d] = 1;
+        if (counts) counts[d] = n[d];
+        points *= n[d];
+    }
+    return points;
+}
+
+std::string VqPreviewDateText(std::int64_t seconds) {
+    std::int64_t days = seconds / 86400, rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    // From days since 1970-01-01 to the civil date.
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04lld-%02u-%02u %02d:%02d:%02d", static_cast<long long>(y),
+                  m, d, static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
+                  static_cast<int>(rest % 60));
+    return text;
+}
+
+std::string VqPreviewStepText(const VqPreviewData& data, long long step,
+                              const std::string& stepWord, const std::string& ofWord) {
+    char text[128];
+    if (data.isStatic) return "";
+    if (data.timesKnown && data.calendar)
+        return VqPreviewDateText(data.startSeconds +
+                                 static_cast<std::int64_t>(std::llround(step * data.timeStep)));
+    if (data.timesKnown) {
+        std::snprintf(text, sizeof text, "%g %s", data.timeStart + double(step) * data.timeStep,
+                      data.timeUnit.c_str());
+        return text;
+    }
+    std::snprintf(text, sizeof text, "%s %lld %s %lld", stepWord.c_str(), step + 1, ofWord.c_str(),
+                  data.steps);
+    return text;
+}
+
+VqPreviewError VqLoadPreviewFrom(VilkHeader* header, pexaFile* file,
+                                 const VqPreviewRequest& request, VqPreviewData* out,
+                                 std::string* message, const std::atomic<bool>* cancel) {
+    VqPreviewData data;
+    absItemS* item = nullptr;
+    staticItemS* set = nullptr;
+    struct StaticSet {
+        staticItemS** set;
+        ~StaticSet() { vilkStaticDestroy(set); }
+    } release{&set};
+    if (request.isStatic) {
+        int status = 0;
+        if (request.item >= 1 && vilkFindBlockStatic(header, file) == 0) {
+            for (int i = 1; i <= request.item; ++i) {
+                vilkStaticDestroy(&set);
+                set = vilkStaticRead(file, &status);
+                if (!set) break;
+            }
+        }
+        item = vilkItemS(set);
+    } else {
+        item = vilkItemD(header, request.item);
+    }
+    if (!item) {
+        Set(message, std::string("no ") + (request.isStatic ? "static" : "dynamic") + " item " +
+                         std::to_string(request.item));
+        return VqPreviewError::kNoItem;
+    }
+    const char *name = nullptr, *unit = nullptr;
+    vilkGetItemInfo(item, nullptr, nullptr, &name, nullptr, &unit, nullptr);
+    data.name = name ? name : "";
+    data.unit = unit ? unit : "";
+    data.isStatic = request.isStatic;
+    data.dimensions = vilkGetItemDim(item);
+    const long long points = VqItemPoints(item, data.counts);
+    int fileSteps = 0;
+    vilkGetEqTimeAxis(header, nullptr, nullptr, nullptr, nullptr, &fileSteps, nullptr);
+    vilkGetNeqTimeAxis(header, nullptr, nullptr, nullptr, nullptr, &fileSteps, nullptr);
+    vilkGetEqCalendarAxis(header, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &fileSteps,
+                          nullptr);
+    vilkGetNeqCalendarAxis(header, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &fileSteps,
+                           nullptr);
+    data.steps = request.isStatic ? 1 : (fileSteps > 0 ? fileSteps : 1);
+    data.step = request.isStatic ? 0 : request.step;
+    if (data.step < 0 || data.step >= data.steps) {
+        Set(message, "no time step " + std::to_string(request.step) + " (the item has " +
+                         std::to_string(data.steps) + ", counted from 0)");
+        return VqPreviewError::kNoStep;
+    }
+    const long long layerPoints = static_cast<long long>(data.counts[0]) * data.counts[1];
+    data.layers = data.dimensions >= 3 ? points / layerPoints : 1;
+    data.layer = request.layer;
+    if (data.layer < 0 || data.layer >= data.layers) {
+        Set(message, "no layer " + std::to_string(request.layer) + " (the item has " +
+                         std::to_string(data.layers) + ", counted from 0)");
+        return VqPreviewError::kNoLayer;
+    }
+
+    auto range = [&data](const double* v, std::size_t n) {
+        double lo = INFINITY, hi = -INFINITY;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (v[i] < lo) lo = v[i];
+            if (v[i] > hi) hi = v[i];
+        }
+        data.hasRange = lo <= hi;
+        data.minimum = data.hasRange ? lo : 0.0;
+        data.maximum = data.hasRange ? hi : 0.0;
+    };
+
+    if (points == 1 && !request.isStatic && data.steps > 1) {
+        // A single grid point: its value at every step, one read each.
+        data.kind = VqPreviewKind::kLineOverTime;
+        ReadTime(header, data);
+        data.values.resize(static_cast<std::size_t>(data.steps));
+        data.xs.resize(static_cast<std::size_t>(data.steps));
+        for (long long k = 0; k < data.steps; ++k) {
+            if (cancel && cancel->load()) break;
+            const int r = vilkReadItemStep(header, file, item, k,
+                                           &data.values[static_cast<std::size_t>(k)], 1);
+            if (r != VILK_NOERR) {
+                Set(message, std::string("step ") + std::to_string(k) + ": " + vilkStrError(r));
+                return VqPreviewError::kRead;
+            }
+            data.xs[static_cast<std::size_t>(k)] =
+                data.timesKnown ? data.timeStart + double(k) * data.timeStep : double(k);
+        }
+        range(data.values.data(), data.values.size());
+        *out = std::move(data);
+        return VqPreviewError::kNone;
+    }
+
+    ReadTime(header, data);
+    ReadAxes(item, data);
+    data.kind = data.dimensions >= 2 ? VqPreviewKind::kMap : VqPreviewKind::kLineOverX;
+    if (data.kind == VqPreviewKind::kLineOverX) data.ys.clear();
+    std::vector<double> step;
+    try {
+        step.resize(static_cast<std::size_t>(points));
+    } catch (const std::exception&) {  // bad_alloc, or length_error past the address space
+        Set(message, "the grid of " + std::to_string(points) + " points is too large");
+        return VqPreviewError::kTooLarge;
+    }
+    const int r = vilkReadItemStep(header, file, item, data.step, step.data(), points);
+    if (r != VILK_NOERR) {
+        Set(message, std::string(vilkStrError(r)));
+        return VqPreviewError::kRead;
+    }
+    range(step.data(), step.size());
+    if (data.layers > 1) {
+        const auto first = step.begin() + data.layer * layerPoints;
+        data.values.assign(first, first + layerPoints);
+    } else {
+        data.values = std::move(step);
+    }
+    *out = std::move(data);
+    return VqPreviewError::kNone;
+}
+
+VqPreviewError VqLoadPreview(const VqPreviewRequest& request, VqPreviewData* data,
+                             std::string* message) {
+    const CVilkOpenFile f(request.path.c_str());
+    if (!f.IsOpen()) {
+        Set(message, std::string("not a readable Vilk file: ") + vilkStrError(f.Result()));
+        return VqPreviewError::kOpen;
+    }
+    return VqLoadPreviewFrom(f.Header(), f.File(), request, data, message);
+}

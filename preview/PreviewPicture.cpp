@@ -1,0 +1,479 @@
+// The picture of a preview, drawn into pixels: a colour map with its legend, or a line.
+#include "preview/PreviewPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "preview/PreviewFont.h"
+
+namespace {
+
+const VqRgb kPaper{255, 255, 255};
+const VqRgb kInk{34, 34, 34};
+const VqRgb kFrame{110, 110, 110};
+const VqRgb kGridLine{228, 228, 228};
+const VqRgb kLine{31, 100, 180};
+const VqRgb kStepMark{200, 60, 40};
+
+struct Tick {
+    double value;
+    std::string text;
+};
+
+struct Rect {
+    int x, y, w, h;
+};
+
+// A step of 1, 2 or 5 times a power of ten that splits `range` into about `target` parts.
+double NiceStep(double range, int target) {
+    if (!(range > 0) || !std::isfinite(range)) return 1.0;
+    const double raw = range / std::max(target, 1);
+    const double mag = std::pow(10.0, std::floor(std::log10(raw)));
+    const double f = raw / mag;
+    return (f < 1.5 ? 1 : f < 3 ? 2 : f < 7 ? 5 : 10) * mag;
+}
+
+// A number with as many decimals as `step` needs.
+std::string Number(double v, double step) {
+    char text[64];
+    const double a = std::fabs(step);
+    if (std::fabs(v) < a * 1e-9) v = 0.0;  // no "-0.00"
+    if (std::fabs(v) >= 1e6 || (a > 0 && a < 1e-4) || !std::isfinite(a)) {
+        std::snprintf(text, sizeof text, "%.4g", v);
+    } else {
+        int decimals = a > 0 ? static_cast<int>(std::ceil(-std::log10(a) - 1e-9)) : 2;
+        decimals = std::clamp(decimals, 0, 6);
+        std::snprintf(text, sizeof text, "%.*f", decimals, v);
+    }
+    return text;
+}
+
+std::vector<Tick> NumberTicks(double lo, double hi, int target) {
+    std::vector<Tick> ticks;
+    const double step = NiceStep(hi - lo, target);
+    for (double v = std::ceil(lo / step - 1e-9) * step; v <= hi + step * 1e-9 && ticks.size() < 40;
+         v += step)
+        ticks.push_back({v, Number(v, step)});
+    return ticks;
+}
+
+// Ticks of a calendar axis: whole seconds, minutes, hours or days apart, labelled by date or
+// time as their distance asks. `lo` and `hi` are seconds after `start`.
+std::vector<Tick> DateTicks(std::int64_t start, double lo, double hi, int target) {
+    static const double kSteps[] = {
+        1,      2,      5,       10,      15,      30,       60,       120,       300,
+        600,    900,    1800,    3600,    7200,    10800,    21600,    43200,     86400,
+        172800, 604800, 1209600, 2592000, 7776000, 15552000, 31536000, 157680000, 315360000};
+    double step = kSteps[sizeof kSteps / sizeof kSteps[0] - 1];
+    for (double s : kSteps)
+        if (s >= (hi - lo) / std::max(target, 1)) {
+            step = s;
+            break;
+        }
+    std::vector<Tick> ticks;
+    const double first = std::ceil((double(start) + lo) / step - 1e-9) * step;
+    for (double t = first; t <= double(start) + hi + 1e-6 && ticks.size() < 40; t += step) {
+        const std::string full = VqPreviewDateText(static_cast<std::int64_t>(std::llround(t)));
+        std::string text;
+        if (step >= 86400)
+            text = full.substr(0, 10);
+        else if (VqPreviewDateText(start + static_cast<std::int64_t>(lo)).substr(0, 10) !=
+                 VqPreviewDateText(start + static_cast<std::int64_t>(hi)).substr(0, 10))
+            text = full.substr(5, 11);  // "MM-DD HH:MM": the axis crosses midnight
+        else if (step >= 60)
+            text = full.substr(11, 5);
+        else
+            text = full.substr(11);
+        ticks.push_back({t - double(start), text});
+    }
+    return ticks;
+}
+
+// A line of `width` pixels from (x0, y0) to (x1, y1), its edges smoothed, within `clip`.
+void Line(VqPreviewImage& image, double x0, double y0, double x1, double y1, VqRgb c, double width,
+          const Rect& clip) {
+    const double r = width / 2.0;
+    const int left = std::max(clip.x, static_cast<int>(std::floor(std::min(x0, x1) - r - 1)));
+    const int right =
+        std::min(clip.x + clip.w - 1, static_cast<int>(std::ceil(std::max(x0, x1) + r + 1)));
+    const int top = std::max(clip.y, static_cast<int>(std::floor(std::min(y0, y1) - r - 1)));
+    const int bottom =
+        std::min(clip.y + clip.h - 1, static_cast<int>(std::ceil(std::max(y0, y1) + r + 1)));
+    const double dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            double t = len2 > 0 ? ((px - x0) * dx + (py - y0) * dy) / len2 : 0.0;
+            t = std::clamp(t, 0.0, 1.0);
+            const double d = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
+            const double cover = r + 0.5 - d;
+            if (cover > 0) image.Blend(x, y, c, cover);
+        }
+}
+
+void Frame(VqPreviewImage& image, const Rect& r, VqRgb c) {
+    image.Fill(r.x - 1, r.y - 1, r.w + 2, 1, c);
+    image.Fill(r.x - 1, r.y + r.h, r.w + 2, 1, c);
+    image.Fill(r.x - 1, r.y - 1, 1, r.h + 2, c);
+    image.Fill(r.x + r.w, r.y - 1, 1, r.h + 2, c);
+}
+
+// Where each grid point's cell lies along one axis: the cells reach halfway to the neighbours.
+class AxisCells {
+public:
+    explicit AxisCells(const std::vector<double>& centres) : m_n(static_cast<int>(centres.size())) {
+        std::vector<double> c = centres;
+        bool ascending = true, descending = true;
+        for (std::size_t i = 1; i < c.size(); ++i) {
+            ascending = ascending && c[i] > c[i - 1];
+            descending = descending && c[i] < c[i - 1];
+        }
+        if (m_n > 1 && !ascending && !descending) {
+            // Coordinates out of order: the cells are laid out by index instead.
+            for (int i = 0; i < m_n; ++i) c[static_cast<std::size_t>(i)] = i;
+            descending = false;
+        }
+        m_reversed = m_n > 1 && descending;
+        if (m_reversed) std::reverse(c.begin(), c.end());
+        m_bounds.resize(static_cast<std::size_t>(m_n) + 1);
+        if (m_n == 1) {
+            m_bounds[0] = c[0] - 0.5;
+            m_bounds[1] = c[0] + 0.5;
+        } else if (m_n > 1) {
+            for (int i = 1; i < m_n; ++i)
+                m_bounds[static_cast<std::size_t>(i)] =
+                    (c[static_cast<std::size_t>(i) - 1] + c[static_cast<std::size_t>(i)]) / 2;
+            m_bounds[0] = c[0] - (c[1] - c[0]) / 2;
+            m_bounds[static_cast<std::size_t>(m_n)] = c.back() + (c.back() - c[c.size() - 2]) / 2;
+        }
+    }
+    double Low() const { return m_bounds.empty() ? 0.0 : m_bounds.front(); }
+    double High() const { return m_bounds.empty() ? 1.0 : m_bounds.back(); }
+    /// The grid index of the cell holding `v`.
+    int Index(double v) const {
+        const auto it = std::upper_bound(m_bounds.begin() + 1, m_bounds.end() - 1, v);
+        const int i = static_cast<int>(it - (m_bounds.begin() + 1));
+        return m_reversed ? m_n - 1 - i : i;
+    }
+
+private:
+    int m_n;
+    bool m_reversed = false;
+    std::vector<double> m_bounds;
+};
+
+// The shared frame of every picture: font, title lines, margins.
+struct Layout {
+    int fontSize;
+    int pad;
+    int line;
+    int top;
+};
+
+std::string Bracketed(const std::string& name, const std::string& unit) {
+    return unit.empty() ? name : name + " [" + unit + "]";
+}
+
+// The title lines: the item's name and unit, then the step's time and the layer.
+int DrawTitle(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewData& data,
+              const VqPreviewWords& words, int pad, int line) {
+    std::string second;
+    if (!data.isStatic) second = VqPreviewStepText(data, data.step, words.step, words.of);
+    if (data.layers > 1) {
+        if (!second.empty()) second += "  \u00b7  ";
+        second += words.layer + " " + std::to_string(data.layer + 1) + " " + words.of + " " +
+                  std::to_string(data.layers);
+    }
+    const int width = image.width - 2 * pad;
+    int y = pad + font.Ascent();
+    font.Draw(image, pad, y, font.Fit(Bracketed(data.name, data.unit), width), kInk);
+    if (!second.empty()) {
+        y += line;
+        font.Draw(image, pad, y, font.Fit(second, width), kInk);
+    }
+    return y + line - font.Ascent() + pad / 2;
+}
+
+int MaxWidth(const VqPreviewFont& font, const std::vector<Tick>& ticks) {
+    int w = 0;
+    for (const Tick& t : ticks) w = std::max(w, font.Width(t.text));
+    return w;
+}
+
+// Tick labels along the bottom of `plot`, each centred under its place, none overlapping.
+void BottomTicks(VqPreviewImage& image, const VqPreviewFont& font, const Rect& plot,
+                 const std::vector<Tick>& ticks, double lo, double hi, bool gridLines) {
+    int lastRight = -1000000;
+    for (const Tick& t : ticks) {
+        const int x = plot.x + static_cast<int>(std::lround((t.value - lo) / (hi - lo) * plot.w));
+        if (x < plot.x - 1 || x > plot.x + plot.w + 1) continue;
+        if (gridLines) image.Fill(x, plot.y, 1, plot.h, kGridLine);
+        image.Fill(x, plot.y + plot.h, 1, 4, kFrame);
+        const int w = font.Width(t.text);
+        int left = x - w / 2;
+        left = std::clamp(left, 1, image.width - w - 1);
+        if (left < lastRight + 6) continue;
+        font.Draw(image, left, plot.y + plot.h + 5 + font.Ascent(), t.text, kInk);
+        lastRight = left + w;
+    }
+}
+
+// Tick labels along the left of `plot`, right-aligned; `hi` at the top.
+void LeftTicks(VqPreviewImage& image, const VqPreviewFont& font, const Rect& plot,
+               const std::vector<Tick>& ticks, double lo, double hi, bool gridLines) {
+    for (const Tick& t : ticks) {
+        const int y =
+            plot.y + plot.h - static_cast<int>(std::lround((t.value - lo) / (hi - lo) * plot.h));
+        if (y < plot.y - 1 || y > plot.y + plot.h + 1) continue;
+        if (gridLines) image.Fill(plot.x, y, plot.w, 1, kGridLine);
+        image.Fill(plot.x - 4, y, 4, 1, kFrame);
+        const int w = font.Width(t.text);
+        font.Draw(image, plot.x - 6 - w, y + font.Ascent() / 2 - 1, t.text, kInk);
+    }
+}
+
+void CentredMessage(VqPreviewImage& image, const VqPreviewFont& font, const Rect& r,
+                    const std::string& text) {
+    const std::string fit = font.Fit(text, r.w - 8);
+    font.Draw(image, r.x + (r.w - font.Width(fit)) / 2, r.y + r.h / 2 + font.Ascent() / 2, fit,
+              kInk);
+}
+
+void DrawMap(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewData& data,
+             const VqPreviewWords& words, const Layout& at) {
+    const AxisCells xCells(data.xs), yCells(data.ys);
+    const int nx = data.counts[0];
+    // The legend on the right: the unit above a bar from the minimum to the maximum.
+    const double lo = data.minimum, hi = data.maximum;
+    const bool constant = data.hasRange && !(hi > lo);
+    std::vector<Tick> legend;
+    if (data.hasRange) {
+        const double span = constant ? 1.0 : hi - lo;
+        legend.push_back({hi, Number(hi, NiceStep(span, 4) / 10)});
+        legend.push_back({lo, Number(lo, NiceStep(span, 4) / 10)});
+    }
+    const int barWidth = std::max(10, at.fontSize);
+    const int legendWidth =
+        data.hasRange
+            ? barWidth + 8 + std::max(MaxWidth(font, legend), font.Width(data.unit)) + at.pad
+            : 0;
+    // Axis tick labels and titles.
+    const double x0 = xCells.Low(), x1 = xCells.High(), y0 = yCells.Low(), y1 = yCells.High();
+    const int guessHeight = image.height - at.top - 3 * at.line;
+    const std::vector<Tick> yTicks =
+        NumberTicks(y0, y1, std::max(2, guessHeight / (3 * std::max(at.line, 1))));
+    const int left = at.pad + at.line + MaxWidth(font, yTicks) + 8;
+    const int bottom = 2 * at.line + at.pad + 4;
+    Rect plot{left, at.top + at.line / 2, image.width - left - legendWidth - 2 * at.pad,
+              image.height - at.top - at.line / 2 - bottom};
+    if (plot.w < 8 || plot.h < 8) return;
+    // Equal scales on both axes, unless the grid is far longer than wide (or drawn by index).
+    const double ex = x1 - x0, ey = y1 - y0;
+    const double sx = plot.w / ex, sy = plot.h / ey;
+    const double ratio = sx / sy;
+    if (!data.indexAxes && ratio > 1.0 / 6 && ratio < 6) {
+        if (sx > sy)
+            plot.w = std::max(8, static_cast<int>(std::lround(ex * sy)));
+        else
+            plot.h = std::max(8, static_cast<int>(std::lround(ey * sx)));
+    }
+    // Cells: each pixel takes the value of the grid point whose cell holds its centre.
+    if (data.hasRange) {
+        std::vector<int> column(static_cast<std::size_t>(plot.w)),
+            row(static_cast<std::size_t>(plot.h));
+        for (int i = 0; i < plot.w; ++i)
+            column[static_cast<std::size_t>(i)] = xCells.Index(x0 + (i + 0.5) / plot.w * ex);
+        for (int j = 0; j < plot.h; ++j)
+            row[static_cast<std::size_t>(j)] = yCells.Index(y1 - (j + 0.5) / plot.h * ey);
+        const double scale = constant ? 0.0 : 1.0 / (hi - lo);
+        for (int j = 0; j < plot.h; ++j) {
+            const double* values = data.values.data() +
+                                   static_cast<std::size_t>(row[static_cast<std::size_t>(j)]) * nx;
+            for (int i = 0; i < plot.w; ++i) {
+                const double v = values[column[static_cast<std::size_t>(i)]];
+                if (std::isnan(v)) continue;  // no colour: the paper shows
+                image.Set(plot.x + i, plot.y + j,
+                          VqPreviewColour(constant ? 0.5 : (v - lo) * scale));
+            }
+        }
+    }
+    Frame(image, plot, kFrame);
+    LeftTicks(image, font, plot, yTicks, y0, y1, false);
+    BottomTicks(image, font, plot,
+                NumberTicks(x0, x1, std::max(2, plot.w / (7 * std::max(at.fontSize, 1)))), x0, x1,
+                false);
+    const std::string unit = data.indexAxes ? "" : data.axisUnit;
+    const std::string xTitle = data.indexAxes ? "i (" + words.index + ")" : Bracketed("x", unit);
+    const std::string yTitle = data.indexAxes ? "j (" + words.index + ")" : Bracketed("y", unit);
+    font.Draw(image, plot.x + (plot.w - font.Width(xTitle)) / 2,
+              plot.y + plot.h + 5 + at.line + font.Ascent(), xTitle, kInk);
+    font.DrawUp(image, at.pad + font.Ascent(), plot.y + (plot.h + font.Width(yTitle)) / 2, yTitle,
+                kInk);
+    if (!data.hasRange) {
+        CentredMessage(image, font, plot, words.noValues);
+        return;
+    }
+    // The legend's bar, its unit above it and the step's maximum and minimum at its ends.
+    const Rect bar{plot.x + plot.w + 2 * at.pad, plot.y + at.line, barWidth,
+                   std::max(8, plot.h - at.line)};
+    for (int j = 0; j < bar.h; ++j)
+        image.Fill(bar.x, bar.y + j, bar.w, 1,
+                   VqPreviewColour(constant ? 0.5 : 1.0 - (j + 0.5) / bar.h));
+    Frame(image, bar, kFrame);
+    font.Draw(image, bar.x, bar.y - 4 - (at.line - font.Ascent()), data.unit, kInk);
+    const int textX = bar.x + bar.w + 5;
+    if (constant) {
+        font.Draw(image, textX, bar.y + bar.h / 2 + font.Ascent() / 2, legend[0].text, kInk);
+    } else {
+        font.Draw(image, textX, bar.y + font.Ascent(), legend[0].text, kInk);
+        font.Draw(image, textX, bar.y + bar.h, legend[1].text, kInk);
+    }
+}
+
+void DrawLine(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewData& data,
+              const VqPreviewWords& words, const Layout& at) {
+    const std::size_t n = std::min(data.values.size(), data.xs.size());
+    double lo = data.minimum, hi = data.maximum;
+    if (!data.hasRange) {
+        lo = 0.0;
+        hi = 1.0;
+    } else if (!(hi > lo)) {
+        const double d = std::fabs(lo) > 0 ? std::fabs(lo) * 0.1 : 1.0;
+        lo -= d;
+        hi += d;
+    } else {
+        const double d = (hi - lo) * 0.05;
+        lo -= d;
+        hi += d;
+    }
+    double x0 = n ? data.xs.front() : 0.0, x1 = n ? data.xs.back() : 1.0;
+    if (x1 < x0) std::swap(x0, x1);
+    if (!(x1 > x0)) {
+        x0 -= 0.5;
+        x1 += 0.5;
+    }
+    const int guessHeight = image.height - at.top - 3 * at.line;
+    const std::vector<Tick> yTicks =
+        NumberTicks(lo, hi, std::max(2, guessHeight / (3 * std::max(at.line, 1))));
+    const int left = at.pad + at.line + MaxWidth(font, yTicks) + 8;
+    const int bottom = 2 * at.line + at.pad + 4;
+    const Rect plot{left, at.top + at.line / 2, image.width - left - 3 * at.pad,
+                    image.height - at.top - at.line / 2 - bottom};
+    if (plot.w < 8 || plot.h < 8) return;
+    const bool overTime = data.kind == VqPreviewKind::kLineOverTime;
+    const bool dates = overTime && data.calendar && data.timesKnown;
+    const int xTarget =
+        std::max(2, plot.w / (font.Width(dates ? "00-00 00:00" : "-0000.0") + 3 * at.fontSize));
+    std::vector<Tick> xTicks;
+    if (dates) {
+        xTicks = DateTicks(data.startSeconds, x0, x1, xTarget);
+    } else if (overTime && !data.timesKnown) {
+        // Steps counted from 1 for the reader.
+        for (Tick t : NumberTicks(x0 + 1, x1 + 1, xTarget))
+            if (std::fabs(t.value - std::round(t.value)) < 1e-9)
+                xTicks.push_back({t.value - 1, t.text});
+    } else {
+        xTicks = NumberTicks(x0, x1, xTarget);
+    }
+    LeftTicks(image, font, plot, yTicks, lo, hi, true);
+    BottomTicks(image, font, plot, xTicks, x0, x1, true);
+    Frame(image, plot, kFrame);
+    std::string xTitle;
+    if (overTime)
+        xTitle = dates ? "" : data.timesKnown ? Bracketed("t", data.timeUnit) : words.step;
+    else
+        xTitle = Bracketed("x", data.axisUnit);
+    font.Draw(image, plot.x + (plot.w - font.Width(xTitle)) / 2,
+              plot.y + plot.h + 5 + at.line + font.Ascent(), xTitle, kInk);
+    const std::string yTitle = data.unit;
+    font.DrawUp(image, at.pad + font.Ascent(),
+                plot.y + (plot.h + font.Width(font.Fit(yTitle, plot.h))) / 2,
+                font.Fit(yTitle, plot.h), kInk);
+    if (!data.hasRange) {
+        CentredMessage(image, font, plot, words.noValues);
+        return;
+    }
+    auto px = [&](double x) { return plot.x + (x - x0) / (x1 - x0) * plot.w; };
+    auto py = [&](double v) { return plot.y + plot.h - (v - lo) / (hi - lo) * plot.h; };
+    if (overTime && data.step >= 0 && static_cast<std::size_t>(data.step) < n)
+        image.Fill(static_cast<int>(px(data.xs[static_cast<std::size_t>(data.step)])), plot.y, 1,
+                   plot.h, kStepMark);
+    const Rect clip{plot.x, plot.y, plot.w, plot.h};
+    if (n > static_cast<std::size_t>(2 * plot.w)) {
+        // More values than pixels: each pixel column shows the range of its values.
+        std::vector<double> cmin(static_cast<std::size_t>(plot.w), INFINITY),
+            cmax(static_cast<std::size_t>(plot.w), -INFINITY);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double v = data.values[i];
+            if (std::isnan(v)) continue;
+            const int c = std::clamp(static_cast<int>(px(data.xs[i])) - plot.x, 0, plot.w - 1);
+            cmin[static_cast<std::size_t>(c)] = std::min(cmin[static_cast<std::size_t>(c)], v);
+            cmax[static_cast<std::size_t>(c)] = std::max(cmax[static_cast<std::size_t>(c)], v);
+        }
+        for (int c = 0; c < plot.w; ++c) {
+            const std::size_t k = static_cast<std::size_t>(c);
+            if (!(cmin[k] <= cmax[k])) continue;
+            Line(image, plot.x + c + 0.5, py(cmax[k]), plot.x + c + 0.5, py(cmin[k]), kLine, 1.5,
+                 clip);
+            if (c > 0 && cmin[k - 1] <= cmax[k - 1])
+                Line(image, plot.x + c - 0.5, py((cmin[k - 1] + cmax[k - 1]) / 2), plot.x + c + 0.5,
+                     py((cmin[k] + cmax[k]) / 2), kLine, 1.5, clip);
+        }
+        return;
+    }
+    const bool marks = n <= 60;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double v = data.values[i];
+        if (std::isnan(v)) continue;  // a gap in the line
+        const double x = px(data.xs[i]), y = py(v);
+        if (i + 1 < n && !std::isnan(data.values[i + 1]))
+            Line(image, x, y, px(data.xs[i + 1]), py(data.values[i + 1]), kLine, 2.0, clip);
+        const bool alone = (i == 0 || std::isnan(data.values[i - 1])) &&
+                           (i + 1 >= n || std::isnan(data.values[i + 1]));
+        if (marks || alone) Line(image, x, y, x, y, kLine, marks ? 5.0 : 3.0, clip);
+    }
+}
+
+}  // namespace
+
+VqRgb VqPreviewColour(double t) {
+    // viridis as a polynomial of degree six, fitted to the published table.
+    if (!(t >= 0)) t = 0;
+    if (t > 1) t = 1;
+    static const double c[7][3] = {
+        {0.2777273272234177, 0.005407344544966578, 0.3340998053353061},
+        {0.1050930431085774, 1.404613529898575, 1.384590162594685},
+        {-0.3308618287255563, 0.214847559468213, 0.09509516302823659},
+        {-4.634230498983486, -5.799100973351585, -19.33244095627987},
+        {6.228269936347081, 14.17993336680509, 56.69055260068105},
+        {4.776384997670288, -13.74514537774601, -65.35303263337234},
+        {-5.435455855934631, 4.645852612178535, 26.3124352495832},
+    };
+    std::uint8_t out[3];
+    for (int k = 0; k < 3; ++k) {
+        double v = c[6][k];
+        for (int d = 5; d >= 0; --d) v = v * t + c[d][k];
+        out[k] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    }
+    return VqRgb{out[0], out[1], out[2]};
+}
+
+VqPreviewImage VqDrawPreview(const VqPreviewData& data, int width, int height,
+                             const VqPreviewWords& words) {
+    width = std::max(width, 64);
+    height = std::max(height, 64);
+    VqPreviewImage image(width, height, kPaper);
+    Layout at;
+    at.fontSize = std::clamp(std::min(width, height) / 20, 11, 15);
+    const VqPreviewFont font(at.fontSize);
+    at.pad = at.fontSize / 2 + 2;
+    at.line = font.Ok() ? font.LineHeight() : 0;
+    at.top = DrawTitle(image, font, data, words, at.pad, at.line);
+    if (data.kind == VqPreviewKind::kMap)
+        DrawMap(image, font, data, words, at);
+    else
+        DrawLine(image, font, data, words, at);
+    return image;
+}

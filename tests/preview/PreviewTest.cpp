@@ -1,0 +1,254 @@
+// The preview without a window: which picture an item gets, the values and labels it is drawn
+// from, the picture's pixels, and the worker thread on which the newest request wins.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <set>
+
+#include "preview/PreviewData.h"
+#include "preview/PreviewPicture.h"
+#include "preview/PreviewWorker.h"
+#include "tests/support/VilkFiles.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A calendar file of 4 hourly steps: a 3 x 2 map with a NaN, a point series, a 1-D line, a
+// 3-D grid of 2 layers, and a static map.
+vilk::FileDesc Sample() {
+    vilk::FileDesc desc;
+    desc.time.kind = TimeAxisEqCalendar;
+    desc.time.startDate = "2020-02-28";
+    desc.time.startTime = "23:00:00";
+    desc.time.step = 3600;
+    desc.time.steps = 4;
+    vilk::ItemDesc map = vqtest::MakeItem("Level", 100001, 1000, vqtest::EqAxis({3, 2}, {10, 20}));
+    map.axis.origins = {100, 200};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < 6; ++i) map.values.push_back(i == 4 ? kNaN : k * 10 + i);
+    desc.items.push_back(map);
+    vilk::ItemDesc point = vqtest::MakeItem("Gauge", 100001, 1000, vqtest::GridAxis(1, {}));
+    point.values = {1, kNaN, 3, 2};
+    desc.items.push_back(point);
+    desc.items.push_back(
+        vqtest::MakeItem("Profile", 100001, 1000, vqtest::EqAxis({5}, {2}), 0, 19));
+    desc.items.push_back(
+        vqtest::MakeItem("Cube", 100009, 1600, vqtest::EqAxis({2, 2, 2}, {1, 1, 1}), 0, 31));
+    vilk::ItemDesc nan = vqtest::MakeItem("Dead", 100001, 1000, vqtest::EqAxis({2, 2}, {1, 1}));
+    nan.values.assign(16, kNaN);
+    desc.items.push_back(nan);
+    vilk::ItemDesc bed = vqtest::MakeItem("Bed", 100020, 1000, vqtest::EqAxis({2, 2}, {5, 5}));
+    bed.values = {-4, -3, -2, -1};
+    desc.staticItems.push_back(bed);
+    return desc;
+}
+
+class Preview : public vqtest::VilkFileTest {
+protected:
+    void SetUp() override { m_path = Write("sample.vilk", Sample()); }
+    VqPreviewData Load(int item, long long step = 0, long long layer = 0, bool isStatic = false,
+                       VqPreviewError want = VqPreviewError::kNone) {
+        VqPreviewRequest request;
+        request.path = m_path;
+        request.item = item;
+        request.step = step;
+        request.layer = layer;
+        request.isStatic = isStatic;
+        VqPreviewData data;
+        std::string message;
+        EXPECT_EQ(want, VqLoadPreview(request, &data, &message)) << message;
+        m_message = message;
+        return data;
+    }
+    std::string m_path, m_message;
+};
+
+TEST_F(Preview, EachItemGetsItsKindOfPictureWithValuesRangeAndLabels) {
+    const VqPreviewData map = Load(1, 3);
+    EXPECT_EQ(VqPreviewKind::kMap, map.kind);
+    EXPECT_EQ("Level", map.name);
+    EXPECT_EQ("m", map.unit);
+    ASSERT_EQ(6u, map.values.size());
+    EXPECT_EQ(31, map.values[1]);
+    EXPECT_TRUE(std::isnan(map.values[4]));
+    EXPECT_EQ(30, map.minimum);  // NaN ignored
+    EXPECT_EQ(35, map.maximum);
+    EXPECT_EQ((std::vector<double>{100, 110, 120}), map.xs);
+    EXPECT_EQ((std::vector<double>{200, 220}), map.ys);
+    EXPECT_EQ(4, map.steps);
+    // Step 3 crosses midnight into a leap day.
+    EXPECT_EQ("2020-02-29 02:00:00", VqPreviewStepText(map, map.step));
+
+    const VqPreviewData point = Load(2, 2);
+    EXPECT_EQ(VqPreviewKind::kLineOverTime, point.kind);
+    ASSERT_EQ(4u, point.values.size());
+    EXPECT_EQ(3, point.values[2]);
+    EXPECT_TRUE(std::isnan(point.values[1]));
+    EXPECT_EQ((std::vector<double>{0, 3600, 7200, 10800}), point.xs);
+    EXPECT_TRUE(point.calendar);
+    EXPECT_EQ(1, point.minimum);
+    EXPECT_EQ(3, point.maximum);
+
+    const VqPreviewData line = Load(3, 1);
+    EXPECT_EQ(VqPreviewKind::kLineOverX, line.kind);
+    EXPECT_EQ((std::vector<double>{5, 6, 7, 8, 9}), line.values);  // the ramp's second step
+    EXPECT_EQ((std::vector<double>{0, 2, 4, 6, 8}), line.xs);
+
+    // A layer of a 3-D grid; the range is the whole step's.
+    const VqPreviewData cube = Load(4, 1, 1);
+    EXPECT_EQ(VqPreviewKind::kMap, cube.kind);
+    EXPECT_EQ(2, cube.layers);
+    EXPECT_EQ((std::vector<double>{12, 13, 14, 15}), cube.values);
+    EXPECT_EQ(8, cube.minimum);
+    EXPECT_EQ(15, cube.maximum);
+
+    const VqPreviewData dead = Load(5);
+    EXPECT_FALSE(dead.hasRange);
+
+    const VqPreviewData bed = Load(1, 99, 0, true);  // the step is ignored
+    EXPECT_TRUE(bed.isStatic);
+    EXPECT_EQ((std::vector<double>{-4, -3, -2, -1}), bed.values);
+    EXPECT_EQ("", VqPreviewStepText(bed, 0));
+}
+
+TEST_F(Preview, RefusesWhatTheFileDoesNotHaveWithAClearMessage) {
+    Load(9, 0, 0, false, VqPreviewError::kNoItem);
+    EXPECT_EQ("no dynamic item 9", m_message);
+    Load(2, 0, 0, true, VqPreviewError::kNoItem);
+    EXPECT_EQ("no static item 2", m_message);
+    Load(1, 4, 0, false, VqPreviewError::kNoStep);
+    EXPECT_EQ("no time step 4 (the item has 4, counted from 0)", m_message);
+    Load(4, 0, 2, false, VqPreviewError::kNoLayer);
+    Load(1, 0, 1, false, VqPreviewError::kNoLayer);
+    VqPreviewRequest request;
+    request.path = Path("missing.vilk");
+    VqPreviewData data;
+    std::string message;
+    EXPECT_EQ(VqPreviewError::kOpen, VqLoadPreview(request, &data, &message));
+}
+
+TEST_F(Preview, StepTextsOnRelativeAndUncountedAxes) {
+    VqPreviewData data;
+    data.steps = 12;
+    EXPECT_EQ("step 4 of 12", VqPreviewStepText(data, 3));
+    EXPECT_EQ("Schritt 4 von 12", VqPreviewStepText(data, 3, "Schritt", "von"));
+    data.timesKnown = true;
+    data.timeStart = 1.5;
+    data.timeStep = 0.5;
+    data.timeUnit = "h";
+    EXPECT_EQ("3 h", VqPreviewStepText(data, 3));
+    EXPECT_EQ("1969-12-31 23:59:59", VqPreviewDateText(-1));
+    EXPECT_EQ("2000-03-01 00:00:00", VqPreviewDateText(951868800));
+}
+
+// The colours of the pixels of `image` inside the rectangle, as 0xRRGGBB.
+std::set<unsigned> Colours(const VqPreviewImage& image) {
+    std::set<unsigned> colours;
+    for (std::size_t i = 0; i + 2 < image.rgb.size(); i += 3)
+        colours.insert(image.rgb[i] << 16 | image.rgb[i + 1] << 8 | image.rgb[i + 2]);
+    return colours;
+}
+
+unsigned Hex(VqRgb c) {
+    return static_cast<unsigned>(c.r << 16 | c.g << 8 | c.b);
+}
+
+TEST_F(Preview, PictureOfAMapHasTheColourMapsEndsAndLeavesNaNUncoloured) {
+    // viridis: dark violet at the low end, yellow at the high end, green between.
+    EXPECT_LT(VqPreviewColour(0).g, 20);
+    EXPECT_GT(VqPreviewColour(0).b, 70);
+    EXPECT_GT(VqPreviewColour(1).r, 230);
+    EXPECT_GT(VqPreviewColour(1).g, 210);
+    EXPECT_LT(VqPreviewColour(1).b, 60);
+    EXPECT_EQ(Hex(VqPreviewColour(-3)), Hex(VqPreviewColour(0)));
+    EXPECT_EQ(Hex(VqPreviewColour(kNaN)), Hex(VqPreviewColour(0)));
+
+    const VqPreviewImage image = VqDrawPreview(Load(1, 3), 320, 240);
+    ASSERT_EQ(320, image.width);
+    ASSERT_EQ(240, image.height);
+    ASSERT_EQ(320u * 240 * 3, image.rgb.size());
+    const std::set<unsigned> colours = Colours(image);
+    // The cells of the smallest and the largest value, in the map and in the legend.
+    EXPECT_TRUE(colours.count(Hex(VqPreviewColour(0))));
+    EXPECT_TRUE(colours.count(Hex(VqPreviewColour(1))));
+    // Cell 4 (x = 110, y = 220: middle column, upper row) is NaN: its middle is paper.
+    std::size_t paperInPlot = 0, coloured = 0;
+    for (int y = 40; y < 200; ++y)
+        for (int x = 60; x < 250; ++x) {
+            const std::uint8_t* p = &image.rgb[(static_cast<std::size_t>(y) * 320 + x) * 3];
+            if (p[0] == 255 && p[1] == 255 && p[2] == 255)
+                ++paperInPlot;
+            else
+                ++coloured;
+        }
+    EXPECT_GT(paperInPlot, 1000u);
+    EXPECT_GT(coloured, 5000u);
+
+    // A step of only NaN: no colour of the map at all.
+    const std::set<unsigned> dead = Colours(VqDrawPreview(Load(5), 320, 240));
+    EXPECT_FALSE(dead.count(Hex(VqPreviewColour(0))));
+    EXPECT_FALSE(dead.count(Hex(VqPreviewColour(1))));
+}
+
+TEST_F(Preview, PicturesOfLinesAndTinySizesComeOut) {
+    for (int item : {2, 3}) {
+        const VqPreviewImage image = VqDrawPreview(Load(item, 1), 300, 200);
+        EXPECT_GT(Colours(image).size(), 10u) << item;
+    }
+    const VqPreviewImage tiny = VqDrawPreview(Load(1), 10, 10);
+    EXPECT_EQ(64, tiny.width);
+    EXPECT_EQ(64, tiny.height);
+
+    const std::string png = Path("map.png");
+    std::string error;
+    const VqPreviewImage image = VqDrawPreview(Load(1, 3), 200, 150);
+    ASSERT_TRUE(VqWritePng(image, png, &error)) << error;
+    VqPreviewImage back;
+    ASSERT_TRUE(VqReadPng(png, &back));
+    EXPECT_EQ(image.rgb, back.rgb);
+    EXPECT_FALSE(VqWritePng(image, Path("no/such/folder/x.png"), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(Preview, WorkerDeliversOnlyTheNewestOfQuickRequests) {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::vector<VqPreviewResult> results;
+    VqPreviewWorker worker([&](VqPreviewResult&& result) {
+        std::lock_guard<std::mutex> lock(mutex);
+        results.push_back(std::move(result));
+        arrived.notify_one();
+    });
+    VqPreviewRequest request;
+    request.path = m_path;
+    std::uint64_t last = 0;
+    for (int step = 0; step < 4; ++step) {
+        request.step = step;
+        last = worker.Ask(request, 200, 150, VqPreviewWords());
+    }
+    std::unique_lock<std::mutex> lock(mutex);
+    ASSERT_TRUE(arrived.wait_for(lock, std::chrono::seconds(20), [&] {
+        return !results.empty() && results.back().generation == last;
+    }));
+    // Older requests may have finished before the newest came; none arrives after it.
+    const VqPreviewResult& newest = results.back();
+    EXPECT_EQ(VqPreviewError::kNone, newest.error);
+    EXPECT_EQ(3, newest.data.step);
+    EXPECT_EQ(200, newest.image.width);
+    EXPECT_TRUE(newest.data.values.empty());  // the values stay with the worker
+    for (std::size_t i = 1; i < results.size(); ++i)
+        EXPECT_LT(results[i - 1].generation, results[i].generation);
+
+    request.item = 42;
+    last = worker.Ask(request, 200, 150, VqPreviewWords());
+    ASSERT_TRUE(arrived.wait_for(lock, std::chrono::seconds(20),
+                                 [&] { return results.back().generation == last; }));
+    EXPECT_EQ(VqPreviewError::kNoItem, results.back().error);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// The classic dialog's "Preview" page under a virtual X server: it follows the selected file and
+// the "Select Item" page's current cell, its slider the time steps and its choice the layers, and
+// it answers while the worker draws. Screenshots of a map, a line over time and a 3-D layer in
+// the language that LC_ALL chooses (the test runs in English and in German).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "core/ComponentResources.h"
+#include "tests/ui/PreviewTestSupport.h"
+#include "tests/ui/SelectorTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/ClassicSelectorDlg.h"
+#include "ui/PreviewPage.h"
+#include "ui/SelectItemPage.h"
+#include "ui/SelectorSheet.h"
+
+namespace {
+
+using vqtest::SamplePath;
+
+constexpr int kPreviewPage = 4;
+
+std::string Language() {
+    return AfxGetResourceModuleLanguage(VqGetComponentResourceHandle());
+}
+
+class PreviewPageTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (m_dlg) m_dlg->Destroy();
+        vqtest::Pump(10);
+        m_selector.reset();
+    }
+    /// A selector kept until its dialog has gone.
+    CVqFileSelectorDlg& Selector(const std::string& sample) {
+        m_selector = std::make_unique<CVqFileSelectorDlg>("vilk", SamplePath(sample).c_str(), "");
+        return *m_selector;
+    }
+    CClassicSelectorDlg& Open(CVqFileSelectorDlg& selector) {
+        m_dlg = new CClassicSelectorDlg(&selector);
+        EXPECT_TRUE(m_dlg->Create());
+        m_dlg->SetSize(1000, 860);
+        vqtest::ShowAndSettle(*m_dlg);
+        return *m_dlg;
+    }
+    /// Shows the preview page and waits for its picture; the panel.
+    CItemPreviewPanel* ShowPreview() {
+        vqtest::ShowPage(*m_dlg, m_dlg->GetSheet()->GetSelectorPageCount() - 1);
+        CItemPreviewPanel* panel = m_dlg->GetPreviewPage()->GetPanel();
+        EXPECT_NE(panel, nullptr);
+        if (panel) {
+            EXPECT_TRUE(vqtest::WaitForPicture(panel));
+        }
+        return panel;
+    }
+    void Screenshot(const std::string& what) {
+        EXPECT_FALSE(
+            vqtest::Screenshot(m_dlg, "preview-" + Language() + "-classic-" + what).empty());
+    }
+
+    std::unique_ptr<CVqFileSelectorDlg> m_selector;
+    CClassicSelectorDlg* m_dlg = nullptr;
+};
+
+TEST_F(PreviewPageTest, FollowsTheCurrentCellAndTheTimeSteps) {
+    CVqFileSelectorDlg& selector = Selector("tavlor_ready.vilk");
+    vqtest::AddBoundaryRequests(selector);
+    CClassicSelectorDlg& dlg = Open(selector);
+    EXPECT_EQ(dlg.GetSheet()->GetPageText(kPreviewPage),
+              Language() == "de" ? wxString::FromUTF8("Vorschau") : wxString("Preview"));
+    // The first request's cell holds the cursor: its only item, the water level.
+    CItemPreviewPanel* panel = ShowPreview();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetChoice().path, wxString::FromUTF8(SamplePath("tavlor_ready.vilk")));
+    EXPECT_EQ(panel->GetChoice().item, 1);
+    EXPECT_EQ(panel->GetShownData().name, "Water level");
+    ASSERT_TRUE(panel->GetPicture().IsOk());
+    EXPECT_GT(vqtest::ColourCount(panel->GetPicture()), 50u);
+    EXPECT_TRUE(panel->GetStepSlider()->IsShown());
+    EXPECT_EQ(panel->GetStepSlider()->GetMax(), 24);
+    EXPECT_FALSE(panel->GetLayerChoice()->IsShown());
+    EXPECT_EQ(panel->GetStepText()->GetLabel(), "2020-01-01 00:00:00");
+    Screenshot("map");
+
+    // The last step: the date follows at once, the picture when drawn.
+    const wxBitmap first = panel->GetPicture();
+    vqtest::DragStepTo(panel, 24);
+    EXPECT_EQ(panel->GetStepText()->GetLabel(), "2020-01-02 00:00:00");
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_EQ(panel->GetShownData().step, 24);
+    EXPECT_FALSE(vqtest::SamePixels(first, panel->GetPicture()));
+
+    // The third request's cell with its second entry, the current speed.
+    vqtest::ShowPage(dlg, 0);
+    wxGrid* grid = dlg.GetSelectItemPage()->GetGrid();
+    vqtest::ChooseEntry(grid, 2, 1, 1);
+    grid->SetGridCursor(2, 1);
+    EXPECT_EQ(dlg.GetSelectItemPage()->GetCurrentItemNumber(), 2);
+    panel = ShowPreview();
+    EXPECT_EQ(panel->GetChoice().item, 2);
+    EXPECT_EQ(panel->GetShownData().name, "Current speed");
+    EXPECT_EQ(panel->GetStep(), 0);  // another item starts at its first step
+
+    // Another file: its first item.
+    vqtest::SelectFile(dlg, SamplePath("lake_2d_flow.vilk"));
+    vqtest::Pump(50);
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_EQ(panel->GetChoice().path, wxString::FromUTF8(SamplePath("lake_2d_flow.vilk")));
+}
+
+TEST_F(PreviewPageTest, LineOverTimeAndALayerOfA3DItem) {
+    CVqFileSelectorDlg& selector = Selector("tide_prediction.vilk");
+    Open(selector);
+    CItemPreviewPanel* panel = ShowPreview();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetShownData().kind, VqPreviewKind::kLineOverTime);
+    EXPECT_EQ(panel->GetStepSlider()->GetMax(), 144);
+    vqtest::DragStepTo(panel, 72);
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_EQ(panel->GetStepText()->GetLabel(), "2023-03-21 00:00:00");
+    Screenshot("line");
+
+    vqtest::SelectFile(*m_dlg, SamplePath("sea_3d_temperature.vilk"));
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_EQ(panel->GetShownData().kind, VqPreviewKind::kMap);
+    ASSERT_TRUE(panel->GetLayerChoice()->IsShown());
+    EXPECT_EQ(panel->GetLayerChoice()->GetCount(), 10u);
+    const wxBitmap bottom = panel->GetPicture();
+    vqtest::ChooseLayer(panel, 9);
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_EQ(panel->GetShownData().layer, 9);
+    EXPECT_FALSE(vqtest::SamePixels(bottom, panel->GetPicture()));
+    Screenshot("layer");
+}
+
+TEST_F(PreviewPageTest, TheDialogAnswersWhileQuickStepsAreDrawnAndTheNewestWins) {
+    CVqFileSelectorDlg& selector = Selector("lake_2d_flow.vilk");
+    Open(selector);
+    CItemPreviewPanel* panel = ShowPreview();
+    ASSERT_NE(panel, nullptr);
+    // Steps asked for faster than they are drawn: the event loop never waits for the worker,
+    // and the last step is the one shown.
+    using Clock = std::chrono::steady_clock;
+    double longest = 0.0;
+    for (int step = 1; step <= 40; ++step) {
+        const auto start = Clock::now();
+        vqtest::DragStepTo(panel, step);
+        wxTheApp->Yield(true);
+        longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_EQ(panel->GetShownData().step, 40);
+    std::printf(
+        "longest event-loop turn while steps were drawn: %.1f ms; last picture read "
+        "%.1f ms, drawn %.1f ms\n",
+        longest * 1e3, panel->GetLastReadSeconds() * 1e3, panel->GetLastDrawSeconds() * 1e3);
+    EXPECT_LT(longest, 0.5);
+}
+
+}  // namespace

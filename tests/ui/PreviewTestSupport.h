@@ -1,0 +1,67 @@
+// Window test helpers for the preview panel: waiting for its picture, looking at its pixels.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+
+#include <chrono>
+#include <set>
+
+#include "tests/ui/UiTestSupport.h"
+#include "ui/ItemPreviewPanel.h"
+
+namespace vqtest {
+
+/// Pumps events until the panel has a picture or a message for its choice (at most `seconds`);
+/// true when it came.
+inline bool WaitForPicture(CItemPreviewPanel* panel, int seconds = 20) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    Pump(20);
+    while (std::chrono::steady_clock::now() < end) {
+        if (!panel->IsBusy() && (panel->GetPicture().IsOk() || !panel->GetMessage().empty())) {
+            Pump(30);
+            return true;
+        }
+        Pump(20);
+    }
+    return false;
+}
+
+/// The number of distinct colours of a bitmap.
+inline std::size_t ColourCount(const wxBitmap& bitmap) {
+    const wxImage image = bitmap.ConvertToImage();
+    std::set<unsigned> colours;
+    const unsigned char* p = image.GetData();
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i, p += 3)
+        colours.insert(unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2]);
+    return colours.size();
+}
+
+/// True when two bitmaps have the same size and pixels.
+inline bool SamePixels(const wxBitmap& a, const wxBitmap& b) {
+    const wxImage x = a.ConvertToImage(), y = b.ConvertToImage();
+    return x.GetSize() == y.GetSize() &&
+           std::equal(x.GetData(), x.GetData() + x.GetWidth() * x.GetHeight() * 3, y.GetData());
+}
+
+/// Moves the panel's step slider to `step` as a drag does: the slider's event follows.
+inline void DragStepTo(CItemPreviewPanel* panel, int step) {
+    wxSlider* slider = panel->GetStepSlider();
+    slider->SetValue(step);
+    wxCommandEvent event(wxEVT_SLIDER, slider->GetId());
+    event.SetEventObject(slider);
+    event.SetInt(step);
+    slider->ProcessWindowEvent(event);
+}
+
+/// Chooses layer `layer` in the panel's layer choice as the user does.
+inline void ChooseLayer(CItemPreviewPanel* panel, int layer) {
+    wxChoice* choice = panel->GetLayerChoice();
+    choice->SetSelection(layer);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetEventObject(choice);
+    event.SetInt(layer);
+    choice->ProcessWindowEvent(event);
+}
+
+}  // namespace vqtest

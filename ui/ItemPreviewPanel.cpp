@@ -1,0 +1,260 @@
+// CItemPreviewPanel: the picture from the worker thread, the layer choice and the step slider.
+#include "ui/ItemPreviewPanel.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/image.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+#include "core/ComponentResources.h"
+#include "ui/UiResources.h"
+
+namespace {
+
+/// The page template whose language entries hold the panel's texts.
+constexpr UINT kTextsTemplate = 6607;
+
+wxString Text(const char* key, const char* english) {
+    return VqUiDialogText(kTextsTemplate, key, english);
+}
+
+/// The picture: drawn by the panel, never a stop of the keyboard (the slider and the layer
+/// choice are).
+class CPictureWindow : public wxWindow {
+public:
+    explicit CPictureWindow(wxWindow* parent)
+        : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(120, 90), wxFULL_REPAINT_ON_RESIZE) {
+    }
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
+};
+
+std::string Utf8(const wxString& text) {
+    return std::string(text.utf8_str().data());
+}
+
+}  // namespace
+
+CItemPreviewPanel::CItemPreviewPanel(wxWindow* parent, wxWindowID id)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL) {
+    {
+        CVqComponentResourceScope scope;
+        m_words.step = Utf8(Text("@Step", "step"));
+        m_words.of = Utf8(Text("@Of", "of"));
+        m_words.layer = Utf8(Text("@LayerWord", "layer"));
+        m_words.index = Utf8(Text("@Index", "index"));
+        m_words.noValues = Utf8(Text("@NoValues", "no values: every value is missing (NaN)"));
+        m_noItemText = Text("@NoItem", "Choose a file and an item to see its values.");
+        m_layerText = Text("@Layer", "Layer:");
+    }
+    SetBackgroundColour(*wxWHITE);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* layerRow = new wxBoxSizer(wxHORIZONTAL);
+    m_layerLabel = new wxStaticText(this, wxID_ANY, m_layerText);
+    m_layerChoice = new wxChoice(this, wxID_ANY);
+    layerRow->Add(m_layerLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    layerRow->Add(m_layerChoice, 0, wxALIGN_CENTER_VERTICAL);
+    sizer->Add(layerRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2);
+    m_picture = new CPictureWindow(this);
+    m_picture->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    sizer->Add(m_picture, 1, wxEXPAND);
+    auto* stepRow = new wxBoxSizer(wxHORIZONTAL);
+    m_slider = new wxSlider(this, wxID_ANY, 0, 0, 1);
+    m_stepText = new wxStaticText(this, wxID_ANY, "0000-00-00 00:00:00");
+    stepRow->Add(m_slider, 1, wxALIGN_CENTER_VERTICAL);
+    stepRow->Add(m_stepText, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+    sizer->Add(stepRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2);
+    SetSizer(sizer);
+    {
+        CVqComponentResourceScope scope;
+        m_slider->SetToolTip(Text("@StepTip", "Time step"));
+        m_layerChoice->SetToolTip(Text("@LayerTip", "Layer of the item's third dimension"));
+    }
+    m_picture->Bind(wxEVT_PAINT, &CItemPreviewPanel::OnPaintPicture, this);
+    m_picture->Bind(wxEVT_SIZE, &CItemPreviewPanel::OnPictureSize, this);
+    m_slider->Bind(wxEVT_SLIDER, &CItemPreviewPanel::OnSlider, this);
+    m_layerChoice->Bind(wxEVT_CHOICE, &CItemPreviewPanel::OnLayer, this);
+    Bind(wxEVT_IDLE, &CItemPreviewPanel::OnIdleFollow, this);
+
+    // The worker's results come back to this window's thread; a result the panel no longer
+    // waits for (an older choice) is dropped there.
+    m_worker = std::make_unique<VqPreviewWorker>([this](VqPreviewResult&& result) {
+        auto shared = std::make_shared<VqPreviewResult>(std::move(result));
+        CallAfter([this, shared] { TakeResult(shared); });
+    });
+    m_message = m_noItemText;
+    UpdateControls();
+}
+
+CItemPreviewPanel::~CItemPreviewPanel() {
+    // The thread ends before anything it could call back into goes.
+    m_worker.reset();
+}
+
+void CItemPreviewPanel::SetChoiceSource(ChoiceSource source) {
+    m_source = std::move(source);
+    Follow();
+}
+
+void CItemPreviewPanel::Follow() {
+    if (m_source) ShowChoice(m_source());
+}
+
+void CItemPreviewPanel::OnIdleFollow(wxIdleEvent& event) {
+    event.Skip();
+    // Only a shown panel follows: a page the user does not look at reads nothing.
+    if (m_source && IsShownOnScreen()) Follow();
+}
+
+void CItemPreviewPanel::ShowChoice(const VqPreviewChoice& choice) {
+    if (choice == m_choice) return;
+    m_choice = choice;
+    m_step = 0;
+    m_layer = 0;
+    m_haveData = false;
+    m_bitmap = wxBitmap();
+    if (m_choice.path.empty() || m_choice.item <= 0) {
+        m_worker->Forget();
+        m_waiting = false;
+        ShowMessage(m_noItemText);
+        UpdateControls();
+        return;
+    }
+    m_message.clear();
+    UpdateControls();
+    Ask();
+}
+
+void CItemPreviewPanel::SetStep(int step) {
+    if (step == m_step) return;
+    m_step = step;
+    if (m_slider->IsShown() && m_slider->GetValue() != step) m_slider->SetValue(step);
+    if (m_haveData)
+        m_stepText->SetLabel(wxString::FromUTF8(
+            VqPreviewStepText(m_data, m_step, m_words.step, m_words.of).c_str()));
+    Ask();
+}
+
+void CItemPreviewPanel::SetLayer(int layer) {
+    if (layer == m_layer) return;
+    m_layer = layer;
+    if (m_layerChoice->GetSelection() != layer) m_layerChoice->SetSelection(layer);
+    Ask();
+}
+
+void CItemPreviewPanel::Ask() {
+    if (m_choice.path.empty() || m_choice.item <= 0) return;
+    const wxSize size = m_picture->GetClientSize();
+    if (size.x < 32 || size.y < 32) return;  // asked again when the picture gets its size
+    VqPreviewRequest request;
+    request.path = Utf8(m_choice.path);
+    request.item = m_choice.item;
+    request.isStatic = m_choice.isStatic;
+    request.step = m_step;
+    request.layer = m_layer;
+    m_askedSize = size;
+    m_waiting = true;
+    m_worker->Ask(request, size.x, size.y, m_words);
+}
+
+void CItemPreviewPanel::TakeResult(const std::shared_ptr<VqPreviewResult>& result) {
+    if (result->generation != m_worker->Newest()) return;  // a newer choice is on its way
+    m_waiting = false;
+    m_readSeconds = result->readSeconds;
+    m_drawSeconds = result->drawSeconds;
+    if (result->error != VqPreviewError::kNone) {
+        CVqComponentResourceScope scope;
+        m_haveData = false;
+        m_bitmap = wxBitmap();
+        switch (result->error) {
+            case VqPreviewError::kOpen:
+                ShowMessage(Text("@CannotRead", "The file cannot be read."));
+                break;
+            case VqPreviewError::kTooLarge:
+                ShowMessage(Text("@TooLarge", "The item is too large for a preview."));
+                break;
+            case VqPreviewError::kNoItem:
+                ShowMessage(m_noItemText);
+                break;
+            default:
+                ShowMessage(Text("@CannotReadValues", "The values of the item cannot be read."));
+                break;
+        }
+        UpdateControls();
+        return;
+    }
+    const bool newItem = !m_haveData;
+    m_data = std::move(result->data);
+    m_haveData = true;
+    const VqPreviewImage& image = result->image;
+    wxImage picture(image.width, image.height, false);
+    std::copy(image.rgb.begin(), image.rgb.end(), picture.GetData());
+    m_bitmap = wxBitmap(picture);
+    m_message.clear();
+    if (newItem) UpdateControls();
+    m_picture->Refresh();
+}
+
+void CItemPreviewPanel::ShowMessage(const wxString& text) {
+    m_message = text;
+    m_picture->Refresh();
+}
+
+wxString CItemPreviewPanel::GetMessage() const {
+    return m_message;
+}
+
+void CItemPreviewPanel::UpdateControls() {
+    const bool steps = m_haveData && !m_data.isStatic && m_data.steps > 1;
+    const bool layers = m_haveData && m_data.layers > 1;
+    if (steps) {
+        m_slider->SetRange(0, static_cast<int>(m_data.steps - 1));
+        m_slider->SetValue(m_step);
+        m_stepText->SetLabel(wxString::FromUTF8(
+            VqPreviewStepText(m_data, m_step, m_words.step, m_words.of).c_str()));
+    }
+    if (layers) {
+        m_layerChoice->Clear();
+        for (long long k = 0; k < m_data.layers; ++k)
+            m_layerChoice->Append(wxString::Format("%lld / %lld", k + 1, m_data.layers));
+        m_layerChoice->SetSelection(m_layer);
+    }
+    const bool changed = m_slider->IsShown() != steps || m_layerChoice->IsShown() != layers;
+    m_slider->Show(steps);
+    m_stepText->Show(steps);
+    m_layerLabel->Show(layers);
+    m_layerChoice->Show(layers);
+    if (changed) Layout();
+}
+
+void CItemPreviewPanel::OnPaintPicture(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(m_picture);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    const wxSize size = m_picture->GetClientSize();
+    if (m_bitmap.IsOk() && m_message.empty()) {
+        // The picture as drawn for the size asked; centred while a new size is on its way.
+        dc.DrawBitmap(m_bitmap, (size.x - m_bitmap.GetWidth()) / 2,
+                      (size.y - m_bitmap.GetHeight()) / 2);
+        return;
+    }
+    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    dc.SetFont(GetFont());
+    const wxString text = m_message.empty() ? wxString("\u2026") : m_message;
+    const wxRect box(8, 8, std::max(0, size.x - 16), std::max(0, size.y - 16));
+    dc.DrawLabel(wxControl::Ellipsize(text, dc, wxELLIPSIZE_END, box.width), box, wxALIGN_CENTER);
+}
+
+void CItemPreviewPanel::OnPictureSize(wxSizeEvent& event) {
+    event.Skip();
+    // A new size is drawn anew at that size; the old picture stays centred meanwhile.
+    if (m_picture->GetClientSize() != m_askedSize) Ask();
+}
+
+void CItemPreviewPanel::OnSlider(wxCommandEvent&) {
+    SetStep(m_slider->GetValue());
+}
+
+void CItemPreviewPanel::OnLayer(wxCommandEvent&) {
+    SetLayer(m_layerChoice->GetSelection());
+}
