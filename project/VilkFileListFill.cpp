@@ -29,9 +29,10 @@ CString ModificationText(time_t when) {
 }  // namespace
 
 CVilkFileListFill::CVilkFileListFill(const CString& filter, const CString& defaultExtension,
-                                     CheckFile check)
+                                     CheckFile check, int readAhead)
     : m_filter(filter, defaultExtension, VqFilterPatterns::SemicolonList),
-      m_check(std::move(check)) {}
+      m_check(std::move(check)),
+      m_readAhead(readAhead) {}
 
 void CVilkFileListFill::Start(const CStringArray& results, const CStringArray& files,
                               const CString& projectFolder) {
@@ -41,8 +42,17 @@ void CVilkFileListFill::Start(const CStringArray& results, const CStringArray& f
     m_relativeFolders.clear();
     m_folder = VqMakeAbsolutePath(projectFolder);
     m_paths.reserve(size_t(results.GetSize() + files.GetSize()));
-    for (int i = 0; i < results.GetSize(); ++i) m_paths.push_back({results[i], true});
-    for (int i = 0; i < files.GetSize(); ++i) m_paths.push_back({files[i], false});
+    for (int i = 0; i < results.GetSize(); ++i) m_paths.push_back({results[i], true, CString(), false});
+    for (int i = 0; i < files.GetSize(); ++i) m_paths.push_back({files[i], false, CString(), false});
+    // The files whose names the filter admits open ahead, in the list's order (a link named
+    // otherwise is judged by its target and opened when its turn comes).
+    std::vector<std::string> ahead;
+    for (Listed& listed : m_paths) {
+        listed.absolute = VqMakeAbsolutePath(listed.path);
+        listed.ahead = !listed.absolute.IsEmpty() && m_filter.Admits(listed.absolute);
+        if (listed.ahead) ahead.push_back(listed.absolute.str());
+    }
+    m_prefetch = std::make_unique<CVilkPrefetch>(std::move(ahead), m_readAhead);
 }
 
 bool CVilkFileListFill::Run(Clock::time_point deadline,
@@ -74,7 +84,10 @@ bool CVilkFileListFill::_Admits(const CString& path, struct stat& status, bool& 
 
 void CVilkFileListFill::_Handle(const Listed& listed,
                                 const std::function<void(CVilkFileRow&&)>& add) {
-    const CString absolute = VqMakeAbsolutePath(listed.path);
+    const CString& absolute = listed.absolute;
+    // Every file opened ahead is taken in its turn, also one that is left out now.
+    CVilkOpenFile opened;
+    if (listed.ahead) opened = std::move(m_prefetch->Next().file);
     if (absolute.IsEmpty() || !m_seen.insert(absolute.str()).second) return;
     struct stat status;
     bool missing = false;
@@ -82,14 +95,16 @@ void CVilkFileListFill::_Handle(const Listed& listed,
         // A listed file that is gone is handed to the check all the same, which fails to open
         // it and so counts it among the files that cannot be read.
         CVilkFileRow row;
-        if (missing) m_check(absolute, row);
+        if (!listed.ahead) opened = CVilkOpenFile(absolute.GetString());
+        if (missing) m_check(absolute, opened, row);
         return;
     }
     CString folder, name;
     if (!VqFilePathNameParser(absolute, folder, name) || name.IsEmpty()) return;
 
     CVilkFileRow row;
-    if (!m_check(absolute, row)) return;
+    if (!listed.ahead) opened = CVilkOpenFile(absolute.GetString());
+    if (!m_check(absolute, opened, row)) return;
     row.path = absolute;
     row.result = listed.result;
     row.texts[VQ_COLUMN_NAME] = name;

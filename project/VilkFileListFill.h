@@ -7,11 +7,13 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "core/VilkPrefetch.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
 #include "project/VilkFileRows.h"
@@ -26,14 +28,20 @@
 /// not open.
 class CVilkFileListFill {
 public:
-    /// Opens and validates the file `path` into `row` (its buffer, verdict and, when valid, its
-    /// items); false when the file cannot be opened (it is then not listed).
-    using CheckFile = std::function<bool(const CString& path, CVilkFileRow& row)>;
+    /// Validates the file `path`, opened (or not: the failed read's result) in `opened`, into
+    /// `row` (its buffer, verdict and, when valid, its items); false when the file cannot be
+    /// opened (it is then not listed).
+    using CheckFile =
+        std::function<bool(const CString& path, CVilkOpenFile& opened, CVilkFileRow& row)>;
     using Clock = std::chrono::steady_clock;
 
     /// `filter` in the file dialog's form, its pattern fields read as ";"-separated lists;
     /// without a filter `defaultExtension` decides.
-    CVilkFileListFill(const CString& filter, const CString& defaultExtension, CheckFile check);
+    /// Files the filter admits by name are opened ahead on reader threads, `readAhead` at once
+    /// (1: each when its turn comes), so that on a file server their round trips overlap; rows
+    /// and their order are the same for any number.
+    CVilkFileListFill(const CString& filter, const CString& defaultExtension, CheckFile check,
+                      int readAhead = 16);
 
     /// Takes the paths to walk: the result files first, then the project files, each in the
     /// host's order; "Path" texts are relative to `projectFolder`.
@@ -52,6 +60,9 @@ private:
     struct Listed {
         CString path;
         bool result;
+        CString absolute;
+        /// The file is among those opened ahead.
+        bool ahead = false;
     };
     /// The filter admits the path, and `status` is its file's.
     /// `missing` tells a path that names nothing (any more) from one that is not admitted.
@@ -60,6 +71,8 @@ private:
 
     CVqFileFilter m_filter;
     CheckFile m_check;
+    int m_readAhead;
+    std::unique_ptr<CVilkPrefetch> m_prefetch;
     std::vector<Listed> m_paths;
     size_t m_next = 0;
     CString m_folder;

@@ -55,13 +55,15 @@ bool CVilkSelectorModel::StartFill(const CStringArray& results, const CStringArr
     if (!m_selector) return false;
     m_fill = std::make_unique<CVilkFileListFill>(
         m_filter, m_defaultExtension,
-        [this](const CString& path, CVilkFileRow& row) { return CheckFile(path, row); });
+        [this](const CString& path, CVilkOpenFile& opened, CVilkFileRow& row) {
+            return CheckFile(path, opened, row);
+        },
+        m_readAhead);
     m_fill->Start(results, files, projectFolder);
     return true;
 }
 
-bool CVilkSelectorModel::CheckFile(const CString& path, CVilkFileRow& row) {
-    const CVilkOpenFile opened(path.GetString());
+bool CVilkSelectorModel::CheckFile(const CString& path, CVilkOpenFile& opened, CVilkFileRow& row) {
     if (!opened.IsOpen()) {
         m_unreadable.push_back({path, VqWhyUnreadable(path.GetString(), opened.Result())});
         return false;

@@ -71,6 +71,9 @@ public:
     /// Starts listing the host's result files, then its files (from the project host). False
     /// when there is no selector.
     bool StartFill();
+    /// How many files of the list open ahead at once (16 unless set; 1 opens each in its
+    /// turn); for fills started afterwards.
+    void SetReadAhead(int files) { m_readAhead = files; }
     /// The same with the lists given (tests, benchmarks).
     bool StartFill(const CStringArray& results, const CStringArray& files,
                    const CString& projectFolder);
@@ -163,7 +166,7 @@ public:
 private:
     void ClearItemArea();
     void FillItemArea(const CVilkFileItems& items);
-    bool CheckFile(const CString& path, CVilkFileRow& row);
+    bool CheckFile(const CString& path, CVilkOpenFile& opened, CVilkFileRow& row);
 
     CVqFileSelectorDlg* m_selector;
     CString m_defaultExtension, m_initialFile, m_filter;
@@ -171,6 +174,7 @@ private:
 
     CVilkFileRows m_rows;
     std::unique_ptr<CVilkFileListFill> m_fill;
+    int m_readAhead = 16;
     bool m_nextSortDescending = false;
     int m_sortColumn = -1;
     bool m_sortedDescending = false;

@@ -303,3 +303,39 @@ TEST_F(VilkSelectorModelTest, RefusalsInFullAndFilesThatCannotBeRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// Files opened ahead on reader threads give the rows, verdicts, messages and files that cannot
+// be read of files opened one after another, in the same order.
+TEST_F(VilkSelectorModelTest, ReadingAheadListsWhatReadingInTurnLists) {
+    const char* samples[] = {"tavlor_ready.vilk", "mixed_grids.vilk", "flood_map.vilk",
+                             "many_items.vilk", "river_1d_levels.vilk"};
+    for (int i = 0; i < 40; ++i)
+        Add(samples[i % 5], "f" + std::to_string(i) + (i % 7 == 3 ? ".VILK" : ".vilk"));
+    m_files.Add(m_folder.Path("gone.vilk").c_str());
+    m_files.Add(m_files[2]);  // listed twice
+    std::filesystem::resize_file(m_files[10].GetString(), 20);
+    CVqFileSelectorDlg selector("vilk", "", kFilter);
+    vqtest::AddBoundaryRequests(selector);
+    auto listing = [&](int readAhead) {
+        CVilkSelectorModel model(&selector, "vilk", "", kFilter);
+        model.SetReadAhead(readAhead);
+        Fill(model);
+        std::vector<std::string> rows;
+        for (int r = 0; r < model.GetRows().GetCount(); ++r) {
+            const CVilkFileRow& row = model.GetRows().GetRow(r);
+            rows.push_back(row.path.str() + (row.valid ? " valid " : " invalid ") +
+                           row.buffer->GetBufferAsText().str());
+        }
+        for (const auto& file : model.GetUnreadableFiles())
+            rows.push_back(file.path.str() + " " + std::to_string(int(file.why)));
+        return rows;
+    };
+    const std::vector<std::string> inTurn = listing(1);
+    EXPECT_EQ(inTurn.size(), 41u);  // 39 rows, the truncated and the gone file
+    EXPECT_EQ(listing(16), inTurn);
+    EXPECT_EQ(listing(3), inTurn);
+}
+
+}  // namespace
