@@ -20,7 +20,7 @@ CVilkPrefetch::~CVilkPrefetch() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
     }
-    m_changed.notify_all();
+    m_room.notify_all();
     for (std::thread& reader : m_readers) reader.join();
     // Files opened and not handed out close with m_opened.
 }
@@ -29,7 +29,7 @@ void CVilkPrefetch::Read() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         // A reader waits while the files ahead of the caller fill the window.
-        m_changed.wait(lock, [this] {
+        m_room.wait(lock, [this] {
             return m_stop || m_toRead >= m_paths.size() || m_toRead < m_next + m_window;
         });
         if (m_stop || m_toRead >= m_paths.size()) return;
@@ -41,7 +41,7 @@ void CVilkPrefetch::Read() {
         lock.lock();
         m_opened[index] = std::move(opened);
         m_ready[index] = 1;
-        m_changed.notify_all();
+        if (index == m_next) m_readyToTake.notify_one();
     }
 }
 
@@ -58,9 +58,15 @@ CVilkPrefetch::Opened CVilkPrefetch::Next() {
             opened.why = m_why(m_paths[index], opened.file.Result());
         return opened;
     }
-    m_changed.wait(lock, [this, index] { return m_ready[index] != 0; });
+    // Readers sleep while the window ahead is full and are woken when half of it is free
+    // again (or when the file asked for is not being read yet): one wake-up per several files,
+    // not per file, keeps the threads' cost low when the files are at hand.
+    if (m_toRead <= index) m_room.notify_all();
+    m_readyToTake.wait(lock, [this, index] { return m_ready[index] != 0; });
     Opened opened = std::move(m_opened[index]);
     ++m_next;
-    m_changed.notify_all();
+    const bool halfFree = m_toRead + m_window / 2 <= m_next + m_window;
+    lock.unlock();
+    if (halfFree) m_room.notify_all();
     return opened;
 }

@@ -50,6 +50,9 @@ private:
     std::size_t m_next = 0;    ///< the next path handed out
     bool m_stop = false;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    /// A file became ready (for the caller) and room ahead of the caller (for one reader): each
+    /// wakes only whom it concerns.
+    std::condition_variable m_readyToTake;
+    std::condition_variable m_room;
     std::vector<std::thread> m_readers;
 };
