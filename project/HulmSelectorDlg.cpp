@@ -165,12 +165,17 @@ void CHulmSelectorDlg::_AddFile() {
     if (wxWindow* label = FindWindow(IDC_FILE_LIST_LABEL))
         m_fileList->SetAccessibleName(wxStripMenuCodes(label->GetLabel()));
 
-    CStringArray files;
-    if (!VqGetProjectFileList(files)) return;
     m_rows.SetFilter(m_strFilter, m_strDefExt);
     m_rows.SetCallBack(m_callBack);
+    _FillList(m_strInitialFileName);
+}
+
+// The host's list as it is now; the row of `chosen` is chosen.
+void CHulmSelectorDlg::_FillList(const CString& chosen) {
+    CStringArray files;
+    if (!VqGetProjectFileList(files)) return;
     const int preselected = m_rows.Fill(
-        files, VqGetProjectFolder(), m_strInitialFileName,
+        files, VqGetProjectFolder(), chosen,
         [this](const CString& name) { return m_fileTypeImages->GetImage(name.GetString(), 0); });
     m_fileList->RefreshRows();
     m_fileList->SetFocus();
@@ -244,6 +249,12 @@ void CHulmSelectorDlg::OnCharHook(wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_F1 && !event.HasAnyModifiers()) {
         wxCommandEvent help;
         OnHelp(help);
+        return;
+    }
+    // F5: the host's list again, as it is now; the chosen file stays chosen.
+    if (event.GetKeyCode() == WXK_F5 && !event.HasAnyModifiers()) {
+        _FillList(m_strPathName.IsEmpty() ? m_strInitialFileName : m_strPathName);
+        UpdateWindowUI(wxUPDATE_UI_RECURSE);
         return;
     }
     if (VqHandleFilterBoxKey(event, m_filterBox, m_fileList, [this] {

@@ -100,6 +100,7 @@ private:
 
     void _StartRun();
     void _AddFile();
+    void _FillList(const CString& chosen);
     void _TakeRow(int row);
     void _SelectCurrentRow(bool focus);
     int _FindCurItemofFileList() const;

@@ -42,8 +42,10 @@ void CVilkFileListFill::Start(const CStringArray& results, const CStringArray& f
     m_relativeFolders.clear();
     m_folder = VqMakeAbsolutePath(projectFolder);
     m_paths.reserve(size_t(results.GetSize() + files.GetSize()));
-    for (int i = 0; i < results.GetSize(); ++i) m_paths.push_back({results[i], true, CString(), false});
-    for (int i = 0; i < files.GetSize(); ++i) m_paths.push_back({files[i], false, CString(), false});
+    for (int i = 0; i < results.GetSize(); ++i)
+        m_paths.push_back({results[i], true, CString(), false});
+    for (int i = 0; i < files.GetSize(); ++i)
+        m_paths.push_back({files[i], false, CString(), false});
     // The files whose names the filter admits open ahead, in the list's order (a link named
     // otherwise is judged by its target and opened when its turn comes).
     std::vector<std::string> ahead;

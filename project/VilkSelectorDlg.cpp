@@ -452,6 +452,20 @@ void CVilkSelectorDlg::OnInfoButton(wxCommandEvent&) {
     messages.DoModal();
 }
 
+// ---- F5 ----
+
+// The host's lists again, as they are now; the row chosen last is chosen again at the end.
+void CVilkSelectorDlg::RefreshList() {
+    if (m_externalRunning || m_inFillStep) return;
+    m_fillTimer.Stop();
+    m_model->Refill();
+    m_fileList->RefreshRows();
+    ShowItems();
+    m_status->SetLabel(wxString());
+    m_fillStart = Clock::now();
+    ContinueFilling(m_fillStart + kQuietFill);
+}
+
 // ---- files that cannot be read ----
 
 wxString CVilkSelectorDlg::GetUnreadableList() const {
@@ -519,6 +533,10 @@ void CVilkSelectorDlg::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     if (key == WXK_F1 && !event.HasAnyModifiers()) {
         ShowHelp();
+        return;
+    }
+    if (key == WXK_F5 && !event.HasAnyModifiers()) {
+        RefreshList();
         return;
     }
     if (VqHandleFilterBoxKey(event, m_filterBox, m_fileList, [this] {

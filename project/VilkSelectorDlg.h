@@ -120,6 +120,7 @@ private:
     void ShowMessage(const CString& message);
     void ConfirmChoice();
     void ShowUnreadableLine();
+    void RefreshList();
 
     void OnSelectionChanged(wxDataViewEvent& event);
     void OnColumnClick(wxDataViewEvent& event);

@@ -46,6 +46,14 @@ bool CVilkSelectorModel::StartFill() {
     return StartFill(results, files, VqGetProjectFolder());
 }
 
+bool CVilkSelectorModel::Refill() {
+    if (!m_curRowPath.IsEmpty()) m_initialFile = m_curRowPath;
+    m_userChose = false;
+    ClearItemArea();
+    m_canConfirm = false;
+    return StartFill();
+}
+
 bool CVilkSelectorModel::StartFill(const CStringArray& results, const CStringArray& files,
                                    const CString& projectFolder) {
     m_rows.Clear();

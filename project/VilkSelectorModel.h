@@ -71,6 +71,9 @@ public:
     /// Starts listing the host's result files, then its files (from the project host). False
     /// when there is no selector.
     bool StartFill();
+    /// Lists the host's files again, as they are now (F5): the item area empties and the row
+    /// chosen last is chosen again when the fill ends, unless the user chooses one first.
+    bool Refill();
     /// How many files of the list open ahead at once (16 unless set; 1 opens each in its
     /// turn); for fills started afterwards.
     void SetReadAhead(int files) { m_readAhead = files; }

@@ -450,3 +450,27 @@ TEST_F(HulmSelectorDlgTest, Screenshots) {
 }
 
 }  // namespace
+
+// F5 asks the host for its list again: a file added since shows, a file taken out goes, and the
+// chosen file stays chosen.
+TEST_F(HulmSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenOne) {
+    vqtest::TestProject project;
+    project.Add("a.vilk");
+    const std::string chosen = project.Add("b.vilk");
+    CHulmSelectorDlg dlg("vilk", chosen.c_str(), kVilkFilter);
+    ASSERT_TRUE(dlg.Create());
+    dlg.Show();
+    vqtest::Pump(100);
+    project.Add("c.vilk");
+    project.files.RemoveAt(0);
+    dlg.GetFileList()->SetFocus();
+    wxUIActionSimulator keys;
+    keys.MouseMove(dlg.GetScreenPosition() + wxPoint(5, 5));
+    vqtest::Pump(100);
+    keys.Char(WXK_F5);
+    vqtest::Pump(150);
+    EXPECT_EQ(Column(dlg), (std::vector<std::string>{"b.vilk", "c.vilk"}));
+    EXPECT_EQ(dlg.GetPathName(), chosen);
+    EXPECT_EQ(dlg.GetCurrentRow(), 0);
+    dlg.Destroy();
+}

@@ -611,3 +611,35 @@ TEST_F(VilkSelectorDlgTest, OpeningAtTheRememberedSizeGivesTheItemAreaTheRoom) {
 }
 
 }  // namespace
+
+// F5 lists the host's files again as they are now: a file rewritten to be invalid is marked so,
+// a file added shows, a deleted file goes; the row chosen last stays chosen.
+TEST_F(VilkSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenRow) {
+    const std::string a = AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    const std::string b = AddSample(m_project, "tavlor_ready.vilk", "b.vilk");
+    const std::string gone = AddSample(m_project, "tavlor_ready.vilk", "c.vilk");
+    HostSelector selector;
+    vqtest::AddBoundaryRequests(selector);
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    vqtest::ClickFileRow(dlg, 1);
+    ASSERT_EQ(dlg.GetCurrentRow(), 1);
+    std::filesystem::copy_file(std::string(VQ_SAMPLE_DIR) + "/flood_map.vilk", a,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(gone);
+    AddSample(m_project, "tavlor_ready.vilk", "d.vilk");
+    dlg.GetFileList()->SetFocus();
+    wxUIActionSimulator().Char(WXK_F5);
+    for (int i = 0; i < 20 && dlg.IsFilling(); ++i) vqtest::Pump(50);
+    vqtest::Pump(100);
+    std::vector<std::string> rows;
+    for (int r = 0; r < dlg.GetRows().GetCount(); ++r)
+        rows.push_back(dlg.GetRows().GetRow(r).texts[VQ_COLUMN_NAME].str() +
+                       (dlg.GetRows().GetRow(r).valid ? " valid" : " invalid"));
+    EXPECT_EQ(rows, (std::vector<std::string>{"a.vilk invalid", "b.vilk valid", "d.vilk valid"}));
+    EXPECT_EQ(dlg.GetCurrentRow(), 1);
+    EXPECT_EQ(dlg.GetPathName().str(), b);
+    ASSERT_TRUE(dlg.GetUnreadableLine());
+    EXPECT_EQ(dlg.GetUnreadableLine()->GetLabel(), "1 file could not be read");
+    dlg.Destroy();
+}
