@@ -19,6 +19,7 @@
 #include "libs/quarb/QuarbRegistry.h"
 #include "project/ProjectDialogParts.h"
 #include "project/ProjectFileListCtrl.h"
+#include "project/ProjectFolderWatch.h"
 #include "projecthost/FileFilter.h"
 #include "projecthost/ProjectHost.h"
 #include "ui/SizeGrip.h"
@@ -182,6 +183,15 @@ void CHulmSelectorDlg::_FillList(const CString& chosen) {
     m_nCurItem = preselected;
     _TakeRow(m_nCurItem);
     if (m_nCurItem >= 0) _SelectCurrentRow(false);
+    // A listed file added, changed or deleted on disk lists the host's files again.
+    if (!m_watch)
+        m_watch = std::make_unique<CProjectFolderWatch>([this](const std::vector<CString>&) {
+            _FillList(m_strPathName.IsEmpty() ? m_strInitialFileName : m_strPathName);
+            UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        });
+    std::vector<CString> paths;
+    for (int row = 0; row < m_rows.GetCount(); ++row) paths.push_back(m_rows.GetRowPath(row));
+    m_watch->WatchFoldersOf(paths);
 }
 
 void CHulmSelectorDlg::_TakeRow(int row) {

@@ -20,6 +20,7 @@
 class CProjectFileListCtrl;
 class CSizeGripTracker;
 class CFileTypeImages;
+class CProjectFolderWatch;
 
 /// The project file selection dialog. The host constructs it, optionally sets a callback and a
 /// label, runs DoModal and reads GetPathName, GetFileName and GetFileExt. The dialog remembers
@@ -101,6 +102,9 @@ private:
     void _StartRun();
     void _AddFile();
     void _FillList(const CString& chosen);
+    /// The folders of the listed files, watched while the dialog runs: a change lists the
+    /// host's files again.
+    std::unique_ptr<CProjectFolderWatch> m_watch;
     void _TakeRow(int row);
     void _SelectCurrentRow(bool focus);
     int _FindCurItemofFileList() const;

@@ -72,6 +72,7 @@ public:
 
     int GetCount() const { return int(m_visible.size()); }
     int GetTotalCount() const { return int(m_rows.size()); }
+    std::vector<Row>& GetAllRows() { return m_rows; }
     const Row& GetRow(int row) const { return m_rows[size_t(m_visible[size_t(row)])]; }
     Row& GetRow(int row) { return m_rows[size_t(m_visible[size_t(row)])]; }
     /// Every row, visible or not, in display order.

@@ -11,10 +11,8 @@
 #include "platform/COleDateTime.h"
 #include "projecthost/ProjectPaths.h"
 
-namespace {
-
 /// The last modification as the user's local time to the second, as the framework's date text.
-CString ModificationText(time_t when) {
+CString VqModificationText(time_t when) {
     struct tm local;
     if (!localtime_r(&when, &local)) {
         COleDateTime unknown;
@@ -25,8 +23,6 @@ CString ModificationText(time_t when) {
                         local.tm_min, local.tm_sec)
         .Format(0, 0x0400);
 }
-
-}  // namespace
 
 CVilkFileListFill::CVilkFileListFill(const CString& filter, const CString& defaultExtension,
                                      CheckFile check, int readAhead)
@@ -113,7 +109,7 @@ void CVilkFileListFill::_Handle(const Listed& listed,
     auto relative = m_relativeFolders.try_emplace(folder.str());
     if (relative.second) relative.first->second = VqGetRelativePathName(m_folder, absolute);
     row.texts[VQ_COLUMN_PATH] = relative.first->second;
-    row.texts[VQ_COLUMN_MODIFIED] = ModificationText(status.st_mtime);
+    row.texts[VQ_COLUMN_MODIFIED] = VqModificationText(status.st_mtime);
     row.modified = status.st_mtime;
     add(std::move(row));
 }

@@ -21,6 +21,8 @@ struct CVilkFileRow : CProjectFileRow {
     std::unique_ptr<CValidationMessageBuffer> buffer;
     /// What the file offers the item area; valid files only.
     std::shared_ptr<const CVilkFileItems> items;
+    /// The file was deleted (or can no longer be read) since it was listed.
+    bool gone = false;
 };
 
 /// True when `buffer` holds a message (single or of several lines) whose verdict is 0; headers

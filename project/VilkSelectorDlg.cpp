@@ -224,6 +224,8 @@ wxString CVilkSelectorDlg::GetFileRowMark(int row) const {
 wxString CVilkSelectorDlg::GetRefusalReason(int row) const {
     if (!m_model || row < 0 || row >= m_model->GetRows().GetCount()) return wxString();
     if (m_model->GetRows().GetRow(row).valid) return wxString();
+    if (m_model->GetRows().GetRow(row).gone)
+        return DialogText("@Gone", "This file has been deleted or can no longer be read.");
     // The full reason: the request or section, the condition and what the file has.
     const CVilkRefusal& refusal = m_model->GetRefusal(row);
     if (!refusal.IsEmpty()) {
@@ -308,6 +310,11 @@ void CVilkSelectorDlg::FinishFilling(bool stopped) {
         m_progressText->Hide();
     }
     ShowUnreadableLine();
+    // From now on a listed file that changes on disk is checked again.
+    if (!m_watch)
+        m_watch = std::make_unique<CProjectFolderWatch>(
+            [this](const std::vector<CString>& paths) { OnFilesChanged(paths); });
+    m_watch->WatchFoldersOf(m_model->GetListedPaths());
     // An empty list says so, and where else a file can come from.
     if (m_model->GetRows().GetTotalCount() == 0)
         m_status->SetLabel(DialogText(
@@ -464,6 +471,25 @@ void CVilkSelectorDlg::RefreshList() {
     m_status->SetLabel(wxString());
     m_fillStart = Clock::now();
     ContinueFilling(m_fillStart + kQuietFill);
+}
+
+// A listed file written, replaced or deleted on disk: its row is checked again and follows.
+void CVilkSelectorDlg::OnFilesChanged(const std::vector<CString>& paths) {
+    if (!m_model || m_model->IsFilling() || m_externalRunning) return;
+    const int current = m_model->GetCurrentRow();
+    const CString currentPath = current >= 0 ? m_model->GetRows().GetRow(current).path : CString();
+    bool changed = false, currentChanged = false;
+    for (const CString& path : paths) {
+        if (!m_model->RecheckFile(path)) continue;
+        changed = true;
+        currentChanged = currentChanged || path.Compare(currentPath) == 0;
+    }
+    if (!changed) return;
+    for (CVilkFileRow& row : m_model->GetRows().GetAllRows())
+        row.image =
+            m_images->GetImage(row.texts[VQ_COLUMN_NAME].GetString(), row.valid, row.result);
+    m_fileList->RefreshRows();
+    if (currentChanged) ChooseFileRow(current, false);
 }
 
 // ---- files that cannot be read ----

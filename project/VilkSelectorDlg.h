@@ -15,6 +15,7 @@
 
 #include "platform/CString.h"
 #include "project/ProjectFileListCtrl.h"
+#include "project/ProjectFolderWatch.h"
 #include "project/VilkItemView.h"
 #include "project/VilkSelectorModel.h"
 #include "ui/ResizingDialog.h"
@@ -87,6 +88,8 @@ public:
     /// The line that counts the files of the host's lists that cannot be read; null while there
     /// is none.
     wxHyperlinkCtrl* GetUnreadableLine() const { return m_unreadable; }
+    /// The watch over the listed files' folders; null before the list was first filled.
+    CProjectFolderWatch* GetFolderWatch() const { return m_watch.get(); }
     /// Each file of the host's lists that cannot be read, a line each: its name and the reason.
     wxString GetUnreadableList() const;
     /// The preview pane beside the item area.
@@ -121,6 +124,7 @@ private:
     void ConfirmChoice();
     void ShowUnreadableLine();
     void RefreshList();
+    void OnFilesChanged(const std::vector<CString>& paths);
 
     void OnSelectionChanged(wxDataViewEvent& event);
     void OnColumnClick(wxDataViewEvent& event);
@@ -155,6 +159,8 @@ private:
     wxButton* m_stop = nullptr;
     wxButton* m_ok = nullptr;
     wxHyperlinkCtrl* m_unreadable = nullptr;
+    /// The folders of the listed files, watched while the dialog runs.
+    std::unique_ptr<CProjectFolderWatch> m_watch;
     /// Client size and places at opening of the controls this dialog moves itself.
     wxSize m_templateClient;
     wxRect m_statusRect, m_progressTextRect, m_progressRect, m_stopRect;

@@ -1,6 +1,8 @@
 // CVilkSelectorModel: the project-aware dialog's files, choice and verdicts without a window.
 #include "project/VilkSelectorModel.h"
 
+#include <sys/stat.h>
+
 #include "core/ComponentResources.h"
 #include "core/ItemEntryText.h"
 #include "core/VqRqVilkItem.h"
@@ -44,6 +46,40 @@ bool CVilkSelectorModel::StartFill() {
         VqGetProjectFileList(files);
     }
     return StartFill(results, files, VqGetProjectFolder());
+}
+
+bool CVilkSelectorModel::RecheckFile(const CString& path) {
+    for (CVilkFileRow& row : m_rows.GetAllRows()) {
+        if (row.path.Compare(path) != 0) continue;
+        CVqComponentResourceScope scope;
+        CVilkOpenFile opened(path.GetString());
+        CVilkFileRow fresh;
+        const size_t unreadable = m_unreadable.size();
+        const bool read = CheckFile(path, opened, fresh);
+        // The row says itself that its file is gone; it is not counted among the files that
+        // could not be listed.
+        m_unreadable.resize(unreadable);
+        row.gone = !read;
+        row.valid = read && fresh.valid;
+        row.buffer = read ? std::move(fresh.buffer) : std::make_unique<CValidationMessageBuffer>();
+        row.items = read ? std::move(fresh.items) : nullptr;
+        struct stat status;
+        if (read && ::stat(path.GetString(), &status) == 0) {
+            row.modified = status.st_mtime;
+            row.texts[VQ_COLUMN_MODIFIED] = VqModificationText(status.st_mtime);
+        }
+        m_refusals.erase(path.str());
+        // A chosen file that fails now is no longer the dialog's result.
+        if (!row.valid && m_curPath.Compare(path) == 0) m_canConfirm = false;
+        return true;
+    }
+    return false;
+}
+
+std::vector<CString> CVilkSelectorModel::GetListedPaths() const {
+    std::vector<CString> paths;
+    for (const CVilkFileRow& row : m_rows.GetAllRows()) paths.push_back(row.path);
+    return paths;
 }
 
 bool CVilkSelectorModel::Refill() {

@@ -74,6 +74,12 @@ public:
     /// Lists the host's files again, as they are now (F5): the item area empties and the row
     /// chosen last is chosen again when the fill ends, unless the user chooses one first.
     bool Refill();
+    /// The file `path` of a row changed on disk: it is opened and validated again and its row
+    /// follows (a file that can no longer be read is marked gone, invalid, and cannot be
+    /// confirmed). False when no row lists it.
+    bool RecheckFile(const CString& path);
+    /// The paths of every listed row.
+    std::vector<CString> GetListedPaths() const;
     /// How many files of the list open ahead at once (16 unless set; 1 opens each in its
     /// turn); for fills started afterwards.
     void SetReadAhead(int files) { m_readAhead = files; }

@@ -474,3 +474,19 @@ TEST_F(HulmSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenOne) {
     EXPECT_EQ(dlg.GetCurrentRow(), 0);
     dlg.Destroy();
 }
+
+// A listed file deleted while the dialog is open leaves the list within a second.
+TEST_F(HulmSelectorDlgTest, AListedFileDeletedOnDiskLeavesTheList) {
+    vqtest::TestProject project;
+    const std::string chosen = project.Add("a.vilk");
+    const std::string gone = project.Add("b.vilk");
+    CHulmSelectorDlg dlg("vilk", chosen.c_str(), kVilkFilter);
+    ASSERT_TRUE(dlg.Create());
+    dlg.Show();
+    vqtest::Pump(100);
+    std::filesystem::remove(gone);
+    for (int i = 0; i < 30 && Column(dlg).size() > 1; ++i) vqtest::Pump(50);
+    EXPECT_EQ(Column(dlg), (std::vector<std::string>{"a.vilk"}));
+    EXPECT_EQ(dlg.GetPathName(), chosen);
+    dlg.Destroy();
+}

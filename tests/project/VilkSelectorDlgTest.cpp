@@ -643,3 +643,32 @@ TEST_F(VilkSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenRow) {
     EXPECT_EQ(dlg.GetUnreadableLine()->GetLabel(), "1 file could not be read");
     dlg.Destroy();
 }
+
+// While the dialog is open, a listed file rewritten to be invalid, or deleted, is checked again
+// within a second: its row follows, a deleted file's row says so and cannot be confirmed.
+TEST_F(VilkSelectorDlgTest, ListedFilesThatChangeOnDiskAreCheckedAgain) {
+    const std::string a = AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    const std::string b = AddSample(m_project, "tavlor_ready.vilk", "b.vilk");
+    HostSelector selector;
+    vqtest::AddBoundaryRequests(selector);
+    Dlg dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    vqtest::Pump(100);
+    ASSERT_TRUE(dlg.GetFolderWatch());
+    EXPECT_EQ(dlg.GetFolderWatch()->GetFolders().size(), 1u);
+    vqtest::ClickFileRow(dlg, 1);
+    ASSERT_TRUE(dlg.GetOkButton()->IsEnabled());
+    // Replaced as editors and simulations write: a new file renamed over the old one.
+    std::filesystem::copy_file(std::string(VQ_SAMPLE_DIR) + "/flood_map.vilk", a + ".new");
+    std::filesystem::rename(a + ".new", a);
+    std::filesystem::remove(b);
+    for (int i = 0; i < 30 && dlg.GetRows().GetRow(1).valid; ++i) vqtest::Pump(50);
+    EXPECT_FALSE(dlg.GetRows().GetRow(0).valid);
+    EXPECT_TRUE(dlg.GetRefusalReason(0).StartsWith("Request 1 (Water level for the boundary)"))
+        << dlg.GetRefusalReason(0);
+    EXPECT_TRUE(dlg.GetRows().GetRow(1).gone);
+    EXPECT_EQ(dlg.GetStatusLine()->GetLabel(),
+              "This file has been deleted or can no longer be read.");
+    EXPECT_FALSE(dlg.GetOkButton()->IsEnabled());
+    dlg.Destroy();
+}

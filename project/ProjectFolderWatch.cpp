@@ -1,0 +1,73 @@
+// Watching the folders of a project dialog's listed files.
+#include "project/ProjectFolderWatch.h"
+
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+CProjectFolderWatch::CProjectFolderWatch(Changed changed, int delayMs)
+    : m_changed(std::move(changed)), m_delayMs(delayMs), m_timer(this) {
+    Bind(wxEVT_TIMER, &CProjectFolderWatch::OnTimer, this, m_timer.GetId());
+}
+
+CProjectFolderWatch::~CProjectFolderWatch() {
+    m_timer.Stop();
+    if (m_watcher) m_watcher->RemoveAll();
+}
+
+void CProjectFolderWatch::WatchFoldersOf(const std::vector<CString>& paths) {
+    std::set<std::string> folders;
+    for (const CString& path : paths) {
+        const wxFileName name(wxString::FromUTF8(path.GetString()));
+        folders.insert(name.GetPath().utf8_string());
+    }
+    if (folders == m_folders && m_watcher) return;
+    // A watcher needs the running event loop: a dialog filled before it shows starts watching
+    // once its loop runs.
+    if (!wxEventLoopBase::GetActive()) {
+        m_waiting = std::move(folders);
+        if (!m_callPending) {
+            m_callPending = true;
+            CallAfter([this] {
+                m_callPending = false;
+                if (wxEventLoopBase::GetActive()) Watch(std::move(m_waiting));
+            });
+        }
+        return;
+    }
+    Watch(std::move(folders));
+}
+
+void CProjectFolderWatch::Watch(std::set<std::string> folders) {
+    if (!m_watcher) {
+        m_watcher = std::make_unique<wxFileSystemWatcher>();
+        m_watcher->SetOwner(this);
+        Bind(wxEVT_FSWATCHER, &CProjectFolderWatch::OnChange, this);
+    }
+    // A folder that cannot be watched (gone, not permitted, too many watches) is left out
+    // quietly: F5 still lists the files as they are.
+    wxLogNull quiet;
+    m_watcher->RemoveAll();
+    m_folders.clear();
+    for (const std::string& folder : folders) {
+        const wxFileName dir = wxFileName::DirName(wxString::FromUTF8(folder));
+        if (dir.DirExists() && m_watcher->Add(dir, wxFSW_EVENT_CREATE | wxFSW_EVENT_DELETE |
+                                                       wxFSW_EVENT_RENAME | wxFSW_EVENT_MODIFY))
+            m_folders.insert(folder);
+    }
+}
+
+void CProjectFolderWatch::OnChange(wxFileSystemWatcherEvent& event) {
+    if (event.GetChangeType() & (wxFSW_EVENT_WARNING | wxFSW_EVENT_ERROR)) return;
+    m_pending.insert(event.GetPath().GetFullPath().utf8_string());
+    if (event.GetChangeType() == wxFSW_EVENT_RENAME)
+        m_pending.insert(event.GetNewPath().GetFullPath().utf8_string());
+    if (!m_timer.IsRunning()) m_timer.StartOnce(m_delayMs);
+}
+
+void CProjectFolderWatch::OnTimer(wxTimerEvent&) {
+    std::vector<CString> paths;
+    for (const std::string& path : m_pending) paths.emplace_back(path);
+    m_pending.clear();
+    if (!paths.empty() && m_changed) m_changed(paths);
+}

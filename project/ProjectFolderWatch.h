@@ -1,0 +1,45 @@
+// Watching the folders of a project dialog's listed files: what changes on disk while the
+// dialog is open (a file written, replaced, deleted, added) is reported, gathered, a moment later.
+#pragma once
+
+#include <wx/fswatcher.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/CString.h"
+
+/// Watches folders with the toolkit's file-system watcher (inotify on Linux) and reports the
+/// paths that changed in them, gathered over `delayMs` after the first change, to `changed`. A
+/// folder that cannot be watched is left out without a message (the user still has F5). Lives
+/// while its dialog runs: the watcher needs the dialog's event loop.
+class CProjectFolderWatch : public wxEvtHandler {
+public:
+    using Changed = std::function<void(const std::vector<CString>& paths)>;
+
+    CProjectFolderWatch(Changed changed, int delayMs = 300);
+    ~CProjectFolderWatch() override;
+
+    /// Watches the folders of `paths` (each folder once), in place of those watched before.
+    void WatchFoldersOf(const std::vector<CString>& paths);
+    /// The folders watched now.
+    const std::set<std::string>& GetFolders() const { return m_folders; }
+
+private:
+    void Watch(std::set<std::string> folders);
+    void OnChange(wxFileSystemWatcherEvent& event);
+    void OnTimer(wxTimerEvent& event);
+
+    Changed m_changed;
+    int m_delayMs;
+    std::unique_ptr<wxFileSystemWatcher> m_watcher;
+    std::set<std::string> m_folders;
+    std::set<std::string> m_pending;
+    std::set<std::string> m_waiting;
+    bool m_callPending = false;
+    wxTimer m_timer;
+};
