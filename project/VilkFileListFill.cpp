@@ -25,10 +25,11 @@ CString VqModificationText(time_t when) {
 }
 
 CVilkFileListFill::CVilkFileListFill(const CString& filter, const CString& defaultExtension,
-                                     CheckFile check, int readAhead)
+                                     CheckFile check, int readAhead, bool always)
     : m_filter(filter, defaultExtension, VqFilterPatterns::SemicolonList),
       m_check(std::move(check)),
-      m_readAhead(readAhead) {}
+      m_readAhead(readAhead),
+      m_always(always) {}
 
 void CVilkFileListFill::Start(const CStringArray& results, const CStringArray& files,
                               const CString& projectFolder) {
@@ -42,15 +43,46 @@ void CVilkFileListFill::Start(const CStringArray& results, const CStringArray& f
         m_paths.push_back({results[i], true, CString(), false});
     for (int i = 0; i < files.GetSize(); ++i)
         m_paths.push_back({files[i], false, CString(), false});
-    // The files whose names the filter admits open ahead, in the list's order (a link named
+    // The files whose names the filter admits may open ahead, in the list's order (a link named
     // otherwise is judged by its target and opened when its turn comes).
-    std::vector<std::string> ahead;
     for (Listed& listed : m_paths) {
         listed.absolute = VqMakeAbsolutePath(listed.path);
         listed.ahead = !listed.absolute.IsEmpty() && m_filter.Admits(listed.absolute);
-        if (listed.ahead) ahead.push_back(listed.absolute.str());
     }
+    m_prefetch.reset();
+    m_aheadFrom = m_paths.size();
+    m_timed = 0;
+    m_timedSeconds = 0.0;
+    m_decided = m_readAhead <= 1;
+    if (!m_decided && m_always) _StartReadingAhead();
+}
+
+void CVilkFileListFill::_StartReadingAhead() {
+    m_decided = true;
+    m_aheadFrom = m_next;
+    std::vector<std::string> ahead;
+    for (size_t i = m_aheadFrom; i < m_paths.size(); ++i)
+        if (m_paths[i].ahead) ahead.push_back(m_paths[i].absolute.str());
     m_prefetch = std::make_unique<CVilkPrefetch>(std::move(ahead), m_readAhead);
+}
+
+// Opening a file of a local disk takes some microseconds, of a file server a round trip of a
+// millisecond or more: a few files tell which, before any thread is started.
+CVilkOpenFile CVilkFileListFill::_OpenInTurn(const Listed& listed) {
+    constexpr int kTimed = 8;
+    constexpr double kSlowOpen = 300e-6;
+    const Clock::time_point start = Clock::now();
+    CVilkOpenFile opened(listed.absolute.GetString());
+    if (!m_decided && listed.ahead) {
+        m_timedSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        if (++m_timed == kTimed) {
+            if (m_timedSeconds / kTimed > kSlowOpen)
+                _StartReadingAhead();
+            else
+                m_decided = true;
+        }
+    }
+    return opened;
 }
 
 bool CVilkFileListFill::Run(Clock::time_point deadline,
@@ -84,8 +116,10 @@ void CVilkFileListFill::_Handle(const Listed& listed,
                                 const std::function<void(CVilkFileRow&&)>& add) {
     const CString& absolute = listed.absolute;
     // Every file opened ahead is taken in its turn, also one that is left out now.
+    const bool ahead =
+        listed.ahead && m_prefetch && size_t(&listed - m_paths.data()) >= m_aheadFrom;
     CVilkOpenFile opened;
-    if (listed.ahead) opened = std::move(m_prefetch->Next().file);
+    if (ahead) opened = std::move(m_prefetch->Next().file);
     if (absolute.IsEmpty() || !m_seen.insert(absolute.str()).second) return;
     struct stat status;
     bool missing = false;
@@ -93,15 +127,17 @@ void CVilkFileListFill::_Handle(const Listed& listed,
         // A listed file that is gone is handed to the check all the same, which fails to open
         // it and so counts it among the files that cannot be read.
         CVilkFileRow row;
-        if (!listed.ahead) opened = CVilkOpenFile(absolute.GetString());
-        if (missing) m_check(absolute, opened, row);
+        if (missing) {
+            if (!ahead) opened = _OpenInTurn(listed);
+            m_check(absolute, opened, row);
+        }
         return;
     }
     CString folder, name;
     if (!VqFilePathNameParser(absolute, folder, name) || name.IsEmpty()) return;
 
     CVilkFileRow row;
-    if (!listed.ahead) opened = CVilkOpenFile(absolute.GetString());
+    if (!ahead) opened = _OpenInTurn(listed);
     if (!m_check(absolute, opened, row)) return;
     row.path = absolute;
     row.result = listed.result;

@@ -42,9 +42,13 @@ public:
     /// without a filter `defaultExtension` decides.
     /// Files the filter admits by name are opened ahead on reader threads, `readAhead` at once
     /// (1: each when its turn comes), so that on a file server their round trips overlap; rows
-    /// and their order are the same for any number.
+    /// and their order are the same for any number. Unless `always`, the first few files are
+    /// opened in their turn and timed: files that open as fast as on a local disk need no
+    /// readers (which would only cost the threads' switching), slower ones get them.
     CVilkFileListFill(const CString& filter, const CString& defaultExtension, CheckFile check,
-                      int readAhead = 16);
+                      int readAhead = 16, bool always = false);
+    /// Whether the files are being opened ahead (decided after the first few, see above).
+    bool IsReadingAhead() const { return m_prefetch != nullptr; }
 
     /// Takes the paths to walk: the result files first, then the project files, each in the
     /// host's order; "Path" texts are relative to `projectFolder`.
@@ -71,11 +75,22 @@ private:
     /// `missing` tells a path that names nothing (any more) from one that is not admitted.
     bool _Admits(const CString& path, struct stat& status, bool& missing) const;
     void _Handle(const Listed& listed, const std::function<void(CVilkFileRow&&)>& add);
+    /// Opens the file of `listed` in its turn, timing the first few to decide on reading ahead.
+    CVilkOpenFile _OpenInTurn(const Listed& listed);
+    /// Starts the readers for the files after the one handled now.
+    void _StartReadingAhead();
 
     CVqFileFilter m_filter;
     CheckFile m_check;
     int m_readAhead;
+    bool m_always;
     std::unique_ptr<CVilkPrefetch> m_prefetch;
+    /// The first path the readers open; the ones before it are opened in their turn.
+    size_t m_aheadFrom = 0;
+    /// Files opened in their turn and timed so far, and their time; decided once enough are.
+    int m_timed = 0;
+    double m_timedSeconds = 0.0;
+    bool m_decided = false;
     std::vector<Listed> m_paths;
     size_t m_next = 0;
     CString m_folder;

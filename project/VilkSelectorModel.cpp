@@ -102,7 +102,7 @@ bool CVilkSelectorModel::StartFill(const CStringArray& results, const CStringArr
         [this](const CString& path, CVilkOpenFile& opened, CVilkFileRow& row) {
             return CheckFile(path, opened, row);
         },
-        m_readAhead);
+        m_readAhead, m_alwaysReadAhead);
     m_fill->Start(results, files, projectFolder);
     return true;
 }

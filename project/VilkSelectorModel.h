@@ -81,8 +81,14 @@ public:
     /// The paths of every listed row.
     std::vector<CString> GetListedPaths() const;
     /// How many files of the list open ahead at once (16 unless set; 1 opens each in its
-    /// turn); for fills started afterwards.
-    void SetReadAhead(int files) { m_readAhead = files; }
+    /// turn), and whether always or only when the first files open slowly (as from a file
+    /// server); for fills started afterwards.
+    void SetReadAhead(int files, bool always = false) {
+        m_readAhead = files;
+        m_alwaysReadAhead = always;
+    }
+    /// Whether the fill running now opens files ahead.
+    bool IsReadingAhead() const { return m_fill && m_fill->IsReadingAhead(); }
     /// The same with the lists given (tests, benchmarks).
     bool StartFill(const CStringArray& results, const CStringArray& files,
                    const CString& projectFolder);
@@ -184,6 +190,7 @@ private:
     CVilkFileRows m_rows;
     std::unique_ptr<CVilkFileListFill> m_fill;
     int m_readAhead = 16;
+    bool m_alwaysReadAhead = false;
     bool m_nextSortDescending = false;
     int m_sortColumn = -1;
     bool m_sortedDescending = false;

@@ -320,7 +320,7 @@ TEST_F(VilkSelectorModelTest, ReadingAheadListsWhatReadingInTurnLists) {
     vqtest::AddBoundaryRequests(selector);
     auto listing = [&](int readAhead) {
         CVilkSelectorModel model(&selector, "vilk", "", kFilter);
-        model.SetReadAhead(readAhead);
+        model.SetReadAhead(readAhead, true);
         Fill(model);
         std::vector<std::string> rows;
         for (int r = 0; r < model.GetRows().GetCount(); ++r) {
