@@ -4,6 +4,7 @@
 
 #include "core/AxisLetter.h"
 #include "core/CheckSupport.h"
+#include "core/ClosestItem.h"
 #include "core/FoundTexts.h"
 #include "core/ItemFacts.h"
 #include "core/StringIds.h"
@@ -56,30 +57,6 @@ int FirstValidItem(CVqRqVilkItem& request, VilkHeader* header) {
         if (item && request.IsVilkItemValid(item, nullptr)) return itemNo;
     }
     return 0;
-}
-
-// What the item that comes closest to the request (the fewest failed conditions, the first of
-// equals) has for its first failed condition: "item 2: X interval 50"; empty without items.
-CString ClosestItemFound(CVqRqVilkItem& request, VilkHeader* header) {
-    int fewest = -1;
-    CString found;
-    for (int itemNo = 1; itemNo <= vilkGetNoOfItems(header); ++itemNo) {
-        absItemS* item = vilkItemD(header, itemNo);
-        if (!item) continue;
-        CValidationMessageBuffer messages;
-        request.IsVilkItemValid(item, &messages);
-        int failed = 0;
-        CString first;
-        for (POSITION pos = messages.GetHeadPosition(); pos;) {
-            const CValidationItem* entry = messages.GetNext(pos);
-            if (entry->m_kind == CValidationItem::kHeader || entry->m_verdict == 1) continue;
-            if (failed++ == 0) first = entry->m_found;
-        }
-        if (failed == 0 || (fewest >= 0 && failed >= fewest) || first.IsEmpty()) continue;
-        fewest = failed;
-        found = vq::detail::FoundOfItem(itemNo, false, first);
-    }
-    return found;
 }
 
 // What a per-axis check compares.
@@ -362,8 +339,10 @@ int CVqRqVilkItem::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffer*
                 CString found = vq::detail::FoundMatch(firstMatch, vilkGetNoOfItems(header));
                 // When none fits: what keeps the closest item out.
                 if (firstMatch == 0) {
-                    const CString closest = ClosestItemFound(*this, header);
-                    if (!closest.IsEmpty()) found += "; " + closest;
+                    const VqClosestItem closest = VqFindClosestItem(*this, header);
+                    if (!closest.found.IsEmpty())
+                        found +=
+                            "; " + vq::detail::FoundOfItem(closest.number, false, closest.found);
                 }
                 return found;
             });

@@ -1,55 +1,13 @@
 // Why a listed file was refused, found by the full check of the file.
 #include "project/VilkRefusal.h"
 
+#include "core/ClosestItem.h"
 #include "core/ComponentResources.h"
 #include "core/VqRqVilkItem.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "selector/VqFileSelectorDlg.h"
 
 namespace {
-
-// A message's text: a message of several lines with its lines joined by ", ".
-CString TextOf(const CValidationItem& item) {
-    if (item.m_kind != CValidationItem::kLines) return item.m_text;
-    CString text;
-    for (int i = 0; i < item.m_lines.GetSize(); ++i) {
-        if (i > 0) text += ", ";
-        text += item.m_lines[i];
-    }
-    return text;
-}
-
-// The first failed message of `buffer` and the number of failed ones.
-const CValidationItem* FirstFailed(const CValidationMessageBuffer& buffer, int* failed) {
-    const CValidationItem* first = nullptr;
-    *failed = 0;
-    for (POSITION pos = buffer.GetHeadPosition(); pos;) {
-        const CValidationItem* item = buffer.GetNext(pos);
-        if (item->m_kind == CValidationItem::kHeader || item->m_verdict == 1) continue;
-        ++*failed;
-        if (!first) first = item;
-    }
-    return first;
-}
-
-// The condition that fails first for the item that comes closest to `request`; false when the
-// file has no item.
-bool ClosestItem(CVqRqVilkItem& request, VilkHeader* header, CVilkRefusal& refusal) {
-    int fewest = -1;
-    for (int number = 1; number <= vilkGetNoOfItems(header); ++number) {
-        absItemS* item = vilkItemD(header, number);
-        if (!item) continue;
-        CValidationMessageBuffer buffer;
-        request.IsVilkItemValid(item, &buffer);
-        int failed = 0;
-        const CValidationItem* first = FirstFailed(buffer, &failed);
-        if (!first || (fewest >= 0 && failed >= fewest)) continue;
-        fewest = failed;
-        refusal.condition = TextOf(*first);
-        refusal.found = first->m_found;
-    }
-    return fewest >= 0;
-}
 
 // The full check of an open file. A check list's request is judged with every item that fits it
 // ticked: what the user could choose at best.
@@ -110,11 +68,16 @@ CVilkRefusal VqFindRefusal(CVqFileSelectorDlg& selector, const CString& path) {
             auto* request = static_cast<CVqRqVilkItem*>(requests->GetNext(at));
             refusal.request = headers;
             refusal.label = request->GetSelectionDescr();
-            if (ClosestItem(*request, opened.Header(), refusal)) return refusal;
+            const VqClosestItem closest = VqFindClosestItem(*request, opened.Header());
+            if (closest.number > 0) {
+                refusal.condition = closest.condition;
+                refusal.found = closest.found;
+                return refusal;
+            }
         } else {
             refusal.section = section;
         }
-        refusal.condition = TextOf(*item);
+        refusal.condition = VqMessageText(*item);
         refusal.found = item->m_found;
         return refusal;
     }
