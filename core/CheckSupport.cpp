@@ -1,7 +1,9 @@
 // What the checks of the requests share: verdicts, texts and messages.
 #include "core/CheckSupport.h"
 
+#include "core/StringIds.h"
 #include "core/rimo/rimo.h"
+#include "platform/ResourceModule.h"
 
 namespace vq::detail {
 
@@ -11,29 +13,34 @@ CString LoadText(UINT id) {
     return text;
 }
 
-CString ItemTypeName(long key) {
+const char* TextLanguage() {
+    return AfxGetResourceModuleLanguage(AfxGetResourceHandle());
+}
+
+CString ItemTypeName(long key, const char* language) {
     const char* text = nullptr;
-    rimoGetItemTypeKey(static_cast<int>(key), &text);
+    rimoGetItemTypeName(static_cast<int>(key), language, &text);
     return CString(text);
 }
 
-CString UnitName(long key) {
+CString UnitName(long key, const char* language) {
     const char* text = nullptr;
-    rimoGetUnitKey(static_cast<int>(key), &text);
+    rimoGetUnitName(static_cast<int>(key), language, &text);
     return CString(text);
 }
 
 CString ItemTypeText(const CUIntArray& types) {
-    CString text = "Item type=";
+    CString text = LoadText(IDS_ITEM_TYPE_IS);
+    const CString separator = LoadText(IDS_OR_BETWEEN);
     for (int i = 0; i < types.GetSize(); ++i) {
-        if (i > 0) text += " or ";
+        if (i > 0) text += separator;
         text += ItemTypeName(static_cast<long>(types[i]));
     }
     return text;
 }
 
 CString ItemTypeText(long type) {
-    return "Item type=" + ItemTypeName(type);
+    return LoadText(IDS_ITEM_TYPE_IS) + ItemTypeName(type);
 }
 
 void Add(CValidationMessageBuffer* buffer, int verdict, const CString& text) {

@@ -28,12 +28,15 @@ CString FormatText(UINT id, Args... args) {
     return text;
 }
 
-/// The unit library's name of an item type key and of a unit key ("" when it gives none).
-CString ItemTypeName(long key);
-CString UnitName(long key);
+/// The language of the current resource module ("en", "de", …; "" when none is current).
+const char* TextLanguage();
+/// The unit library's name of an item type key and of a unit key as users of `language` read
+/// it (by default the current module's language; "" when the library gives none).
+CString ItemTypeName(long key, const char* language = TextLanguage());
+CString UnitName(long key, const char* language = TextLanguage());
 
 /// The text that names requested item types: "Item type=" followed by the names of `types` in
-/// their order, separated by " or ".
+/// their order, separated by " or " (the words in the current module's language).
 CString ItemTypeText(const CUIntArray& types);
 /// "Item type=" followed by the name of one item type.
 CString ItemTypeText(long type);

@@ -146,6 +146,29 @@ enum : UINT {
     IDS_UNREADABLE_FOLDER = 6835,         // a folder
     IDS_UNREADABLE_OTHER = 6836,          // cannot be opened
     IDS_NOT_A_READABLE_VILK_FILE = 6837,  // Not a readable Vilk file: %s
+    // Words of the checks' own texts and the browse control's file filter.
+    IDS_ITEM_TYPE_IS = 6838,                 // Item type=
+    IDS_OR_BETWEEN = 6839,                   //  or
+    IDS_ITEM_UNIT_IS = 6840,                 // , Item unit=
+    IDS_ITEM_REQUEST_IS_OPTIONAL = 6841,     // Item request is optional
+    IDS_AXIS_UNDEFINED = 6842,               // Undefined axis
+    IDS_AXIS_EQ_RELATIVE = 6843,             // Equidistant relative axis
+    IDS_AXIS_NEQ_RELATIVE = 6844,            // Non equidistant relative axis
+    IDS_AXIS_RELATIVE_ITEM = 6845,           // Relative item axis
+    IDS_AXIS_EQ_CALENDAR = 6846,             // Equidistant calendar axis
+    IDS_AXIS_NEQ_CALENDAR = 6847,            // Non equidistant calendar axis
+    IDS_AXIS_UNIT_EQUAL = 6848,              // Axis unit equal [%s]
+    IDS_AXIS_UNIT_EQUIVALENT = 6849,         // Axis unit [%s] equivalent with [%s]
+    IDS_OR_AT_LINE_END = 6850,               //  or
+    IDS_PROJECTION_EQUAL = 6851,             // File projection == %s
+    IDS_PROJECTION_NOT_EQUAL = 6852,         // File projection <> %s
+    IDS_PROJECTION_GEOGRAPHICAL = 6853,      // File projection is Geographical
+    IDS_PROJECTION_NOT_GEOGRAPHICAL = 6854,  // File projection is not Geographical
+    IDS_ITEM_TYPES_OF_ALL_ITEMS = 6855,      // Item types for all items in file are:
+    IDS_ITEM_N_ITEM_TYPE = 6856,             // Item_%d: item type = %s
+    IDS_DYNAMIC_ITEMS_GRIDPOINTS =
+        6857,                     // All dynamic items must have %d gridpoints in the %c-direction
+    IDS_VILK_FILE_FILTER = 6858,  // VILK Files (*.vilk) |*.vilk |All Files (*.*) |*.*||
     // Names of the remaining texts of the table.
     IDS_COMPONENT_NAME = 6600,            // VqVilkSelection
     IDS_SELECT_ITEM = 6604,               // Select Item

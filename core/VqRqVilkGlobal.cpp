@@ -177,13 +177,13 @@ void CVqRqVilkGlobal::MakeTexts(GlobalTexts& t) {
     if (m_bDataType)
         t.dataType = FormatText(IDS_DATA_FILE_TYPE, GetDataFileTypeString(m_DataType).GetString());
     if (m_bProjection)
-        t.projection.Format(
-            m_ProjectionMode == 0 ? "File projection == %s" : "File projection <> %s",
-            m_Projection.GetString());
+        t.projection =
+            FormatText(m_ProjectionMode == 0 ? IDS_PROJECTION_EQUAL : IDS_PROJECTION_NOT_EQUAL,
+                       m_Projection.GetString());
     if (m_bProjectionType)
-        t.projectionType = m_ProjectionType == kProjectionGeographical
-                               ? "File projection is Geographical"
-                               : "File projection is not Geographical";
+        t.projectionType =
+            LoadText(m_ProjectionType == kProjectionGeographical ? IDS_PROJECTION_GEOGRAPHICAL
+                                                                 : IDS_PROJECTION_NOT_GEOGRAPHICAL);
     if (m_bNoItems) t.noItems = FormatText(IDS_TOTAL_NUMBER_OF_ITEMS_IN_FILE, m_NoItems);
     if (m_bMinNoItems)
         t.minNoItems = FormatText(IDS_TOTAL_NUMBER_OF_ITEMS_IN_FILE_6752, m_MinNoItems);
@@ -191,13 +191,11 @@ void CVqRqVilkGlobal::MakeTexts(GlobalTexts& t) {
         t.maxNoItems = FormatText(IDS_TOTAL_NUMBER_OF_ITEMS_IN_FILE_6757, m_MaxNoItems);
     if (m_bItemTypeAll) {
         // The lines show the requested list, whatever the file holds.
-        t.itemTypes.Add("Item types for all items in file are:");
-        for (int i = 0; i < m_ItemTypes.GetSize(); ++i) {
-            CString line;
-            line.Format("Item_%d: item type = %s", i + 1,
-                        vq::detail::ItemTypeName(static_cast<long>(m_ItemTypes[i])).GetString());
-            t.itemTypes.Add(line);
-        }
+        t.itemTypes.Add(LoadText(IDS_ITEM_TYPES_OF_ALL_ITEMS));
+        for (int i = 0; i < m_ItemTypes.GetSize(); ++i)
+            t.itemTypes.Add(FormatText(
+                IDS_ITEM_N_ITEM_TYPE, i + 1,
+                vq::detail::ItemTypeName(static_cast<long>(m_ItemTypes[i])).GetString()));
     }
     t.equidistantExpected = LoadText(IDS_EQUIDISTANT_SPATIAL_AXIS_EXPECTED_6701);
     for (int axis = 1; axis <= 4; ++axis) {
@@ -212,9 +210,8 @@ void CVqRqVilkGlobal::MakeTexts(GlobalTexts& t) {
             t.noPoints[axis] =
                 FormatText(IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC_6740, m_NoPoints[axis], letter);
         if (m_bNoPointsDynamic[axis])
-            t.noPointsDynamic[axis].Format(
-                "All dynamic items must have %d gridpoints in the %c-direction",
-                m_NoPointsDynamic[axis], letter);
+            t.noPointsDynamic[axis] =
+                FormatText(IDS_DYNAMIC_ITEMS_GRIDPOINTS, m_NoPointsDynamic[axis], letter);
         if (m_bMinNoPoints[axis])
             t.minNoPoints[axis] =
                 FormatText(IDS_ALL_ITEMS_BOTH_STATIC_AND_DYNAMIC_6741, m_MinNoPoints[axis], letter);

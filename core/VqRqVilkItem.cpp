@@ -168,8 +168,7 @@ CString CVqRqVilkItem::GetSelectionDescr() const {
     CVqComponentResourceScope scope;
     CString text;
     if (m_bRimoType) {
-        const char* name = nullptr;
-        if (rimoGetItemTypeKey(m_lRimoType, &name)) return CString(name);
+        if (rimoGetItemTypeKey(m_lRimoType, nullptr)) return vq::detail::ItemTypeName(m_lRimoType);
         text.LoadString(IDS_THIS_RIMO_TYPE_IS_UNKNOWN_IN);
         return text;
     }
@@ -177,8 +176,9 @@ CString CVqRqVilkItem::GetSelectionDescr() const {
     // lists never read alike ("Current Speed or Flow Velocity"); "Any Item Type" is for a request
     // that does not constrain the type.
     if (m_bMultiRimoType && !m_aMultiRimoType.IsEmpty()) {
+        const CString separator = vq::detail::LoadText(IDS_OR_BETWEEN);
         for (int i = 0; i < m_aMultiRimoType.GetSize(); ++i) {
-            if (i > 0) text += " or ";
+            if (i > 0) text += separator;
             text += vq::detail::ItemTypeName(static_cast<long>(m_aMultiRimoType[i]));
         }
         return text;

@@ -47,8 +47,6 @@ using vq::detail::ItemTexts;
 
 namespace {
 
-const char kOptionalText[] = "Item request is optional";
-
 // The number of the first dynamic item of the file that matches the request (as
 // GetNoOfValidItemInVilk counts them), 0 when none does.
 int FirstValidItem(CVqRqVilkItem& request, VilkHeader* header) {
@@ -157,7 +155,8 @@ void CVqRqVilkItem::MakeTexts(ItemTexts& t) const {
     }
     if (m_bRimoType) {
         t.type = vq::detail::ItemTypeText(m_lRimoType);
-        if (m_lRimoUnit != 0) t.type += ", Item unit=" + vq::detail::UnitName(m_lRimoUnit);
+        if (m_lRimoUnit != 0)
+            t.type += LoadText(IDS_ITEM_UNIT_IS) + vq::detail::UnitName(m_lRimoUnit);
         t.description.Add(t.type);
     } else if (m_bMultiRimoType) {
         // The message names every accepted type in one text (an empty list in none); the
@@ -170,7 +169,7 @@ void CVqRqVilkItem::MakeTexts(ItemTexts& t) const {
         t.description.Add(t.type);
     }
     if (m_bOptional) {
-        t.optional = kOptionalText;
+        t.optional = LoadText(IDS_ITEM_REQUEST_IS_OPTIONAL);
         t.description.Add(t.optional);
     }
     if (m_bAnyNoOfItem) t.description.Add(FormatText(IDS_AT_LEAST_ITEM_S_MUST_BE, m_nAnyNoOfItem));

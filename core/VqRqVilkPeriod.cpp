@@ -25,14 +25,19 @@ struct PeriodTexts {
     CString kind;
     CString unitEqual;
     CStringArray unitEqualLines;
-    /// "] equivalent with [unit]", one per requested unit (with its separator).
-    CStringArray equivalentTails;
+    /// The equivalence part's line ("Axis unit [%s] equivalent with [%s]"), the requested units'
+    /// names and what ends each line (the separator, empty on the last), one per requested unit.
+    CString equivalentFormat;
+    CStringArray equivalentUnits;
+    CStringArray equivalentEnds;
+    /// The language the texts are in, for the file unit's name.
+    const char* language = "";
     CString steps;
     CString timeStep;
 };
 
-/// The messages of the equivalence part for one file unit: "Axis unit [" + the file unit +
-/// the prepared tail of each requested unit.
+/// The messages of the equivalence part for one file unit: the prepared line of each requested
+/// unit with the file unit's name filled in.
 struct PeriodUnitTexts {
     std::shared_ptr<const PeriodTexts> texts;  ///< the texts they were made from
     long fileUnit = 0;
@@ -59,15 +64,15 @@ namespace {
 CString KindName(TimeAxisType kind, bool secondsAxis) {
     switch (kind) {
         case TimeAxisUndefined:
-            return CString("Undefined axis");
+            return LoadText(IDS_AXIS_UNDEFINED);
         case TimeAxisEqRelative:
-            return CString("Equidistant relative axis");
+            return LoadText(IDS_AXIS_EQ_RELATIVE);
         case TimeAxisNeqRelative:
-            return CString(secondsAxis ? "Non equidistant relative axis" : "Relative item axis");
+            return LoadText(secondsAxis ? IDS_AXIS_NEQ_RELATIVE : IDS_AXIS_RELATIVE_ITEM);
         case TimeAxisEqCalendar:
-            return CString("Equidistant calendar axis");
+            return LoadText(IDS_AXIS_EQ_CALENDAR);
         case TimeAxisNeqCalendar:
-            return CString("Non equidistant calendar axis");
+            return LoadText(IDS_AXIS_NEQ_CALENDAR);
     }
     return CString();
 }
@@ -211,24 +216,28 @@ void CVqRqVilkPeriod::MakeTexts(PeriodTexts& t) {
     }
     // The two lists part their lines differently: " or " (with a blank after it) in the unit
     // list, " or" (without) in the equivalence list; users see both forms and keep them.
+    t.language = vq::detail::TextLanguage();
     if (m_bAxisRimoUnit) {
-        t.unitEqual = "Axis unit equal [" + UnitName(m_AxisRimoUnit) + "]";
+        t.unitEqual = FormatText(IDS_AXIS_UNIT_EQUAL, UnitName(m_AxisRimoUnit).GetString());
     } else if (m_bAxisMultiRimoUnit) {
         const int count = m_AxisMultiRimoUnit.GetSize();
+        const CString separator = LoadText(IDS_OR_BETWEEN);
         for (int i = 0; i < count; ++i) {
             CString line =
-                "Axis unit equal [" + UnitName(static_cast<long>(m_AxisMultiRimoUnit[i])) + "]";
-            if (i + 1 < count) line += " or ";
+                FormatText(IDS_AXIS_UNIT_EQUAL,
+                           UnitName(static_cast<long>(m_AxisMultiRimoUnit[i])).GetString());
+            if (i + 1 < count) line += separator;
             t.unitEqualLines.Add(line);
         }
     }
     if (m_bAxisRimoUnitEquivalentWith || m_bAxisMultiRimoUnitEquivalentWith) {
         const RequestedUnits units{m_bAxisRimoUnitEquivalentWith != 0, m_AxisRimoUnitEquivalentWith,
                                    m_AxisMultiRimoUnitEquivalentWith};
+        t.equivalentFormat = LoadText(IDS_AXIS_UNIT_EQUIVALENT);
+        const CString separator = LoadText(IDS_OR_AT_LINE_END);
         for (int i = 0; i < units.Count(); ++i) {
-            CString tail = "] equivalent with [" + UnitName(units.At(i)) + "]";
-            if (!units.single && i + 1 < units.Count()) tail += " or";
-            t.equivalentTails.Add(tail);
+            t.equivalentUnits.Add(UnitName(units.At(i)));
+            t.equivalentEnds.Add(!units.single && i + 1 < units.Count() ? separator : CString());
         }
     }
     if (m_bNoTimeStep)
@@ -371,12 +380,18 @@ bool CVqRqVilkPeriod::IsAxisUnitEquivalentOK(const Run& run) {
             auto made = std::make_shared<vq::detail::PeriodUnitTexts>();
             made->texts = run.messages.Shared();
             made->fileUnit = fileUnit;
-            const CString head = "Axis unit [" + UnitName(fileUnit);
-            const CStringArray& tails = run.messages.Text().equivalentTails;
-            if (units.single)
-                made->single = head + tails[0];
-            else
-                for (int i = 0; i < tails.GetSize(); ++i) made->lines.Add(head + tails[i]);
+            const vq::detail::PeriodTexts& t = run.messages.Text();
+            const CString fileName = UnitName(fileUnit, t.language);
+            for (int i = 0; i < t.equivalentUnits.GetSize(); ++i) {
+                CString line;
+                line.Format(t.equivalentFormat.GetString(), fileName.GetString(),
+                            t.equivalentUnits[i].GetString());
+                line += t.equivalentEnds[i];
+                if (units.single)
+                    made->single = line;
+                else
+                    made->lines.Add(line);
+            }
             m_UnitTexts = std::move(made);
         }
         const vq::detail::Messages<vq::detail::PeriodUnitTexts> unitMessages(run.messages.Buffer(),

@@ -13,6 +13,13 @@ extern "C" {
 int rimoGetItemTypeKey(int key, const char** text);
 /// Name of unit `key`; an unknown key gives a usable text. Nonzero when the key is known.
 int rimoGetUnitKey(int key, const char** text);
+/// Name of item type `key` as users of `language` ("en", "de", …) read it; the key's name
+/// (rimoGetItemTypeKey) for a language without names of its own or a null language. Matching
+/// and stored keys always use rimoGetItemTypeKey's text. Nonzero when the key is known.
+int rimoGetItemTypeName(int key, const char* language, const char** text);
+/// Name of unit `key` as users of `language` read it; the key's name where the language writes
+/// it alike (symbols) or has no names of its own. Nonzero when the key is known.
+int rimoGetUnitName(int key, const char* language, const char** text);
 /// Nonzero when the two units are equivalent (both known and convertible into each other).
 int rimoUnitsEqv(int unitA, int unitB);
 /// Converts `value` from unit `from` to unit `to`. Nonzero on success; `*result` is untouched on

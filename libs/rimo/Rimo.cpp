@@ -14,18 +14,27 @@ namespace {
 
 // Texts for unknown keys are made once per key and kept, so the pointers handed out stay valid
 // for the life of the process like those of the tables.
-const char* UnknownText(const char* what, int key) {
+// `format` takes the key as its one %d; the format's address tells the texts apart.
+const char* UnknownText(const char* format, int key) {
     static std::mutex mutex;
-    static std::map<std::pair<int, int>, std::string> texts;
+    static std::map<std::pair<const char*, int>, std::string> texts;
     std::lock_guard<std::mutex> lock(mutex);
-    int kind = what[0];
-    auto found = texts.find({kind, key});
+    auto found = texts.find({format, key});
     if (found == texts.end()) {
-        char text[64];
-        std::snprintf(text, sizeof text, "Unknown %s (key %d)", what, key);
-        found = texts.emplace(std::make_pair(kind, key), text).first;
+        char text[96];
+        std::snprintf(text, sizeof text, format, key);
+        found = texts.emplace(std::make_pair(format, key), text).first;
     }
     return found->second.c_str();
+}
+
+const char kUnknownItemType[] = "Unknown item type (key %d)";
+const char kUnknownUnit[] = "Unknown unit (key %d)";
+const char kUnknownItemTypeDe[] = "Unbekannter Elementtyp (Schlüssel %d)";
+const char kUnknownUnitDe[] = "Unbekannte Einheit (Schlüssel %d)";
+
+bool IsGerman(const char* language) {
+    return language && language[0] == 'd' && language[1] == 'e' && language[2] == '\0';
 }
 
 }  // namespace
@@ -34,13 +43,29 @@ extern "C" {
 
 int rimoGetItemTypeKey(int key, const char** text) {
     const rimo::ItemTypeRow* row = rimo::FindItemType(key);
-    if (text) *text = row ? row->name : UnknownText("item type", key);
+    if (text) *text = row ? row->name : UnknownText(kUnknownItemType, key);
+    return row != nullptr;
+}
+
+int rimoGetItemTypeName(int key, const char* language, const char** text) {
+    if (!IsGerman(language)) return rimoGetItemTypeKey(key, text);
+    const rimo::ItemTypeRow* row = rimo::FindItemType(key);
+    const char* name = rimo::FindGermanItemTypeName(key);
+    if (text) *text = name ? name : row ? row->name : UnknownText(kUnknownItemTypeDe, key);
     return row != nullptr;
 }
 
 int rimoGetUnitKey(int key, const char** text) {
     const rimo::UnitRow* row = rimo::FindUnit(key);
-    if (text) *text = row ? row->name : UnknownText("unit", key);
+    if (text) *text = row ? row->name : UnknownText(kUnknownUnit, key);
+    return row != nullptr;
+}
+
+int rimoGetUnitName(int key, const char* language, const char** text) {
+    if (!IsGerman(language)) return rimoGetUnitKey(key, text);
+    const rimo::UnitRow* row = rimo::FindUnit(key);
+    const char* name = rimo::FindGermanUnitName(key);
+    if (text) *text = name ? name : row ? row->name : UnknownText(kUnknownUnitDe, key);
     return row != nullptr;
 }
 

@@ -15,6 +15,19 @@ const ItemTypeRow kItemTypes[] = {
 #include "libs/rimo/data/ItemTypes.inc"
 };
 
+struct NameRow {
+    int key;
+    const char* name;
+};
+
+const NameRow kItemTypeNamesDe[] = {
+#include "libs/rimo/data/ItemTypeNamesDe.inc"
+};
+
+const NameRow kUnitNamesDe[] = {
+#include "libs/rimo/data/UnitNamesDe.inc"
+};
+
 // The plain key/name views handed to tools; built once from the rows above (the static's
 // initialisation is thread-safe).
 template <typename Row, std::size_t N>
@@ -46,6 +59,14 @@ const UnitRow* FindUnit(int key) {
 }
 const ItemTypeRow* FindItemType(int key) {
     return Find(kItemTypes, key);
+}
+const char* FindGermanItemTypeName(int key) {
+    const NameRow* row = Find(kItemTypeNamesDe, key);
+    return row ? row->name : nullptr;
+}
+const char* FindGermanUnitName(int key) {
+    const NameRow* row = Find(kUnitNamesDe, key);
+    return row ? row->name : nullptr;
 }
 
 }  // namespace rimo

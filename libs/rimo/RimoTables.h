@@ -37,4 +37,8 @@ const UnitRow* FindUnit(int key);
 /// The item type with this key, or null.
 const ItemTypeRow* FindItemType(int key);
 
+/// The German name of an item type or unit, or null when it has none of its own.
+const char* FindGermanItemTypeName(int key);
+const char* FindGermanUnitName(int key);
+
 }  // namespace rimo

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,46 @@ TEST(UnitLibraryTexts, KnownAndUnknownKeys) {
     rimoGetUnitKey(123456, &first);
     rimoGetUnitKey(654321, &text);
     EXPECT_STREQ("Unknown unit (key 123456)", first);
+}
+
+// Every item type has a German name of its own, no two alike; units keep their symbols unless a
+// German name is given; other languages, a null language and unknown keys fall back sensibly.
+TEST(UnitLibraryTexts, GermanNames) {
+    std::size_t types = 0;
+    const RimoTableEntry* typeTable = rimoItemTypeTable(&types);
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < types; ++i) {
+        const char* german = nullptr;
+        EXPECT_EQ(1, rimoGetItemTypeName(typeTable[i].key, "de", &german));
+        ASSERT_NE(nullptr, german);
+        EXPECT_TRUE(seen.insert(german).second) << german << " twice";
+        const std::string english = typeTable[i].name;
+        if (english != "Chlorophyll-a" && english != "Infiltration") {
+            EXPECT_STRNE(typeTable[i].name, german) << "no German name for " << english;
+        }
+    }
+    const char* text = nullptr;
+    EXPECT_EQ(1, rimoGetItemTypeName(100001, "de", &text));
+    EXPECT_STREQ("Wasserstand", text);
+    EXPECT_EQ(1, rimoGetItemTypeName(100001, "en", &text));
+    EXPECT_STREQ("Water Level", text);
+    EXPECT_EQ(1, rimoGetItemTypeName(100001, nullptr, &text));
+    EXPECT_STREQ("Water Level", text);
+    EXPECT_EQ(1, rimoGetUnitName(RIMO_UNIT_HOUR, "de", &text));
+    EXPECT_STREQ("Std", text);
+    EXPECT_EQ(1, rimoGetUnitName(1000, "de", &text));
+    EXPECT_STREQ("m", text);
+    EXPECT_EQ(0, rimoGetUnitName(0, "de", &text));
+    EXPECT_STREQ("Unbekannte Einheit (Schlüssel 0)", text);
+    EXPECT_EQ(0, rimoGetItemTypeName(7, "de", &text));
+    EXPECT_STREQ("Unbekannter Elementtyp (Schlüssel 7)", text);
+    EXPECT_EQ(0, rimoGetUnitName(0, "fr", &text));
+    EXPECT_STREQ("Unknown unit (key 0)", text);
+    // Every German unit name belongs to a known unit.
+    for (int key = 1000; key <= 2999; ++key)
+        if (rimo::FindGermanUnitName(key)) {
+            EXPECT_NE(nullptr, rimo::FindUnit(key)) << key;
+        }
 }
 
 struct Equivalence {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -336,6 +338,74 @@ TEST_F(ToolTest, ADamagedStaticBlockFailsTheChecksThatReadIt) {
     expected.erase(expected.find(sameSize), sameSize.size());
     EXPECT_EQ(expected, broken.out);
     EXPECT_EQ(0, Validate(R"({"global": {"float": true, "skip_static": true}})", {damaged}).status);
+}
+
+// A German user reads German: over every sample file and sample request (and one request that
+// asks for every kind of literal text of the checks), no condition of the German output is word
+// for word its English twin, apart from lines of numbers and symbols only. The connective at a
+// line's end and the verdict are cut off first, so the conditions themselves are compared.
+TEST_F(ToolTest, GermanLinesAreNeverTheirEnglishTwins) {
+    std::vector<std::string> requests;
+    for (const auto& entry :
+         fs::directory_iterator(std::string(VQ_SOURCE_DIR) + "/samples/requests"))
+        requests.push_back(entry.path().string());
+    std::sort(requests.begin(), requests.end());
+    requests.push_back(WriteRequest(R"({"items": [{"type": 100001, "unit": 1000},
+          {"types": [100004, 100022], "optional": 1}, {"type": 42}],
+        "period": {"axis_type": 2, "unit": 0, "equivalent_with_any": [1402, 1403]},
+        "global": {"projection": {"name": "UTM-32", "mode": 1}, "projection_type": 1,
+          "item_types": [100001, 100009], "dynamic_points": {"X": 10}}})"));
+    requests.push_back(WriteRequest(R"({"period": {"axis_type": 4, "units": [1400, 1403]},
+        "global": {"projection": {"name": "UTM-32", "mode": 0}, "projection_type": 0}})"));
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(VQ_SAMPLE_DIR))
+        if (entry.path().extension() == ".vilk") files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), 20u);
+
+    const auto conditions = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+            for (const char* end : {" and", " und"})
+                if (line.size() > 4 && line.compare(line.size() - 4, 4, end) == 0)
+                    line.resize(line.size() - 4);
+            const std::size_t colon = line.rfind(": ");
+            if (colon != std::string::npos &&
+                line.find_first_of(" \t", colon + 2) == std::string::npos)
+                line.resize(colon);
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    const auto onlyNumbersAndSymbols = [](const std::string& line) {
+        return std::none_of(line.begin(), line.end(),
+                            [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
+    };
+    int compared = 0;
+    std::vector<std::string> alike;
+    for (const std::string& request : requests) {
+        std::string command =
+            std::string(VILK_SELECT) + " validate --found --request " + Quote(request);
+        for (const std::string& file : files) command += " " + Quote(file);
+        const Outcome english = Shell("LANG=C LC_ALL= " + command);
+        const Outcome german = Shell("LANG=de_DE.UTF-8 LC_ALL= " + command);
+        ASSERT_EQ(english.status, german.status) << request;
+        const auto en = conditions(english.out), de = conditions(german.out);
+        ASSERT_EQ(en.size(), de.size()) << request << "\n" << english.out << german.out;
+        // "== PATH: valid" before each file is the tool's fixed separator, alike in every language.
+        for (std::size_t i = 0; i < en.size(); ++i, ++compared)
+            if (!en[i].empty() && en[i] == de[i] && en[i].rfind("== ", 0) != 0 &&
+                !onlyNumbersAndSymbols(en[i]))
+                alike.push_back(en[i]);
+    }
+    EXPECT_GT(compared, 500);
+    std::sort(alike.begin(), alike.end());
+    alike.erase(std::unique(alike.begin(), alike.end()), alike.end());
+    std::string list;
+    for (const auto& line : alike) list += line + "\n";
+    EXPECT_TRUE(alike.empty()) << "English in German output:\n" << list;
 }
 
 }  // namespace
