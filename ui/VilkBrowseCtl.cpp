@@ -9,11 +9,19 @@
 #include <memory>
 
 #include "selector/VqFileSelectorDlg.h"
+#include "core/StringIds.h"
 #include "ui/FileFilter.h"
+#include "ui/UiResources.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CVilkBrowseCtl, wxControl);
 
 const char CVilkBrowseCtl::kDefaultFilter[] = "VILK Files (*.vilk) |*.vilk |All Files (*.*) |*.*||";
+
+CString CVilkBrowseCtl::GetFilter() const {
+    if (m_strFilter != kDefaultFilter) return m_strFilter;
+    const wxString translated = VqUiLoadString(IDS_VILK_FILE_FILTER);
+    return translated.empty() ? m_strFilter : CString(translated.utf8_str().data());
+}
 
 namespace {
 
@@ -89,7 +97,7 @@ void CVilkBrowseCtl::OnBrowse() {
         return;
     }
     std::unique_ptr<CVqFileSelectorDlg> selector(
-        CreateFileSelector(m_strDefExt, startFile, m_strFilter, m_SelectedItems));
+        CreateFileSelector(m_strDefExt, startFile, GetFilter(), m_SelectedItems));
     if (!selector) return;
     SendBrowseEvent(VQ_EVT_VILKBROWSE_SETUP, selector.get());
     if (selector->DoModal() != IDOK) return;
@@ -119,7 +127,7 @@ void CVilkBrowseCtl::ShowChosenPath(const CString& path) {
 bool CVilkBrowseCtl::RunSaveDialog(const CString& startFile, CString& path) {
     const wxFileName start(ToWx(startFile));
     wxFileDialog dialog(wxGetTopLevelParent(this), wxFileSelectorPromptStr, start.GetPath(),
-                        start.GetFullName(), VqFilterToWildcard(m_strFilter),
+                        start.GetFullName(), VqFilterToWildcard(GetFilter()),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return false;
     wxFileName chosen(dialog.GetPath());

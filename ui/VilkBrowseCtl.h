@@ -20,7 +20,8 @@ class CVqFileSelectorDlg;
 /// "CVilkBrowseCtl", see CVilkBrowseCtlXmlHandler).
 class CVilkBrowseCtl : public wxNavigationEnabled<wxControl> {
 public:
-    /// The filter both dialogs start with.
+    /// The filter both dialogs start with, in English; the dialogs show it in the component's
+    /// language (a host that sets its own filter gets exactly that).
     static const char kDefaultFilter[];
 
     /// Two-step construction (Create follows), as XRC does it.
@@ -48,7 +49,8 @@ public:
     /// Item numbers chosen in the selector, one per item request.
     const CUIntArray& GetSelectedItems() const { return m_SelectedItems; }
 
-    const CString& GetFilter() const { return m_strFilter; }
+    /// The filter the dialogs get: the host's, or the default in the component's language.
+    CString GetFilter() const;
     const CString& GetExtension() const { return m_strDefExt; }
     int GetFileSaveMode() const { return m_bFileSaveMode; }
     wxTextCtrl* GetTextCtrl() const { return m_text; }
