@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/UserTimeText.h"
+
 namespace {
 
 constexpr double kHalfSecond = 0.5 / 86400.0;
@@ -223,6 +225,27 @@ CString COleDateTime::Format(DWORD, LCID) const {
                       parts.day, parts.hour, parts.minute, parts.second);
     }
     return CString(text);
+}
+
+CString COleDateTime::FormatForUser(const char* locale) const {
+    Parts parts;
+    if (m_status != valid || !Split(m_dt, &parts) || VqIsPlainTimeLocale(locale)) return Format();
+    const bool midnight = parts.hour == 0 && parts.minute == 0 && parts.second == 0;
+    const char* format = "%x %X";
+    if (parts.days == 0 && (!midnight || m_dt == 0.0))
+        format = "%X";
+    else if (midnight)
+        format = "%x";
+    std::tm t{};
+    t.tm_year = parts.year - 1900;
+    t.tm_mon = parts.month - 1;
+    t.tm_mday = parts.day;
+    t.tm_hour = parts.hour;
+    t.tm_min = parts.minute;
+    t.tm_sec = parts.second;
+    t.tm_isdst = -1;
+    const CString text = VqFormatTime(t, format, locale);
+    return text.IsEmpty() ? Format() : text;
 }
 
 bool COleDateTime::operator==(const COleDateTime& other) const {

@@ -63,6 +63,12 @@ public:
     /// "YYYY-MM-DD HH:MM:SS"; the time is left out at midnight and the date for a pure time
     /// (day 0). A null date gives "" and an invalid one "Invalid DateTime".
     CString Format(DWORD flags = 0, LCID locale = 0x400) const;
+    /// The date as the user writes dates, for showing in windows: in the time locale of the
+    /// process (LC_TIME, as the host set it up) the locale's date ("%x") and time ("%X") with
+    /// the same parts left out as Format; when that locale is C or POSIX, Format's text.
+    /// `locale` names another locale to write in instead (a name newlocale knows); an unknown
+    /// name falls back to Format's text.
+    CString FormatForUser(const char* locale = nullptr) const;
 
     bool operator==(const COleDateTime& other) const;
     bool operator!=(const COleDateTime& other) const;

@@ -6,16 +6,18 @@
 
 #include <unordered_map>
 
+#include "platform/UserTimeText.h"
 #include "projecthost/ProjectPaths.h"
 
 namespace {
 
+// The last modification to the minute: day/month/year in the C locale, as the dialog always
+// wrote it; in the user's time locale, the locale's date (so "12/08/2026" is never read as the
+// 12th of August where the user writes the month first).
 CString ModificationText(time_t when) {
     struct tm local;
-    char text[64];
-    if (!localtime_r(&when, &local) || !strftime(text, sizeof text, "%d/%m/%Y %H:%M", &local))
-        return CString();
-    return CString(text);
+    if (!localtime_r(&when, &local)) return CString();
+    return VqFormatTime(local, VqIsPlainTimeLocale() ? "%d/%m/%Y %H:%M" : "%x %H:%M");
 }
 
 /// True when an absolute path has no empty, "." or ".." component and no trailing "/": it is

@@ -11,7 +11,8 @@
 #include "platform/COleDateTime.h"
 #include "projecthost/ProjectPaths.h"
 
-/// The last modification as the user's local time to the second, as the framework's date text.
+/// The last modification as the user's local time to the second, written as the user writes
+/// dates (ISO in the C locale).
 CString VqModificationText(time_t when) {
     struct tm local;
     if (!localtime_r(&when, &local)) {
@@ -21,7 +22,7 @@ CString VqModificationText(time_t when) {
     }
     return COleDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                         local.tm_min, local.tm_sec)
-        .Format(0, 0x0400);
+        .FormatForUser();
 }
 
 CVilkFileListFill::CVilkFileListFill(const CString& filter, const CString& defaultExtension,

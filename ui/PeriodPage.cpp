@@ -11,7 +11,7 @@
 namespace {
 
 wxString DateText(const COleDateTime& date) {
-    return wxString::FromUTF8(date.Format(0, 0x400).GetString());
+    return wxString::FromUTF8(date.FormatForUser().GetString());
 }
 
 }  // namespace

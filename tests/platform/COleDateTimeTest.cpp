@@ -1,10 +1,12 @@
 // Dates: from parts, rounding to the second, dates before 1899-12-30, arithmetic, parsing, text.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <string>
 
 #include "platform/COleDateTime.h"
+#include "platform/UserTimeText.h"
 
 namespace {
 
@@ -126,3 +128,31 @@ TEST(COleDateTimeFormat, NullDateHasNoText) {
 }
 
 }  // namespace
+
+// Dates for windows are written as the user writes them: ISO in C, the locale's own order and
+// separators in US English and German, with midnight and a pure time cut as in Format. The
+// process's own locale is never touched.
+TEST(COleDateTimeFormat, ForUserFollowsTheNamedLocale) {
+    const COleDateTime when(2026, 12, 8, 7, 25, 35);
+    const COleDateTime midnight(2026, 12, 8, 0, 0, 0);
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    EXPECT_EQ("2026-12-08 07:25:35", when.FormatForUser("C").str());
+    EXPECT_EQ("2026-12-08 07:25:35", when.FormatForUser("POSIX").str());
+    EXPECT_EQ("2026-12-08 07:25:35", when.FormatForUser("xx_NOWHERE.UTF-8").str());
+    ASSERT_FALSE(VqIsPlainTimeLocale("de_DE.UTF-8"))
+        << "the German locale is missing: scripts/setup generates it";
+    EXPECT_EQ("08.12.2026 07:25:35", when.FormatForUser("de_DE.UTF-8").str());
+    EXPECT_EQ("08.12.2026", midnight.FormatForUser("de_DE.UTF-8").str());
+    EXPECT_EQ("12/08/2026 07:25:35 AM", when.FormatForUser("en_US.UTF-8").str());
+    EXPECT_EQ("12/08/2026", midnight.FormatForUser("en_US.UTF-8").str());
+    COleDateTime invalid;
+    invalid.SetStatus(COleDateTime::invalid);
+    EXPECT_EQ("Invalid DateTime", invalid.FormatForUser("de_DE.UTF-8").str());
+    COleDateTime null;
+    null.SetStatus(COleDateTime::null);
+    EXPECT_EQ("", null.FormatForUser("de_DE.UTF-8").str());
+    // Without a name, the process's time locale decides; tests run in C.
+    EXPECT_TRUE(VqIsPlainTimeLocale());
+    EXPECT_EQ("2026-12-08 07:25:35", when.FormatForUser().str());
+    EXPECT_EQ(before, std::setlocale(LC_ALL, nullptr));
+}
