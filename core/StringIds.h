@@ -168,6 +168,7 @@ enum : UINT {
     IDS_ITEM_N_ITEM_TYPE = 6856,             // Item_%d: item type = %s
     IDS_DYNAMIC_ITEMS_GRIDPOINTS =
         6857,                     // All dynamic items must have %d gridpoints in the %c-direction
+    IDS_SELECT_A_FILE = 6859,     // Select a file
     IDS_VILK_FILE_FILTER = 6858,  // VILK Files (*.vilk) |*.vilk |All Files (*.*) |*.*||
     // Names of the remaining texts of the table.
     IDS_COMPONENT_NAME = 6600,            // VqVilkSelection

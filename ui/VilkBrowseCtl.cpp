@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "selector/VqFileSelectorDlg.h"
 #include "core/StringIds.h"
+#include "selector/VqFileSelectorDlg.h"
 #include "ui/FileFilter.h"
 #include "ui/UiResources.h"
 
@@ -126,8 +126,10 @@ void CVilkBrowseCtl::ShowChosenPath(const CString& path) {
 
 bool CVilkBrowseCtl::RunSaveDialog(const CString& startFile, CString& path) {
     const wxFileName start(ToWx(startFile));
-    wxFileDialog dialog(wxGetTopLevelParent(this), wxFileSelectorPromptStr, start.GetPath(),
-                        start.GetFullName(), VqFilterToWildcard(GetFilter()),
+    // The toolkit's prompt ("Select a file"), in the component's language: the toolkit's
+    // catalogues do not translate it.
+    wxFileDialog dialog(wxGetTopLevelParent(this), VqUiLoadString(IDS_SELECT_A_FILE),
+                        start.GetPath(), start.GetFullName(), VqFilterToWildcard(GetFilter()),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return false;
     wxFileName chosen(dialog.GetPath());

@@ -2,10 +2,26 @@
 #include "apps/vilk-demo/DemoApp.h"
 
 #include <wx/app.h>
+#include <wx/translation.h>
+#include <wx/uilocale.h>
+
+#include <clocale>
 
 #include "apps/vilk-demo/DemoFrame.h"
 #include "apps/vilk-demo/DemoHost.h"
 #include "apps/vilk-demo/DemoScreenshots.h"
+
+// The toolkit's texts (file chooser, save dialog, Yes/No, help window) follow the locale once it
+// is set; wxWidgets' own come from its catalogue. The component writes numbers with a decimal
+// point in every language and reads request values and dates in that form, so LC_NUMERIC stays
+// C. A locale the system lacks leaves everything in English, as before.
+void UseDemoUsersLanguage() {
+    if (!wxUILocale::UseDefault()) return;
+    std::setlocale(LC_NUMERIC, "C");
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations);
+    translations->AddStdCatalog();
+}
 
 int RunDemoOpen(CDemoHost& host, DemoDialog dialog, std::FILE* out) {
     const DemoChoice choice = host.Run(dialog, nullptr);

@@ -8,6 +8,11 @@
 
 class CDemoHost;
 
+/// Sets the application up in the user's language, as a wxWidgets application should: the
+/// user's locale (LANG, LC_ALL, ...) for the toolkit's own texts and dates, and wxWidgets'
+/// catalogue. Call once wxWidgets has started. Numbers stay in the C locale.
+void UseDemoUsersLanguage();
+
 /// `--open`: runs the dialog, writes the one-line answer to `out` (flushed) and returns 0 for
 /// a confirmed choice, 1 for Cancel.
 int RunDemoOpen(CDemoHost& host, DemoDialog dialog, std::FILE* out);

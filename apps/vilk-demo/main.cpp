@@ -19,6 +19,7 @@ public:
     bool OnInit() override {
         wxInitAllImageHandlers();
         SetAppName("vilk-demo");
+        UseDemoUsersLanguage();
         return true;
     }
 };

@@ -14,7 +14,7 @@
 
 namespace {
 const UINT kFirstId = 6600;
-const UINT kLastId = 6858;
+const UINT kLastId = 6859;
 
 // Texts that read the same in German: the component's name, words German shares, symbols and
 // bitmap references.
