@@ -7,9 +7,24 @@
 include(GNUInstallDirs)
 set(VQ_DESKTOP_DATA ${VQ_ROOT}/resources/desktop)
 
+# The manual pages are installed compressed, as Debian's policy wants them (man reads either).
+set(VQ_MAN_PAGES vilk vilk-select)
+if(VQ_BUILD_UI)
+  list(APPEND VQ_MAN_PAGES vilk-demo)
+endif()
+set(VQ_MAN_GZ "")
+foreach(page ${VQ_MAN_PAGES})
+  set(gz ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
+  add_custom_command(OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND sh -c "gzip -9n -c '${VQ_ROOT}/docs/man/${page}.1' > '${gz}'"
+    DEPENDS ${VQ_ROOT}/docs/man/${page}.1 VERBATIM)
+  list(APPEND VQ_MAN_GZ ${gz})
+endforeach()
+add_custom_target(man_pages ALL DEPENDS ${VQ_MAN_GZ})
+
 install(TARGETS vilk vilk-select RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
-install(FILES ${VQ_ROOT}/docs/man/vilk.1 ${VQ_ROOT}/docs/man/vilk-select.1
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+install(FILES ${VQ_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
 
 install(FILES ${VQ_DESKTOP_DATA}/application-x-vilk.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages COMPONENT runtime)
@@ -23,8 +38,6 @@ endforeach()
 
 if(VQ_BUILD_UI)
   install(TARGETS vilk-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
-  install(FILES ${VQ_ROOT}/docs/man/vilk-demo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
-          COMPONENT runtime)
   install(FILES ${VQ_DESKTOP_DATA}/vilk-demo.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT runtime)
   # The demo's sample project and requests; an installed vilk-demo finds them beside its bin/.

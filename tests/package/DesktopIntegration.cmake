@@ -5,7 +5,8 @@
 foreach(file share/mime/packages/application-x-vilk.xml
              share/icons/hicolor/scalable/mimetypes/application-x-vilk.svg
              share/applications/vilk-demo.desktop
-             share/man/man1/vilk.1 share/man/man1/vilk-select.1 share/man/man1/vilk-demo.1
+             share/man/man1/vilk.1.gz share/man/man1/vilk-select.1.gz
+             share/man/man1/vilk-demo.1.gz
              bin/vilk bin/vilk-select bin/vilk-demo
              share/vqvilkselection/project/tavlor_ready.vilk
              share/vqvilkselection/requests/boundary.json)
