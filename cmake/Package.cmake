@@ -2,7 +2,7 @@
 # cmake/PublicHeaders.cmake) under include/VqVilkSelection/, the static libraries under the
 # library folder, a CMake package (find_package(VqVilkSelection): VqVilkSelection::validation
 # and VqVilkSelection::ui) and one pkg-config file for each of the two: the install component
-# "development".
+# "development" (the Debian package vqvilkselection-dev, cmake/DebPackage.cmake).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 include(${CMAKE_CURRENT_LIST_DIR}/PublicHeaders.cmake)
