@@ -1,7 +1,8 @@
 # The component as a package for hosts: `cmake --install` puts the public headers (the lists of
 # cmake/PublicHeaders.cmake) under include/VqVilkSelection/, the static libraries under the
 # library folder, a CMake package (find_package(VqVilkSelection): VqVilkSelection::validation
-# and VqVilkSelection::ui) and one pkg-config file for each of the two.
+# and VqVilkSelection::ui) and one pkg-config file for each of the two: the install component
+# "development" (the Debian package vqvilkselection-dev, cmake/DebPackage.cmake).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 include(${CMAKE_CURRENT_LIST_DIR}/PublicHeaders.cmake)
@@ -13,7 +14,8 @@ set(VQ_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VqVilkSelection)
 function(vq_install_headers)
   foreach(header ${ARGN})
     get_filename_component(folder ${header} DIRECTORY)
-    install(FILES ${VQ_ROOT}/${header} DESTINATION ${VQ_INCLUDE_SUBDIR}/${folder})
+    install(FILES ${VQ_ROOT}/${header} DESTINATION ${VQ_INCLUDE_SUBDIR}/${folder}
+            COMPONENT development)
   endforeach()
 endfunction()
 
@@ -35,10 +37,10 @@ endif()
 set(VQ_VALIDATION_TARGETS vq_validation vq_selector vq_core vq_quarb vq_pexa vq_rimo vq_vqcart
                           vq_vqlang vq_resources vq_platform)
 install(TARGETS ${VQ_VALIDATION_TARGETS} EXPORT VqVilkSelectionValidationTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
         INCLUDES DESTINATION ${VQ_INCLUDE_SUBDIR})
 install(EXPORT VqVilkSelectionValidationTargets NAMESPACE VqVilkSelection::
-        DESTINATION ${VQ_CMAKE_DIR})
+        DESTINATION ${VQ_CMAKE_DIR} COMPONENT development)
 vq_install_headers(${VQ_PUBLIC_HEADERS_VALIDATION})
 
 # What a host links to show the dialogs and the browse control: the user-interface library and
@@ -51,10 +53,10 @@ if(VQ_BUILD_UI)
   add_library(VqVilkSelection::ui ALIAS vq_ui_package)
   install(TARGETS vq_ui_package vq_project vq_desktop vq_ui vq_preview vq_project_host
           EXPORT VqVilkSelectionUiTargets
-          ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+          ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
           INCLUDES DESTINATION ${VQ_INCLUDE_SUBDIR})
   install(EXPORT VqVilkSelectionUiTargets NAMESPACE VqVilkSelection::
-          DESTINATION ${VQ_CMAKE_DIR})
+          DESTINATION ${VQ_CMAKE_DIR} COMPONENT development)
   vq_install_headers(${VQ_PUBLIC_HEADERS_UI})
 endif()
 
@@ -65,7 +67,7 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/VqVilkSelectionConf
                                  COMPATIBILITY SameMinorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/VqVilkSelectionConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/VqVilkSelectionConfigVersion.cmake
-        DESTINATION ${VQ_CMAKE_DIR})
+        DESTINATION ${VQ_CMAKE_DIR} COMPONENT development)
 
 # pkg-config: the prefix is found from the .pc file's own place, so that an install into any
 # prefix (cmake --install --prefix) works. Static libraries list everything they need in Libs,
@@ -75,7 +77,7 @@ string(REGEX REPLACE "/$" "" VQ_PC_TO_PREFIX "${VQ_PC_TO_PREFIX}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/vqvilkselection-validation.pc.in
                ${CMAKE_CURRENT_BINARY_DIR}/vqvilkselection-validation.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vqvilkselection-validation.pc
-        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
 if(VQ_BUILD_UI)
   # wxWidgets has no pkg-config file of its own: its flags as wx-config gives them to the build
   # of the user-interface library.
@@ -91,5 +93,5 @@ if(VQ_BUILD_UI)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/vqvilkselection-ui.pc.in
                  ${CMAKE_CURRENT_BINARY_DIR}/vqvilkselection-ui.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vqvilkselection-ui.pc
-          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
 endif()

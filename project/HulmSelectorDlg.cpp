@@ -163,6 +163,8 @@ void CHulmSelectorDlg::_AddFile() {
     VqFileListTitles(IDD, titles);
     m_fileList->Init(titles, {2 * width / 9 - 1, 5 * width / 9 - 2, 2 * width / 9 - 1}, this,
                      &m_imageList);
+    // The rows show the icons drawn for the screen's scale, sharp at 200 %.
+    m_fileList->SetImageBundles([this](int image) { return m_fileTypeImages->GetBundle(image); });
     if (wxWindow* label = FindWindow(IDC_FILE_LIST_LABEL))
         m_fileList->SetAccessibleName(wxStripMenuCodes(label->GetLabel()));
 

@@ -57,7 +57,7 @@ public:
         const wxString mark = source->GetFileRowMark(int(row));
         if (!mark.empty())
             text = "<span size=\"1\" fgalpha=\"1\">" + Quote(mark) + ": </span>" + text;
-        value << wxDataViewIconText(text, wxBitmapBundle(m_owner.BitmapOf(file.image)));
+        value << wxDataViewIconText(text, m_owner.BundleOf(file.image));
     }
     bool SetValueByRow(const wxVariant&, unsigned, unsigned) override { return false; }
 
@@ -130,6 +130,7 @@ void CProjectFileListCtrl::Detach() {
         g_signal_handlers_disconnect_by_data(view, this);
     m_source = nullptr;
     m_images = nullptr;
+    m_bundles = nullptr;
     if (m_model) m_model->Reset(0);
 }
 
@@ -213,6 +214,24 @@ wxString CProjectFileListCtrl::GetRowText(int row, int column) const {
 wxBitmap CProjectFileListCtrl::GetRowBitmap(int row) const {
     if (!m_source || row < 0 || row >= GetRowCount()) return wxBitmap();
     return BitmapOf(m_source->GetFileRow(row).image);
+}
+
+wxBitmapBundle CProjectFileListCtrl::GetRowBundle(int row) const {
+    if (!m_source || row < 0 || row >= GetRowCount()) return wxBitmapBundle();
+    return BundleOf(m_source->GetFileRow(row).image);
+}
+
+void CProjectFileListCtrl::SetImageBundles(std::function<wxBitmapBundle(int)> bundles) {
+    m_bundles = std::move(bundles);
+    RedrawRows();
+}
+
+wxBitmapBundle CProjectFileListCtrl::BundleOf(int image) const {
+    if (m_bundles && image >= 0) {
+        wxBitmapBundle bundle = m_bundles(image);
+        if (bundle.IsOk()) return bundle;
+    }
+    return wxBitmapBundle(BitmapOf(image));
 }
 
 wxRect CProjectFileListCtrl::GetRowRect(int row, int column) const {

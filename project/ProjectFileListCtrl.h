@@ -6,6 +6,7 @@
 #include <wx/dataview.h>
 #include <wx/imaglist.h>
 
+#include <functional>
 #include <vector>
 
 #include "project/ProjectFileListSource.h"
@@ -27,6 +28,10 @@ public:
               CProjectFileListSource* source, wxImageList* images);
     /// Stops showing rows (the source is going).
     void Detach();
+    /// Shows the row images as `bundles` gives them for an image index, drawn for the screen's
+    /// scale (sharp at 200 %), instead of the image list's bitmaps; GetRowBitmap still gives the
+    /// image list's. An empty function goes back to the image list.
+    void SetImageBundles(std::function<wxBitmapBundle(int)> bundles);
 
     /// Takes the row count from the source and redraws every row. The selection is cleared: the
     /// dialog selects its row again.
@@ -54,8 +59,10 @@ public:
     wxString GetRowTip(int row) const;
     /// The text of `row` in `column` as the list shows it ("Name": the file name).
     wxString GetRowText(int row, int column) const;
-    /// The bitmap shown before the name of `row`.
+    /// The bitmap shown before the name of `row`, at scale 1.
     wxBitmap GetRowBitmap(int row) const;
+    /// The image shown before the name of `row`, for every scale.
+    wxBitmapBundle GetRowBundle(int row) const;
     /// The rectangle of `row` in `column`, in this control's client coordinates.
     wxRect GetRowRect(int row, int column = VQ_COLUMN_NAME) const;
     /// The row at `point` (client coordinates of this control); -1 beside the rows.
@@ -65,12 +72,14 @@ private:
     class Model;
     friend class Model;
     const wxBitmap& BitmapOf(int image) const;
+    wxBitmapBundle BundleOf(int image) const;
     void OnSize(wxSizeEvent& event);
 
     CProjectFileListSource* m_source = nullptr;
     wxImageList* m_images = nullptr;
     Model* m_model = nullptr;
     mutable std::vector<wxBitmap> m_bitmaps;
+    std::function<wxBitmapBundle(int)> m_bundles;
     int m_keptRow = -1;
 
     wxDECLARE_DYNAMIC_CLASS(CProjectFileListCtrl);

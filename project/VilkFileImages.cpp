@@ -1,4 +1,5 @@
-// Row images: marks and file-type icons put side by side, grey copies for result files.
+// Row images: marks and file-type icons put side by side, grey copies for result files, at
+// scale 1 and 2.
 #include "project/VilkFileImages.h"
 
 #include <wx/image.h>
@@ -54,22 +55,40 @@ int CVilkFileImages::GetImage(const char* utf8Name, bool valid, bool result) {
     const auto known = m_byKind.find(key);
     if (known != m_byKind.end()) return known->second;
 
-    wxImage image(kWidth, kMarkSize);
-    image.InitAlpha();
-    std::memset(image.GetAlpha(), 0, size_t(kWidth) * kMarkSize);
-    Put(image, VqUiLoadBitmap(valid ? kValidMark : kInvalidMark), 0);
-    Put(image, _TypeIcon(ending, utf8Name, result), kMarkSize + kGap);
-    const int index = m_images.Add(wxBitmap(image));
+    const wxBitmap single = _Compose(ending, utf8Name, valid, result, 1);
+    const int index = m_images.Add(single);
     m_byKind[key] = index;
+    m_bundles[index] =
+        wxBitmapBundle::FromBitmaps(single, _Compose(ending, utf8Name, valid, result, 2));
     return index;
 }
 
-wxBitmap CVilkFileImages::_TypeIcon(const std::string& ending, const char* utf8Name, bool grey) {
-    const auto key = std::make_pair(ending, grey);
+wxBitmapBundle CVilkFileImages::GetBundle(int index) const {
+    const auto found = m_bundles.find(index);
+    return found != m_bundles.end() ? found->second : wxBitmapBundle();
+}
+
+wxBitmap CVilkFileImages::_Compose(const std::string& ending, const char* utf8Name, bool valid,
+                                   bool result, int scale) {
+    const int width = kWidth * scale;
+    const int height = kMarkSize * scale;
+    wxImage image(width, height);
+    image.InitAlpha();
+    std::memset(image.GetAlpha(), 0, size_t(width) * size_t(height));
+    const wxBitmapBundle mark =
+        VqUiLoadBitmapBundle(valid ? kValidMark : kInvalidMark, wxSize(kMarkSize, kMarkSize));
+    Put(image, mark.GetBitmap(wxSize(height, height)), 0);
+    Put(image, _TypeIcon(ending, utf8Name, result, scale), (kMarkSize + kGap) * scale);
+    return wxBitmap(image);
+}
+
+wxBitmap CVilkFileImages::_TypeIcon(const std::string& ending, const char* utf8Name, bool grey,
+                                    int scale) {
+    const auto key = std::make_tuple(ending, grey, scale);
     const auto known = m_icons.find(key);
     if (known != m_icons.end()) return known->second;
     const wxBitmap icon =
-        grey ? VqMakeGreyBitmap(_TypeIcon(ending, utf8Name, false))
-             : VqGetFileTypeIcon(wxString::FromUTF8(utf8Name ? utf8Name : ""), kIconSize);
+        grey ? VqMakeGreyBitmap(_TypeIcon(ending, utf8Name, false, scale))
+             : VqGetFileTypeIcon(wxString::FromUTF8(utf8Name ? utf8Name : ""), kIconSize * scale);
     return m_icons[key] = icon;
 }

@@ -1,8 +1,10 @@
 // The images of the project-aware selector dialog's file list: a file's mark (valid or invalid)
-// beside the icon the desktop's icon theme has for its type, in grey for a result file.
+// beside the icon the desktop's icon theme has for its type, in grey for a result file. Drawn at
+// scale 1 for the image list and at scale 2 for screens of 200 %.
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 #include <wx/imaglist.h>
 
 #include <map>
@@ -15,9 +17,9 @@
 wxBitmap VqMakeGreyBitmap(const wxBitmap& bitmap);
 
 /// The row images of one file list. An image is the invalid mark (icon 6769) or the valid mark
-/// (icon 6770), a small gap, then the file-type icon. Each combination of mark, type and
-/// greyness enters the image list once; names that end alike from their first "." on are taken
-/// to be of one type, so the desktop is asked once per ending.
+/// (icon 6770, both drawn from SVG), a small gap, then the file-type icon. Each combination of
+/// mark, type and greyness enters the image list once; names that end alike from their first "."
+/// on are taken to be of one type, so the desktop is asked once per ending.
 class CVilkFileImages {
 public:
     static constexpr int kMarkSize = 16;
@@ -31,10 +33,17 @@ public:
     /// Index of the image of a file named `utf8Name` (UTF-8), valid or not, a result file or not.
     int GetImage(const char* utf8Name, bool valid, bool result);
 
+    /// Image `index` of GetImage for every scale: the image list's bitmap at scale 1, one drawn
+    /// twice as large at scale 2. Empty for an index GetImage did not give.
+    wxBitmapBundle GetBundle(int index) const;
+
 private:
-    wxBitmap _TypeIcon(const std::string& ending, const char* utf8Name, bool grey);
+    wxBitmap _Compose(const std::string& ending, const char* utf8Name, bool valid, bool result,
+                      int scale);
+    wxBitmap _TypeIcon(const std::string& ending, const char* utf8Name, bool grey, int scale);
 
     wxImageList& m_images;
     std::map<std::tuple<std::string, bool, bool>, int> m_byKind;
-    std::map<std::pair<std::string, bool>, wxBitmap> m_icons;
+    std::map<std::tuple<std::string, bool, int>, wxBitmap> m_icons;
+    std::map<int, wxBitmapBundle> m_bundles;
 };

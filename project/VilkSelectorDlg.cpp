@@ -140,6 +140,8 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     m_markWords[0] = DialogText("@Invalid", "invalid");
     m_markWords[1] = DialogText("@Valid", "valid");
     m_fileList->Init(titles, {third - 1, third - 2, third - 1}, this, &m_imageList);
+    // The rows show the images drawn for the screen's scale, sharp at 200 %.
+    m_fileList->SetImageBundles([this](int image) { return m_images->GetBundle(image); });
     if (wxWindow* label = FindWindow(IDC_FILE_LIST_LABEL))
         m_fileList->SetAccessibleName(wxStripMenuCodes(label->GetLabel()));
     if (auto* info = XRCCTRL(*this, "1037", wxButton)) {

@@ -131,6 +131,13 @@ wxBitmap VqUiLoadBitmap(UINT id) {
     return bitmap;
 }
 
+wxBitmapBundle VqUiLoadBitmapBundle(UINT id, const wxSize& size) {
+    VqUiLoadResources();
+    if (const VqUiResourceBlob* svg = FindBlob(std::to_string(id) + ".svg"))
+        return wxBitmapBundle::FromSVG(svg->data, svg->size, size);
+    return wxBitmapBundle(VqUiLoadBitmap(id));
+}
+
 wxString VqUiLoadString(UINT id) {
     CVqComponentResourceScope scope;
     CString text;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
 
@@ -26,6 +27,10 @@ wxString VqUiTemplateCaption(UINT templateId);
 
 /// Bitmap resource `id` (e.g. 6610 check mark, 6608 cross); an invalid bitmap when missing.
 wxBitmap VqUiLoadBitmap(UINT id);
+
+/// Image resource `id` for any scale: drawn from its SVG ("6770.svg") when the resource has one,
+/// `size` pixels at scale 1, else the bitmap of VqUiLoadBitmap; an empty bundle when missing.
+wxBitmapBundle VqUiLoadBitmapBundle(UINT id, const wxSize& size);
 
 /// Text `id` of the component's string table in its current language, as a wxString.
 wxString VqUiLoadString(UINT id);

@@ -11,6 +11,7 @@
 #include "project/HulmSelectorDlg.h"
 #include "tests/project/TestProject.h"
 #include "tests/ui/ModalTesting.h"
+#include "tests/ui/PreviewTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 
 namespace {
@@ -79,6 +80,12 @@ TEST_F(HulmSelectorDlgTest, ListsTheAdmittedFilesInTheHostsOrder) {
     for (int row = 0; row < dlg.GetRows().GetCount(); ++row)
         EXPECT_EQ(dlg.GetRows().GetRow(row).image, 0);
     EXPECT_EQ(dlg.GetFileList()->GetRowBitmap(0).GetSize(), wxSize(16, 16));
+    // At 200 % the row shows the icon drawn at 32 pixels, not the small one blown up.
+    const wxBitmapBundle icon = dlg.GetFileList()->GetRowBundle(0);
+    EXPECT_EQ(icon.GetBitmap(wxSize(32, 32)).GetSize(), wxSize(32, 32));
+    EXPECT_FALSE(
+        vqtest::SamePixels(wxBitmap(icon.GetBitmap(wxSize(16, 16)).ConvertToImage().Scale(32, 32)),
+                           icon.GetBitmap(wxSize(32, 32))));
     dlg.Destroy();
 }
 

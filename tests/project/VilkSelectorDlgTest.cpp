@@ -17,6 +17,7 @@
 #include "project/VilkSelectorPreview.h"
 #include "tests/project/VilkProjectSupport.h"
 #include "tests/ui/ModalTesting.h"
+#include "tests/ui/PreviewTestSupport.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/VilkSelectorValidationDlg.h"
@@ -158,6 +159,23 @@ TEST_F(VilkSelectorDlgTest, ListsResultFilesFirstAndEveryFileOnceWithItsMark) {
     EXPECT_GT(invalid.GetRed(8, 2), invalid.GetGreen(8, 2));
     EXPECT_NE(rows.GetRow(0).image, rows.GetRow(2).image);
     EXPECT_TRUE(IsGrey(list->GetRowBitmap(0).ConvertToImage(), CVilkFileImages::kMarkSize));
+    // At 200 % the rows show the same images drawn twice as large, not blown up.
+    const wxSize single(CVilkFileImages::kWidth, CVilkFileImages::kMarkSize);
+    const wxSize doubled = single * 2;
+    for (int row : {0, 1, 2}) {
+        const wxBitmapBundle bundle = list->GetRowBundle(row);
+        const wxImage small = bundle.GetBitmap(single).ConvertToImage();
+        const wxImage large = bundle.GetBitmap(doubled).ConvertToImage();
+        ASSERT_EQ(large.GetSize(), doubled);
+        EXPECT_EQ(small.GetSize(), single);
+        EXPECT_TRUE(vqtest::SamePixels(bundle.GetBitmap(single), list->GetRowBitmap(row)));
+        EXPECT_FALSE(
+            vqtest::SamePixels(wxBitmap(small.Scale(doubled.x, doubled.y)), wxBitmap(large)));
+    }
+    const wxImage validLarge = list->GetRowBundle(2).GetBitmap(doubled).ConvertToImage();
+    EXPECT_GT(validLarge.GetGreen(16, 4), validLarge.GetRed(16, 4));
+    EXPECT_TRUE(IsGrey(list->GetRowBundle(0).GetBitmap(doubled).ConvertToImage(),
+                       2 * CVilkFileImages::kMarkSize));
     dlg.Destroy();
 }
 
