@@ -38,6 +38,12 @@ public:
         return Event_Skip;
     }
 
+    /// Forgets the gaps so far: the next one counts from now.
+    void Restart() {
+        m_last = Clock::now();
+        m_longest = 0.0;
+    }
+
     /// The longest time between two handled events so far, in seconds, including the time up to
     /// now.
     double LongestSeconds() const {
