@@ -59,6 +59,8 @@ CStringArray MakeProject(const fs::path& folder, int count = kFiles, bool link =
 struct FillFigures {
     double longestGapUntilShown = 0.0;
     double longestGapShown = 0.0;
+    /// The list was filled in the first step, before the dialog appeared.
+    bool filledBeforeShown = false;
     double heapBytes = 0.0;
 };
 
@@ -74,6 +76,7 @@ int OpenUntilFilled(CVqFileSelectorDlg& selector, FillFigures* figures = nullptr
     dlg.Show();
     if (figures) {
         figures->longestGapUntilShown = gaps->LongestSeconds();
+        figures->filledBeforeShown = !dlg.IsFilling();
         gaps->Restart();
     }
     // The fill goes on in steps between the window system's events, as in the dialog's own modal
@@ -147,9 +150,16 @@ int main(int argc, char** argv) {
         std::printf("\nproject of %d files: %d listed in %.1f ms\n", kLargeFiles, listed,
                     filled * 1e3);
         std::printf(
-            "  longest time without an event handled: %.1f ms until the dialog is shown "
-            "(its first fill step), %.1f ms while it is shown (goal <= 50)\n",
-            figures.longestGapUntilShown * 1e3, figures.longestGapShown * 1e3);
+            "  longest time without an event handled until the dialog is shown (its first "
+            "fill step): %.1f ms\n",
+            figures.longestGapUntilShown * 1e3);
+        if (figures.filledBeforeShown)
+            std::printf("  the list was filled before the dialog was shown\n");
+        else
+            std::printf(
+                "  longest time without an event handled while it is shown: %.1f ms  "
+                "(goal <= 50)\n",
+                figures.longestGapShown * 1e3);
         std::printf("  heap kept by the open dialog: %.1f MiB, %.0f bytes per row\n",
                     figures.heapBytes / (1 << 20), figures.heapBytes / std::max(listed, 1));
     }
