@@ -364,25 +364,38 @@ TEST_F(VilkDemoTest, StopKeepsTheRowsSoFarAndTheReportClosesWhileItWorks) {
 }
 
 TEST_F(VilkDemoTest, TheKeyboardReachesStop) {
-    // Enough files that the report is still at work when the keys arrive.
-    CopiedProject project(20000);
+    CopiedProject project(400);
     auto host = StartHost(kValid, project.Folder());
+    // The report works in idle steps: held back here, so that it is still at work when the keys
+    // arrive, however fast the machine.
+    struct HoldIdleSteps {
+        HoldIdleSteps() { wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED); }
+        ~HoldIdleSteps() { wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL); }
+    } hold;
     auto* report = new CValidationReportFrame(nullptr, *host);
+    for (int i = 0; i < 3; ++i) report->ValidateUntil(CValidationReportFrame::Clock::now());
     report->Show();
     report->Raise();
     vqtest::Pump(100);
     report->GetFileList()->SetFocus();
     vqtest::Pump(50);
+    vqtest::Screenshot(report, "vilk-demo-validation-report-working");
     ASSERT_FALSE(report->IsComplete());
+
+    // Shift+Tab from the list, then Space.
     wxUIActionSimulator keys;
     keys.Char(WXK_TAB, wxMOD_SHIFT);
-    vqtest::Pump(100);
-    EXPECT_EQ(wxWindow::FindFocus(), report->GetStopButton());
+    for (int i = 0; i < 40 && wxWindow::FindFocus() != report->GetStopButton(); ++i)
+        vqtest::Pump(50);
+    ASSERT_EQ(wxWindow::FindFocus(), report->GetStopButton());
     keys.Char(WXK_SPACE);
-    vqtest::Pump(100);
+    for (int i = 0; i < 40 && !report->IsStopped(); ++i) vqtest::Pump(50);
     EXPECT_TRUE(report->IsStopped());
-    EXPECT_LT(report->GetFileCount(), 20000);
-    EXPECT_EQ(report->GetFileList()->GetItemCount(), report->GetFileCount());
+    EXPECT_EQ(report->GetFileCount(), 3);
+    EXPECT_EQ(report->GetFileList()->GetItemCount(), 3);
+    EXPECT_EQ(Text(report->GetStatusText()), "Stopped after 3 of 400 files");
+    // The disabled button gives the focus back to the list.
+    EXPECT_EQ(wxWindow::FindFocus(), report->GetFileList());
     report->Destroy();
     vqtest::Pump(50);
 }
