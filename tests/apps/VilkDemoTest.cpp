@@ -398,6 +398,20 @@ TEST_F(VilkDemoTest, TheKeyboardReachesStop) {
     EXPECT_EQ(wxWindow::FindFocus(), report->GetFileList());
     report->Destroy();
     vqtest::Pump(50);
+
+    // Alt and the button's underlined letter, from anywhere in the window.
+    report = new CValidationReportFrame(nullptr, *host);
+    report->Show();
+    report->Raise();
+    vqtest::Pump(100);
+    report->GetGrid()->SetFocus();
+    vqtest::Pump(50);
+    keys.Char('s', wxMOD_ALT);
+    for (int i = 0; i < 40 && !report->IsStopped(); ++i) vqtest::Pump(50);
+    EXPECT_TRUE(report->IsStopped());
+    EXPECT_EQ(report->GetFileCount(), 0);
+    report->Destroy();
+    vqtest::Pump(50);
 }
 
 }  // namespace
