@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "core/pexa/VilkOpenFile.h"
 #include "core/pexa/pexa.h"
 #include "project/HulmSelectorDlg.h"
 
@@ -86,17 +85,31 @@ DemoChoice CDemoHost::Run(DemoDialog dialog, wxWindow* parent) {
 }
 
 bool CDemoHost::Validate(const CString& path, CValidationMessageBuffer& buffer) {
-    CVqFileSelectorDlg selector("vilk", "", kFilter);
-    ApplyRequests(selector);
+    std::unique_ptr<CVqFileSelectorDlg> validator = MakeValidator();
+    return Validate(*validator, path, nullptr, &buffer);
+}
+
+std::unique_ptr<CVqFileSelectorDlg> CDemoHost::MakeValidator() {
+    auto validator = std::make_unique<CVqFileSelectorDlg>("vilk", "", kFilter);
+    ApplyRequests(*validator);
+    return validator;
+}
+
+bool CDemoHost::Validate(CVqFileSelectorDlg& validator, const CString& path, CVilkOpenFile* opened,
+                         CValidationMessageBuffer* buffer) {
     if (m_requests.hasSelection) {
         CUIntArray items;
         for (unsigned n : m_requests.selected) items.Add(n);
-        return selector.IsVilkFileValid(path, items, &buffer) != 0;
+        return validator.IsVilkFileValid(path, items, buffer) != 0;
     }
     // What IsVilkFileValid(path, message) does, keeping the messages for the grid.
-    const CVilkOpenFile opened(path);
-    if (opened.IsOpen()) vilkEnablePlugin(opened.Header(), opened.File());
-    return selector.IsVilkFileValid(opened.File(), opened.Header(), &buffer, nullptr) != 0;
+    CVilkOpenFile here;
+    if (!opened) {
+        here = CVilkOpenFile(path);
+        opened = &here;
+    }
+    if (opened->IsOpen()) vilkEnablePlugin(opened->Header(), opened->File());
+    return validator.IsVilkFileValid(opened->File(), opened->Header(), buffer, nullptr) != 0;
 }
 
 std::string CDemoHost::GetRequestName() const {

@@ -10,6 +10,7 @@
 #include "apps/vilk-demo/DemoOptions.h"
 #include "apps/vilk-demo/DemoProject.h"
 #include "core/ValidationMessageBuffer.h"
+#include "core/pexa/VilkOpenFile.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
 #include "selector/VqFileSelectorDlg.h"
@@ -47,8 +48,18 @@ public:
     DemoChoice Run(DemoDialog dialog, wxWindow* parent);
 
     /// Validates one file against the requests into `buffer` (the item numbers of the request
-    /// file, if any, are checked); true = valid.
+    /// file, if any, are checked); true = valid. Reads the request file for this one file.
     bool Validate(const CString& path, CValidationMessageBuffer& buffer);
+    /// A selector with the host's requests, for validating many files in turn: the request
+    /// file is read once, here.
+    std::unique_ptr<CVqFileSelectorDlg> MakeValidator();
+    /// Validates one file with `validator` (made by MakeValidator) into `buffer` (null: the
+    /// verdict only, the same as with a buffer). `opened` is the file opened ahead, or null to
+    /// open it here; it is used only when the request file names no items (see OpensFilesAhead).
+    bool Validate(CVqFileSelectorDlg& validator, const CString& path, CVilkOpenFile* opened,
+                  CValidationMessageBuffer* buffer);
+    /// Whether Validate takes files opened ahead: the check of named items opens its file itself.
+    bool OpensFilesAhead() const { return !m_requests.hasSelection; }
 
     const DemoOptions& GetOptions() const { return m_options; }
     CDemoProject* GetProject() { return m_options.noProject ? nullptr : &m_project; }

@@ -96,9 +96,16 @@ int TakeDemoScreenshots(CDemoHost& host, const std::string& folder) {
     browse->Destroy();
 
     CValidationReportFrame* report = frame->OpenValidationReport();
-    report->ShowRow(0);
+    for (int tries = 0; tries < 100 && !report->IsComplete(); ++tries) Settle(50);
     Settle(200);
     shoot(report, "vilk-demo-validation-report");
+    report->Destroy();
+    // Stopped after a few files: the rows so far stay, the status line says how many.
+    report = frame->OpenValidationReport();
+    for (int i = 0; i < 5; ++i) report->ValidateUntil(CValidationReportFrame::Clock::now());
+    report->Stop();
+    Settle(200);
+    shoot(report, "vilk-demo-validation-report-stopped");
     report->Destroy();
 
     // Each of the component's dialogs: photographed from inside its modal loop, then cancelled.

@@ -63,7 +63,9 @@ const Entry kTexts[] = {
     {DemoText::ReportInvalid, "invalid", "ung\xC3\xBCltig"},
     {DemoText::ReportHint, "Double-click a file to see its messages in the component's dialog.",
      "Doppelklick auf eine Datei zeigt ihre Meldungen im Dialog der Komponente."},
-    {DemoText::ReportProgress, "Validating %s", "Pr\xC3\xBC" "fe %s"},
+    {DemoText::ReportProgress, "%d of %d files validated", "%d von %d Dateien gepr\xC3\xBC" "ft"},
+    {DemoText::ReportStopped, "Stopped after %d of %d files", "Angehalten nach %d von %d Dateien"},
+    {DemoText::ReportStop, "&Stop", "&Anhalten"},
     {DemoText::Close, "Close", "Schlie\xC3\x9F" "en"},
 };
 // clang-format on

@@ -50,6 +50,8 @@ enum class DemoText {
     ReportInvalid,
     ReportHint,
     ReportProgress,
+    ReportStopped,
+    ReportStop,
     Close,
 };
 

@@ -2,14 +2,15 @@
 #include "apps/vilk-demo/ValidationReportFrame.h"
 
 #include <wx/panel.h>
-#include <wx/progdlg.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <string>
 
 #include "apps/vilk-demo/DemoHost.h"
 #include "apps/vilk-demo/DemoTexts.h"
+#include "core/VilkPrefetch.h"
 #include "ui/SetupGridCtrl.h"
 #include "ui/VilkSelectorValidationDlg.h"
 
@@ -17,22 +18,73 @@ namespace {
 
 enum Column { COL_NAME, COL_VERDICT, COL_FOLDER };
 
+/// How long one step of the work may keep the window from the user: the list is redrawn after
+/// each, and the window system's events are handled in between.
+constexpr std::chrono::milliseconds kStep(20);
+
 wxString Utf8(const std::string& text) {
     return wxString::FromUTF8(text);
 }
 
+std::string FileName(const CString& path) {
+    const std::string& text = path.str();
+    return text.substr(text.rfind('/') + 1);
+}
+
 }  // namespace
 
-CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host)
-    : wxFrame(parent, wxID_ANY, DemoT(DemoText::ReportTitle), wxDefaultPosition,
-              wxSize(1180, 680)) {
+/// The list asks the report for the texts and colour of the rows it draws: it holds none.
+class CValidationReportFrame::List : public wxListCtrl {
+public:
+    List(wxWindow* parent, const CValidationReportFrame& report)
+        : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                     wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL),
+          m_report(report) {}
+
+    wxString OnGetItemText(long row, long column) const override {
+        return m_report.RowText(row, column);
+    }
+    wxItemAttr* OnGetItemAttr(long row) const override { return m_report.RowAttr(row); }
+
+private:
+    const CValidationReportFrame& m_report;
+};
+
+CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host, int readAhead,
+                                               bool alwaysReadAhead)
+    : wxFrame(parent, wxID_ANY, DemoT(DemoText::ReportTitle), wxDefaultPosition, wxSize(1180, 680)),
+      m_host(host),
+      m_readAhead(readAhead),
+      m_verdicts{DemoT(DemoText::ReportInvalid), DemoT(DemoText::ReportValid)} {
+    if (CDemoProject* project = host.GetProject())
+        for (int i = 0; i < project->GetFiles().GetSize(); ++i) {
+            const CString& path = project->GetFiles()[i];
+            if (path.GetLength() > 5 && path.Right(5).CompareNoCase(".vilk") == 0)
+                m_paths.push_back(path);
+        }
+    m_validAttr.SetTextColour(wxColour(0, 120, 0));
+    m_invalidAttr.SetTextColour(wxColour(180, 0, 0));
+
     auto* panel = new wxPanel(this);
     m_summary = new wxStaticText(panel, wxID_ANY, wxString());
     m_summary->SetFont(m_summary->GetFont().Bold());
+    // The status line keeps the width of its longest text, so that the counts changing do not
+    // lay out the window again.
+    const int total = GetTotalCount();
+    m_status = new wxStaticText(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                wxST_NO_AUTORESIZE);
+    m_status->SetMinSize(wxSize(
+        std::max(
+            m_status->GetTextExtent(wxString::Format(DemoT(DemoText::ReportProgress), total, total))
+                .x,
+            m_status->GetTextExtent(wxString::Format(DemoT(DemoText::ReportStopped), total, total))
+                .x) +
+            8,
+        -1));
+    m_stop = new wxButton(panel, wxID_STOP, DemoT(DemoText::ReportStop));
     auto* splitter = new wxSplitterWindow(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                           wxSP_LIVE_UPDATE | wxSP_3DSASH);
-    m_list = new wxListCtrl(splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                            wxLC_REPORT | wxLC_SINGLE_SEL);
+    m_list = new List(splitter, *this);
     m_list->AppendColumn(DemoT(DemoText::ColumnName), wxLIST_FORMAT_LEFT, 220);
     m_list->AppendColumn(DemoT(DemoText::ColumnVerdict), wxLIST_FORMAT_LEFT, 90);
     m_list->AppendColumn(DemoT(DemoText::ColumnFolder), wxLIST_FORMAT_LEFT, 80);
@@ -41,69 +93,163 @@ CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host
     splitter->SplitVertically(m_list, m_grid, 400);
     splitter->SetMinimumPaneSize(160);
 
+    auto* progress = new wxBoxSizer(wxHORIZONTAL);
+    progress->Add(m_status, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    progress->Add(m_stop, 0, wxALIGN_CENTER_VERTICAL);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_summary, 0, wxALL, 8);
+    sizer->Add(m_summary, 0, wxLEFT | wxRIGHT | wxTOP, 8);
+    sizer->Add(progress, 0, wxALL, 8);
     sizer->Add(splitter, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
     sizer->Add(new wxStaticText(panel, wxID_ANY, DemoT(DemoText::ReportHint)), 0, wxALL, 8);
     panel->SetSizer(sizer);
 
-    Fill(host);
+    // The requests are read once for all files.
+    m_validator = host.MakeValidator();
+    m_decided = !host.OpensFilesAhead() || m_readAhead <= 1;
+    if (!m_decided && alwaysReadAhead) StartReadingAhead();
+
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &CValidationReportFrame::OnSelected, this);
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CValidationReportFrame::OnActivated, this);
-    if (!m_rows.empty()) m_list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    ShowRow(m_rows.empty() ? -1 : 0);
+    m_stop->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Stop(); });
+    Bind(wxEVT_IDLE, &CValidationReportFrame::OnIdle, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CValidationReportFrame::OnClose, this);
+    ShowProgress();
+    m_list->SetFocus();
 }
 
-void CValidationReportFrame::Fill(CDemoHost& host) {
-    CDemoProject* project = host.GetProject();
-    std::vector<CString> paths;
-    if (project)
-        for (int i = 0; i < project->GetFiles().GetSize(); ++i) {
-            const CString& path = project->GetFiles()[i];
-            if (path.GetLength() > 5 && path.Right(5).CompareNoCase(".vilk") == 0)
-                paths.push_back(path);
+CValidationReportFrame::~CValidationReportFrame() {
+    // The readers stop before the paths they read go.
+    m_prefetch.reset();
+}
+
+void CValidationReportFrame::StartReadingAhead() {
+    m_decided = true;
+    std::vector<std::string> ahead;
+    ahead.reserve(m_paths.size() - m_valid.size());
+    for (size_t i = m_valid.size(); i < m_paths.size(); ++i) ahead.push_back(m_paths[i].str());
+    m_prefetch = std::make_unique<CVilkPrefetch>(std::move(ahead), m_readAhead);
+}
+
+// Opening a file of a local disk takes some microseconds, of a file server a round trip of a
+// millisecond or more: the first few files tell which. Files at hand are opened in turn (reader
+// threads would only cost their switching); slow ones are opened ahead, several at a time, so
+// that their round trips overlap.
+CVilkOpenFile CValidationReportFrame::OpenInTurn(const CString& path) {
+    constexpr int kTimed = 8;
+    constexpr double kSlowOpen = 300e-6;
+    const Clock::time_point start = Clock::now();
+    CVilkOpenFile opened(path);
+    if (!m_decided) {
+        m_timedSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        if (++m_timed == kTimed) {
+            m_decided = true;
+            if (m_timedSeconds / kTimed > kSlowOpen) m_startReaders = true;
         }
-    // Thousands of files take a while: the user sees the progress and may stop.
-    std::unique_ptr<wxProgressDialog> progress;
-    if (paths.size() > 50)
-        progress = std::make_unique<wxProgressDialog>(
-            DemoT(DemoText::ReportTitle), wxString(), static_cast<int>(paths.size()), this,
-            wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME);
-    for (const CString& path : paths) {
-        const std::filesystem::path file(path.str());
-        if (progress && !progress->Update(static_cast<int>(m_rows.size()),
-                                          wxString::Format(DemoT(DemoText::ReportProgress),
-                                                           Utf8(file.filename().string()))))
-            break;
-        auto messages = std::make_unique<CValidationMessageBuffer>();
-        const bool valid = host.Validate(path, *messages);
-        const long row = m_list->InsertItem(m_list->GetItemCount(), Utf8(file.filename()));
-        m_list->SetItem(row, COL_VERDICT,
-                        DemoT(valid ? DemoText::ReportValid : DemoText::ReportInvalid));
-        m_list->SetItem(row, COL_FOLDER, Utf8(project->GetFolderText(path)));
-        m_list->SetItemTextColour(row, valid ? wxColour(0, 120, 0) : wxColour(180, 0, 0));
-        m_rows.push_back({path, valid, std::move(messages)});
     }
-    m_summary->SetLabel(wxString::Format(DemoT(DemoText::ReportSummary), GetValidCount(),
-                                         GetFileCount(), Utf8(host.GetRequestName())));
+    return opened;
 }
 
-int CValidationReportFrame::GetValidCount() const {
-    int valid = 0;
-    for (const Row& row : m_rows) valid += row.valid ? 1 : 0;
-    return valid;
+bool CValidationReportFrame::ValidateUntil(Clock::time_point deadline) {
+    const size_t before = m_valid.size();
+    while (!IsComplete()) {
+        const CString& path = m_paths[m_valid.size()];
+        CVilkPrefetch::Opened opened;
+        if (m_prefetch)
+            opened = m_prefetch->Next();
+        else if (m_host.OpensFilesAhead())
+            opened.file = OpenInTurn(path);
+        // The list needs only the verdict; the messages are made for the row that is shown.
+        const bool valid = m_host.Validate(
+            *m_validator, path, m_host.OpensFilesAhead() ? &opened.file : nullptr, nullptr);
+        m_valid.push_back(valid ? 1 : 0);
+        m_validCount += valid ? 1 : 0;
+        if (m_startReaders) {
+            m_startReaders = false;
+            if (!IsComplete()) StartReadingAhead();
+        }
+        if (Clock::now() >= deadline) break;
+    }
+    if (IsComplete()) m_prefetch.reset();
+    if (m_valid.size() != before) ShowProgress();
+    return IsComplete();
+}
+
+void CValidationReportFrame::Stop() {
+    if (IsComplete()) return;
+    m_stopped = true;
+    m_prefetch.reset();
+    ShowProgress();
+}
+
+void CValidationReportFrame::ShowProgress() {
+    const int rows = GetFileCount(), total = GetTotalCount();
+    if (m_list->GetItemCount() != rows) m_list->SetItemCount(rows);
+    m_summary->SetLabel(wxString::Format(DemoT(DemoText::ReportSummary), m_validCount, rows,
+                                         Utf8(m_host.GetRequestName())));
+    m_status->SetLabel(wxString::Format(
+        DemoT(m_stopped ? DemoText::ReportStopped : DemoText::ReportProgress), rows, total));
+    if (IsComplete() && m_stop->IsEnabled()) {
+        if (wxWindow::FindFocus() == m_stop) m_list->SetFocus();
+        m_stop->Disable();
+    }
+    // The first file's messages show as soon as its row is there, unless the user chose a row.
+    if (rows > 0 && m_shownRow < 0 && m_list->GetSelectedItemCount() == 0) {
+        m_list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                             wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        if (m_shownRow != 0) ShowRow(0);
+    }
+}
+
+wxString CValidationReportFrame::RowText(long row, long column) const {
+    if (row < 0 || row >= GetFileCount()) return wxString();
+    const CString& path = m_paths[size_t(row)];
+    switch (column) {
+        case COL_NAME:
+            return Utf8(FileName(path));
+        case COL_VERDICT:
+            return m_verdicts[m_valid[size_t(row)] ? 1 : 0];
+        case COL_FOLDER:
+            return m_host.GetProject() ? Utf8(m_host.GetProject()->GetFolderText(path))
+                                       : wxString();
+        default:
+            return wxString();
+    }
+}
+
+wxItemAttr* CValidationReportFrame::RowAttr(long row) const {
+    if (row < 0 || row >= GetFileCount()) return nullptr;
+    return m_valid[size_t(row)] ? &m_validAttr : &m_invalidAttr;
 }
 
 void CValidationReportFrame::ShowRow(int row) {
     if (row < 0 || row >= GetFileCount()) {
+        m_shownRow = -1;
+        m_shown.reset();
         if (m_grid->GetNumberRows() > 0) m_grid->DeleteRows(0, m_grid->GetNumberRows());
         return;
     }
-    SetupGridCtrl(*m_rows[row].messages, m_grid);
+    auto messages = std::make_unique<CValidationMessageBuffer>();
+    const bool valid = m_host.Validate(*m_validator, m_paths[size_t(row)], nullptr, messages.get());
+    // The file may have changed since its row was made: the row follows.
+    if (valid != (m_valid[size_t(row)] != 0)) {
+        m_valid[size_t(row)] = valid ? 1 : 0;
+        m_validCount += valid ? 1 : -1;
+        m_list->RefreshItem(row);
+        ShowProgress();
+    }
+    m_shown = std::move(messages);
+    m_shownRow = row;
+    SetupGridCtrl(*m_shown, m_grid);
     // The message column takes the width the status column leaves.
     const int width = m_grid->GetClientSize().GetWidth() - m_grid->GetColSize(0);
     if (width > m_grid->GetColSize(1)) m_grid->SetColSize(1, width);
     m_grid->ForceRefresh();
+}
+
+void CValidationReportFrame::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    if (IsComplete() || IsBeingDeleted()) return;
+    if (!ValidateUntil(Clock::now() + kStep)) event.RequestMore();
 }
 
 void CValidationReportFrame::OnSelected(wxListEvent& event) {
@@ -111,9 +257,16 @@ void CValidationReportFrame::OnSelected(wxListEvent& event) {
 }
 
 void CValidationReportFrame::OnActivated(wxListEvent& event) {
-    const long row = event.GetIndex();
+    const int row = static_cast<int>(event.GetIndex());
     if (row < 0 || row >= GetFileCount()) return;
+    if (row != m_shownRow) ShowRow(row);
     CVilkSelectorValidationDlg dialog(this);
-    dialog.SetValidationBuffer(m_rows[row].messages.get());
+    dialog.SetFileName(Utf8(FileName(m_paths[size_t(row)])));
+    dialog.SetValidationBuffer(m_shown.get());
     dialog.DoModal();
+}
+
+void CValidationReportFrame::OnClose(wxCloseEvent& event) {
+    Stop();
+    event.Skip();
 }

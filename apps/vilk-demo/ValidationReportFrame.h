@@ -2,45 +2,107 @@
 // with its verdict, and the selected file's messages in the component's validation grid.
 #pragma once
 
+#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "core/ValidationMessageBuffer.h"
+#include "core/pexa/VilkOpenFile.h"
 #include "platform/CString.h"
 
 class CDemoHost;
+class CVilkPrefetch;
+class CVqFileSelectorDlg;
 
 class CValidationReportFrame : public wxFrame {
 public:
-    /// Validates the project's files ending in ".vilk" (with a progress dialog that can stop
-    /// the work) and shows the first file's messages.
-    CValidationReportFrame(wxWindow* parent, CDemoHost& host);
+    using Clock = std::chrono::steady_clock;
 
+    /// Opens the report on the project's files ending in ".vilk". They are validated in the
+    /// order of the project, in short steps while the window answers the user; each file's row
+    /// appears when it has been validated. A status line says how many are done, beside a button
+    /// that stops the work. The first few files are opened in turn and timed: files that open
+    /// slowly, as from a file server, are then opened ahead on `readAhead` reader threads (1:
+    /// never; with `alwaysReadAhead` from the first file on).
+    CValidationReportFrame(wxWindow* parent, CDemoHost& host, int readAhead = 8,
+                           bool alwaysReadAhead = false);
+    /// Whether files are being opened ahead on reader threads.
+    bool IsReadingAhead() const { return m_prefetch != nullptr; }
+    ~CValidationReportFrame() override;
+
+    /// The list of files: one row per validated file, in the project's order.
     wxListCtrl* GetFileList() const { return m_list; }
     wxGrid* GetGrid() const { return m_grid; }
-    int GetValidCount() const;
-    int GetFileCount() const { return static_cast<int>(m_rows.size()); }
-    /// Shows the messages of row `row` in the grid.
+    wxButton* GetStopButton() const { return m_stop; }
+    /// "n of m files validated", or after Stop "Stopped after n of m files".
+    wxString GetStatusText() const { return m_status->GetLabel(); }
+
+    /// Valid files among the rows.
+    int GetValidCount() const { return m_validCount; }
+    /// Rows so far: the files validated.
+    int GetFileCount() const { return static_cast<int>(m_valid.size()); }
+    /// Files to validate in all.
+    int GetTotalCount() const { return static_cast<int>(m_paths.size()); }
+    /// Every file is validated, or the work was stopped.
+    bool IsComplete() const { return m_stopped || m_valid.size() >= m_paths.size(); }
+    bool IsStopped() const { return m_stopped; }
+    /// Stops validating; the rows so far stay.
+    void Stop();
+
+    /// Shows the messages of row `row` in the grid (the file is validated again for them; a
+    /// changed verdict is shown in its row).
     void ShowRow(int row);
 
-private:
-    struct Row {
-        CString path;
-        bool valid;
-        std::unique_ptr<CValidationMessageBuffer> messages;
-    };
+    /// Validates files until `deadline` (at least one); true when none is left. The idle steps
+    /// call it; tests and benchmarks may too.
+    bool ValidateUntil(Clock::time_point deadline);
 
-    void Fill(CDemoHost& host);
+private:
+    class List;
+    friend class List;
+
+    wxString RowText(long row, long column) const;
+    wxItemAttr* RowAttr(long row) const;
+    void StartReadingAhead();
+    /// Opens the file `path` in its turn, timing the first few to decide on reading ahead.
+    CVilkOpenFile OpenInTurn(const CString& path);
+    /// Shows the rows so far, the counts and the status line.
+    void ShowProgress();
+    void OnIdle(wxIdleEvent& event);
     void OnSelected(wxListEvent& event);
     void OnActivated(wxListEvent& event);
+    void OnClose(wxCloseEvent& event);
 
-    std::vector<Row> m_rows;
+    CDemoHost& m_host;
+    std::unique_ptr<CVqFileSelectorDlg> m_validator;
+    int m_readAhead;
+    std::unique_ptr<CVilkPrefetch> m_prefetch;
+    /// Files opened in turn and timed so far, and their time; decided once enough are.
+    int m_timed = 0;
+    double m_timedSeconds = 0.0;
+    bool m_decided = false;
+    bool m_startReaders = false;
+    std::vector<CString> m_paths;
+    /// The verdict of each validated file, by row (the rows follow the paths).
+    std::vector<char> m_valid;
+    int m_validCount = 0;
+    bool m_stopped = false;
+    /// The messages of the row shown in the grid, and that row.
+    std::unique_ptr<CValidationMessageBuffer> m_shown;
+    int m_shownRow = -1;
+    /// The verdict column's texts (invalid, valid) and the rows' colours.
+    const wxString m_verdicts[2];
+    mutable wxItemAttr m_validAttr, m_invalidAttr;
+
     wxStaticText* m_summary;
+    wxStaticText* m_status;
+    wxButton* m_stop;
     wxListCtrl* m_list;
     wxGrid* m_grid;
 };

@@ -1,8 +1,11 @@
 // Project-aware selector benchmark: opening the dialog on a project of 2,000 files until its list
 // is filled (every file filtered, its status read, opened, validated with the host's requests,
 // its row made and shown), against validating the same files with the same requests (those of
-// samples/requests/boundary.json) without any window. Needs a display:
+// samples/requests/boundary.json) without any window. Then a fill of a project of 20,000 files:
+// the longest time the dialog could not answer the user while it filled, and the memory each row
+// keeps. Needs a display:
 //     xvfb-run -a build/dev/bench/vilkselector/bench_vilk_selector [folder] [repeats]
+#include <malloc.h>
 #include <stdlib.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -10,11 +13,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/BenchProjectHost.h"
 #include "bench/BenchSupport.h"
+#include "bench/LoopGaps.h"
 #include "project/VilkSelectorDlg.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "tools/vilk-select/RequestFile.h"
@@ -24,34 +29,56 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFiles = 2000;
+constexpr int kLargeFiles = 20000;
 constexpr int kFolders = 40;
 
-/// 2,000 copies of the sample files (valid and invalid ones for the requests, and one
-/// broken file) in 40 folders below the project folder.
-CStringArray MakeProject(const fs::path& folder) {
+/// `count` copies of the sample files (valid and invalid ones for the requests, and one
+/// broken file) in 40 folders below the project folder; with `link` hard links where the file
+/// system allows (the same bytes without the disk space).
+CStringArray MakeProject(const fs::path& folder, int count = kFiles, bool link = false) {
     std::vector<fs::path> samples;
     for (const auto& entry : fs::directory_iterator(VQ_SAMPLE_DIR))
         if (entry.path().extension() == ".vilk") samples.push_back(entry.path());
     std::sort(samples.begin(), samples.end());
     CStringArray paths;
-    for (int i = 0; i < kFiles; ++i) {
+    for (int i = 0; i < count; ++i) {
         const fs::path& sample = samples[size_t(i) % samples.size()];
         const fs::path dir = folder / ("run " + std::to_string(i % kFolders));
         const fs::path file = dir / (std::to_string(i) + " " + sample.filename().string());
         fs::create_directories(dir);
+        std::error_code code;
+        if (!fs::exists(file) && link) fs::create_hard_link(sample, file, code);
         if (!fs::exists(file)) fs::copy_file(sample, file);
         paths.Add(file.string().c_str());
     }
     return paths;
 }
 
+/// What a fill left: the longest time without an event handled, until the dialog was shown (its
+/// first fill step) and while it was shown, and the heap the open dialog holds.
+struct FillFigures {
+    double longestGapUntilShown = 0.0;
+    double longestGapShown = 0.0;
+    /// The list was filled in the first step, before the dialog appeared.
+    bool filledBeforeShown = false;
+    double heapBytes = 0.0;
+};
+
 /// Opens the dialog for `selector` and waits until its list is filled; the number of rows.
-int OpenUntilFilled(CVqFileSelectorDlg& selector) {
+int OpenUntilFilled(CVqFileSelectorDlg& selector, FillFigures* figures = nullptr) {
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    std::unique_ptr<bench::LoopGaps> gaps;
+    if (figures) gaps = std::make_unique<bench::LoopGaps>();
     CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
                          selector.GetFilter());
     dlg.SetFileSelector(&selector);
     dlg.Create();
     dlg.Show();
+    if (figures) {
+        figures->longestGapUntilShown = gaps->LongestSeconds();
+        figures->filledBeforeShown = !dlg.IsFilling();
+        gaps->Restart();
+    }
     // The fill goes on in steps between the window system's events, as in the dialog's own modal
     // loop.
     while (dlg.IsFilling()) {
@@ -59,6 +86,10 @@ int OpenUntilFilled(CVqFileSelectorDlg& selector) {
         wxTheApp->ProcessPendingEvents();
     }
     const int listed = dlg.GetRows().GetTotalCount();
+    if (figures) {
+        figures->longestGapShown = gaps->LongestSeconds();
+        figures->heapBytes = double(mallinfo2().uordblks) - double(heapBefore);
+    }
     dlg.Destroy();
     return listed;
 }
@@ -108,6 +139,29 @@ int main(int argc, char** argv) {
         std::printf("  of which the dialog alone (empty project): %.1f ms\n", bare * 1e3);
         std::printf("ratio dialog / headless: %.2f  (goal <= 1.5)\n", dialog / headless);
         std::printf("  per file, the dialog alone left out: %.2f\n", (dialog - bare) / headless);
+
+        // A large project, once: how long the dialog goes without answering the user at most
+        // while it fills, and what a row costs.
+        const CStringArray large = MakeProject(folder / "large", kLargeFiles, true);
+        HWND largeHost = bench::PublishProject((folder / "large").string(), large);
+        FillFigures figures;
+        const double filled = bench::Seconds([&] { listed = OpenUntilFilled(selector, &figures); });
+        VqDestroyHostWindow(largeHost);
+        std::printf("\nproject of %d files: %d listed in %.1f ms\n", kLargeFiles, listed,
+                    filled * 1e3);
+        std::printf(
+            "  longest time without an event handled until the dialog is shown (its first "
+            "fill step): %.1f ms\n",
+            figures.longestGapUntilShown * 1e3);
+        if (figures.filledBeforeShown)
+            std::printf("  the list was filled before the dialog was shown\n");
+        else
+            std::printf(
+                "  longest time without an event handled while it is shown: %.1f ms  "
+                "(goal <= 50)\n",
+                figures.longestGapShown * 1e3);
+        std::printf("  heap kept by the open dialog: %.1f MiB, %.0f bytes per row\n",
+                    figures.heapBytes / (1 << 20), figures.heapBytes / std::max(listed, 1));
     }
     CVqFileSelectorDlg::ExitInstance();
     VqDestroyHostWindow(host);

@@ -2,17 +2,21 @@
 // component's dialogs see it, and its windows.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <wx/uiaction.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "apps/vilk-demo/BrowseDemoDlg.h"
 #include "apps/vilk-demo/DemoApp.h"
 #include "apps/vilk-demo/DemoFrame.h"
 #include "apps/vilk-demo/DemoHost.h"
+#include "apps/vilk-demo/DemoTexts.h"
 #include "apps/vilk-demo/ShownDialog.h"
 #include "apps/vilk-demo/ValidationReportFrame.h"
 #include "project/HulmSelectorDlg.h"
@@ -73,12 +77,14 @@ protected:
         unsetenv("VQPROJECT");
     }
 
-    /// A demo host on the sample project with the boundary requests, starting at `file`.
-    std::unique_ptr<CDemoHost> StartHost(const std::string& file = kValid) {
+    /// A demo host on the sample project (or on `project`) with the boundary requests, starting
+    /// at `file`.
+    std::unique_ptr<CDemoHost> StartHost(const std::string& file = kValid,
+                                         const std::string& project = std::string()) {
         DemoOptions options;
         std::string error;
-        const char* argv[] = {"vilk-demo", "--file", file.c_str()};
-        EXPECT_TRUE(ParseDemoOptions(3, argv, options, error)) << error;
+        const char* argv[] = {"vilk-demo", "--file", file.c_str(), "--project", project.c_str()};
+        EXPECT_TRUE(ParseDemoOptions(project.empty() ? 3 : 5, argv, options, error)) << error;
         auto host = std::make_unique<CDemoHost>(options);
         EXPECT_TRUE(host->Start(error)) << error;
         return host;
@@ -222,6 +228,190 @@ TEST_F(VilkDemoTest, MainWindowBrowseControlsAndValidationReport) {
     report->Destroy();
     frame->Destroy();
     vqtest::Pump(100);
+}
+
+/// A project of `count` copies of the sample files (hard links where possible) in four folders,
+/// removed when the test ends.
+class CopiedProject {
+public:
+    explicit CopiedProject(int count)
+        : m_dir(fs::temp_directory_path() / ("vq-demo-report-" + std::to_string(getpid()))) {
+        fs::remove_all(m_dir);
+        std::vector<fs::path> samples;
+        for (const auto& entry : fs::directory_iterator(fs::path(kValid).parent_path()))
+            if (entry.path().extension() == ".vilk") samples.push_back(entry.path());
+        std::sort(samples.begin(), samples.end());
+        for (int i = 0; i < count; ++i) {
+            const fs::path& sample = samples[size_t(i) % samples.size()];
+            const fs::path file = m_dir / ("run" + std::to_string(i % 4)) /
+                                  (std::to_string(i) + "_" + sample.filename().string());
+            fs::create_directories(file.parent_path());
+            std::error_code code;
+            fs::create_hard_link(sample, file, code);
+            if (code) fs::copy_file(sample, file);
+        }
+    }
+    ~CopiedProject() { fs::remove_all(m_dir); }
+    std::string Folder() const { return m_dir.string(); }
+
+private:
+    fs::path m_dir;
+};
+
+/// Lets the report work until it has every row (or 60 s have passed).
+void AwaitReport(CValidationReportFrame* report) {
+    for (int i = 0; i < 3000 && !report->IsComplete(); ++i) vqtest::Pump(20);
+}
+
+std::string Text(const wxString& text) {
+    return text.utf8_string();
+}
+
+TEST_F(VilkDemoTest, ReportShowsEachFileWhenValidatedAndEndsWithTheCountsOfAll) {
+    CopiedProject project(120);
+    auto host = StartHost(kValid, project.Folder());
+    auto* report = new CValidationReportFrame(nullptr, *host);
+    // Nothing is validated while the window opens: the rows come in steps, in the project's
+    // order, each step at least one file.
+    EXPECT_EQ(report->GetTotalCount(), 120);
+    EXPECT_EQ(report->GetFileCount(), 0);
+    EXPECT_EQ(Text(report->GetStatusText()), "0 of 120 files validated");
+    EXPECT_FALSE(report->ValidateUntil(CValidationReportFrame::Clock::now()));
+    EXPECT_EQ(report->GetFileCount(), 1);
+    EXPECT_EQ(report->GetFileList()->GetItemCount(), 1);
+    EXPECT_EQ(Text(report->GetStatusText()), "1 of 120 files validated");
+    EXPECT_TRUE(report->GetStopButton()->IsEnabled());
+
+    report->Show();
+    AwaitReport(report);
+    ASSERT_TRUE(report->IsComplete());
+    EXPECT_FALSE(report->IsStopped());
+    wxListCtrl* list = report->GetFileList();
+    ASSERT_EQ(list->GetItemCount(), 120);
+    EXPECT_EQ(Text(report->GetStatusText()), "120 of 120 files validated");
+    EXPECT_FALSE(report->GetStopButton()->IsEnabled());
+
+    // Every row says what a validation of its file with all messages says, in the project's
+    // order; the counts add up.
+    const CStringArray& files = host->GetProject()->GetFiles();
+    int valid = 0;
+    for (int row = 0; row < files.GetSize(); ++row) {
+        CValidationMessageBuffer messages;
+        const bool expected = host->Validate(files[row], messages);
+        valid += expected ? 1 : 0;
+        const std::string path = files[row].str();
+        EXPECT_EQ(Text(list->GetItemText(row)), fs::path(path).filename().string());
+        EXPECT_EQ(Text(list->GetItemText(row, 1)), expected ? "valid" : "invalid") << path;
+        EXPECT_EQ(Text(list->GetItemText(row, 2)), host->GetProject()->GetFolderText(files[row]));
+    }
+    EXPECT_GT(valid, 0);
+    EXPECT_LT(valid, 120);
+    EXPECT_EQ(report->GetValidCount(), valid);
+    const wxWindow* summary = report->FindWindowByLabel(
+        wxString::Format(DemoT(DemoText::ReportSummary), valid, 120, "boundary.json"));
+    EXPECT_NE(summary, nullptr);
+
+    // The first row is chosen and its messages shown; another row shows its own.
+    EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 0);
+    EXPECT_GT(report->GetGrid()->GetNumberRows(), 0);
+    int validRow = -1;
+    for (int row = 0; row < list->GetItemCount() && validRow < 0; ++row)
+        if (list->GetItemText(row, 1) == "valid") validRow = row;
+    ASSERT_GE(validRow, 0);
+    list->SetItemState(validRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    vqtest::Pump(50);
+    CValidationMessageBuffer expected;
+    host->Validate(files[validRow], expected);
+    int messages = 0;
+    for (POSITION pos = expected.GetHeadPosition(); pos;) {
+        const CValidationItem* item = expected.GetNext(pos);
+        messages += item->m_kind == CValidationItem::kLines ? item->m_lines.GetSize() : 1;
+    }
+    EXPECT_EQ(report->GetGrid()->GetNumberRows(), messages);
+    report->Destroy();
+    vqtest::Pump(50);
+}
+
+TEST_F(VilkDemoTest, StopKeepsTheRowsSoFarAndTheReportClosesWhileItWorks) {
+    CopiedProject project(400);
+    auto host = StartHost(kValid, project.Folder());
+    auto* report = new CValidationReportFrame(nullptr, *host);
+    for (int i = 0; i < 3; ++i) report->ValidateUntil(CValidationReportFrame::Clock::now());
+    const int valid = report->GetValidCount();
+    PressButton(report->GetStopButton());
+    EXPECT_TRUE(report->IsStopped());
+    EXPECT_TRUE(report->IsComplete());
+    report->Show();
+    vqtest::Pump(300);  // no more files are validated
+    EXPECT_EQ(report->GetFileCount(), 3);
+    EXPECT_EQ(report->GetFileList()->GetItemCount(), 3);
+    EXPECT_EQ(report->GetValidCount(), valid);
+    EXPECT_EQ(Text(report->GetStatusText()), "Stopped after 3 of 400 files");
+    EXPECT_FALSE(report->GetStopButton()->IsEnabled());
+    EXPECT_EQ(Text(report->GetFileList()->GetItemText(2, 0)),
+              fs::path(host->GetProject()->GetFiles()[2].str()).filename().string());
+    report->Close();
+    vqtest::Pump(100);
+
+    // Closed in the middle of its work, with files being opened ahead: the readers stop, and
+    // the loop goes on without the window.
+    report = new CValidationReportFrame(nullptr, *host, 4, true);
+    EXPECT_TRUE(report->IsReadingAhead());
+    report->Show();
+    vqtest::Pump(30);
+    report->Close();
+    vqtest::Pump(200);
+}
+
+TEST_F(VilkDemoTest, TheKeyboardReachesStop) {
+    CopiedProject project(400);
+    auto host = StartHost(kValid, project.Folder());
+    // The report works in idle steps: held back here, so that it is still at work when the keys
+    // arrive, however fast the machine.
+    struct HoldIdleSteps {
+        HoldIdleSteps() { wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED); }
+        ~HoldIdleSteps() { wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL); }
+    } hold;
+    auto* report = new CValidationReportFrame(nullptr, *host);
+    for (int i = 0; i < 3; ++i) report->ValidateUntil(CValidationReportFrame::Clock::now());
+    report->Show();
+    report->Raise();
+    vqtest::Pump(100);
+    report->GetFileList()->SetFocus();
+    vqtest::Pump(50);
+    vqtest::Screenshot(report, "vilk-demo-validation-report-working");
+    ASSERT_FALSE(report->IsComplete());
+
+    // Shift+Tab from the list, then Space.
+    wxUIActionSimulator keys;
+    keys.Char(WXK_TAB, wxMOD_SHIFT);
+    for (int i = 0; i < 40 && wxWindow::FindFocus() != report->GetStopButton(); ++i)
+        vqtest::Pump(50);
+    ASSERT_EQ(wxWindow::FindFocus(), report->GetStopButton());
+    keys.Char(WXK_SPACE);
+    for (int i = 0; i < 40 && !report->IsStopped(); ++i) vqtest::Pump(50);
+    EXPECT_TRUE(report->IsStopped());
+    EXPECT_EQ(report->GetFileCount(), 3);
+    EXPECT_EQ(report->GetFileList()->GetItemCount(), 3);
+    EXPECT_EQ(Text(report->GetStatusText()), "Stopped after 3 of 400 files");
+    // The disabled button gives the focus back to the list.
+    EXPECT_EQ(wxWindow::FindFocus(), report->GetFileList());
+    report->Destroy();
+    vqtest::Pump(50);
+
+    // Alt and the button's underlined letter, from anywhere in the window.
+    report = new CValidationReportFrame(nullptr, *host);
+    report->Show();
+    report->Raise();
+    vqtest::Pump(100);
+    report->GetGrid()->SetFocus();
+    vqtest::Pump(50);
+    keys.Char('s', wxMOD_ALT);
+    for (int i = 0; i < 40 && !report->IsStopped(); ++i) vqtest::Pump(50);
+    EXPECT_TRUE(report->IsStopped());
+    EXPECT_EQ(report->GetFileCount(), 0);
+    report->Destroy();
+    vqtest::Pump(50);
 }
 
 }  // namespace
