@@ -3,10 +3,13 @@
 
 #include <filesystem>
 
+#include "apps/vilk-demo/DemoTexts.h"
 #include "core/pexa/pexa.h"
 #include "project/HulmSelectorDlg.h"
 
-const char CDemoHost::kFilter[] = "VILK Files (*.vilk)|*.vilk|All Files (*.*)|*.*||";
+CString CDemoHost::Filter() {
+    return CString(DemoT(DemoText::FileFilter).utf8_str().data());
+}
 
 std::string FormatDemoChoice(const DemoChoice& choice) {
     if (!choice.confirmed) return "cancelled";
@@ -28,7 +31,7 @@ CDemoHost::CDemoHost(const DemoOptions& options) : m_options(options) {
 
 bool CDemoHost::Start(std::string& error) {
     try {
-        CVqFileSelectorDlg scratch("vilk", "", kFilter);
+        CVqFileSelectorDlg scratch("vilk", "", Filter());
         m_requests = ApplyRequestFile(m_options.requestFile, scratch);
     } catch (const RequestError& e) {
         error = e.what();
@@ -58,7 +61,7 @@ std::unique_ptr<CVqFileSelectorDlg> CDemoHost::MakeSelector() {
     CUIntArray preselected;
     for (unsigned n : m_requests.selected) preselected.Add(n);
     auto selector =
-        std::make_unique<CVqFileSelectorDlg>("vilk", m_startFile, kFilter, preselected, 1);
+        std::make_unique<CVqFileSelectorDlg>("vilk", m_startFile, Filter(), preselected, 1);
     ApplyRequests(*selector);
     return selector;
 }
@@ -66,7 +69,7 @@ std::unique_ptr<CVqFileSelectorDlg> CDemoHost::MakeSelector() {
 DemoChoice CDemoHost::Run(DemoDialog dialog, wxWindow* parent) {
     DemoChoice choice;
     if (dialog == DemoDialog::ProjectFile) {
-        CHulmSelectorDlg files("vilk", m_startFile, kFilter, parent);
+        CHulmSelectorDlg files("vilk", m_startFile, Filter(), parent);
         choice.confirmed = files.DoModal() == IDOK;
         choice.path = files.GetPathName();
     } else if (dialog != DemoDialog::None) {
@@ -90,7 +93,7 @@ bool CDemoHost::Validate(const CString& path, CValidationMessageBuffer& buffer) 
 }
 
 std::unique_ptr<CVqFileSelectorDlg> CDemoHost::MakeValidator() {
-    auto validator = std::make_unique<CVqFileSelectorDlg>("vilk", "", kFilter);
+    auto validator = std::make_unique<CVqFileSelectorDlg>("vilk", "", Filter());
     ApplyRequests(*validator);
     return validator;
 }

@@ -28,8 +28,8 @@ std::string FormatDemoChoice(const DemoChoice& choice);
 
 class CDemoHost {
 public:
-    /// The filter of every dialog the demo opens.
-    static const char kFilter[];
+    /// The filter of every dialog the demo opens, in the user's language.
+    static CString Filter();
 
     explicit CDemoHost(const DemoOptions& options);
 

@@ -67,6 +67,8 @@ const Entry kTexts[] = {
     {DemoText::ReportStopped, "Stopped after %d of %d files", "Angehalten nach %d von %d Dateien"},
     {DemoText::ReportStop, "&Stop", "&Anhalten"},
     {DemoText::Close, "Close", "Schlie\xC3\x9F" "en"},
+    {DemoText::FileFilter, "VILK Files (*.vilk)|*.vilk|All Files (*.*)|*.*||",
+     "VILK-Dateien (*.vilk)|*.vilk|Alle Dateien (*.*)|*.*||"},
 };
 // clang-format on
 

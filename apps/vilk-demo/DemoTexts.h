@@ -53,6 +53,7 @@ enum class DemoText {
     ReportStopped,
     ReportStop,
     Close,
+    FileFilter,
 };
 
 /// The text in the user's language: German when the locale (LC_ALL, LC_MESSAGES, LANG) names
