@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         int valid = 0;
         const auto headless = [&](bool withMessages) {
             return bench::BestSeconds(repeats, [&] {
-                CVqFileSelectorDlg selector("vilk", "", CDemoHost::kFilter);
+                CVqFileSelectorDlg selector("vilk", "", CDemoHost::Filter());
                 ApplyRequestFile(kRequests, selector);
                 valid = 0;
                 for (const CString& path : paths) {
