@@ -138,6 +138,16 @@ void CProjectFileListCtrl::RefreshRows() {
     if (m_model) m_model->Reset(unsigned(GetRowCount()));
 }
 
+void CProjectFileListCtrl::AppendRows() {
+    if (!m_model) return;
+    const unsigned count = unsigned(GetRowCount());
+    if (count < m_model->GetCount()) {
+        RefreshRows();
+        return;
+    }
+    while (m_model->GetCount() < count) m_model->RowAppended();
+}
+
 void CProjectFileListCtrl::RedrawRows() {
     if (!m_model) return;
     const int count = GetRowCount();

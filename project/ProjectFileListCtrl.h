@@ -38,6 +38,10 @@ public:
     void RefreshRows();
     /// Redraws the rows, which keep their number and places (a row's image or texts changed).
     void RedrawRows();
+    /// Shows the rows the source has gained at its end, the rows before them unchanged in number
+    /// and place; the selection stays. Costs what the new rows cost, where RefreshRows rebuilds
+    /// the whole list. Fewer rows than shown: as RefreshRows.
+    void AppendRows();
     int GetRowCount() const { return m_source ? m_source->GetFileRowCount() : 0; }
 
     /// The selected row, -1 for none.

@@ -23,11 +23,11 @@ wxIMPLEMENT_CLASS(CVilkSelectorDlg, CResizingDialog);
 
 namespace {
 
-/// How long the list fills before the dialog shows its progress, and how long each later step
-/// of the fill runs before the dialog answers the user again.
+/// How long the list fills before the dialog shows its progress, and how long each step of the
+/// fill runs before the dialog answers the user again.
 constexpr std::chrono::milliseconds kQuietFill(500);
-constexpr std::chrono::milliseconds kFillStep(40);
-constexpr int kFillPause = 10;
+constexpr std::chrono::milliseconds kFillStep(30);
+constexpr int kFillPause = 2;
 
 constexpr UINT kInfoBitmap = 6772;
 
@@ -198,9 +198,10 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     m_ok->Disable();
     m_model->StartFill();
     m_fillStart = Clock::now();
-    // A project of usual size is listed before the dialog appears; a larger one goes on filling
-    // in steps while the dialog shows its progress and answers the user.
-    ContinueFilling(m_fillStart + kQuietFill);
+    // A project of usual size is listed in the first step, before the dialog appears; a larger
+    // one goes on filling in steps while the dialog answers the user, and shows its progress
+    // once the fill has taken longer than kQuietFill.
+    ContinueFilling(m_fillStart + kFillStep);
     return FALSE;
 }
 
@@ -266,7 +267,12 @@ void CVilkSelectorDlg::ContinueFilling(Clock::time_point deadline) {
         row.image =
             m_images->GetImage(row.texts[VQ_COLUMN_NAME].GetString(), row.valid, row.result);
     });
-    m_fileList->RefreshRows();
+    // Without a sort, new rows only join the end: the list adds them instead of being rebuilt,
+    // which would cost a step the time of every row listed so far.
+    if (m_model->FillAppends())
+        m_fileList->AppendRows();
+    else
+        m_fileList->RefreshRows();
     ShowChosenRow(false);
     m_inFillStep = false;
     if (done) {
@@ -472,7 +478,7 @@ void CVilkSelectorDlg::RefreshList() {
     ShowItems();
     m_status->SetLabel(wxString());
     m_fillStart = Clock::now();
-    ContinueFilling(m_fillStart + kQuietFill);
+    ContinueFilling(m_fillStart + kFillStep);
 }
 
 // A listed file written, replaced or deleted on disk: its row is checked again and follows.

@@ -98,6 +98,8 @@ public:
     bool ContinueFill(Clock::time_point deadline,
                       const std::function<void(CVilkFileRow&)>& added = nullptr);
     bool IsFilling() const { return m_fill != nullptr; }
+    /// True while no sort is chosen: rows the fill lists join the end of the rows.
+    bool FillAppends() const { return m_sortColumn < 0; }
     int GetFillDone() const { return m_fill ? m_fill->GetDone() : 0; }
     int GetFillTotal() const { return m_fill ? m_fill->GetTotal() : 0; }
     /// Ends the fill (stopped by the user or done). Returns the row to choose now: the initial

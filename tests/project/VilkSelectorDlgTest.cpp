@@ -539,7 +539,8 @@ TEST_F(VilkSelectorDlgTest, ALongFillShowsProgressAndStopsWithTheRowsSoFar) {
     ASSERT_TRUE(dlg.Create());
     EXPECT_TRUE(dlg.IsFilling());
     dlg.Show();
-    vqtest::Pump(200);
+    // The progress shows once the fill has taken half a second.
+    for (int i = 0; i < 40 && !dlg.GetStopButton()->IsShown(); ++i) vqtest::Pump(25);
     EXPECT_TRUE(dlg.GetStopButton()->IsShown());
     EXPECT_TRUE(dlg.GetProgress()->IsShown());
     const wxString progress = dlg.FindWindow(Dlg::IDC_PROGRESS_TEXT)->GetLabel();
