@@ -106,6 +106,13 @@ struct pexaFile {
     std::uint64_t staticPosition = 0;  ///< offset of the next static description
     std::uint64_t staticLeft = 0;      ///< static items not yet read
     bool staticFound = false;
+    /// The static block's bytes, once vilkFindBlockStatic has taken them (from the first read of
+    /// the file when the block lies within it, else with one read); empty when the block is
+    /// read description by description (a block larger than kStaticBlockHeld, or one that could
+    /// not be read whole, whose reads then fail as they would).
+    std::vector<unsigned char> staticBlock;
+    bool staticHeld = false;
+    static constexpr std::uint64_t kStaticBlockHeld = 1 << 20;
     int timeSteps = 0;
     std::uint64_t headerSize = 0;
 };

@@ -1,5 +1,7 @@
 // The data-file library's C calls over the reader's in-memory model of an open file.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 
@@ -182,8 +184,38 @@ int vilkFindBlockStatic(VilkHeader* header, pexaFile* file) {
     file->staticPosition = file->staticOffset;
     file->staticLeft = file->staticCount;
     file->staticFound = true;
+    // The descriptions are small: the block is held whole, so reading them costs no round trip
+    // where the block lies within the file's first read and one where it lies beyond.
+    const std::uint64_t size = file->staticEnd - file->staticOffset;
+    if (!file->staticHeld && file->staticCount > 0 && size <= pexaFile::kStaticBlockHeld) {
+        const std::uint64_t firstRead =
+            std::min<std::uint64_t>(file->source.Size(), VilkHeader::kHeadSize);
+        if (file->staticEnd <= firstRead) {
+            file->staticBlock.assign(header->head + file->staticOffset,
+                                     header->head + file->staticEnd);
+            file->staticHeld = true;
+        } else {
+            file->staticBlock.resize(static_cast<std::size_t>(size));
+            file->staticHeld = file->source.ReadAt(file->staticOffset, file->staticBlock.data(),
+                                                   file->staticBlock.size());
+            if (!file->staticHeld) file->staticBlock.clear();
+        }
+    }
     return VILK_NOERR;
 }
+
+namespace {
+
+// `size` bytes of the static block at file offset `offset`: from the held block, else read.
+bool ReadStatic(pexaFile* file, std::uint64_t offset, unsigned char* out, std::size_t size) {
+    if (!file->staticHeld) return file->source.ReadAt(offset, out, size);
+    if (offset < file->staticOffset || offset > file->staticEnd || size > file->staticEnd - offset)
+        return false;
+    std::memcpy(out, file->staticBlock.data() + (offset - file->staticOffset), size);
+    return true;
+}
+
+}  // namespace
 
 // Each static description is stored as its 64-bit length followed by the description.
 staticItemS* vilkStaticRead(pexaFile* file, int* status) {
@@ -196,7 +228,7 @@ staticItemS* vilkStaticRead(pexaFile* file, int* status) {
     if (file->staticLeft == 0) return fail(VILK_NOERR);
     unsigned char lenBytes[8];
     if (file->staticEnd - file->staticPosition < 8 ||
-        !file->source.ReadAt(file->staticPosition, lenBytes, 8))
+        !ReadStatic(file, file->staticPosition, lenBytes, 8))
         return fail(VILK_ESTATICLENGTH);
     vilk::Decoder lenIn(lenBytes, 8);
     const std::uint64_t len = lenIn.U64();
@@ -205,8 +237,8 @@ staticItemS* vilkStaticRead(pexaFile* file, int* status) {
         return fail(VILK_ESTATICSIZE);
     std::unique_ptr<staticItemS> set(new staticItemS);
     set->bytes.reset(new unsigned char[static_cast<std::size_t>(len)]);
-    if (!file->source.ReadAt(file->staticPosition + 8, set->bytes.get(),
-                             static_cast<std::size_t>(len)))
+    if (!ReadStatic(file, file->staticPosition + 8, set->bytes.get(),
+                    static_cast<std::size_t>(len)))
         return fail(VILK_ESTATICLENGTH);
     vilk::Decoder in(set->bytes.get(), static_cast<std::size_t>(len));
     if (!vilk::ParseItem(in, file->source.Size(), file->timeSteps, false, set->item,

@@ -198,17 +198,23 @@ TEST_F(VilkDemoTest, MainWindowBrowseControlsAndValidationReport) {
     CBrowseDemoDlg* browse = frame->OpenBrowseDialog();
     vqtest::Pump(200);
     EXPECT_TRUE(browse->GetSaveControl()->GetFileSaveMode());
+    // The setup and OK events the dialog logged; whether a text box loses the focus to the
+    // selector (6756) depends on the X server's focus, not on the demo.
+    const auto events = [browse] {
+        std::vector<std::string> kinds;
+        for (const wxString& line : browse->GetEventLog()->GetStrings())
+            if (!line.StartsWith("6756")) kinds.push_back(line.Left(4).ToStdString());
+        return kinds;
+    };
     AnswerNextDialog(true);
     browse->GetLevelControl()->OnBrowse();
-    ASSERT_EQ(browse->GetEventLog()->GetCount(), 2u);
-    EXPECT_EQ(browse->GetEventLog()->GetString(0).rfind("6754", 0), 0u);
-    EXPECT_EQ(browse->GetEventLog()->GetString(1).rfind("6755", 0), 0u);
+    EXPECT_EQ(events(), (std::vector<std::string>{"6754", "6755"}));
     EXPECT_NE(browse->GetHoldsText(CBrowseDemoDlg::ID_LEVEL).Find("items: 1"), wxNOT_FOUND);
     EXPECT_EQ(browse->GetLevelControl()->GetSelectedItems().GetSize(), 1);
     // The other control asks for any number of items: check boxes, at least one.
     AnswerNextDialog(false);
     browse->GetAnyControl()->OnBrowse();
-    EXPECT_EQ(browse->GetEventLog()->GetCount(), 3u);  // the setup only
+    EXPECT_EQ(events(), (std::vector<std::string>{"6754", "6755", "6754"}));  // the setup only
     vqtest::Screenshot(browse, "vilk-demo-browse-controls");
     browse->Destroy();
 

@@ -1,4 +1,6 @@
 // Every axis kind and every time axis kind written and read back; statistics and static items.
+#include <unistd.h>
+
 #include <cmath>
 #include <limits>
 
@@ -271,6 +273,37 @@ TEST_F(RoundTrip, HeaderReachingPastTheFirstFourKilobytes) {
         std::ofstream(shortPath, std::ios::binary).write(bytes.data(), static_cast<long>(cut));
         const CVilkOpenFile f(shortPath.c_str());
         EXPECT_NE(0, f.Result()) << cut;
+    }
+}
+
+// The static descriptions cost no read of their own: a block within the first 4 KiB comes from
+// the read that brought the header, a block beyond them with one read when it is found. Once
+// found, the file may vanish from under the reader and every description still reads.
+TEST_F(RoundTrip, StaticDescriptionsComeFromOneReadAtMost) {
+    for (const std::size_t titleLength : {std::size_t(10), std::size_t(5000)}) {
+        vilk::FileDesc desc;
+        desc.title = std::string(titleLength, 't');
+        desc.time.kind = 1;
+        desc.time.step = 1.0;
+        desc.time.steps = 1;
+        desc.items = {Item("level", vqtest::GridAxis(2, {3}))};
+        desc.staticItems = {Item("bed", vqtest::GridAxis(2, {3})),
+                            Item("roughness", vqtest::GridAxis(2, {3}))};
+        const std::string path = Write("static.vilk", desc);
+        const CVilkOpenFile f(path.c_str());
+        ASSERT_EQ(0, f.Result());
+        ASSERT_EQ(0, vilkFindBlockStatic(f.Header(), f.File()));
+        ASSERT_EQ(0, truncate(path.c_str(), 0));
+        std::vector<std::string> names;
+        int status = -1;
+        while (staticItemS* set = vilkStaticRead(f.File(), &status)) {
+            const char* name = nullptr;
+            vilkGetItemInfo(vilkItemS(set), nullptr, nullptr, &name, nullptr, nullptr, nullptr);
+            names.emplace_back(name);
+            vilkStaticDestroy(&set);
+        }
+        EXPECT_EQ(VILK_NOERR, status) << titleLength;
+        EXPECT_EQ((std::vector<std::string>{"bed", "roughness"}), names) << titleLength;
     }
 }
 
