@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include "core/CheckSupport.h"
 #include "core/ComponentResources.h"
 #include "core/ItemEntryText.h"
 #include "core/VqRqVilkItem.h"
@@ -116,6 +117,9 @@ bool CVilkSelectorModel::CheckFile(const CString& path, CVilkOpenFile& opened, C
     pexaFile* file = opened.File();
     if (m_selector->IsPluginEnabled()) vilkEnablePlugin(header, file);
     row.buffer = std::make_unique<CValidationMessageBuffer>();
+    // A row's messages give its mark and first failed condition; what the file has for each is
+    // told by the full check made when the row is pointed at, so the row keeps no found texts.
+    vq::detail::BufferAccess::DropFound(*row.buffer);
     row.valid = m_selector->IsListedFileValid(path, file, header, row.buffer.get()) != 0;
     // What the item area needs is read now, while the file is open: choosing the row later never
     // opens the file again.
