@@ -11,6 +11,7 @@
 #include <wx/evtloop.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -65,33 +66,60 @@ struct FillFigures {
 };
 
 /// Opens the dialog for `selector` and waits until its list is filled; the number of rows.
-int OpenUntilFilled(CVqFileSelectorDlg& selector, FillFigures* figures = nullptr) {
+/// `seconds` gets the time from the start until the list is filled, `closing` the time the
+/// dialog's destruction then takes, which is not part of it.
+int OpenUntilFilled(CVqFileSelectorDlg& selector, double* seconds = nullptr,
+                    FillFigures* figures = nullptr, double* closing = nullptr) {
     const std::size_t heapBefore = mallinfo2().uordblks;
+    const auto start = std::chrono::steady_clock::now();
     std::unique_ptr<bench::LoopGaps> gaps;
     if (figures) gaps = std::make_unique<bench::LoopGaps>();
-    CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
-                         selector.GetFilter());
-    dlg.SetFileSelector(&selector);
-    dlg.Create();
-    dlg.Show();
+    auto* dlg = new CVilkSelectorDlg(selector.GetDefaultExtension(), selector.GetPathName(),
+                                     selector.GetFilter());
+    dlg->SetFileSelector(&selector);
+    dlg->Create();
+    dlg->Show();
     if (figures) {
         figures->longestGapUntilShown = gaps->LongestSeconds();
-        figures->filledBeforeShown = !dlg.IsFilling();
+        figures->filledBeforeShown = !dlg->IsFilling();
         gaps->Restart();
     }
     // The fill goes on in steps between the window system's events, as in the dialog's own modal
     // loop.
-    while (dlg.IsFilling()) {
+    while (dlg->IsFilling()) {
         wxTheApp->Dispatch();
         wxTheApp->ProcessPendingEvents();
     }
-    const int listed = dlg.GetRows().GetTotalCount();
+    const int listed = dlg->GetRows().GetTotalCount();
+    const auto filled = std::chrono::steady_clock::now();
+    if (seconds) *seconds = std::chrono::duration<double>(filled - start).count();
     if (figures) {
         figures->longestGapShown = gaps->LongestSeconds();
         figures->heapBytes = double(mallinfo2().uordblks) - double(heapBefore);
     }
-    dlg.Destroy();
+    // Destroy only queues the window's deletion; the idle processing carries it out, so that it
+    // is timed here and not in whatever runs next.
+    dlg->Destroy();
+    wxTheApp->ProcessIdle();
+    if (closing)
+        *closing = std::chrono::duration<double>(std::chrono::steady_clock::now() - filled).count();
     return listed;
+}
+
+// The best time until filled over `repeats` openings, and the closing time of that opening.
+double BestUntilFilled(int repeats, CVqFileSelectorDlg& selector, int* listed = nullptr,
+                       double* closing = nullptr) {
+    double best = 1e30;
+    for (int i = 0; i < repeats; ++i) {
+        double seconds = 0.0, closed = 0.0;
+        const int rows = OpenUntilFilled(selector, &seconds, nullptr, &closed);
+        if (seconds < best) {
+            best = seconds;
+            if (listed) *listed = rows;
+            if (closing) *closing = closed;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -124,12 +152,12 @@ int main(int argc, char** argv) {
                 valid += selector.IsVilkFileValid(paths[i], message);
             }
         });
-        const double dialog =
-            bench::BestSeconds(repeats, [&] { listed = OpenUntilFilled(selector); });
+        double closing = 0.0;
+        const double dialog = BestUntilFilled(repeats, selector, &listed, &closing);
         // The part that does not depend on the project: the dialog opened on an empty one.
         const CStringArray none;
         HWND empty = bench::PublishProject(folder.string(), none);
-        const double bare = bench::BestSeconds(repeats, [&] { OpenUntilFilled(selector); });
+        const double bare = BestUntilFilled(repeats, selector);
         VqDestroyHostWindow(empty);
         std::printf("project of %d files: %d listed, %d valid\n", kFiles, listed, valid);
         std::printf("headless validation: %8.1f ms  (%.1f us per file)\n", headless * 1e3,
@@ -137,6 +165,8 @@ int main(int argc, char** argv) {
         std::printf("dialog until filled: %8.1f ms  (%.1f us per file)\n", dialog * 1e3,
                     dialog * 1e6 / kFiles);
         std::printf("  of which the dialog alone (empty project): %.1f ms\n", bare * 1e3);
+        std::printf("  closing the filled dialog afterwards (not counted): %.1f ms\n",
+                    closing * 1e3);
         std::printf("ratio dialog / headless: %.2f  (goal <= 1.5)\n", dialog / headless);
         std::printf("  per file, the dialog alone left out: %.2f\n", (dialog - bare) / headless);
 
@@ -145,7 +175,8 @@ int main(int argc, char** argv) {
         const CStringArray large = MakeProject(folder / "large", kLargeFiles, true);
         HWND largeHost = bench::PublishProject((folder / "large").string(), large);
         FillFigures figures;
-        const double filled = bench::Seconds([&] { listed = OpenUntilFilled(selector, &figures); });
+        double filled = 0.0;
+        listed = OpenUntilFilled(selector, &filled, &figures);
         VqDestroyHostWindow(largeHost);
         std::printf("\nproject of %d files: %d listed in %.1f ms\n", kLargeFiles, listed,
                     filled * 1e3);
