@@ -1,14 +1,7 @@
 // The icons the desktop part brings along, compiled in (generated table).
 #pragma once
 
-#include <cstddef>
+#include "platform/EmbeddedFile.h"
 
-/// One icon file: its name ("application-x-vilk.svg"), its bytes and their count.
-struct VqDesktopIconFile {
-    const char* name;
-    const unsigned char* data;
-    size_t size;
-};
-
-/// Every bundled icon; `count` receives their number.
-const VqDesktopIconFile* VqDesktopIconBlobs(size_t* count);
+/// Every bundled icon ("application-x-vilk.svg"); `count` receives their number.
+const VqEmbeddedFile* VqDesktopIconBlobs(size_t* count);

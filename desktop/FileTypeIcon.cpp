@@ -58,7 +58,7 @@ wxBitmapBundle VqGetVilkFormatIcon() {
     static wxBitmapBundle icon;
     if (!icon.IsOk()) {
         size_t count = 0;
-        const VqDesktopIconFile* files = VqDesktopIconBlobs(&count);
+        const VqEmbeddedFile* files = VqDesktopIconBlobs(&count);
         for (size_t i = 0; i < count && !icon.IsOk(); ++i)
             if (std::strcmp(files[i].name, "application-x-vilk.svg") == 0)
                 icon = wxBitmapBundle::FromSVG(files[i].data, files[i].size, wxSize(16, 16));

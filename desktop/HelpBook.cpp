@@ -23,7 +23,7 @@ void RegisterBook() {
     if (!wxFileSystem::HasHandlerForPath("memory:" + wxString(kFolder)))
         wxFileSystem::AddHandler(new wxMemoryFSHandler);
     size_t count = 0;
-    const VqHelpBookFile* blobs = VqHelpBookBlobs(&count);
+    const VqEmbeddedFile* blobs = VqHelpBookBlobs(&count);
     for (size_t i = 0; i < count; ++i)
         wxMemoryFSHandler::AddFile(kFolder + wxString::FromUTF8(blobs[i].name), blobs[i].data,
                                    blobs[i].size);
@@ -31,7 +31,7 @@ void RegisterBook() {
 
 bool HasBook(const wxString& language) {
     size_t count = 0;
-    const VqHelpBookFile* blobs = VqHelpBookBlobs(&count);
+    const VqEmbeddedFile* blobs = VqHelpBookBlobs(&count);
     const wxString project = language + "/halzen.hhp";
     for (size_t i = 0; i < count; ++i)
         if (project == wxString::FromUTF8(blobs[i].name)) return true;

@@ -20,9 +20,9 @@
 
 namespace {
 
-const VqUiResourceBlob* FindBlob(const std::string& name) {
+const VqEmbeddedFile* FindBlob(const std::string& name) {
     size_t count = 0;
-    const VqUiResourceBlob* blobs = VqUiResourceBlobs(&count);
+    const VqEmbeddedFile* blobs = VqUiResourceBlobs(&count);
     for (size_t i = 0; i < count; ++i)
         if (name == blobs[i].name) return &blobs[i];
     return nullptr;
@@ -75,7 +75,7 @@ void VqUiLoadResources() {
     wxFileSystem::AddHandler(new wxMemoryFSHandler);
     wxXmlResource::Get()->InitAllHandlers();
     size_t count = 0;
-    const VqUiResourceBlob* blobs = VqUiResourceBlobs(&count);
+    const VqEmbeddedFile* blobs = VqUiResourceBlobs(&count);
     for (size_t i = 0; i < count; ++i) {
         const wxString name = wxString::FromUTF8(blobs[i].name);
         const wxString memoryName = "vqvilkselection/" + name;
@@ -120,7 +120,7 @@ wxBitmap VqUiLoadBitmap(UINT id) {
     static std::map<UINT, wxBitmap> cache;
     auto found = cache.find(id);
     if (found != cache.end()) return found->second;
-    const VqUiResourceBlob* blob = FindBlob(std::to_string(id) + ".png");
+    const VqEmbeddedFile* blob = FindBlob(std::to_string(id) + ".png");
     wxBitmap bitmap;
     if (blob) {
         wxMemoryInputStream stream(blob->data, blob->size);
@@ -133,7 +133,7 @@ wxBitmap VqUiLoadBitmap(UINT id) {
 
 wxBitmapBundle VqUiLoadBitmapBundle(UINT id, const wxSize& size) {
     VqUiLoadResources();
-    if (const VqUiResourceBlob* svg = FindBlob(std::to_string(id) + ".svg"))
+    if (const VqEmbeddedFile* svg = FindBlob(std::to_string(id) + ".svg"))
         return wxBitmapBundle::FromSVG(svg->data, svg->size, size);
     return wxBitmapBundle(VqUiLoadBitmap(id));
 }
