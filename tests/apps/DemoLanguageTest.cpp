@@ -157,7 +157,6 @@ TEST_F(DemoLanguageTest, ClassicFileChooserAndSaveDialog) {
         vqtest::Pump(300);
         save = TextsOf(dialog);
         title = wxString::FromUTF8(gtk_window_get_title(GTK_WINDOW(dialog->GetHandle())));
-        vqtest::Screenshot(dialog, "demo-german-save");
         dialog->EndModal(wxID_CANCEL);
     });
     browse->OnBrowse();
