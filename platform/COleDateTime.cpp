@@ -229,7 +229,9 @@ CString COleDateTime::Format(DWORD, LCID) const {
 
 CString COleDateTime::FormatForUser(const char* locale) const {
     Parts parts;
-    if (m_status != valid || !Split(m_dt, &parts) || VqIsPlainTimeLocale(locale)) return Format();
+    // A named locale is looked up once, by VqFormatTime; one it does not know gives Format's text.
+    const bool plain = locale ? VqIsPlainTimeLocaleName(locale) : VqIsPlainTimeLocale();
+    if (m_status != valid || !Split(m_dt, &parts) || plain) return Format();
     const bool midnight = parts.hour == 0 && parts.minute == 0 && parts.second == 0;
     const char* format = "%x %X";
     if (parts.days == 0 && (!midnight || m_dt == 0.0))

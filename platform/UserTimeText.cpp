@@ -1,9 +1,10 @@
 // Times written as the user writes them.
 #include "platform/UserTimeText.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cstring>
-#include <locale.h>
 
 namespace {
 
@@ -30,6 +31,10 @@ private:
 };
 
 }  // namespace
+
+bool VqIsPlainTimeLocaleName(const char* locale) {
+    return IsPlainName(locale);
+}
 
 bool VqIsPlainTimeLocale(const char* locale) {
     if (!locale) return IsPlainName(std::setlocale(LC_TIME, nullptr));
