@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <utility>
 
-CVilkPrefetch::CVilkPrefetch(std::vector<std::string> paths, int inFlight, Why why)
+CVilkPrefetch::CVilkPrefetch(std::vector<std::string> paths, int inFlight, Why why, int flags)
     : m_paths(std::move(paths)),
       m_why(std::move(why)),
+      m_flags(flags),
       m_window(2 * static_cast<std::size_t>(std::max(inFlight, 1))),
       m_opened(m_paths.size()),
       m_ready(m_paths.size(), 0) {
@@ -35,14 +36,19 @@ void CVilkPrefetch::Read() {
         if (m_stop || m_toRead >= m_paths.size()) return;
         const std::size_t index = m_toRead++;
         lock.unlock();
-        Opened opened{CVilkOpenFile(m_paths[index].c_str()), std::string()};
-        if (!opened.file.IsOpen() && m_why)
-            opened.why = m_why(m_paths[index], opened.file.Result());
+        Opened opened = Open(index);
         lock.lock();
         m_opened[index] = std::move(opened);
         m_ready[index] = 1;
         if (index == m_next) m_readyToTake.notify_one();
     }
+}
+
+CVilkPrefetch::Opened CVilkPrefetch::Open(std::size_t index) const {
+    Opened opened;
+    opened.file = CVilkOpenFile(m_paths[index].c_str(), m_flags, &opened.status);
+    if (!opened.file.IsOpen() && m_why) opened.why = m_why(m_paths[index], opened.file.Result());
+    return opened;
 }
 
 CVilkPrefetch::Opened CVilkPrefetch::Next() {
@@ -53,10 +59,7 @@ CVilkPrefetch::Opened CVilkPrefetch::Next() {
         // One at a time: the file is opened now, on the caller's thread.
         ++m_next;
         lock.unlock();
-        Opened opened{CVilkOpenFile(m_paths[index].c_str()), std::string()};
-        if (!opened.file.IsOpen() && m_why)
-            opened.why = m_why(m_paths[index], opened.file.Result());
-        return opened;
+        return Open(index);
     }
     // Readers sleep while the window ahead is full and are woken when half of it is free
     // again (or when the file asked for is not being read yet): one wake-up per several files,

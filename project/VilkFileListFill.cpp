@@ -64,17 +64,19 @@ void CVilkFileListFill::_StartReadingAhead() {
     std::vector<std::string> ahead;
     for (size_t i = m_aheadFrom; i < m_paths.size(); ++i)
         if (m_paths[i].ahead) ahead.push_back(m_paths[i].absolute.str());
-    m_prefetch = std::make_unique<CVilkPrefetch>(std::move(ahead), m_readAhead);
+    m_prefetch =
+        std::make_unique<CVilkPrefetch>(std::move(ahead), m_readAhead, nullptr, VILK_READ_NOFOLLOW);
 }
 
 // Opening a file of a local disk takes some microseconds, of a file server a round trip of a
 // millisecond or more: a few files tell which, before any thread is started.
-CVilkOpenFile CVilkFileListFill::_OpenInTurn(const Listed& listed) {
+CVilkOpenFile CVilkFileListFill::_OpenInTurn(const Listed& listed, struct stat* status) {
+    if (!status) return CVilkOpenFile(listed.absolute.GetString());
     constexpr int kTimed = 8;
     constexpr double kSlowOpen = 300e-6;
     const Clock::time_point start = Clock::now();
-    CVilkOpenFile opened(listed.absolute.GetString());
-    if (!m_decided && listed.ahead) {
+    CVilkOpenFile opened(listed.absolute.GetString(), VILK_READ_NOFOLLOW, status);
+    if (!m_decided) {
         m_timedSeconds += std::chrono::duration<double>(Clock::now() - start).count();
         if (++m_timed == kTimed) {
             if (m_timedSeconds / kTimed > kSlowOpen)
@@ -120,25 +122,39 @@ void CVilkFileListFill::_Handle(const Listed& listed,
     const bool ahead =
         listed.ahead && m_prefetch && size_t(&listed - m_paths.data()) >= m_aheadFrom;
     CVilkOpenFile opened;
-    if (ahead) opened = std::move(m_prefetch->Next().file);
+    struct stat status = {};
+    if (ahead) {
+        CVilkPrefetch::Opened next = m_prefetch->Next();
+        opened = std::move(next.file);
+        status = next.status;
+    }
     if (absolute.IsEmpty() || !m_seen.insert(absolute.str()).second) return;
-    struct stat status;
-    bool missing = false;
-    if (!_Admits(absolute, status, missing) || S_ISDIR(status.st_mode)) {
-        // A listed file that is gone is handed to the check all the same, which fails to open
-        // it and so counts it among the files that cannot be read.
-        CVilkFileRow row;
-        if (missing) {
-            if (!ahead) opened = _OpenInTurn(listed);
-            m_check(absolute, opened, row);
+    // A path the filter admits by name is opened first, without following a link: what the open
+    // found tells a file from a folder, so that only a path it could not open (a link, a path
+    // that names nothing) costs a status call of its own.
+    if (listed.ahead && !ahead) opened = _OpenInTurn(listed, &status);
+    if (status.st_mode == 0) {
+        bool missing = false;
+        if (!_Admits(absolute, status, missing) || S_ISDIR(status.st_mode)) {
+            // A listed file that is gone is handed to the check all the same (its name was
+            // admitted, so its open has been tried), which fails to open it and so counts it
+            // among the files that cannot be read.
+            if (missing) {
+                CVilkFileRow row;
+                m_check(absolute, opened, row);
+            }
+            return;
         }
+        // A link whose target the filter admits, or a path named otherwise: opened following
+        // links.
+        opened = _OpenInTurn(listed, nullptr);
+    } else if (S_ISDIR(status.st_mode)) {
         return;
     }
     CString folder, name;
     if (!VqFilePathNameParser(absolute, folder, name) || name.IsEmpty()) return;
 
     CVilkFileRow row;
-    if (!ahead) opened = _OpenInTurn(listed);
     if (!m_check(absolute, opened, row)) return;
     row.path = absolute;
     row.result = listed.result;

@@ -75,8 +75,10 @@ private:
     /// `missing` tells a path that names nothing (any more) from one that is not admitted.
     bool _Admits(const CString& path, struct stat& status, bool& missing) const;
     void _Handle(const Listed& listed, const std::function<void(CVilkFileRow&&)>& add);
-    /// Opens the file of `listed` in its turn, timing the first few to decide on reading ahead.
-    CVilkOpenFile _OpenInTurn(const Listed& listed);
+    /// Opens the file of `listed` in its turn. With `status` (for a path the filter admits by
+    /// name) a link is not followed and `status` gets what the open found; the first few such
+    /// opens are timed to decide on reading ahead. Without, links are followed.
+    CVilkOpenFile _OpenInTurn(const Listed& listed, struct stat* status);
     /// Starts the readers for the files after the one handled now.
     void _StartReadingAhead();
 

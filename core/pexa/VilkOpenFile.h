@@ -11,6 +11,11 @@ public:
     CVilkOpenFile() = default;
     /// Opens `path`. On failure Result() holds the code and both handles are null.
     explicit CVilkOpenFile(const char* path) { m_result = vilkFileRead(path, &m_header, &m_file); }
+    /// Opens `path` with vilkFileReadStatus: `flags` of it, and `status` (may be null) gets what
+    /// it says of the file.
+    CVilkOpenFile(const char* path, int flags, struct stat* status) {
+        m_result = vilkFileReadStatus(path, flags, status, &m_header, &m_file);
+    }
     /// Takes over the result and handles of a read made otherwise (a file read from memory).
     CVilkOpenFile(int result, VilkHeader* header, pexaFile* file)
         : m_result(result), m_header(header), m_file(file) {}

@@ -12,6 +12,8 @@
 
 #include <stddef.h>
 
+struct stat;
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -55,6 +57,15 @@ typedef struct staticItemS staticItemS;
 /// Opens `path` and reads its header and item descriptions (never the data values).
 /// 0 = opened; otherwise VILK_EOPEN, VILK_ENOTVILK or VILK_EINVAL and both handles are null.
 int vilkFileRead(const char* path, VilkHeader** header, pexaFile** file);
+/// Flag of vilkFileReadStatus: a symbolic link is not followed, so that its read fails with
+/// VILK_EOPEN and tells it from a file without a status call of its own.
+#define VILK_READ_NOFOLLOW 1
+/// As vilkFileRead, and `status` (may be null) gets the status of the file it opened, taken
+/// from the open file: also when the file turns out to be no Vilk file (VILK_ENOTVILK) or no
+/// regular file (VILK_EOPEN). Its st_mode is 0 when nothing could be opened (no such file, no
+/// permission, a link not followed).
+int vilkFileReadStatus(const char* path, int flags, struct stat* status, VilkHeader** header,
+                       pexaFile** file);
 /// Closes the file and sets `*file` to null. Accepts a null `*file` (nothing to do).
 int vilkFileClose(VilkHeader* header, pexaFile** file);
 /// Frees the header and sets `*header` to null; call after closing the file. Accepts null.

@@ -127,14 +127,23 @@ const char* vilkStrError(int code) {
     }
 }
 
-int vilkFileRead(const char* path, VilkHeader** header, pexaFile** file) {
+int vilkFileReadStatus(const char* path, int flags, struct stat* status, VilkHeader** header,
+                       pexaFile** file) {
+    if (status) status->st_mode = 0;
     if (!header || !file) return VILK_EINVAL;
     if (!path) {
         *header = nullptr;
         *file = nullptr;
         return VILK_EINVAL;
     }
-    return Open(header, file, [path](vilk::Source& source) { return source.OpenFile(path); });
+    const bool noFollow = (flags & VILK_READ_NOFOLLOW) != 0;
+    return Open(header, file, [path, noFollow, status](vilk::Source& source) {
+        return source.OpenFile(path, noFollow, status);
+    });
+}
+
+int vilkFileRead(const char* path, VilkHeader** header, pexaFile** file) {
+    return vilkFileReadStatus(path, 0, nullptr, header, file);
 }
 
 int vilkFileReadMemory(const void* data, size_t size, VilkHeader** header, pexaFile** file) {

@@ -14,13 +14,16 @@ Source::~Source() {
     if (m_fd >= 0) ::close(m_fd);
 }
 
-bool Source::OpenFile(const char* path) {
+bool Source::OpenFile(const char* path, bool noFollow, struct stat* status) {
+    if (status) status->st_mode = 0;
     // O_NONBLOCK keeps a FIFO from blocking the open until a writer appears; it has no effect
     // on the regular files read below.
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | (noFollow ? O_NOFOLLOW : 0));
     if (fd < 0) return false;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) st.st_mode = 0;
+    if (status) *status = st;
+    if (!S_ISREG(st.st_mode)) {
         ::close(fd);
         errno = EISDIR;
         return false;

@@ -1,6 +1,8 @@
 // The bytes the reader works on: an open regular file or a copy of bytes in memory.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -16,8 +18,10 @@ public:
     Source& operator=(const Source&) = delete;
 
     /// Opens a regular file for reading; false (with `errno` set) when it cannot be opened or is
-    /// not a regular file.
-    bool OpenFile(const char* path);
+    /// not a regular file. With `noFollow` a symbolic link is not followed (its open fails).
+    /// `status`, where given, gets the status of what was opened, also when it is no regular
+    /// file; its st_mode stays 0 when nothing could be opened.
+    bool OpenFile(const char* path, bool noFollow = false, struct stat* status = nullptr);
     /// Takes a copy of `size` bytes at `data`.
     void OpenMemory(const void* data, std::size_t size);
 

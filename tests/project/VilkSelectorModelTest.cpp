@@ -316,6 +316,19 @@ TEST_F(VilkSelectorModelTest, ReadingAheadListsWhatReadingInTurnLists) {
     m_files.Add(m_folder.Path("gone.vilk").c_str());
     m_files.Add(m_files[2]);  // listed twice
     std::filesystem::resize_file(m_files[10].GetString(), 20);
+    // Links are judged by their targets, a folder is left out, a FIFO cannot be read.
+    const std::string data = Add("tavlor_ready.vilk", "target.dat");
+    m_files.RemoveAt(m_files.GetSize() - 1);
+    const std::pair<std::string, std::string> links[] = {
+        {m_files[0].str(), "link.vilk"}, {m_files[1].str(), "link.dat"}, {data, "wrong.vilk"}};
+    for (const auto& [target, name] : links) {
+        std::filesystem::create_symlink(target, m_folder.Path(name));
+        m_files.Add(m_folder.Path(name).c_str());
+    }
+    std::filesystem::create_directory(m_folder.Path("folder.vilk"));
+    m_files.Add(m_folder.Path("folder.vilk").c_str());
+    ASSERT_EQ(mkfifo(m_folder.Path("fifo.vilk").c_str(), 0600), 0);
+    m_files.Add(m_folder.Path("fifo.vilk").c_str());
     CVqFileSelectorDlg selector("vilk", "", kFilter);
     vqtest::AddBoundaryRequests(selector);
     auto listing = [&](int readAhead) {
@@ -333,7 +346,9 @@ TEST_F(VilkSelectorModelTest, ReadingAheadListsWhatReadingInTurnLists) {
         return rows;
     };
     const std::vector<std::string> inTurn = listing(1);
-    EXPECT_EQ(inTurn.size(), 41u);  // 39 rows, the truncated and the gone file
+    // 39 rows and the two links to Vilk files; the truncated, the gone file and the FIFO.
+    ASSERT_EQ(inTurn.size(), 44u);
+    EXPECT_NE(inTurn[40].find("/link.dat "), std::string::npos);
     EXPECT_EQ(listing(16), inTurn);
     EXPECT_EQ(listing(3), inTurn);
 }
