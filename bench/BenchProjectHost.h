@@ -14,6 +14,14 @@
 
 namespace bench {
 
+/// Sets "VQPROJECT" to the project `folder` served by `host`.
+inline void UseProject(const std::string& folder, HWND host) {
+    char value[512];
+    std::snprintf(value, sizeof value, "bench&%s&x&%x", folder.c_str(),
+                  unsigned(reinterpret_cast<std::uintptr_t>(host)));
+    setenv("VQPROJECT", value, 1);
+}
+
 /// Creates a host window that answers the project-files message with `files` (which must outlive
 /// it) and sets "VQPROJECT" to the project `folder` and that window. The caller destroys the
 /// window with VqDestroyHostWindow.
@@ -23,10 +31,7 @@ inline HWND PublishProject(const std::string& folder, const CStringArray& files)
                    ? reinterpret_cast<LRESULT>(&files)
                    : 0;
     });
-    char value[512];
-    std::snprintf(value, sizeof value, "bench&%s&x&%x", folder.c_str(),
-                  unsigned(reinterpret_cast<std::uintptr_t>(host)));
-    setenv("VQPROJECT", value, 1);
+    UseProject(folder, host);
     return host;
 }
 

@@ -5,6 +5,9 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <string_view>
+#include <unordered_set>
+
 CProjectFolderWatch::CProjectFolderWatch(Changed changed, int delayMs)
     : m_changed(std::move(changed)), m_delayMs(delayMs), m_timer(this) {
     Bind(wxEVT_TIMER, &CProjectFolderWatch::OnTimer, this, m_timer.GetId());
@@ -16,10 +19,16 @@ CProjectFolderWatch::~CProjectFolderWatch() {
 }
 
 void CProjectFolderWatch::WatchFoldersOf(const std::vector<CString>& paths) {
+    // The listed paths are absolute and plain ("/" between names, no "." or ".."): a folder is
+    // what comes before the last "/". Many files share a folder, which is made once.
+    std::unordered_set<std::string_view> seen;
     std::set<std::string> folders;
     for (const CString& path : paths) {
-        const wxFileName name(wxString::FromUTF8(path.GetString()));
-        folders.insert(name.GetPath().utf8_string());
+        const std::string_view text(path.GetString(), size_t(path.GetLength()));
+        const size_t slash = text.rfind('/');
+        if (slash == std::string_view::npos) continue;
+        const std::string_view folder = text.substr(0, slash == 0 ? 1 : slash);
+        if (seen.insert(folder).second) folders.emplace(folder);
     }
     if (folders == m_folders && m_watcher) return;
     // A watcher needs the running event loop: a dialog filled before it shows starts watching

@@ -106,20 +106,18 @@ int OpenUntilFilled(CVqFileSelectorDlg& selector, double* seconds = nullptr,
     return listed;
 }
 
-// The best time until filled over `repeats` openings, and the closing time of that opening.
-double BestUntilFilled(int repeats, CVqFileSelectorDlg& selector, int* listed = nullptr,
-                       double* closing = nullptr) {
-    double best = 1e30;
-    for (int i = 0; i < repeats; ++i) {
-        double seconds = 0.0, closed = 0.0;
-        const int rows = OpenUntilFilled(selector, &seconds, nullptr, &closed);
-        if (seconds < best) {
-            best = seconds;
-            if (listed) *listed = rows;
-            if (closing) *closing = closed;
-        }
-    }
-    return best;
+// One opening until filled: its time, and the closing time and rows of that opening.
+struct Opening {
+    double seconds = 1e30;
+    double closing = 0.0;
+    int listed = 0;
+};
+
+// Keeps in `best` the faster of it and a new opening.
+void KeepFaster(Opening& best, CVqFileSelectorDlg& selector) {
+    Opening now;
+    now.listed = OpenUntilFilled(selector, &now.seconds, nullptr, &now.closing);
+    if (now.seconds < best.seconds) best = now;
 }
 
 }  // namespace
@@ -145,30 +143,40 @@ int main(int argc, char** argv) {
         CVqFileSelectorDlg selector("vilk", "", "VILK Files (*.vilk)|*.vilk||");
         ApplyRequestFile(VQ_ROOT_DIR "/samples/requests/boundary.json", selector);
 
-        const double headless = bench::BestSeconds(repeats, [&] {
-            valid = 0;
-            for (int i = 0; i < paths.GetSize(); ++i) {
-                CString message;
-                valid += selector.IsVilkFileValid(paths[i], message);
-            }
-        });
-        double closing = 0.0;
-        const double dialog = BestUntilFilled(repeats, selector, &listed, &closing);
-        // The part that does not depend on the project: the dialog opened on an empty one.
+        // The three are measured in turn, each pass once, and the best of each kept, so that a
+        // slower or faster spell of the machine touches all three alike.
         const CStringArray none;
         HWND empty = bench::PublishProject(folder.string(), none);
-        const double bare = BestUntilFilled(repeats, selector);
+        double headless = 1e30;
+        Opening best, bare;
+        for (int pass = 0; pass < repeats; ++pass) {
+            headless = std::min(headless, bench::BestSeconds(1, [&] {
+                                    valid = 0;
+                                    for (int i = 0; i < paths.GetSize(); ++i) {
+                                        CString message;
+                                        valid += selector.IsVilkFileValid(paths[i], message);
+                                    }
+                                }));
+            bench::UseProject(folder.string(), host);
+            KeepFaster(best, selector);
+            // The part that does not depend on the project: the dialog opened on an empty one.
+            bench::UseProject(folder.string(), empty);
+            KeepFaster(bare, selector);
+        }
         VqDestroyHostWindow(empty);
+        listed = best.listed;
+        const double dialog = best.seconds, closing = best.closing;
         std::printf("project of %d files: %d listed, %d valid\n", kFiles, listed, valid);
         std::printf("headless validation: %8.1f ms  (%.1f us per file)\n", headless * 1e3,
                     headless * 1e6 / kFiles);
         std::printf("dialog until filled: %8.1f ms  (%.1f us per file)\n", dialog * 1e3,
                     dialog * 1e6 / kFiles);
-        std::printf("  of which the dialog alone (empty project): %.1f ms\n", bare * 1e3);
+        std::printf("  of which the dialog alone (empty project): %.1f ms\n", bare.seconds * 1e3);
         std::printf("  closing the filled dialog afterwards (not counted): %.1f ms\n",
                     closing * 1e3);
         std::printf("ratio dialog / headless: %.2f  (goal <= 1.5)\n", dialog / headless);
-        std::printf("  per file, the dialog alone left out: %.2f\n", (dialog - bare) / headless);
+        std::printf("  per file, the dialog alone left out: %.2f\n",
+                    (dialog - bare.seconds) / headless);
 
         // A large project, once: how long the dialog goes without answering the user at most
         // while it fills, and what a row costs.
