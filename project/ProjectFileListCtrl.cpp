@@ -141,7 +141,9 @@ void CProjectFileListCtrl::RefreshRows() {
 void CProjectFileListCtrl::AppendRows() {
     if (!m_model) return;
     const unsigned count = unsigned(GetRowCount());
-    if (count < m_model->GetCount()) {
+    // A list that had no rows takes them all at once: one reset costs what a single added row
+    // does.
+    if (count < m_model->GetCount() || m_model->GetCount() == 0) {
         RefreshRows();
         return;
     }

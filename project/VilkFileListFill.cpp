@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -34,10 +35,9 @@ CVilkFileListFill::CVilkFileListFill(const CString& filter, const CString& defau
 
 void CVilkFileListFill::Start(const CStringArray& results, const CStringArray& files,
                               const CString& projectFolder) {
+    m_relativeFolders.clear();
     m_paths.clear();
     m_next = 0;
-    m_seen.clear();
-    m_relativeFolders.clear();
     m_folder = VqMakeAbsolutePath(projectFolder);
     m_paths.reserve(size_t(results.GetSize() + files.GetSize()));
     for (int i = 0; i < results.GetSize(); ++i)
@@ -46,16 +46,39 @@ void CVilkFileListFill::Start(const CStringArray& results, const CStringArray& f
         m_paths.push_back({files[i], false, CString(), false});
     // The files whose names the filter admits may open ahead, in the list's order (a link named
     // otherwise is judged by its target and opened when its turn comes).
-    for (Listed& listed : m_paths) {
-        listed.absolute = VqMakeAbsolutePath(listed.path);
-        listed.ahead = !listed.absolute.IsEmpty() && m_filter.Admits(listed.absolute);
-    }
+    for (Listed& listed : m_paths) listed.absolute = VqMakeAbsolutePath(listed.path);
+    _MarkRepeated();
+    for (Listed& listed : m_paths)
+        listed.ahead = !listed.repeated && m_filter.Admits(listed.absolute);
     m_prefetch.reset();
     m_aheadFrom = m_paths.size();
     m_timed = 0;
     m_timedSeconds = 0.0;
     m_decided = m_readAhead <= 1;
     if (!m_decided && m_always) _StartReadingAhead();
+}
+
+// A file listed as a result file and as a project file is a result file: of equal paths the
+// first is handled. Paths are told apart by their hashes, sorted, and compared only where two
+// hashes agree.
+void CVilkFileListFill::_MarkRepeated() {
+    std::vector<std::pair<size_t, size_t>> byHash;  // hash, index
+    byHash.reserve(m_paths.size());
+    for (size_t i = 0; i < m_paths.size(); ++i) {
+        const CString& path = m_paths[i].absolute;
+        if (path.IsEmpty())
+            m_paths[i].repeated = true;
+        else
+            byHash.emplace_back(
+                std::hash<std::string_view>()({path.GetString(), size_t(path.GetLength())}), i);
+    }
+    std::sort(byHash.begin(), byHash.end());
+    for (size_t k = 1; k < byHash.size(); ++k)
+        for (size_t j = k; j-- > 0 && byHash[j].first == byHash[k].first;)
+            if (m_paths[byHash[j].second].absolute == m_paths[byHash[k].second].absolute) {
+                m_paths[byHash[k].second].repeated = true;
+                break;
+            }
 }
 
 void CVilkFileListFill::_StartReadingAhead() {
@@ -117,6 +140,7 @@ bool CVilkFileListFill::_Admits(const CString& path, struct stat& status, bool& 
 
 void CVilkFileListFill::_Handle(const Listed& listed,
                                 const std::function<void(CVilkFileRow&&)>& add) {
+    if (listed.repeated) return;
     const CString& absolute = listed.absolute;
     // Every file opened ahead is taken in its turn, also one that is left out now.
     const bool ahead =
@@ -128,7 +152,7 @@ void CVilkFileListFill::_Handle(const Listed& listed,
         opened = std::move(next.file);
         status = next.status;
     }
-    if (absolute.IsEmpty() || !m_seen.insert(absolute.str()).second) return;
+    const std::string_view path(absolute.GetString(), size_t(absolute.GetLength()));
     // A path the filter admits by name is opened first, without following a link: what the open
     // found tells a file from a folder, so that only a path it could not open (a link, a path
     // that names nothing) costs a status call of its own.
@@ -151,15 +175,15 @@ void CVilkFileListFill::_Handle(const Listed& listed,
     } else if (S_ISDIR(status.st_mode)) {
         return;
     }
-    CString folder, name;
-    if (!VqFilePathNameParser(absolute, folder, name) || name.IsEmpty()) return;
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos || slash + 1 == path.size()) return;
 
     CVilkFileRow row;
     if (!m_check(absolute, opened, row)) return;
     row.path = absolute;
     row.result = listed.result;
-    row.texts[VQ_COLUMN_NAME] = name;
-    auto relative = m_relativeFolders.try_emplace(folder.str());
+    row.texts[VQ_COLUMN_NAME] = CString(path.data() + slash + 1);
+    auto relative = m_relativeFolders.try_emplace(path.substr(0, slash));
     if (relative.second) relative.first->second = VqGetRelativePathName(m_folder, absolute);
     row.texts[VQ_COLUMN_PATH] = relative.first->second;
     row.texts[VQ_COLUMN_MODIFIED] = VqModificationText(status.st_mtime);

@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "core/VilkPrefetch.h"
@@ -70,11 +70,15 @@ private:
         CString absolute;
         /// The file is among those opened ahead.
         bool ahead = false;
+        /// The same file came earlier in the list (or the path is empty): it is left out.
+        bool repeated = false;
     };
     /// The filter admits the path, and `status` is its file's.
     /// `missing` tells a path that names nothing (any more) from one that is not admitted.
     bool _Admits(const CString& path, struct stat& status, bool& missing) const;
     void _Handle(const Listed& listed, const std::function<void(CVilkFileRow&&)>& add);
+    /// Marks the paths that name a file listed earlier.
+    void _MarkRepeated();
     /// Opens the file of `listed` in its turn. With `status` (for a path the filter admits by
     /// name) a link is not followed and `status` gets what the open found; the first few such
     /// opens are timed to decide on reading ahead. Without, links are followed.
@@ -96,7 +100,7 @@ private:
     std::vector<Listed> m_paths;
     size_t m_next = 0;
     CString m_folder;
-    std::unordered_set<std::string> m_seen;
-    /// "Path" texts, worked out once per folder.
-    std::unordered_map<std::string, CString> m_relativeFolders;
+    /// "Path" texts, worked out once per folder; the keys refer to the texts of m_paths, which
+    /// stay in place until the next Start.
+    std::unordered_map<std::string_view, CString> m_relativeFolders;
 };

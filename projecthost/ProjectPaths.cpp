@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -110,8 +111,30 @@ int VqFilePathNameParser(const CString& path, CString& folder, CString& name) {
     return 1;
 }
 
+namespace {
+
+/// An absolute path that is already plain: no empty, "." or ".." component and no "/" at its
+/// end (the root itself aside). Such a path is its own plain form.
+bool IsPlainAbsolute(const std::string_view path) {
+    if (path.empty() || path[0] != '/') return false;
+    if (path.size() == 1) return true;
+    if (path.back() == '/') return false;
+    for (size_t start = 1; start <= path.size();) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 CString VqMakeAbsolutePath(const CString& path) {
     if (path.IsEmpty()) return CString();
+    // The host's lists are mostly plain absolute paths already; those are taken as they are.
+    if (IsPlainAbsolute(std::string_view(path.GetString(), size_t(path.GetLength())))) return path;
     std::string full = path.str();
     if (full[0] != '/') {
         std::error_code error;

@@ -73,6 +73,10 @@ TEST(ProjectPaths, SplitMakeAbsoluteAndFailures) {
     EXPECT_EQ(VqMakeAbsolutePath("/P//d/./e/../a.x"), "/P/d/a.x");
     EXPECT_EQ(VqMakeAbsolutePath("/P/"), "/P");
     EXPECT_EQ(VqMakeAbsolutePath("/"), "/");
+    EXPECT_EQ(VqMakeAbsolutePath("/P/d/.."), "/P");
+    EXPECT_EQ(VqMakeAbsolutePath("/P/."), "/P");
+    EXPECT_EQ(VqMakeAbsolutePath("/.."), "/");
+    EXPECT_EQ(VqMakeAbsolutePath("/P/.d/..x"), "/P/.d/..x");
     EXPECT_EQ(VqMakeAbsolutePath(""), "");
     const std::string here = std::filesystem::current_path().string();
     EXPECT_EQ(VqMakeAbsolutePath("d/a.x"), VqMakeAbsolutePath((here + "/d/a.x").c_str()));
