@@ -41,13 +41,12 @@ void CVilkFileListFill::Start(const CStringArray& results, const CStringArray& f
     m_folder = VqMakeAbsolutePath(projectFolder);
     m_paths.reserve(size_t(results.GetSize() + files.GetSize()));
     for (int i = 0; i < results.GetSize(); ++i)
-        m_paths.push_back({results[i], true, CString(), false});
+        m_paths.push_back({VqMakeAbsolutePath(results[i]), true});
     for (int i = 0; i < files.GetSize(); ++i)
-        m_paths.push_back({files[i], false, CString(), false});
+        m_paths.push_back({VqMakeAbsolutePath(files[i]), false});
+    _MarkRepeated();
     // The files whose names the filter admits may open ahead, in the list's order (a link named
     // otherwise is judged by its target and opened when its turn comes).
-    for (Listed& listed : m_paths) listed.absolute = VqMakeAbsolutePath(listed.path);
-    _MarkRepeated();
     for (Listed& listed : m_paths)
         listed.ahead = !listed.repeated && m_filter.Admits(listed.absolute);
     m_prefetch.reset();

@@ -65,9 +65,9 @@ public:
 
 private:
     struct Listed {
-        CString path;
-        bool result;
+        /// The path made absolute and plain (empty when it cannot be).
         CString absolute;
+        bool result;
         /// The file is among those opened ahead.
         bool ahead = false;
         /// The same file came earlier in the list (or the path is empty): it is left out.

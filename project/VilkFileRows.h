@@ -1,5 +1,5 @@
 // The rows of the project-aware selector dialog's file list: every listed file with its texts,
-// its verdict, its validation messages and what it offers the item area. No window.
+// its verdict, the first condition it failed and what it offers the item area. No window.
 #pragma once
 
 #include <memory>
@@ -9,7 +9,8 @@
 #include "project/ProjectFileRows.h"
 #include "project/VilkFileItems.h"
 
-/// One listed file. It owns the messages of its validation.
+/// One listed file with what its validation said of it: the verdict and the first condition
+/// that failed (the full check is made again when the user asks for it).
 struct CVilkFileRow : CProjectFileRow {
     /// Full path of the file.
     CString path;
@@ -17,8 +18,10 @@ struct CVilkFileRow : CProjectFileRow {
     bool valid = false;
     /// A result file of the project (listed first, with a grey icon).
     bool result = false;
-    /// The messages of the file's validation.
-    std::unique_ptr<CValidationMessageBuffer> buffer;
+    /// A message of the file's validation failed, and the first that did (as
+    /// VqFirstFailedMessage gives it).
+    bool failed = false;
+    CString firstFailure;
     /// What the file offers the item area; valid files only.
     std::shared_ptr<const CVilkFileItems> items;
     /// The file was deleted (or can no longer be read) since it was listed.

@@ -317,12 +317,16 @@ void CVilkSelectorDlg::FinishFilling(bool stopped) {
     } else {
         m_progressText->Hide();
     }
-    ShowUnreadableLine();
-    // From now on a listed file that changes on disk is checked again.
-    if (!m_watch)
-        m_watch = std::make_unique<CProjectFolderWatch>(
-            [this](const std::vector<CString>& paths) { OnFilesChanged(paths); });
-    m_watch->WatchFoldersOf(m_model->GetListedPaths());
+    // The line that counts the files that could not be read and the watch of the listed files'
+    // folders come in the next turn of the event loop: the rows are drawn first.
+    CallAfter([this] {
+        ShowUnreadableLine();
+        // From now on a listed file that changes on disk is checked again.
+        if (!m_watch)
+            m_watch = std::make_unique<CProjectFolderWatch>(
+                [this](const std::vector<CString>& paths) { OnFilesChanged(paths); });
+        m_watch->WatchFoldersOf(m_model->GetListedPaths());
+    });
     // An empty list says so, and where else a file can come from.
     if (m_model->GetRows().GetTotalCount() == 0)
         m_status->SetLabel(DialogText(

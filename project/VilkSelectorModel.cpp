@@ -62,7 +62,8 @@ bool CVilkSelectorModel::RecheckFile(const CString& path) {
         m_unreadable.resize(unreadable);
         row.gone = !read;
         row.valid = read && fresh.valid;
-        row.buffer = read ? std::move(fresh.buffer) : std::make_unique<CValidationMessageBuffer>();
+        row.failed = read && fresh.failed;
+        row.firstFailure = read ? fresh.firstFailure : CString();
         row.items = read ? std::move(fresh.items) : nullptr;
         struct stat status;
         if (read && ::stat(path.GetString(), &status) == 0) {
@@ -105,6 +106,7 @@ bool CVilkSelectorModel::StartFill(const CStringArray& results, const CStringArr
         },
         m_readAhead, m_alwaysReadAhead);
     m_fill->Start(results, files, projectFolder);
+    m_rows.GetAllRows().reserve(size_t(m_fill->GetTotal()));
     return true;
 }
 
@@ -116,11 +118,15 @@ bool CVilkSelectorModel::CheckFile(const CString& path, CVilkOpenFile& opened, C
     VilkHeader* header = opened.Header();
     pexaFile* file = opened.File();
     if (m_selector->IsPluginEnabled()) vilkEnablePlugin(header, file);
-    row.buffer = std::make_unique<CValidationMessageBuffer>();
-    // A row's messages give its mark and first failed condition; what the file has for each is
-    // told by the full check made when the row is pointed at, so the row keeps no found texts.
-    vq::detail::BufferAccess::DropFound(*row.buffer);
-    row.valid = m_selector->IsListedFileValid(path, file, header, row.buffer.get()) != 0;
+    // The messages give the row its mark and first failed condition; the rest, and what the file
+    // has for each condition, is told by the full check made when the row is pointed at. So one
+    // buffer, without found texts, serves every file in turn: its memory stays at hand and rows
+    // keep only what they show.
+    m_checkBuffer.ClearBuffer();
+    vq::detail::BufferAccess::DropFound(m_checkBuffer);
+    row.valid = m_selector->IsListedFileValid(path, file, header, &m_checkBuffer) != 0;
+    row.failed = VqHasFailedMessage(m_checkBuffer);
+    if (row.failed) row.firstFailure = VqFirstFailedMessage(m_checkBuffer);
     // What the item area needs is read now, while the file is open: choosing the row later never
     // opens the file again.
     if (row.valid)
@@ -178,8 +184,7 @@ int CVilkSelectorModel::GetCurrentRow() const {
 CString CVilkSelectorModel::GetRefusalReason(int row) const {
     if (row < 0 || row >= m_rows.GetCount()) return CString();
     const CVilkFileRow& file = m_rows.GetRow(row);
-    if (file.valid || !file.buffer) return CString();
-    return VqFirstFailedMessage(*file.buffer);
+    return file.valid ? CString() : file.firstFailure;
 }
 
 const CVilkRefusal& CVilkSelectorModel::GetRefusal(int row) {
@@ -207,7 +212,7 @@ void CVilkSelectorModel::ChooseRow(int row, bool byUser) {
     m_curRowPath = file.path;
     // A refused file shows no items and cannot be confirmed; the chosen file stays. The verdict
     // decides, not only the messages: the host's own check may refuse a file without a message.
-    if (!file.valid || !file.items || (file.buffer && VqHasFailedMessage(*file.buffer))) {
+    if (!file.valid || !file.items || file.failed) {
         m_canConfirm = false;
         return;
     }

@@ -204,6 +204,8 @@ private:
     bool m_canConfirm = false;
 
     std::vector<Unreadable> m_unreadable;
+    /// The messages of the file being checked in the fill.
+    CValidationMessageBuffer m_checkBuffer;
     std::map<std::string, CVilkRefusal> m_refusals;
 
     std::vector<CVilkItemRow> m_itemRows;

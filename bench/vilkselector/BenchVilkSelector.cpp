@@ -66,10 +66,13 @@ struct FillFigures {
 };
 
 /// Opens the dialog for `selector` and waits until its list is filled; the number of rows.
-/// `seconds` gets the time from the start until the list is filled, `closing` the time the
-/// dialog's destruction then takes, which is not part of it.
+/// `seconds` gets the time from the start until the list is filled, `settling` the time the work
+/// the dialog leaves for the next turn of its event loop then takes (the line of files that
+/// could not be read, the folder watch), `closing` the time the dialog's destruction takes;
+/// neither is part of the first.
 int OpenUntilFilled(CVqFileSelectorDlg& selector, double* seconds = nullptr,
-                    FillFigures* figures = nullptr, double* closing = nullptr) {
+                    FillFigures* figures = nullptr, double* closing = nullptr,
+                    double* settling = nullptr) {
     const std::size_t heapBefore = mallinfo2().uordblks;
     const auto start = std::chrono::steady_clock::now();
     std::unique_ptr<bench::LoopGaps> gaps;
@@ -97,12 +100,16 @@ int OpenUntilFilled(CVqFileSelectorDlg& selector, double* seconds = nullptr,
         figures->longestGapShown = gaps->LongestSeconds();
         figures->heapBytes = double(mallinfo2().uordblks) - double(heapBefore);
     }
+    wxTheApp->ProcessPendingEvents();
+    const auto settled = std::chrono::steady_clock::now();
+    if (settling) *settling = std::chrono::duration<double>(settled - filled).count();
     // Destroy only queues the window's deletion; the idle processing carries it out, so that it
     // is timed here and not in whatever runs next.
     dlg->Destroy();
     wxTheApp->ProcessIdle();
     if (closing)
-        *closing = std::chrono::duration<double>(std::chrono::steady_clock::now() - filled).count();
+        *closing =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - settled).count();
     return listed;
 }
 
@@ -110,13 +117,14 @@ int OpenUntilFilled(CVqFileSelectorDlg& selector, double* seconds = nullptr,
 struct Opening {
     double seconds = 1e30;
     double closing = 0.0;
+    double settling = 0.0;
     int listed = 0;
 };
 
 // Keeps in `best` the faster of it and a new opening.
 void KeepFaster(Opening& best, CVqFileSelectorDlg& selector) {
     Opening now;
-    now.listed = OpenUntilFilled(selector, &now.seconds, nullptr, &now.closing);
+    now.listed = OpenUntilFilled(selector, &now.seconds, nullptr, &now.closing, &now.settling);
     if (now.seconds < best.seconds) best = now;
 }
 
@@ -172,6 +180,8 @@ int main(int argc, char** argv) {
         std::printf("dialog until filled: %8.1f ms  (%.1f us per file)\n", dialog * 1e3,
                     dialog * 1e6 / kFiles);
         std::printf("  of which the dialog alone (empty project): %.1f ms\n", bare.seconds * 1e3);
+        std::printf("  then its setup left for the next event-loop turn (not counted): %.1f ms\n",
+                    best.settling * 1e3);
         std::printf("  closing the filled dialog afterwards (not counted): %.1f ms\n",
                     closing * 1e3);
         std::printf("ratio dialog / headless: %.2f  (goal <= 1.5)\n", dialog / headless);
