@@ -50,16 +50,28 @@ wxBitmap VqMakeGreyBitmap(const wxBitmap& bitmap) {
 
 int CVilkFileImages::GetImage(const char* utf8Name, bool valid, bool result) {
     const char* dot = utf8Name ? std::strchr(utf8Name, '.') : nullptr;
+    // Most rows of a list share a kind with the row before.
+    if (m_last >= 0 && m_lastValid == valid && m_lastResult == result &&
+        m_lastEnding == (dot ? dot : ""))
+        return m_last;
     const std::string ending = dot ? dot : "";
     const auto key = std::make_tuple(ending, valid, result);
     const auto known = m_byKind.find(key);
-    if (known != m_byKind.end()) return known->second;
+    if (known != m_byKind.end()) return _Remember(ending, valid, result, known->second);
 
     const wxBitmap single = _Compose(ending, utf8Name, valid, result, 1);
     const int index = m_images.Add(single);
     m_byKind[key] = index;
     m_bundles[index] =
         wxBitmapBundle::FromBitmaps(single, _Compose(ending, utf8Name, valid, result, 2));
+    return _Remember(ending, valid, result, index);
+}
+
+int CVilkFileImages::_Remember(const std::string& ending, bool valid, bool result, int index) {
+    m_lastEnding = ending;
+    m_lastValid = valid;
+    m_lastResult = result;
+    m_last = index;
     return index;
 }
 

@@ -44,6 +44,12 @@ private:
 
     wxImageList& m_images;
     std::map<std::tuple<std::string, bool, bool>, int> m_byKind;
+    /// The kind asked for last and its image (-1: none yet).
+    int _Remember(const std::string& ending, bool valid, bool result, int index);
+    std::string m_lastEnding;
+    bool m_lastValid = false;
+    bool m_lastResult = false;
+    int m_last = -1;
     std::map<std::tuple<std::string, bool, int>, wxBitmap> m_icons;
     std::map<int, wxBitmapBundle> m_bundles;
 };

@@ -185,7 +185,12 @@ void CVilkFileListFill::_Handle(const Listed& listed,
     auto relative = m_relativeFolders.try_emplace(path.substr(0, slash));
     if (relative.second) relative.first->second = VqGetRelativePathName(m_folder, absolute);
     row.texts[VQ_COLUMN_PATH] = relative.first->second;
-    row.texts[VQ_COLUMN_MODIFIED] = VqModificationText(status.st_mtime);
+    // Files written by one run often share their second.
+    if (status.st_mtime != m_lastModified || m_lastModifiedText.IsEmpty()) {
+        m_lastModified = status.st_mtime;
+        m_lastModifiedText = VqModificationText(status.st_mtime);
+    }
+    row.texts[VQ_COLUMN_MODIFIED] = m_lastModifiedText;
     row.modified = status.st_mtime;
     add(std::move(row));
 }

@@ -103,4 +103,7 @@ private:
     /// "Path" texts, worked out once per folder; the keys refer to the texts of m_paths, which
     /// stay in place until the next Start.
     std::unordered_map<std::string_view, CString> m_relativeFolders;
+    /// The last "Modified" text made, and its time.
+    time_t m_lastModified = 0;
+    CString m_lastModifiedText;
 };
