@@ -6,6 +6,9 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/ComponentResources.h"
 #include "ui/UiResources.h"
 
@@ -242,7 +245,38 @@ void CItemPreviewPanel::OnPaintPicture(wxPaintEvent&) {
     dc.SetFont(GetFont());
     const wxString text = m_message.empty() ? wxString("\u2026") : m_message;
     const wxRect box(8, 8, std::max(0, size.x - 16), std::max(0, size.y - 16));
-    dc.DrawLabel(wxControl::Ellipsize(text, dc, wxELLIPSIZE_END, box.width), box, wxALIGN_CENTER);
+    dc.DrawLabel(WrapToBox(text, dc, box.GetSize()), box, wxALIGN_CENTER);
+}
+
+// The message in lines no wider than the box, broken between words (a word wider than the box
+// is shortened with an ellipsis); lines that do not fit the box's height are left out and the
+// last one shown ends in an ellipsis. Longer texts (German ones) stay readable in a narrow panel.
+wxString CItemPreviewPanel::WrapToBox(const wxString& text, wxDC& dc, const wxSize& box) {
+    const wxArrayString words = wxSplit(text, ' ', '\0');
+    std::vector<wxString> lines;
+    wxString line;
+    for (const wxString& word : words) {
+        const wxString longer = line.empty() ? word : line + " " + word;
+        if (line.empty() || dc.GetTextExtent(longer).x <= box.x) {
+            line = longer;
+            continue;
+        }
+        lines.push_back(line);
+        line = word;
+    }
+    if (!line.empty()) lines.push_back(line);
+    const int lineHeight = std::max(1, dc.GetCharHeight());
+    const size_t fit = size_t(std::max(1, box.y / lineHeight));
+    if (lines.size() > fit) {
+        lines.resize(fit);
+        lines.back() += " \u2026";
+    }
+    wxString wrapped;
+    for (const wxString& each : lines) {
+        if (!wrapped.empty()) wrapped += "\n";
+        wrapped += wxControl::Ellipsize(each, dc, wxELLIPSIZE_END, box.x);
+    }
+    return wrapped;
 }
 
 void CItemPreviewPanel::OnPictureSize(wxSizeEvent& event) {

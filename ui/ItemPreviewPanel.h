@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/choice.h>
+#include <wx/dc.h>
 #include <wx/panel.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -75,6 +76,8 @@ private:
     void ShowMessage(const wxString& text);
     void UpdateControls();
     void OnPaintPicture(wxPaintEvent& event);
+    /// `text` broken into lines that fit `box` when drawn with `dc`.
+    static wxString WrapToBox(const wxString& text, wxDC& dc, const wxSize& box);
     void OnPictureSize(wxSizeEvent& event);
     void OnSlider(wxCommandEvent& event);
     void OnLayer(wxCommandEvent& event);
