@@ -12,8 +12,13 @@
 #include "core/pexa/pexa.h"
 
 VqUnreadable VqWhyUnreadable(const char* path, int result) {
-    struct stat st;
-    if (!path || ::stat(path, &st) != 0)
+    struct stat none = {};
+    return VqWhyUnreadable(path, result, none);
+}
+
+VqUnreadable VqWhyUnreadable(const char* path, int result, const struct stat& status) {
+    struct stat st = status;
+    if (st.st_mode == 0 && (!path || ::stat(path, &st) != 0))
         return errno == EACCES ? VqUnreadable::kNoPermission : VqUnreadable::kNotFound;
     if (S_ISDIR(st.st_mode)) return VqUnreadable::kFolder;
     if (!S_ISREG(st.st_mode)) return VqUnreadable::kNotRegular;

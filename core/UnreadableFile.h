@@ -1,6 +1,8 @@
 // Why the data-file library could not read a file, as the dialogs and the messages tell it.
 #pragma once
 
+#include <sys/stat.h>
+
 #include "platform/CString.h"
 
 /// The reasons a file cannot be read, from the user's side.
@@ -17,6 +19,10 @@ enum class VqUnreadable {
 /// Why vilkFileRead refused `path` with the code `result` (not VILK_NOERR). Looks at the path
 /// once more (stat, and an open for a permission problem); never reads its bytes.
 VqUnreadable VqWhyUnreadable(const char* path, int result);
+/// The same, where the read already gave the file's status (`status` of vilkFileReadStatus): a
+/// status with st_mode other than 0 is taken instead of looking at the path again, which on a
+/// file server saves a round trip.
+VqUnreadable VqWhyUnreadable(const char* path, int result, const struct stat& status);
 
 /// The reason in a few words of the current resource module ("damaged or truncated").
 CString VqUnreadableText(VqUnreadable why);

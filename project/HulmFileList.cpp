@@ -6,6 +6,7 @@
 
 #include <unordered_map>
 
+#include "core/PathStatuses.h"
 #include "platform/UserTimeText.h"
 #include "projecthost/ProjectPaths.h"
 
@@ -45,11 +46,22 @@ int CHulmFileList::Fill(const CStringArray& paths, const CString& projectFolder,
     int exact = -1, similar = -1;
     // The "Path" text is worked out once per folder.
     std::unordered_map<std::string, CString> relativeFolders;
-    for (int i = 0; i < paths.GetSize(); ++i) {
+    // The status of every path the filter admits is asked first, all together: on a file server
+    // each is a round trip, and several at a time overlap.
+    std::vector<int> admitted;
+    std::vector<std::string> admittedPaths;
+    for (int i = 0; i < paths.GetSize(); ++i)
+        if (m_filter.Admits(paths[i])) {
+            admitted.push_back(i);
+            admittedPaths.push_back(paths[i].str());
+        }
+    const std::vector<VqPathStatus> statuses =
+        VqStatPaths(admittedPaths, m_statusesInFlight, m_statusesAlways);
+    for (size_t k = 0; k < admitted.size(); ++k) {
+        const int i = admitted[k];
         const CString& path = paths[i];
-        if (!m_filter.Admits(path)) continue;
-        struct stat status;
-        if (stat(path.GetString(), &status) != 0 || S_ISDIR(status.st_mode)) continue;
+        const struct stat& status = statuses[k].status;
+        if (!statuses[k].ok || S_ISDIR(status.st_mode)) continue;
         if (m_callBack && !m_callBack(path.GetString())) continue;
 
         CHulmFileRow row;

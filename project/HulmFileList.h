@@ -29,6 +29,12 @@ public:
     /// Sets the file dialog filter and default extension that decide which paths are listed.
     void SetFilter(const CString& filter, const CString& defaultExtension);
     void SetCallBack(CallBack callBack) { m_callBack = callBack; }
+    /// How many file statuses Fill asks at a time where they are slow (see VqStatPaths);
+    /// `always`: from the start.
+    void SetStatusesInFlight(int inFlight, bool always = false) {
+        m_statusesInFlight = inFlight;
+        m_statusesAlways = always;
+    }
 
     /// Replaces the rows by the host's `paths`, in the host's order, leaving out silently a path
     /// the filter refuses, one that names no file (its status cannot be read, or it is a
@@ -65,6 +71,8 @@ public:
 private:
     CVqFileFilter m_filter{CString(), CString()};
     CallBack m_callBack = nullptr;
+    int m_statusesInFlight = 16;
+    bool m_statusesAlways = false;
     CString m_folder;
     CProjectFileRows<CHulmFileRow> m_rows;
 };

@@ -58,10 +58,15 @@ void CProjectFolderWatch::Watch(std::set<std::string> folders) {
     wxLogNull quiet;
     m_watcher->RemoveAll();
     m_folders.clear();
+    // The folders hold files just listed: they are watched as folders without asking first
+    // whether they exist (Add asks twice, a status call each, which on a file server is a round
+    // trip per folder); one that has gone meanwhile fails to be watched.
     for (const std::string& folder : folders) {
         const wxFileName dir = wxFileName::DirName(wxString::FromUTF8(folder));
-        if (dir.DirExists() && m_watcher->Add(dir, wxFSW_EVENT_CREATE | wxFSW_EVENT_DELETE |
-                                                       wxFSW_EVENT_RENAME | wxFSW_EVENT_MODIFY))
+        if (m_watcher->AddAny(
+                dir,
+                wxFSW_EVENT_CREATE | wxFSW_EVENT_DELETE | wxFSW_EVENT_RENAME | wxFSW_EVENT_MODIFY,
+                wxFSWPath_Dir))
             m_folders.insert(folder);
     }
 }

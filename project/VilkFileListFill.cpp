@@ -163,8 +163,9 @@ void CVilkFileListFill::_Handle(const Listed& listed,
             // admitted, so its open has been tried), which fails to open it and so counts it
             // among the files that cannot be read.
             if (missing) {
+                const struct stat none = {};
                 CVilkFileRow row;
-                m_check(absolute, opened, row);
+                m_check(absolute, opened, none, row);
             }
             return;
         }
@@ -178,7 +179,7 @@ void CVilkFileListFill::_Handle(const Listed& listed,
     if (slash == std::string_view::npos || slash + 1 == path.size()) return;
 
     CVilkFileRow row;
-    if (!m_check(absolute, opened, row)) return;
+    if (!m_check(absolute, opened, status, row)) return;
     row.path = absolute;
     row.result = listed.result;
     row.texts[VQ_COLUMN_NAME] = CString(path.data() + slash + 1);

@@ -32,10 +32,11 @@ CString VqModificationText(time_t when);
 class CVilkFileListFill {
 public:
     /// Validates the file `path`, opened (or not: the failed read's result) in `opened`, into
-    /// `row` (its buffer, verdict and, when valid, its items); false when the file cannot be
-    /// opened (it is then not listed).
-    using CheckFile =
-        std::function<bool(const CString& path, CVilkOpenFile& opened, CVilkFileRow& row)>;
+    /// `row` (its verdict, first failure and, when valid, its items); false when the file cannot
+    /// be opened (it is then not listed). `status` is the file's as its open found it (st_mode 0
+    /// when nothing could be opened).
+    using CheckFile = std::function<bool(const CString& path, CVilkOpenFile& opened,
+                                         const struct stat& status, CVilkFileRow& row)>;
     using Clock = std::chrono::steady_clock;
 
     /// `filter` in the file dialog's form, its pattern fields read as ";"-separated lists;

@@ -53,10 +53,11 @@ bool CVilkSelectorModel::RecheckFile(const CString& path) {
     for (CVilkFileRow& row : m_rows.GetAllRows()) {
         if (row.path.Compare(path) != 0) continue;
         CVqComponentResourceScope scope;
-        CVilkOpenFile opened(path.GetString());
+        struct stat status;
+        CVilkOpenFile opened(path.GetString(), 0, &status);
         CVilkFileRow fresh;
         const size_t unreadable = m_unreadable.size();
-        const bool read = CheckFile(path, opened, fresh);
+        const bool read = CheckFile(path, opened, status, fresh);
         // The row says itself that its file is gone; it is not counted among the files that
         // could not be listed.
         m_unreadable.resize(unreadable);
@@ -65,8 +66,7 @@ bool CVilkSelectorModel::RecheckFile(const CString& path) {
         row.failed = read && fresh.failed;
         row.firstFailure = read ? fresh.firstFailure : CString();
         row.items = read ? std::move(fresh.items) : nullptr;
-        struct stat status;
-        if (read && ::stat(path.GetString(), &status) == 0) {
+        if (read) {
             row.modified = status.st_mtime;
             row.texts[VQ_COLUMN_MODIFIED] = VqModificationText(status.st_mtime);
         }
@@ -101,18 +101,18 @@ bool CVilkSelectorModel::StartFill(const CStringArray& results, const CStringArr
     if (!m_selector) return false;
     m_fill = std::make_unique<CVilkFileListFill>(
         m_filter, m_defaultExtension,
-        [this](const CString& path, CVilkOpenFile& opened, CVilkFileRow& row) {
-            return CheckFile(path, opened, row);
-        },
+        [this](const CString& path, CVilkOpenFile& opened, const struct stat& status,
+               CVilkFileRow& row) { return CheckFile(path, opened, status, row); },
         m_readAhead, m_alwaysReadAhead);
     m_fill->Start(results, files, projectFolder);
     m_rows.GetAllRows().reserve(size_t(m_fill->GetTotal()));
     return true;
 }
 
-bool CVilkSelectorModel::CheckFile(const CString& path, CVilkOpenFile& opened, CVilkFileRow& row) {
+bool CVilkSelectorModel::CheckFile(const CString& path, CVilkOpenFile& opened,
+                                   const struct stat& status, CVilkFileRow& row) {
     if (!opened.IsOpen()) {
-        m_unreadable.push_back({path, VqWhyUnreadable(path.GetString(), opened.Result())});
+        m_unreadable.push_back({path, VqWhyUnreadable(path.GetString(), opened.Result(), status)});
         return false;
     }
     VilkHeader* header = opened.Header();

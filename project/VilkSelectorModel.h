@@ -183,7 +183,8 @@ public:
 private:
     void ClearItemArea();
     void FillItemArea(const CVilkFileItems& items);
-    bool CheckFile(const CString& path, CVilkOpenFile& opened, CVilkFileRow& row);
+    bool CheckFile(const CString& path, CVilkOpenFile& opened, const struct stat& status,
+                   CVilkFileRow& row);
 
     CVqFileSelectorDlg* m_selector;
     CString m_defaultExtension, m_initialFile, m_filter;

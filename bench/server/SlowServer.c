@@ -1,12 +1,15 @@
 /* A file server simulated on the local disk: loaded with LD_PRELOAD, it makes every open of a
- * file below $VQ_SLOW_DIR, and every read of such a file, wait $VQ_SLOW_US microseconds (1000
- * when unset), as a round trip to a server would. Everything else passes untouched. */
+ * file below $VQ_SLOW_DIR, every status asked by its path (stat, lstat, fstatat, statx) and
+ * every read of such a file wait $VQ_SLOW_US microseconds (1000 when unset), as a round trip to a
+ * server would. The status of a file already open (fstat) comes with its open, as a network file
+ * system keeps it. Everything else passes untouched. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <time.h>
 #include <unistd.h>
@@ -41,6 +44,11 @@ typedef int (*OpenCall)(const char*, int, ...);
 typedef int (*OpenAtCall)(int, const char*, int, ...);
 typedef ssize_t (*ReadCall)(int, void*, size_t);
 typedef ssize_t (*PreadCall)(int, void*, size_t, off_t);
+typedef int (*StatCall)(const char*, struct stat*);
+typedef int (*Stat64Call)(const char*, struct stat64*);
+typedef int (*StatAtCall)(int, const char*, struct stat*, int);
+typedef int (*StatAt64Call)(int, const char*, struct stat64*, int);
+typedef int (*StatxCall)(int, const char*, int, unsigned int, struct statx*);
 
 /* The C library's own call of that name. */
 #define NEXT(name, type)     \
@@ -102,4 +110,46 @@ ssize_t pread64(int fd, void* buffer, size_t count, off_t offset) {
     NEXT(pread64, PreadCall);
     if (fd >= 0 && fd < kMaxFd && slowFd[fd]) Wait();
     return next_pread64(fd, buffer, count, offset);
+}
+
+int stat(const char* path, struct stat* status) {
+    NEXT(stat, StatCall);
+    if (IsSlow(path)) Wait();
+    return next_stat(path, status);
+}
+
+int lstat(const char* path, struct stat* status) {
+    NEXT(lstat, StatCall);
+    if (IsSlow(path)) Wait();
+    return next_lstat(path, status);
+}
+
+int stat64(const char* path, struct stat64* status) {
+    NEXT(stat64, Stat64Call);
+    if (IsSlow(path)) Wait();
+    return next_stat64(path, status);
+}
+
+int lstat64(const char* path, struct stat64* status) {
+    NEXT(lstat64, Stat64Call);
+    if (IsSlow(path)) Wait();
+    return next_lstat64(path, status);
+}
+
+int fstatat(int dirfd, const char* path, struct stat* status, int flags) {
+    NEXT(fstatat, StatAtCall);
+    if (IsSlow(path)) Wait();
+    return next_fstatat(dirfd, path, status, flags);
+}
+
+int fstatat64(int dirfd, const char* path, struct stat64* status, int flags) {
+    NEXT(fstatat64, StatAt64Call);
+    if (IsSlow(path)) Wait();
+    return next_fstatat64(dirfd, path, status, flags);
+}
+
+int statx(int dirfd, const char* path, int flags, unsigned int mask, struct statx* status) {
+    NEXT(statx, StatxCall);
+    if (IsSlow(path)) Wait();
+    return next_statx(dirfd, path, flags, mask, status);
 }

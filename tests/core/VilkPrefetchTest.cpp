@@ -1,12 +1,14 @@
 // Files opened ahead on reader threads come out in the list's order, each once, whatever the
 // number in flight; files that cannot be read come with their reason; files never asked for are
-// closed. (Also run under ThreadSanitizer by the test command.)
+// closed. Statuses asked several at a time are those asked one after another. (Also run under
+// ThreadSanitizer by the test command.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/PathStatuses.h"
 #include "core/VilkPrefetch.h"
 #include "tests/support/VilkFiles.h"
 
@@ -73,6 +75,24 @@ TEST_F(VilkPrefetchTest, StoppingEarlyClosesWhatWasOpenedAhead) {
         EXPECT_TRUE(prefetch.Next().file.IsOpen());
     }
     EXPECT_EQ(openDescriptors(), before);
+}
+
+TEST_F(VilkPrefetchTest, StatusesAskedAtOnceAreThoseAskedInTurn) {
+    m_paths.push_back(m_folder.Path(""));  // a folder
+    const std::vector<VqPathStatus> inTurn = VqStatPaths(m_paths, 1);
+    ASSERT_EQ(inTurn.size(), m_paths.size());
+    EXPECT_FALSE(inTurn[5].ok);
+    EXPECT_TRUE(S_ISDIR(inTurn.back().status.st_mode));
+    for (int inFlight : {2, 16, 64}) {
+        const std::vector<VqPathStatus> atOnce = VqStatPaths(m_paths, inFlight, true);
+        ASSERT_EQ(atOnce.size(), inTurn.size());
+        for (std::size_t i = 0; i < inTurn.size(); ++i) {
+            EXPECT_EQ(atOnce[i].ok, inTurn[i].ok) << i;
+            EXPECT_EQ(atOnce[i].status.st_ino, inTurn[i].status.st_ino) << i;
+            EXPECT_EQ(atOnce[i].status.st_mtime, inTurn[i].status.st_mtime) << i;
+        }
+    }
+    EXPECT_TRUE(VqStatPaths({}, 16, true).empty());
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The project dialogs' file rows without a window: the two sort rules, "Modified" by time, the
-// filter text folded for all of Unicode, finding a path again.
+// filter text folded for all of Unicode, finding a path again, the project file list's rows
+// whether its files' statuses are asked in turn or several at a time.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "project/HulmFileList.h"
 #include "project/ProjectFileRows.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -126,6 +130,34 @@ TEST(ProjectFileRows, FindPathPrefersTheExactPathAmongVisibleRows) {
     EXPECT_EQ(rows.FindPath("/p/b.vilk", path), -1);
     rows.SetFilterText("zzz");
     EXPECT_EQ(rows.FindPath("/p/a.vilk", path), -1);
+}
+
+TEST(HulmFileList, StatusesAskedSeveralAtATimeListTheSameRows) {
+    vqtest::TestFolder folder;
+    std::filesystem::create_directory(folder.Path("folder.vilk"));
+    // Among the files: one missing, a folder and a name the filter refuses.
+    const std::string others[] = {folder.Path("missing.vilk"), folder.Path("folder.vilk"),
+                                  folder.Put("notes.txt", "x")};
+    CStringArray paths;
+    for (int i = 0; i < 20; ++i) {
+        paths.Add(folder.Put("f" + std::to_string(i) + ".vilk", "x").c_str());
+        if (i % 7 == 3) paths.Add(others[i / 7].c_str());
+    }
+    auto listing = [&](int inFlight, bool always) {
+        CHulmFileList list;
+        list.SetFilter("Vilk (*.vilk)|*.vilk||", "vilk");
+        list.SetStatusesInFlight(inFlight, always);
+        list.Fill(paths, folder.Path("").c_str(), CString(), nullptr);
+        std::vector<std::string> rows;
+        for (int r = 0; r < list.GetCount(); ++r)
+            rows.push_back(std::to_string(list.GetRow(r).param) + " " +
+                           list.GetRow(r).texts[VQ_COLUMN_NAME].str() + " " +
+                           list.GetRow(r).texts[VQ_COLUMN_MODIFIED].str());
+        return rows;
+    };
+    const std::vector<std::string> inTurn = listing(1, false);
+    EXPECT_EQ(inTurn.size(), 20u);  // no missing file, folder or text file
+    EXPECT_EQ(listing(16, true), inTurn);
 }
 
 }  // namespace
