@@ -157,6 +157,7 @@ TEST_F(VilkSelectorDlgTest, ListsResultFilesFirstAndEveryFileOnceWithItsMark) {
     EXPECT_EQ(FileColumn(dlg, 2)[1], "2019-12-15 08:30:00");
     EXPECT_EQ(selector.calls, 3);  // the host is asked about the files that passed: r, a, link
     const CVilkFileRows& rows = dlg.GetRows();
+    EXPECT_FALSE(rows.GetRow(3).valid);  // many_items has no water level
     // The initial file, named with other case, is selected; its items are shown and OK works.
     EXPECT_EQ(dlg.GetFileList()->GetSelectedRow(), 2);
     EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
