@@ -14,6 +14,7 @@
 
 #include "bench/BenchProjectHost.h"
 #include "bench/BenchSupport.h"
+#include "bench/BenchToolkit.h"
 #include "platform/Window.h"
 #include "project/HulmSelectorDlg.h"
 #include "project/ProjectFileListCtrl.h"
@@ -47,12 +48,8 @@ int main(int argc, char** argv) {
     const CStringArray paths = MakeProject(folder);
     HWND host = bench::PublishProject(folder.string(), paths);
 
-    wxApp::SetInstance(new wxApp);
-    int wxArgc = 1;  // the folder argument is ours, not the toolkit's
-    if (!wxEntryStart(wxArgc, argv) || !wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "bench_project_list: no display (run it under xvfb-run)\n");
-        return 2;
-    }
+    bench::Toolkit toolkit(argv, "bench_project_list");
+    if (!toolkit.Started()) return 2;
     int listed = 0;
     {
         wxGUIEventLoop loop;
@@ -103,7 +100,5 @@ int main(int argc, char** argv) {
                     sortSeconds * 1e3, filterSeconds * 1e3);
     }
     VqDestroyHostWindow(host);
-    wxTheApp->OnExit();
-    wxEntryCleanup();
     return listed == kFiles ? 0 : 1;
 }

@@ -22,6 +22,7 @@
 #include "apps/vilk-demo/DemoHost.h"
 #include "apps/vilk-demo/ValidationReportFrame.h"
 #include "bench/BenchSupport.h"
+#include "bench/BenchToolkit.h"
 #include "bench/LoopGaps.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "core/pexa/pexa.h"
@@ -96,12 +97,8 @@ int main(int argc, char** argv) {
     const int repeats = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
     MakeProject(folder, count);
 
-    wxApp::SetInstance(new wxApp);
-    int wxArgc = 1;  // the arguments are ours, not the toolkit's
-    if (!wxEntryStart(wxArgc, argv) || !wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "bench_report: no display (run it under xvfb-run)\n");
-        return 2;
-    }
+    bench::Toolkit toolkit(argv, "bench_report");
+    if (!toolkit.Started()) return 2;
     CVqFileSelectorDlg::InitInstance();
     {
         DemoOptions options;
@@ -185,7 +182,5 @@ int main(int argc, char** argv) {
         wxTheApp->ProcessPendingEvents();
     }
     CVqFileSelectorDlg::ExitInstance();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
     return 0;
 }

@@ -112,44 +112,23 @@ ssize_t pread64(int fd, void* buffer, size_t count, off_t offset) {
     return next_pread64(fd, buffer, count, offset);
 }
 
-int stat(const char* path, struct stat* status) {
-    NEXT(stat, StatCall);
-    if (IsSlow(path)) Wait();
-    return next_stat(path, status);
-}
+/* A status asked by path: one round trip when the path is below the slow folder. */
+#define SLOW_BY_PATH(name, type, params, args) \
+    int name params {                          \
+        NEXT(name, type);                      \
+        if (IsSlow(path)) Wait();              \
+        return next_##name args;               \
+    }
 
-int lstat(const char* path, struct stat* status) {
-    NEXT(lstat, StatCall);
-    if (IsSlow(path)) Wait();
-    return next_lstat(path, status);
-}
-
-int stat64(const char* path, struct stat64* status) {
-    NEXT(stat64, Stat64Call);
-    if (IsSlow(path)) Wait();
-    return next_stat64(path, status);
-}
-
-int lstat64(const char* path, struct stat64* status) {
-    NEXT(lstat64, Stat64Call);
-    if (IsSlow(path)) Wait();
-    return next_lstat64(path, status);
-}
-
-int fstatat(int dirfd, const char* path, struct stat* status, int flags) {
-    NEXT(fstatat, StatAtCall);
-    if (IsSlow(path)) Wait();
-    return next_fstatat(dirfd, path, status, flags);
-}
-
-int fstatat64(int dirfd, const char* path, struct stat64* status, int flags) {
-    NEXT(fstatat64, StatAt64Call);
-    if (IsSlow(path)) Wait();
-    return next_fstatat64(dirfd, path, status, flags);
-}
-
-int statx(int dirfd, const char* path, int flags, unsigned int mask, struct statx* status) {
-    NEXT(statx, StatxCall);
-    if (IsSlow(path)) Wait();
-    return next_statx(dirfd, path, flags, mask, status);
-}
+SLOW_BY_PATH(stat, StatCall, (const char* path, struct stat* status), (path, status))
+SLOW_BY_PATH(lstat, StatCall, (const char* path, struct stat* status), (path, status))
+SLOW_BY_PATH(stat64, Stat64Call, (const char* path, struct stat64* status), (path, status))
+SLOW_BY_PATH(lstat64, Stat64Call, (const char* path, struct stat64* status), (path, status))
+SLOW_BY_PATH(fstatat, StatAtCall, (int dirfd, const char* path, struct stat* status, int flags),
+             (dirfd, path, status, flags))
+SLOW_BY_PATH(fstatat64, StatAt64Call,
+             (int dirfd, const char* path, struct stat64* status, int flags),
+             (dirfd, path, status, flags))
+SLOW_BY_PATH(statx, StatxCall,
+             (int dirfd, const char* path, int flags, unsigned int mask, struct statx* status),
+             (dirfd, path, flags, mask, status))

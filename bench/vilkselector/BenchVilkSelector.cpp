@@ -20,6 +20,7 @@
 
 #include "bench/BenchProjectHost.h"
 #include "bench/BenchSupport.h"
+#include "bench/BenchToolkit.h"
 #include "bench/LoopGaps.h"
 #include "project/VilkSelectorDlg.h"
 #include "selector/VqFileSelectorDlg.h"
@@ -137,12 +138,8 @@ int main(int argc, char** argv) {
     const CStringArray paths = MakeProject(folder);
     HWND host = bench::PublishProject(folder.string(), paths);
 
-    wxApp::SetInstance(new wxApp);
-    int wxArgc = 1;  // the arguments are ours, not the toolkit's
-    if (!wxEntryStart(wxArgc, argv) || !wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "bench_vilk_selector: no display (run it under xvfb-run)\n");
-        return 2;
-    }
+    bench::Toolkit toolkit(argv, "bench_vilk_selector");
+    if (!toolkit.Started()) return 2;
     CVqFileSelectorDlg::InitInstance();
     int listed = 0, valid = 0;
     {
@@ -214,7 +211,5 @@ int main(int argc, char** argv) {
     }
     CVqFileSelectorDlg::ExitInstance();
     VqDestroyHostWindow(host);
-    wxTheApp->OnExit();
-    wxEntryCleanup();
     return 0;
 }
