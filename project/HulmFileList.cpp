@@ -21,17 +21,6 @@ CString ModificationText(time_t when) {
     return VqFormatTime(local, VqIsPlainTimeLocale() ? "%d/%m/%Y %H:%M" : "%x %H:%M");
 }
 
-/// True when an absolute path has no empty, "." or ".." component and no trailing "/": it is
-/// its own lexically normal form.
-bool IsNormalAbsolute(const std::string& path) {
-    if (path.empty() || path[0] != '/') return false;
-    if (path.size() > 1 && path.back() == '/') return false;
-    return path.find("//") == std::string::npos && path.find("/./") == std::string::npos &&
-           path.find("/../") == std::string::npos &&
-           (path.size() < 2 || path.compare(path.size() - 2, 2, "/.") != 0) &&
-           (path.size() < 3 || path.compare(path.size() - 3, 3, "/..") != 0);
-}
-
 }  // namespace
 
 void CHulmFileList::SetFilter(const CString& filter, const CString& defaultExtension) {
@@ -65,9 +54,8 @@ int CHulmFileList::Fill(const CStringArray& paths, const CString& projectFolder,
         if (m_callBack && !m_callBack(path.GetString())) continue;
 
         CHulmFileRow row;
-        CString normalized;
-        if (!IsNormalAbsolute(path.str())) normalized = VqMakeAbsolutePath(path);
-        const CString& absolute = normalized.IsEmpty() ? path : normalized;
+        CString absolute = VqMakeAbsolutePath(path);
+        if (absolute.IsEmpty()) absolute = path;
         const std::string& text = absolute.str();
         const size_t slash = text.rfind('/');
         row.texts[VQ_COLUMN_NAME] = CString(text.c_str() + slash + 1);
