@@ -297,6 +297,13 @@ TEST_F(VilkSelectorDlgTest, FilesThatCannotBeReadAreCountedAndListed) {
     wxHyperlinkEvent click(line, line->GetId(), "");
     wxTEST_DIALOG(line->GetEventHandler()->ProcessEvent(click), MessageBox(&shown));
     EXPECT_EQ(shown, list);
+    // The line, set up once the rows are drawn, is reached with Tab after the item area and its
+    // preview, before "External File...".
+    dlg.GetItemView()->SetFocus();
+    vqtest::Pump(80);
+    const std::vector<int> walk = vqtest::TabWalk(&dlg, 3);
+    EXPECT_EQ(walk[1], Dlg::IDC_UNREADABLE);
+    EXPECT_EQ(walk[2], Dlg::IDC_EXTERNAL_FILE);
 }
 
 // The selection moved with the keyboard chooses the file like a click: the items shown are
