@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/MessageBufferImpl.h"
 #include "core/ValidationMessageBuffer.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
@@ -52,19 +53,25 @@ struct BufferAccess {
     template <typename T>
     static void Add(CValidationMessageBuffer& buffer, int kind, int verdict, const CString& text,
                     const std::shared_ptr<T>& owner) {
-        buffer.KeepOwner(owner);
-        buffer.Append(kind, verdict, text);
+        auto& in = CValidationMessageBuffer::Access::Of(buffer);
+        in.KeepOwner(owner);
+        in.Append(kind, verdict, text);
     }
     template <typename T>
     static void AddLines(CValidationMessageBuffer& buffer, int verdict, const CStringArray& lines,
                          const std::shared_ptr<T>& owner) {
-        buffer.KeepOwner(owner);
-        buffer.AppendLines(verdict, lines);
+        auto& in = CValidationMessageBuffer::Access::Of(buffer);
+        in.KeepOwner(owner);
+        in.AppendLines(verdict, lines);
     }
     /// A buffer that only gives its text (GetBufferAsText, which never shows found texts) need
     /// not have them made.
-    static void DropFound(CValidationMessageBuffer& buffer) { buffer.m_keepFound = false; }
-    static bool KeepsFound(const CValidationMessageBuffer& buffer) { return buffer.m_keepFound; }
+    static void DropFound(CValidationMessageBuffer& buffer) {
+        CValidationMessageBuffer::Access::Of(buffer).keepFound = false;
+    }
+    static bool KeepsFound(const CValidationMessageBuffer& buffer) {
+        return CValidationMessageBuffer::Access::Of(buffer).keepFound;
+    }
 };
 
 /// A set of prepared texts (a struct) and the buffer its checks write into. Without a buffer it

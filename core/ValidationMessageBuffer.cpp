@@ -8,6 +8,7 @@
 
 #include "core/CheckSupport.h"
 #include "core/ComponentResources.h"
+#include "core/MessageBufferImpl.h"
 #include "core/StringIds.h"
 #include "platform/ResourceModule.h"
 
@@ -63,83 +64,89 @@ CValidationItem::CValidationItem(int kind, int verdict, const CString& text,
                                  const CStringArray& lines)
     : m_kind(kind), m_verdict(verdict), m_text(text), m_lines(lines) {}
 
-CValidationMessageBuffer::CValidationMessageBuffer() = default;
+CValidationMessageBuffer::CValidationMessageBuffer() : m_pImpl(std::make_unique<Impl>()) {}
 
 CValidationMessageBuffer::~CValidationMessageBuffer() {
     ClearBuffer();
 }
 
-void CValidationMessageBuffer::Append(int kind, int verdict, const CString& text) {
-    if (m_items.capacity() == 0) m_items.reserve(kFirstRoom);
-    m_items.emplace_back(kind, verdict, text, NoLines());
+void CValidationMessageBuffer::Impl::Append(int kind, int verdict, const CString& text) {
+    if (items.capacity() == 0) items.reserve(kFirstRoom);
+    items.emplace_back(kind, verdict, text, NoLines());
     // A header ends in ": " and a line end; a message starts with a tab and ends in its status.
     const std::size_t length = static_cast<std::size_t>(text.GetLength());
     if (kind == CValidationItem::kHeader) {
-        m_textBytes += length + 3;
+        textBytes += length + 3;
     } else {
         // A message that is the very first text gets no tab.
-        m_textBytes += length + (m_textBytes > 0 ? 1 : 0);
-        ++(verdict == 1 ? m_okEnds : m_invalidEnds);
+        textBytes += length + (textBytes > 0 ? 1 : 0);
+        ++(verdict == 1 ? okEnds : invalidEnds);
     }
 }
 
-void CValidationMessageBuffer::AppendLines(int verdict, const CStringArray& lines) {
-    if (m_items.capacity() == 0) m_items.reserve(kFirstRoom);
-    m_items.emplace_back(CValidationItem::kLines, verdict, NoText(), lines);
+void CValidationMessageBuffer::Impl::AppendLines(int verdict, const CStringArray& lines) {
+    if (items.capacity() == 0) items.reserve(kFirstRoom);
+    items.emplace_back(CValidationItem::kLines, verdict, NoText(), lines);
     // Each line starts with a tab; all but the last end in " and", the last in its status.
     const int n = lines.GetSize();
-    for (int i = 0; i < n; ++i) m_textBytes += static_cast<std::size_t>(lines[i].GetLength()) + 1;
+    for (int i = 0; i < n; ++i) textBytes += static_cast<std::size_t>(lines[i].GetLength()) + 1;
     if (n > 0) {
-        m_andEnds += static_cast<std::size_t>(n - 1);
-        ++(verdict == 1 ? m_okEnds : m_invalidEnds);
+        andEnds += static_cast<std::size_t>(n - 1);
+        ++(verdict == 1 ? okEnds : invalidEnds);
     }
+}
+
+void CValidationMessageBuffer::Impl::Clear() {
+    items.clear();
+    for (int i = 0; i < sharedCount; ++i) shared[i].reset();
+    sharedCount = 0;
+    own.clear();
+    textBytes = okEnds = invalidEnds = andEnds = 0;
 }
 
 // The public calls copy their texts into texts of the entry's own.
 void CValidationMessageBuffer::AddHeader(const CString& header) {
     auto text = std::make_shared<const CString>(header);
-    m_own.push_back(text);
-    Append(CValidationItem::kHeader, 0, *text);
+    m_pImpl->own.push_back(text);
+    m_pImpl->Append(CValidationItem::kHeader, 0, *text);
 }
 
 void CValidationMessageBuffer::AddValidationMessage(int verdict, const CString& message) {
     auto text = std::make_shared<const CString>(message);
-    m_own.push_back(text);
-    Append(CValidationItem::kMessage, verdict, *text);
+    m_pImpl->own.push_back(text);
+    m_pImpl->Append(CValidationItem::kMessage, verdict, *text);
 }
 
 void CValidationMessageBuffer::AddValidationMessage(int verdict, CStringArray& lines) {
     auto copy = std::make_shared<CStringArray>();
     copy->Copy(lines);
-    m_own.push_back(copy);
-    AppendLines(verdict, *copy);
+    m_pImpl->own.push_back(copy);
+    m_pImpl->AppendLines(verdict, *copy);
 }
 
 void CValidationMessageBuffer::SetFound(const CString& found) {
-    if (m_items.empty() || m_items.back().m_kind == CValidationItem::kHeader) return;
-    m_items.back().m_found = found;
+    std::vector<CValidationItem>& items = m_pImpl->items;
+    if (items.empty() || items.back().m_kind == CValidationItem::kHeader) return;
+    items.back().m_found = found;
 }
 
 void CValidationMessageBuffer::ClearBuffer() {
-    m_items.clear();
-    for (int i = 0; i < m_sharedCount; ++i) m_shared[i].reset();
-    m_sharedCount = 0;
-    m_own.clear();
-    m_textBytes = m_okEnds = m_invalidEnds = m_andEnds = 0;
+    m_pImpl->Clear();
 }
 
 int CValidationMessageBuffer::GetCount() const {
-    return static_cast<int>(m_items.size());
+    return static_cast<int>(m_pImpl->items.size());
 }
 
 POSITION CValidationMessageBuffer::GetHeadPosition() const {
-    return m_items.empty() ? nullptr : PositionOf(0);
+    return m_pImpl->items.empty() ? nullptr : PositionOf(0);
 }
 
 const CValidationItem* CValidationMessageBuffer::GetNext(POSITION& pos) const {
     const std::size_t index = IndexOf(pos);
-    pos = index + 1 < m_items.size() ? PositionOf(index + 1) : nullptr;
-    return &m_items[index];
+    const std::vector<CValidationItem>& items = m_pImpl->items;
+    pos = index + 1 < items.size() ? PositionOf(index + 1) : nullptr;
+    return &items[index];
 }
 
 HINSTANCE CValidationMessageBuffer::_SetResourceHandle(HINSTANCE module) {
@@ -166,15 +173,16 @@ CString CValidationMessageBuffer::GetBufferAsText() {
 
     // The size is known from the totals kept while entries were added: the text is assembled
     // once, into a string of its exact size.
+    const Impl& in = *m_pImpl;
     const std::size_t size =
-        m_textBytes + m_okEnds * okSize + m_invalidEnds * invalidSize + m_andEnds * andSize;
+        in.textBytes + in.okEnds * okSize + in.invalidEnds * invalidSize + in.andEnds * andSize;
     std::string text(size, '\0');
     char* out = &text[0];
     auto put = [&out](const char* part, std::size_t n) {
         std::memcpy(out, part, n);
         out += n;
     };
-    for (const CValidationItem& item : m_items) {
+    for (const CValidationItem& item : in.items) {
         const bool ok = item.m_verdict == 1;
         switch (item.m_kind) {
             case CValidationItem::kHeader:

@@ -2,16 +2,11 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/Arrays.h"
 #include "platform/CObject.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
-
-namespace vq::detail {
-struct BufferAccess;
-}
 
 /// One entry of a message buffer. Its texts are not copies: they belong to the buffer that holds
 /// the entry (a request's prepared texts, which the buffer keeps alive, or a text of its own),
@@ -68,41 +63,15 @@ public:
     POSITION GetHeadPosition() const;
     const CValidationItem* GetNext(POSITION& pos) const;
 
-private:
-    // The checks add texts they prepared once, without copying them (core/CheckSupport.h).
-    friend struct vq::detail::BufferAccess;
+    /// Reserved for the component's own checks, which add texts they prepared once without
+    /// copying them; defined where they are.
+    struct Access;
 
+private:
     /// Makes `module` the current resource module and returns the previous one.
     HINSTANCE _SetResourceHandle(HINSTANCE module);
 
-    /// Keeps a set of shared texts alive as long as the entries: once, however many entries use
-    /// it (a validation shares a few sets; past those, a set may be kept more than once).
-    template <typename T>
-    void KeepOwner(const std::shared_ptr<T>& owner) {
-        for (int i = 0; i < m_sharedCount; ++i)
-            if (m_shared[i].get() == owner.get()) return;
-        if (m_sharedCount < kShared)
-            m_shared[m_sharedCount++] = owner;
-        else
-            m_own.push_back(owner);
-    }
-    /// Appends an entry of kind 1 or 2 showing `text`, or of kind 3 showing `lines`.
-    void Append(int kind, int verdict, const CString& text);
-    void AppendLines(int verdict, const CStringArray& lines);
-
-    std::vector<CValidationItem> m_items;
-    /// The sets of shared texts the entries show, held without asking for memory.
-    static constexpr int kShared = 8;
-    std::shared_ptr<const void> m_shared[kShared];
-    int m_sharedCount = 0;
-    /// The entries' own texts (added through the public calls), and more shared sets.
-    std::vector<std::shared_ptr<const void>> m_own;
-    /// What the text of the entries will need: the bytes of their texts with the separators
-    /// that do not depend on the language, and how many status words and " and"s end lines.
-    std::size_t m_textBytes = 0;
-    std::size_t m_okEnds = 0;
-    std::size_t m_invalidEnds = 0;
-    std::size_t m_andEnds = 0;
-    /// The checks make found texts for this buffer (not for one used only for its text).
-    bool m_keepFound = true;
+    /// The entries and what their text will need.
+    struct Impl;
+    std::unique_ptr<Impl> m_pImpl;
 };

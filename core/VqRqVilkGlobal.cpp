@@ -31,81 +31,81 @@ CString FileProjection(VilkHeader* header) {
 
 }  // namespace
 
-CVqRqVilkGlobal::CVqRqVilkGlobal() = default;
+CVqRqVilkGlobal::CVqRqVilkGlobal() : m_pPrepared(std::make_unique<Prepared>()) {}
 CVqRqVilkGlobal::~CVqRqVilkGlobal() {
     m_ItemTypes.RemoveAll();
 }
 
 void CVqRqVilkGlobal::Set_PexaFloat() {
     m_bPexaFloat = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_Dimensions(int count) {
     m_Dimensions = count;
     m_bDimensions = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_DynamicDimensions(int count) {
     m_DynamicDimensions = count;
     m_bDynamicDimensions = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_SameDimesionsAndSize() {
     m_bSameDimAndSize = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_SameDimesionsAndSizeAndEquidistant() {
     m_bSameDimAndSizeEq = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_DataType(int type) {
     m_DataType = type;
     m_bDataType = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_NoItems(int n) {
     m_NoItems = n;
     m_bNoItems = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_MinNoItems(int n) {
     m_MinNoItems = n;
     m_bMinNoItems = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_MaxNoItems(int n) {
     m_MaxNoItems = n;
     m_bMaxNoItems = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_ItemTypeForAllItems(CUIntArray* types) {
     m_ItemTypes.RemoveAll();
     if (types) m_ItemTypes.Copy(*types);
     m_bItemTypeAll = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_Projection(CString name, int mode) {
     m_Projection = name;
     m_ProjectionMode = mode;
     m_bProjection = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_ProjectionType(long type) {
     m_ProjectionType =
         type == kProjectionGeographical ? kProjectionGeographical : kProjectionNotGeographical;
     m_bProjectionType = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 // The per-axis arrays have five slots; an axis number outside 0 to 4 would write past them, so
@@ -114,35 +114,35 @@ void CVqRqVilkGlobal::Set_Interval(int axis, float interval) {
     if (!ValidAxis(axis)) return;
     m_Interval[axis] = interval;
     m_bInterval[axis] = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_DynamicInterval(int axis, float interval) {
     if (!ValidAxis(axis)) return;
     m_DynamicInterval[axis] = interval;
     m_bDynamicInterval[axis] = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_NoPoints(int axis, int count) {
     if (!ValidAxis(axis)) return;
     m_NoPoints[axis] = count;
     m_bNoPoints[axis] = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_NoPointsDynamic(int axis, int count) {
     if (!ValidAxis(axis)) return;
     m_NoPointsDynamic[axis] = count;
     m_bNoPointsDynamic[axis] = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_MinNoPoints(int axis, int count) {
     if (!ValidAxis(axis)) return;
     m_MinNoPoints[axis] = count;
     m_bMinNoPoints[axis] = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkGlobal::Set_SkipStaticItemCheck() {
@@ -161,7 +161,7 @@ int CVqRqVilkGlobal::ItemsToRead() const {
     return withStatic || dynamicAxis || m_bDynamicDimensions || m_bItemTypeAll ? 1 : 0;
 }
 
-void CVqRqVilkGlobal::MakeTexts(GlobalTexts& t) {
+void CVqRqVilkGlobal::MakeTexts(Texts& t) {
     t.header = LoadText(IDS_VALIDATION_OF_GLOBAL_FILE_PROPERTIES);
     if (m_bPexaFloat) t.floatValues = LoadText(IDS_ALL_ITEMS_MUST_BE_OF_FLOATING);
     if (m_bDimensions)
@@ -225,10 +225,11 @@ int CVqRqVilkGlobal::IsVilkFileValid(pexaFile* file, VilkHeader* header,
                                      CValidationMessageBuffer* buffer) {
     if (!_IsAnyRequistDefined()) return 1;
     const int toRead = ItemsToRead();
-    m_Items.Read(toRead > 0 ? header : nullptr, file, toRead == 2);
+    VqFileItems& items = m_pPrepared->items;
+    items.Read(toRead > 0 ? header : nullptr, file, toRead == 2);
     std::shared_ptr<const GlobalTexts> texts;
-    if (buffer) texts = m_Texts.Get([this](GlobalTexts& t) { MakeTexts(t); });
-    const GlobalRun run{file, header, m_Items, m_bSkipStatic == 0, {buffer, std::move(texts)}};
+    if (buffer) texts = m_pPrepared->texts.Get([this](Texts& t) { MakeTexts(t); });
+    const Run run{{file, header, items, m_bSkipStatic == 0, {buffer, std::move(texts)}}};
     if (buffer) run.messages.AddHeader(run.messages.Text().header);
 
     int valid = 1;

@@ -1,17 +1,12 @@
 // CVqRqVilkGlobal: what a host demands of a data file as a whole.
 #pragma once
 
-#include "core/ItemFacts.h"
-#include "core/PreparedTexts.h"
+#include <memory>
+
 #include "core/ValidationMessageBuffer.h"
 #include "core/pexa/pexa.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
-
-namespace vq::detail {
-struct GlobalRun;
-struct GlobalTexts;
-}  // namespace vq::detail
 
 /// The global file request: value type, dimensions, item counts and types, data type,
 /// projection, and the grid of every item per axis (1 = X, 2 = Y, 3 = Z, 4 = F). Each request
@@ -80,7 +75,7 @@ private:
 
     // The checks. Each one works on the facts that IsVilkFileValid read once for all of them
     // and adds its messages to the run's buffer.
-    using Run = vq::detail::GlobalRun;
+    struct Run;
     int _IsVilkFile_PexaFloat(const Run& run);
     int _IsVilkFile_Dimensions(const Run& run);
     int _IsVilkFile_DynamicItemsDimensions(const Run& run);
@@ -103,7 +98,8 @@ private:
     /// too.
     int ItemsToRead() const;
     /// The messages of every requested check, with the requested values filled in.
-    void MakeTexts(vq::detail::GlobalTexts& texts);
+    struct Texts;
+    void MakeTexts(Texts& texts);
 
     /// Display name of a data-file type number.
     CString GetDataFileTypeString(int type);
@@ -143,7 +139,8 @@ private:
     int m_bMinNoPoints[5] = {};
     int m_MinNoPoints[5] = {};
 
-    vq::detail::PreparedTexts<vq::detail::GlobalTexts> m_Texts;
-    /// The facts of the file being validated (their storage is kept for the next file).
-    VqFileItems m_Items;
+    /// The texts the request prepared, and the facts of the file being validated (their
+    /// storage is kept for the next file); defined inside the component.
+    struct Prepared;
+    std::unique_ptr<Prepared> m_pPrepared;
 };

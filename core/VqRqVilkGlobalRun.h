@@ -7,6 +7,8 @@
 #include "core/CheckSupport.h"
 #include "core/FoundTexts.h"
 #include "core/ItemFacts.h"
+#include "core/PreparedTexts.h"
+#include "core/VqRqVilkGlobal.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
 
@@ -98,3 +100,12 @@ CString FoundOfItems(const GlobalRun& run, Holds holds, What what) {
 }
 
 }  // namespace vq::detail
+
+struct CVqRqVilkGlobal::Texts : vq::detail::GlobalTexts {};
+struct CVqRqVilkGlobal::Run : vq::detail::GlobalRun {};
+
+struct CVqRqVilkGlobal::Prepared {
+    vq::detail::PreparedTexts<Texts> texts;
+    /// The facts of the file being validated (their storage is kept for the next file).
+    VqFileItems items;
+};

@@ -4,6 +4,7 @@
 #include "core/CheckSupport.h"
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
+#include "core/VqRqVilkItemPrepared.h"
 #include "core/rimo/rimo.h"
 
 IMPLEMENT_DYNCREATE(CVqRqVilkItem, CObject)
@@ -44,60 +45,60 @@ CString DontUseLine() {
 
 }  // namespace
 
-CVqRqVilkItem::CVqRqVilkItem() = default;
+CVqRqVilkItem::CVqRqVilkItem() : m_pPrepared(std::make_unique<Prepared>()) {}
 
 CVqRqVilkItem::~CVqRqVilkItem() = default;
 
 void CVqRqVilkItem::SetMinimum(double minimum) {
     m_dMinimum = minimum;
     m_bMinimum = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkItem::SetMaximum(double maximum) {
     m_dMaximum = maximum;
     m_bMaximum = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkItem::SetDimensions(int dimensions) {
     m_nDimensions = dimensions;
     m_bDimensions = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkItem::SetRimoType(long itemType, long unit) {
     m_lRimoType = static_cast<LONG>(itemType);
     m_lRimoUnit = static_cast<LONG>(unit);
     m_bRimoType = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkItem::SetMultiRimoType(const CUIntArray& itemTypes) {
     m_aMultiRimoType.Copy(itemTypes);
     m_bMultiRimoType = true;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkItem::SetInterval(int axis, float interval) {
     if (!IsAxisNumber(axis)) return;
     m_bInterval[axis] = 1;
     m_dInterval[axis] = static_cast<double>(interval);
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkItem::SetNoPoints(int axis, int count) {
     if (!IsAxisNumber(axis)) return;
     m_bNoPoints[axis] = 1;
     m_nNoPoints[axis] = count;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkItem::SetMinNoPoints(int axis, int count) {
     if (!IsAxisNumber(axis)) return;
     m_bMinNoPoints[axis] = 1;
     m_nMinNoPoints[axis] = count;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkItem::SetGeoInfo(CString projection, double longitude, double latitude,
@@ -107,7 +108,7 @@ void CVqRqVilkItem::SetGeoInfo(CString projection, double longitude, double lati
     m_dLatitude = latitude;
     m_dOrientation = orientation;
     m_bGeoInfo = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkItem::SetSelectionDescr(CString description) {
@@ -118,12 +119,12 @@ void CVqRqVilkItem::SetSelectionDescr(CString description) {
 void CVqRqVilkItem::SetAnyNoOfItem(int count) {
     m_nAnyNoOfItem = count;
     m_bAnyNoOfItem = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkItem::SetItemRequestOptional(int optional) {
     m_bOptional = optional;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkItem::SetSystemAllocated() {

@@ -1,17 +1,14 @@
 // CVqRqVilkItem: what one item of a data file must look like, and the checks of items and files.
 #pragma once
 
-#include "core/PreparedTexts.h"
+#include <memory>
+
 #include "core/ValidationMessageBuffer.h"
 #include "core/pexa/pexa.h"
 #include "platform/Arrays.h"
 #include "platform/CObject.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
-
-namespace vq::detail {
-struct ItemTexts;
-}
 
 /// One item request: a set of constraints, each with a flag telling whether it is set. A
 /// constraint that is not set is not tested. Axis numbers are 1 = X, 2 = Y, 3 = Z, 4 = F.
@@ -114,7 +111,8 @@ protected:
 
 private:
     /// The messages and the description of the request, with the requested values filled in.
-    void MakeTexts(vq::detail::ItemTexts& texts) const;
+    struct Texts;
+    void MakeTexts(Texts& texts) const;
 
     double m_dMinimum = 0.0;
     int m_bMinimum = 0;
@@ -145,5 +143,7 @@ private:
     double m_dLatitude = 0.0;
     CString m_strProjection;
 
-    vq::detail::PreparedTexts<vq::detail::ItemTexts> m_Texts;
+    /// The texts the request prepared, made once per language (defined inside the component).
+    struct Prepared;
+    std::unique_ptr<Prepared> m_pPrepared;
 };

@@ -9,6 +9,7 @@
 #include "core/ItemFacts.h"
 #include "core/StringIds.h"
 #include "core/VqRqVilkItem.h"
+#include "core/VqRqVilkItemPrepared.h"
 #include "core/pexa/VilkAxisKind.h"
 
 using vq::detail::FormatText;
@@ -44,6 +45,8 @@ struct ItemTexts {
 }  // namespace vq::detail
 
 using vq::detail::ItemTexts;
+
+struct CVqRqVilkItem::Texts : ItemTexts {};
 
 namespace {
 
@@ -110,7 +113,7 @@ int ValidateAxis(int requestedDims, const VqItemGrid& grid, int axis, AxisCheck 
 
 }  // namespace
 
-void CVqRqVilkItem::MakeTexts(ItemTexts& t) const {
+void CVqRqVilkItem::MakeTexts(Texts& t) const {
     if (m_bMinimum) t.minimum = FormatText(IDS_MINIMUM_DATA_VALUE_LESS_THAN_OR, m_dMinimum);
     if (m_bMaximum) t.maximum = FormatText(IDS_MAXIMUM_DATA_VALUE_GREATER_THAN_OR, m_dMaximum);
     if (m_bMinimum) t.description.Add(t.minimum);
@@ -178,7 +181,7 @@ void CVqRqVilkItem::MakeTexts(ItemTexts& t) const {
 int CVqRqVilkItem::_ValidateItemInterval(absItemS* item, int axis,
                                          CValidationMessageBuffer* buffer) {
     const Messages<ItemTexts> messages(
-        buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { MakeTexts(t); }) : nullptr);
+        buffer, buffer ? m_pPrepared->texts.Get([this](Texts& t) { MakeTexts(t); }) : nullptr);
     const double requested = axis >= 1 && axis <= 4 ? m_dInterval[axis] : 0.0;
     return ValidateAxis(m_nDimensions, VqReadItemGrid(item), axis, AxisCheck::kInterval, requested,
                         messages);
@@ -187,7 +190,7 @@ int CVqRqVilkItem::_ValidateItemInterval(absItemS* item, int axis,
 int CVqRqVilkItem::_ValidateItemNoPoints(absItemS* item, int axis,
                                          CValidationMessageBuffer* buffer) {
     const Messages<ItemTexts> messages(
-        buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { MakeTexts(t); }) : nullptr);
+        buffer, buffer ? m_pPrepared->texts.Get([this](Texts& t) { MakeTexts(t); }) : nullptr);
     const int requested = axis >= 1 && axis <= 4 ? m_nNoPoints[axis] : 0;
     return ValidateAxis(m_nDimensions, VqReadItemGrid(item), axis, AxisCheck::kNoPoints, requested,
                         messages);
@@ -196,7 +199,7 @@ int CVqRqVilkItem::_ValidateItemNoPoints(absItemS* item, int axis,
 int CVqRqVilkItem::_ValidateItemMinNoPoints(absItemS* item, int axis,
                                             CValidationMessageBuffer* buffer) {
     const Messages<ItemTexts> messages(
-        buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { MakeTexts(t); }) : nullptr);
+        buffer, buffer ? m_pPrepared->texts.Get([this](Texts& t) { MakeTexts(t); }) : nullptr);
     const int requested = axis >= 1 && axis <= 4 ? m_nMinNoPoints[axis] : 0;
     return ValidateAxis(m_nDimensions, VqReadItemGrid(item), axis, AxisCheck::kMinNoPoints,
                         requested, messages);
@@ -208,7 +211,7 @@ int CVqRqVilkItem::IsVilkItemValid(absItemS* item, CValidationMessageBuffer* buf
     // A missing item (for instance a number the file does not have) satisfies no request.
     if (!item) return 0;
     const Messages<ItemTexts> messages(
-        buffer, buffer ? m_Texts.Get([this](ItemTexts& t) { MakeTexts(t); }) : nullptr);
+        buffer, buffer ? m_pPrepared->texts.Get([this](Texts& t) { MakeTexts(t); }) : nullptr);
     int verdict = 1;
     // Records a verdict and, with a buffer, adds the message `text` of the texts with what the
     // item has (`found()`, made only then).
@@ -309,8 +312,8 @@ int CVqRqVilkItem::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffer*
     const int verdict = Verdict(holds);
 
     if (buffer) {
-        const Messages<ItemTexts> messages(buffer,
-                                           m_Texts.Get([this](ItemTexts& t) { MakeTexts(t); }));
+        const Messages<ItemTexts> messages(
+            buffer, m_pPrepared->texts.Get([this](Texts& t) { MakeTexts(t); }));
         const ItemTexts& t = messages.Text();
         if (!geoRead) {
             messages.AddLines(verdict, t.description);

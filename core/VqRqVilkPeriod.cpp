@@ -3,6 +3,7 @@
 
 #include "core/CheckSupport.h"
 #include "core/FoundTexts.h"
+#include "core/PreparedTexts.h"
 #include "core/StringIds.h"
 #include "core/TimeAxis.h"
 #include "core/rimo/rimo.h"
@@ -57,6 +58,22 @@ struct PeriodRun {
 }  // namespace vq::detail
 
 using vq::detail::PeriodTexts;
+
+struct CVqRqVilkPeriod::Texts : PeriodTexts {};
+struct CVqRqVilkPeriod::Run : vq::detail::PeriodRun {};
+
+struct CVqRqVilkPeriod::Prepared {
+    vq::detail::PreparedTexts<Texts> texts;
+    /// The equivalence messages for the unit of the last file (files of one project mostly
+    /// share it); made again for another unit or other texts.
+    std::shared_ptr<const vq::detail::PeriodUnitTexts> unitTexts;
+    // The unit library's answers for the last file (the files of one project mostly share its
+    // time axis; the answers for given units never change): its period's length in days, and
+    // whether its unit is equivalent with the requested units.
+    VqDaysMemo days;
+    long equivalenceUnit = 0;
+    int equivalent = -1;  ///< -1 not known
+};
 
 namespace {
 
@@ -119,7 +136,11 @@ CString FoundUnitOf(const vq::detail::PeriodRun& run) {
 
 }  // namespace
 
-CVqRqVilkPeriod::CVqRqVilkPeriod() : m_StartDate(0.0), m_EndDate(0.0), m_DateTolerance(1e-8) {}
+CVqRqVilkPeriod::CVqRqVilkPeriod()
+    : m_StartDate(0.0),
+      m_EndDate(0.0),
+      m_DateTolerance(1e-8),
+      m_pPrepared(std::make_unique<Prepared>()) {}
 
 CVqRqVilkPeriod::~CVqRqVilkPeriod() {
     m_AxisMultiRimoUnit.RemoveAll();
@@ -129,71 +150,71 @@ CVqRqVilkPeriod::~CVqRqVilkPeriod() {
 void CVqRqVilkPeriod::SetStartDate(COleDateTime date) {
     m_StartDate = date;
     m_bStartDate = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetEndDate(COleDateTime date) {
     m_EndDate = date;
     m_bEndDate = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetEqCalendarAxis() {
     m_bEqCalendarAxis = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetTimeAxisType(TimeAxisType type) {
     m_TimeAxisType = type;
     m_bTimeAxisType = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetNoTimeStep(int n) {
     m_NoTimeStep = n;
     m_bNoTimeStep = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetMinNoTimeStep(int n) {
     m_NoTimeStep = n;
     m_bMinNoTimeStep = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetTimeStep(double length) {
     m_TimeStep = length;
     m_bTimeStep = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetAxisRimoUnit(long unit) {
     m_AxisRimoUnit = unit;
     m_bAxisRimoUnit = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetAxisRimoUnitEquivalentWith(long unit) {
     m_AxisRimoUnitEquivalentWith = unit;
     m_bAxisRimoUnitEquivalentWith = m_bAnyRequest = 1;
-    m_Texts.Reset();
-    m_Equivalent = -1;
+    m_pPrepared->texts.Reset();
+    m_pPrepared->equivalent = -1;
 }
 
 void CVqRqVilkPeriod::SetAxisMultiRimoUnit(const CUIntArray& units) {
     m_AxisMultiRimoUnit.Copy(units);
     m_bAxisMultiRimoUnit = m_bAnyRequest = 1;
-    m_Texts.Reset();
+    m_pPrepared->texts.Reset();
 }
 
 void CVqRqVilkPeriod::SetAxisMultiRimoUnitEquivalentWith(const CUIntArray& units) {
     m_AxisMultiRimoUnitEquivalentWith.Copy(units);
     m_bAxisMultiRimoUnitEquivalentWith = m_bAnyRequest = 1;
-    m_Texts.Reset();
-    m_Equivalent = -1;
+    m_pPrepared->texts.Reset();
+    m_pPrepared->equivalent = -1;
 }
 
-void CVqRqVilkPeriod::MakeTexts(PeriodTexts& t) {
+void CVqRqVilkPeriod::MakeTexts(Texts& t) {
     t.header = LoadText(IDS_VALIDATION_OF_DATA_PERIOD);
     if (m_bStartDate) {
         t.startNoCalendar = LoadText(IDS_START_DATE_OF_DATA_PERIOD_NO);
@@ -252,11 +273,14 @@ void CVqRqVilkPeriod::MakeTexts(PeriodTexts& t) {
 int CVqRqVilkPeriod::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffer* buffer) {
     if (!m_bAnyRequest) return 1;
     std::shared_ptr<const PeriodTexts> texts;
-    if (buffer) texts = m_Texts.Get([this](PeriodTexts& t) { MakeTexts(t); });
-    Run run{
-        VqReadTimeAxis(header), false, COleDateTime(), COleDateTime(), {buffer, std::move(texts)}};
+    if (buffer) texts = m_pPrepared->texts.Get([this](Texts& t) { MakeTexts(t); });
+    Run run{{VqReadTimeAxis(header),
+             false,
+             COleDateTime(),
+             COleDateTime(),
+             {buffer, std::move(texts)}}};
     if (m_bStartDate || m_bEndDate)
-        run.periodRead = VqTimePeriod(run.axis, &run.start, &run.end, &m_Days);
+        run.periodRead = VqTimePeriod(run.axis, &run.start, &run.end, &m_pPrepared->days);
     if (buffer) run.messages.AddHeader(run.messages.Text().header);
     int valid = 1;
     valid &= _IsVilkStartDateOK(run);
@@ -367,16 +391,17 @@ bool CVqRqVilkPeriod::IsAxisUnitEquivalentOK(const Run& run) {
     const RequestedUnits units{m_bAxisRimoUnitEquivalentWith != 0, m_AxisRimoUnitEquivalentWith,
                                m_AxisMultiRimoUnitEquivalentWith};
     const long fileUnit = run.axis.read ? run.axis.unit : 0;
-    if (m_Equivalent < 0 || m_EquivalenceUnit != fileUnit) {
-        m_EquivalenceUnit = fileUnit;
-        m_Equivalent = units.Any([&](long unit) {
+    Prepared& prepared = *m_pPrepared;
+    if (prepared.equivalent < 0 || prepared.equivalenceUnit != fileUnit) {
+        prepared.equivalenceUnit = fileUnit;
+        prepared.equivalent = units.Any([&](long unit) {
             return rimoUnitsEqv(static_cast<int>(fileUnit), static_cast<int>(unit)) != 0;
         });
     }
-    const bool holds = run.axis.read && m_Equivalent == 1;
+    const bool holds = run.axis.read && prepared.equivalent == 1;
     if (run.messages.Buffer()) {
-        if (!m_UnitTexts || m_UnitTexts->texts != run.messages.Shared() ||
-            m_UnitTexts->fileUnit != fileUnit) {
+        if (!prepared.unitTexts || prepared.unitTexts->texts != run.messages.Shared() ||
+            prepared.unitTexts->fileUnit != fileUnit) {
             auto made = std::make_shared<vq::detail::PeriodUnitTexts>();
             made->texts = run.messages.Shared();
             made->fileUnit = fileUnit;
@@ -392,14 +417,14 @@ bool CVqRqVilkPeriod::IsAxisUnitEquivalentOK(const Run& run) {
                 else
                     made->lines.Add(line);
             }
-            m_UnitTexts = std::move(made);
+            prepared.unitTexts = std::move(made);
         }
         const vq::detail::Messages<vq::detail::PeriodUnitTexts> unitMessages(run.messages.Buffer(),
-                                                                             m_UnitTexts);
+                                                                             prepared.unitTexts);
         if (units.single)
-            unitMessages.Add(Verdict(holds), m_UnitTexts->single);
+            unitMessages.Add(Verdict(holds), prepared.unitTexts->single);
         else
-            unitMessages.AddLines(Verdict(holds), m_UnitTexts->lines);
+            unitMessages.AddLines(Verdict(holds), prepared.unitTexts->lines);
         unitMessages.Found([&] { return FoundUnitOf(run); });
     }
     return holds;

@@ -1,19 +1,13 @@
 // CVqRqVilkPeriod: what a host demands of a data file's time axis.
 #pragma once
 
-#include "core/PreparedTexts.h"
-#include "core/TimeAxis.h"
+#include <memory>
+
 #include "core/ValidationMessageBuffer.h"
 #include "core/pexa/TimeAxisType.h"
 #include "core/pexa/pexa.h"
 #include "platform/Arrays.h"
 #include "platform/COleDateTime.h"
-
-namespace vq::detail {
-struct PeriodRun;
-struct PeriodTexts;
-struct PeriodUnitTexts;
-}  // namespace vq::detail
 
 /// The period request: a data period covering a start and end date, the kind of time axis, the
 /// number and length of time steps and the axis unit. Each request is a flag and a value;
@@ -65,7 +59,7 @@ public:
 private:
     // The checks. Each one works on the time axis (and its period) that IsVilkFileValid read
     // once for all of them and adds its messages to the run's buffer.
-    using Run = vq::detail::PeriodRun;
+    struct Run;
     int _IsVilkStartDateOK(const Run& run);
     int _IsVilkEndDateOK(const Run& run);
     int _IsVilkTimeAxisTypeOK(const Run& run);
@@ -77,7 +71,8 @@ private:
     bool IsAxisUnitEquivalentOK(const Run& run);
 
     /// The messages of every requested check, with the requested values filled in.
-    void MakeTexts(vq::detail::PeriodTexts& texts);
+    struct Texts;
+    void MakeTexts(Texts& texts);
 
     int m_bStartDate = 0;
     int m_bEndDate = 0;
@@ -102,14 +97,8 @@ private:
     int m_bAxisMultiRimoUnitEquivalentWith = 0;
     CUIntArray m_AxisMultiRimoUnitEquivalentWith;
 
-    vq::detail::PreparedTexts<vq::detail::PeriodTexts> m_Texts;
-    /// The equivalence messages for the unit of the last file (files of one project mostly
-    /// share it); made again for another unit or other texts.
-    std::shared_ptr<const vq::detail::PeriodUnitTexts> m_UnitTexts;
-    // The unit library's answers for the last file (the files of one project mostly share its
-    // time axis; the answers for given units never change): its period's length in days, and
-    // whether its unit is equivalent with the requested units.
-    VqDaysMemo m_Days;
-    long m_EquivalenceUnit = 0;
-    int m_Equivalent = -1;  ///< -1 not known
+    /// The texts the request prepared and what it keeps of the last file (defined inside the
+    /// component).
+    struct Prepared;
+    std::unique_ptr<Prepared> m_pPrepared;
 };

@@ -23,6 +23,19 @@ enum : DWORD {
     OFN_EXPLORER = 0x80000,
 };
 
+/// Notification codes of the file dialog, with the framework's values.
+enum : UINT {
+    CDN_SELCHANGE = 0xFFFFFDA6u,  ///< the selection of the file chooser changed
+    CDN_FILEOK = 0xFFFFFDA2u,     ///< the user confirmed a file
+};
+
+/// The header of a file-dialog notification: what the LPARAM of OnNotify points to.
+struct VqNotifyHeader {
+    void* from = nullptr;
+    UINT_PTR idFrom = 0;
+    UINT code = 0;
+};
+
 /// The dialog's settings, in the shape of the framework's structure.
 struct VqOpenFileName {
     DWORD Flags = 0;

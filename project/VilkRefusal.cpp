@@ -5,6 +5,7 @@
 #include "core/ComponentResources.h"
 #include "core/VqRqVilkItem.h"
 #include "core/pexa/VilkOpenFile.h"
+#include "selector/SelectorAccess.h"
 #include "selector/VqFileSelectorDlg.h"
 
 namespace {
@@ -13,9 +14,10 @@ namespace {
 // ticked: what the user could choose at best.
 void CheckOpenFile(CVqFileSelectorDlg& selector, const CVilkOpenFile& opened,
                    CValidationMessageBuffer& buffer) {
-    if (selector.IsPluginEnabled()) vilkEnablePlugin(opened.Header(), opened.File());
+    if (CVqSelectorAccess(selector).IsPluginEnabled())
+        vilkEnablePlugin(opened.Header(), opened.File());
     CUIntArray fitting;
-    CObList* requests = selector.GetRqVilkItemList();
+    CObList* requests = CVqSelectorAccess(selector).GetRqVilkItemList();
     auto* first = requests->IsEmpty() ? nullptr : static_cast<CVqRqVilkItem*>(requests->GetHead());
     const bool checkList = first && first->IsAnyNoOfItem();
     if (checkList) first->GetVilkItemsNumbers(opened.Header(), &fitting);
@@ -50,7 +52,7 @@ CVilkRefusal VqFindRefusal(CVqFileSelectorDlg& selector, const CString& path) {
 
     // The first headers are the item requests' in their order; the period's and the global
     // section's follow.
-    CObList* requests = selector.GetRqVilkItemList();
+    CObList* requests = CVqSelectorAccess(selector).GetRqVilkItemList();
     const int requestCount = requests->GetCount();
     int headers = 0;
     CString section;

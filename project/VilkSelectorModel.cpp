@@ -9,6 +9,7 @@
 #include "core/VqRqVilkItem.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "projecthost/ProjectHost.h"
+#include "selector/SelectorAccess.h"
 #include "selector/VqFileSelectorDlg.h"
 
 CVilkSelectorModel::CVilkSelectorModel(CVqFileSelectorDlg* selector,
@@ -18,7 +19,7 @@ CVilkSelectorModel::CVilkSelectorModel(CVqFileSelectorDlg* selector,
       m_defaultExtension(defaultExtension),
       m_initialFile(initialFile),
       m_filter(filter) {
-    CObList* requests = selector ? selector->GetRqVilkItemList() : nullptr;
+    CObList* requests = selector ? CVqSelectorAccess(*selector).GetRqVilkItemList() : nullptr;
     if (!requests || requests->IsEmpty())
         m_mode = VqItemMode::PlainList;
     else if (static_cast<CVqRqVilkItem*>(requests->GetHead())->IsAnyNoOfItem())
@@ -117,21 +118,22 @@ bool CVilkSelectorModel::CheckFile(const CString& path, CVilkOpenFile& opened,
     }
     VilkHeader* header = opened.Header();
     pexaFile* file = opened.File();
-    if (m_selector->IsPluginEnabled()) vilkEnablePlugin(header, file);
+    if (CVqSelectorAccess(*m_selector).IsPluginEnabled()) vilkEnablePlugin(header, file);
     // The messages give the row its mark and first failed condition; the rest, and what the file
     // has for each condition, is told by the full check made when the row is pointed at. So one
     // buffer, without found texts, serves every file in turn: its memory stays at hand and rows
     // keep only what they show.
     m_checkBuffer.ClearBuffer();
     vq::detail::BufferAccess::DropFound(m_checkBuffer);
-    row.valid = m_selector->IsListedFileValid(path, file, header, &m_checkBuffer) != 0;
+    row.valid =
+        CVqSelectorAccess(*m_selector).IsListedFileValid(path, file, header, &m_checkBuffer) != 0;
     row.failed = VqHasFailedMessage(m_checkBuffer);
     if (row.failed) row.firstFailure = VqFirstFailedMessage(m_checkBuffer);
     // What the item area needs is read now, while the file is open: choosing the row later never
     // opens the file again.
     if (row.valid)
         row.items = std::make_shared<const CVilkFileItems>(
-            VqReadVilkFileItems(header, m_selector->GetRqVilkItemList()));
+            VqReadVilkFileItems(header, CVqSelectorAccess(*m_selector).GetRqVilkItemList()));
     return true;
 }
 
@@ -252,7 +254,7 @@ void CVilkSelectorModel::FillItemArea(const CVilkFileItems& items) {
         }
         return;
     }
-    CObList* requests = m_selector->GetRqVilkItemList();
+    CObList* requests = CVqSelectorAccess(*m_selector).GetRqVilkItemList();
     const int n = requests->GetCount();
     m_choices.resize(size_t(n));
     int r = 0;
@@ -317,7 +319,7 @@ bool CVilkSelectorModel::IsNothingTicked() const {
 }
 
 CString CVilkSelectorModel::GetFirstRequestLabel() const {
-    CObList* requests = m_selector ? m_selector->GetRqVilkItemList() : nullptr;
+    CObList* requests = m_selector ? CVqSelectorAccess(*m_selector).GetRqVilkItemList() : nullptr;
     if (!requests || requests->IsEmpty()) return CString();
     return static_cast<CVqRqVilkItem*>(requests->GetHead())->GetSelectionDescr();
 }
@@ -357,8 +359,10 @@ CVilkSelectorModel::Verdict CVilkSelectorModel::ValidateChoice(CUIntArray& choic
         if (header) vilkHeaderDestroy(&header);
         return Verdict::NotOpened;
     }
-    if (m_selector->IsPluginEnabled()) vilkEnablePlugin(header, file);
-    const bool valid = m_selector->IsChoiceValid(m_shownPath, file, header, message, &choice) != 0;
+    if (CVqSelectorAccess(*m_selector).IsPluginEnabled()) vilkEnablePlugin(header, file);
+    const bool valid =
+        CVqSelectorAccess(*m_selector).IsChoiceValid(m_shownPath, file, header, message, &choice) !=
+        0;
     const int closed = vilkFileClose(header, &file);
     const int destroyed = vilkHeaderDestroy(&header);
     if (closed != 0 || destroyed != 0) return Verdict::NotClosed;

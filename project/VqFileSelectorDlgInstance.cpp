@@ -4,6 +4,7 @@
 #include <wx/init.h>
 
 #include "project/VilkSelectorDlg.h"
+#include "selector/SelectorAccess.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "ui/ClassicSelectorDlg.h"
 #include "ui/UiResources.h"
@@ -50,12 +51,12 @@ void CVqFileSelectorDlg::InitInstance() {
     // Hosts may describe the browse control in their own XRC dialogs.
     CVilkBrowseCtlXmlHandler::Register();
     CFileDialog::SetDialogRunner(&RunFileDialog);
-    SetProjectDialogRunner(&RunProjectDialog);
+    CVqSelectorAccess::SetProjectDialogRunner(&RunProjectDialog);
 }
 
 void CVqFileSelectorDlg::ExitInstance() {
     CFileDialog::SetDialogRunner(nullptr);
-    SetProjectDialogRunner(nullptr);
+    CVqSelectorAccess::SetProjectDialogRunner(nullptr);
     if (!g_startedToolkit) return;
     g_startedToolkit = false;
     wxTheApp->OnExit();

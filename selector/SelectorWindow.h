@@ -9,19 +9,6 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
-/// Notification codes of the file dialog, with the framework's values.
-enum : UINT {
-    CDN_SELCHANGE = 0xFFFFFDA6u,  ///< the selection of the file chooser changed
-    CDN_FILEOK = 0xFFFFFDA2u,     ///< the user confirmed a file
-};
-
-/// The header of a file-dialog notification: what the LPARAM of OnNotify points to.
-struct VqNotifyHeader {
-    void* from = nullptr;
-    UINT_PTR idFrom = 0;
-    UINT code = 0;
-};
-
 /// The window of the classic dialog: a file chooser with a property sheet of information pages
 /// below it and the OK and Cancel buttons.
 class CVqSelectorWindow {

@@ -7,6 +7,9 @@
 #include "core/ComponentResources.h"
 #include "core/UnreadableFile.h"
 #include "libs/quarb/QuarbRegistry.h"
+#include "selector/SelectorAccess.h"
+#include "selector/SelectorPrivate.h"
+#include "selector/SelectorWindow.h"
 #include "selector/VqFileSelectorDlg.h"
 
 namespace {
@@ -15,8 +18,8 @@ const char kSettingsKey[] = "VqVilkSelection";
 const char kUseNewDialog[] = "useNewVilkSelectionDlg";
 const char kProjectVariable[] = "VQPROJECT";
 
-CVqFileSelectorDlg::ProjectDialogRunner& TheProjectRunner() {
-    static CVqFileSelectorDlg::ProjectDialogRunner runner;
+CVqSelectorAccess::ProjectDialogRunner& TheProjectRunner() {
+    static CVqSelectorAccess::ProjectDialogRunner runner;
     return runner;
 }
 
@@ -36,8 +39,12 @@ CString FileNamePart(const CString& path) {
 
 }  // namespace
 
-void CVqFileSelectorDlg::SetProjectDialogRunner(ProjectDialogRunner runner) {
+void CVqSelectorAccess::SetProjectDialogRunner(ProjectDialogRunner runner) {
     TheProjectRunner() = std::move(runner);
+}
+
+const CString& CVqSelectorAccess::GetFileReadProblem() const {
+    return m_selector.m_pPrivate->readProblem;
 }
 
 INT_PTR CVqFileSelectorDlg::DoModal() {
@@ -46,7 +53,7 @@ INT_PTR CVqFileSelectorDlg::DoModal() {
 }
 
 INT_PTR CVqFileSelectorDlg::DoProjectAwareModal() {
-    ProjectDialogRunner& runner = TheProjectRunner();
+    CVqSelectorAccess::ProjectDialogRunner& runner = TheProjectRunner();
     // Until the project-aware dialog is registered, a project gets the classic dialog.
     if (!runner) return DoOriginalModal();
     // The dialog hands passing item choices to the selector while it runs; Cancel gives the host
@@ -120,12 +127,12 @@ int CVqFileSelectorDlg::OpenAndCheck(const CString& path) {
     }
     m_ValidMessBuffer.ClearBuffer();
     const int valid = IsVilkFileValid(m_pFile, m_pHeader, &m_ValidMessBuffer, &m_SelectedItems);
-    m_strReadProblem.Empty();
+    m_pPrivate->readProblem.Empty();
     if (!m_pHeader && !path.IsEmpty()) {
         // "A vilk file required" says what the file is not; the reason says why.
         CVqComponentResourceScope scope;
-        m_strReadProblem = VqUnreadableText(VqWhyUnreadable(path.GetString(), read));
-        m_ValidMessBuffer.SetFound(m_strReadProblem);
+        m_pPrivate->readProblem = VqUnreadableText(VqWhyUnreadable(path.GetString(), read));
+        m_ValidMessBuffer.SetFound(m_pPrivate->readProblem);
     }
     return valid;
 }

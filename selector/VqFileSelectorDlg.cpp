@@ -2,20 +2,23 @@
 #include "selector/VqFileSelectorDlg.h"
 
 #include "core/ComponentResources.h"
+#include "selector/SelectorPrivate.h"
 
 IMPLEMENT_DYNAMIC(CVqFileSelectorDlg, CFileDialog)
 
 CVqFileSelectorDlg::CVqFileSelectorDlg(BOOL openFileDialog, const char* defaultExtension,
                                        const char* fileName, DWORD flags, const char* filter,
                                        CWnd* parent)
-    : CFileDialog(openFileDialog, defaultExtension, fileName, flags, filter, parent) {
+    : CFileDialog(openFileDialog, defaultExtension, fileName, flags, filter, parent),
+      m_pPrivate(std::make_unique<Private>()) {
     Init(1);
 }
 
 CVqFileSelectorDlg::CVqFileSelectorDlg(const char* defaultExtension, const char* fileName,
                                        const char* filter)
     : CFileDialog(TRUE, defaultExtension, fileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter,
-                  nullptr) {
+                  nullptr),
+      m_pPrivate(std::make_unique<Private>()) {
     CVqComponentResourceScope scope;
     Init(1);
 }
@@ -24,7 +27,8 @@ CVqFileSelectorDlg::CVqFileSelectorDlg(const char* defaultExtension, const char*
                                        const char* filter, const CUIntArray& preselected,
                                        int plugin)
     : CFileDialog(TRUE, defaultExtension, fileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter,
-                  nullptr) {
+                  nullptr),
+      m_pPrivate(std::make_unique<Private>()) {
     CVqComponentResourceScope scope;
     Init(plugin);
     SetSelectedItems(preselected);
@@ -181,15 +185,4 @@ CString CVqFileSelectorDlg::GetNameOfItem(int n) {
 int CVqFileSelectorDlg::OnValidate(const CString&, VilkHeader*, pexaFile*,
                                    CValidationMessageBuffer*) {
     return 1;
-}
-
-int CVqFileSelectorDlg::IsListedFileValid(const CString& path, pexaFile* file, VilkHeader* header,
-                                          CValidationMessageBuffer* buffer) {
-    return IsVilkFileValid(file, header, buffer) && OnValidate(path, header, file, buffer);
-}
-
-int CVqFileSelectorDlg::IsChoiceValid(const CString& path, pexaFile* file, VilkHeader* header,
-                                      CString& message, CUIntArray* selected) {
-    return IsVilkFileValid(file, header, message, selected) &&
-           OnValidate(path, header, file, nullptr);
 }

@@ -2,9 +2,8 @@
 // a file against their requests without any window.
 #pragma once
 
-#include <functional>
+#include <memory>
 
-#include "core/PreparedTexts.h"
 #include "core/ValidationMessageBuffer.h"
 #include "core/VqRqVilkGlobal.h"
 #include "core/VqRqVilkItem.h"
@@ -15,11 +14,8 @@
 #include "platform/CObList.h"
 #include "platform/COleDateTime.h"
 #include "platform/FileDialog.h"
-#include "selector/SelectorWindow.h"
 
-namespace vq::detail {
-struct SelectorTexts;
-}
+class CVqSelectorWindow;
 
 /// The file-and-item selector. Hosts add item requests and set period and global constraints,
 /// then either run the dialog or call one of the IsVilkFileValid overloads.
@@ -69,13 +65,6 @@ public:
     static void ExitInstance();
     /// The component's own resource module, which holds the selector's templates and texts.
     static HINSTANCE GetResourceHandle();
-
-    /// Runs the project-aware dialog for a selector; puts the chosen file's full path into
-    /// `path` and returns IDOK, or returns IDCANCEL.
-    using ProjectDialogRunner = std::function<INT_PTR(CVqFileSelectorDlg& selector, CString& path)>;
-    /// Registers the project-aware dialog (the user-interface library does); an empty runner
-    /// removes it. Without one a project shows the classic dialog.
-    static void SetProjectDialogRunner(ProjectDialogRunner runner);
 
     // ---- item requests ----
     /// Creates a request owned by the selector and returns it for configuration.
@@ -129,9 +118,6 @@ public:
     /// Name of dynamic item `n` of the open file; empty without a file or for a bad number.
     CString GetNameOfItem(int n);
     VilkHeader* GetVilkFile() { return m_pHeader; }
-    /// Why the file last chosen in a dialog could not be read ("damaged or truncated"), in the
-    /// component's language; empty when it was read or none was chosen.
-    const CString& GetFileReadProblem() const { return m_strReadProblem; }
     CValidationMessageBuffer* GetValidMessBuffer() { return &m_ValidMessBuffer; }
     void EnablePlugin(int enable) { m_bPlugin = enable; }
     void EnableUBGconversion(int enable) { m_bUBGconversion = enable; }
@@ -149,33 +135,6 @@ public:
                         CValidationMessageBuffer* buffer);
     /// The same, its messages as text.
     int IsVilkFileValid(const CString& path, CUIntArray& selected, CString& message);
-
-    // ---- for the component's dialogs ----
-    /// The item requests, in the order they were added (CVqRqVilkItem*).
-    CObList* GetRqVilkItemList() { return &m_RqVilkItemList; }
-    /// Whether files are opened with their plug-ins.
-    int IsPluginEnabled() const { return m_bPlugin; }
-    /// How a project dialog judges a listed file: the summary check of the open file into
-    /// `buffer`, then, when it passed, the host's own check (OnValidate). 1 = valid.
-    int IsListedFileValid(const CString& path, pexaFile* file, VilkHeader* header,
-                          CValidationMessageBuffer* buffer);
-    /// How a project dialog judges a choice of items for an open file: the check with `selected`
-    /// (its messages as text into `message`), then, when it passed, the host's own check.
-    int IsChoiceValid(const CString& path, pexaFile* file, VilkHeader* header, CString& message,
-                      CUIntArray* selected);
-
-    // ---- for the classic dialog ----
-    /// The classic dialog's window while it runs (it holds the sheet and its pages); null
-    /// outside DoOriginalModal.
-    void SetSelectorWindow(CVqSelectorWindow* window) { m_pWindow = window; }
-    CVqSelectorWindow* GetSelectorWindow() const { return m_pWindow; }
-    /// The file name and the filter the selector was made with.
-    const CString& GetInitialFileName() const { return m_strInitialFileName; }
-    const CString& GetInitialFilter() const { return m_strFilter; }
-    /// Hands a notification of the classic dialog's file chooser to the selector (see OnNotify).
-    BOOL NotifyFromChooser(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-        return OnNotify(wParam, lParam, pResult);
-    }
 
 protected:
     /// Hook for derived selectors, called after the built-in validation passed; 1 = accept.
@@ -197,6 +156,13 @@ protected:
     int GetFileName(CString& fileName);
 
 private:
+    // The component's own dialogs and pages reach what they need of the selector beyond this
+    // interface through CVqSelectorAccess (selector/SelectorAccess.h).
+    friend class CVqSelectorAccess;
+
+    /// The item requests, in the order they were added (CVqRqVilkItem*).
+    CObList* GetRqVilkItemList() { return &m_RqVilkItemList; }
+
     void Init(int plugin);
     /// Tests dynamic item `number` against `request`; a missing item is reported.
     int IsSelectedItemValid(CVqRqVilkItem* request, VilkHeader* header, UINT number,
@@ -221,7 +187,7 @@ private:
     CUIntArray m_SelectedItems;
     CString m_strInitialFileName;
     CString m_strFilter;
-    CString m_strReadProblem;
-    /// The selector's own validation messages for the current language.
-    vq::detail::PreparedTexts<vq::detail::SelectorTexts> m_Texts;
+    /// The selector's prepared texts and what its dialogs keep (defined inside the component).
+    struct Private;
+    std::unique_ptr<Private> m_pPrivate;
 };

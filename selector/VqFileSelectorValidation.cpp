@@ -7,24 +7,13 @@
 #include "core/StringIds.h"
 #include "core/UnreadableFile.h"
 #include "core/pexa/VilkOpenFile.h"
+#include "selector/SelectorPrivate.h"
 #include "selector/VqFileSelectorDlg.h"
 
 using vq::detail::FormatText;
 using vq::detail::LoadText;
 
-namespace vq::detail {
-
-/// The selector's own messages: a header per item request, and the texts of files and
-/// selections it cannot validate.
-struct SelectorTexts {
-    std::vector<CString> requestHeaders;  ///< "Item Request No. %d" for 1, 2, …
-    CString fileRequired;
-    CString countMismatch;
-};
-
-}  // namespace vq::detail
-
-using vq::detail::SelectorTexts;
+using SelectorTexts = VqSelectorTexts;
 
 namespace {
 
@@ -59,7 +48,7 @@ int CVqFileSelectorDlg::IsVilkFileValid(pexaFile* file, VilkHeader* header,
                                         CValidationMessageBuffer* buffer, CUIntArray* selected) {
     CVqComponentResourceScope scope;
     const vq::detail::Messages<SelectorTexts> messages(
-        buffer, TextsFor(m_Texts, buffer, m_RqVilkItemList.GetCount()));
+        buffer, TextsFor(m_pPrivate->texts, buffer, m_RqVilkItemList.GetCount()));
     if (!header) {
         if (buffer) messages.Add(0, messages.Text().fileRequired);
         return 0;
@@ -114,7 +103,8 @@ int CVqFileSelectorDlg::IsVilkFileValid(const CString& path, CUIntArray& selecte
     const CVilkOpenFile opened = OpenForValidation(path, m_bPlugin);
     VilkHeader* header = opened.Header();
     const int requests = m_RqVilkItemList.GetCount();
-    const vq::detail::Messages<SelectorTexts> messages(buffer, TextsFor(m_Texts, buffer, requests));
+    const vq::detail::Messages<SelectorTexts> messages(
+        buffer, TextsFor(m_pPrivate->texts, buffer, requests));
     if (!header) {
         if (buffer) {
             messages.Add(0, messages.Text().fileRequired);

@@ -10,6 +10,7 @@
 
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
+#include "selector/SelectorAccess.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "ui/ConstrPage.h"
 #include "ui/FileChooserKeys.h"
@@ -59,8 +60,8 @@ CClassicSelectorDlg::CClassicSelectorDlg(CVqFileSelectorDlg* selector, wxWindow*
     : m_selector(selector), m_parent(parent) {}
 
 CClassicSelectorDlg::~CClassicSelectorDlg() {
-    if (m_selector && m_selector->GetSelectorWindow() == this)
-        m_selector->SetSelectorWindow(nullptr);
+    if (m_selector && CVqSelectorAccess(*m_selector).GetSelectorWindow() == this)
+        CVqSelectorAccess(*m_selector).SetSelectorWindow(nullptr);
 }
 
 bool CClassicSelectorDlg::Create() {
@@ -79,7 +80,8 @@ bool CClassicSelectorDlg::Create() {
     if (m_help) m_help->MoveAfterInTabOrder(m_cancel);
 
     // The initial file name selects its folder and file; a folder selects itself.
-    const wxString initial = Absolute(wxString::FromUTF8(m_selector->GetInitialFileName()));
+    const wxString initial =
+        Absolute(wxString::FromUTF8(CVqSelectorAccess(*m_selector).GetInitialFileName()));
     wxString folder = wxGetCwd(), file;
     if (wxFileName::DirExists(initial)) {
         folder = initial;
@@ -88,8 +90,9 @@ bool CClassicSelectorDlg::Create() {
         folder = name.GetPath();
         file = name.GetFullName();
     }
-    m_fileCtrl = new wxFileCtrl(chooserArea, wxID_ANY, folder, file,
-                                VqFilterToWildcard(m_selector->GetInitialFilter()), wxFC_OPEN);
+    m_fileCtrl = new wxFileCtrl(
+        chooserArea, wxID_ANY, folder, file,
+        VqFilterToWildcard(CVqSelectorAccess(*m_selector).GetInitialFilter()), wxFC_OPEN);
     PlaceIn(chooserArea, m_fileCtrl);
     // The chooser reports the initial file once it has read its folder; it is shown already.
     m_path = initial;
@@ -103,7 +106,7 @@ bool CClassicSelectorDlg::Create() {
     Bind(wxEVT_BUTTON, &CClassicSelectorDlg::OnCancel, this, wxID_CANCEL);
     SetEscapeId(wxID_CANCEL);
 
-    m_selector->SetSelectorWindow(this);
+    CVqSelectorAccess(*m_selector).SetSelectorWindow(this);
     m_selector->OnInitDialog();
 
     Layout();
@@ -194,7 +197,7 @@ void CClassicSelectorDlg::TakeFile(const wxString& path) {
     VqNotifyHeader notify;
     notify.code = CDN_SELCHANGE;
     LRESULT result = 0;
-    m_selector->NotifyFromChooser(0, reinterpret_cast<LPARAM>(&notify), &result);
+    CVqSelectorAccess(*m_selector).NotifyFromChooser(0, reinterpret_cast<LPARAM>(&notify), &result);
 }
 
 void CClassicSelectorDlg::OnPathEntered(const wxString& path) {
@@ -232,7 +235,8 @@ void CClassicSelectorDlg::Confirm() {
     VqNotifyHeader notify;
     notify.code = CDN_FILEOK;
     LRESULT keepOpen = 0;
-    m_selector->NotifyFromChooser(0, reinterpret_cast<LPARAM>(&notify), &keepOpen);
+    CVqSelectorAccess(*m_selector)
+        .NotifyFromChooser(0, reinterpret_cast<LPARAM>(&notify), &keepOpen);
     if (keepOpen) return;
     m_selector->SetPathName(GetFilePath());
     EndDialogWith(wxID_OK);

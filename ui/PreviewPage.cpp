@@ -3,6 +3,7 @@
 
 #include <wx/sizer.h>
 
+#include "selector/SelectorAccess.h"
 #include "selector/SelectorWindow.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "ui/ItemPreviewPanel.h"
@@ -24,8 +25,10 @@ BOOL CPreviewPage::OnInitDialog() {
     auto* sheet = wxDynamicCast(GetParent(), CSelectorSheet);
     m_panel->SetChoiceSource([owner, sheet]() {
         VqPreviewChoice choice;
-        if (!owner || !owner->GetVilkFile() || !owner->GetSelectorWindow()) return choice;
-        choice.path = wxString::FromUTF8(owner->GetSelectorWindow()->GetFilePath().GetString());
+        if (!owner || !owner->GetVilkFile() || !CVqSelectorAccess(*owner).GetSelectorWindow())
+            return choice;
+        choice.path = wxString::FromUTF8(
+            CVqSelectorAccess(*owner).GetSelectorWindow()->GetFilePath().GetString());
         choice.item = 1;
         for (size_t i = 0; sheet && i < sheet->GetSelectorPageCount(); ++i) {
             auto* select = dynamic_cast<CSelectItemPage*>(sheet->GetSelectorPage(i));

@@ -10,6 +10,7 @@
 #include "core/ItemEntryText.h"
 #include "core/StringIds.h"
 #include "core/VqRqVilkItem.h"
+#include "selector/SelectorAccess.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "ui/SelectorTexts.h"
 #include "ui/SetupGridCtrl.h"
@@ -40,7 +41,7 @@ CSelectItemPage::CSelectItemPage(CVqFileSelectorDlg* owner) : CSelectorPage(owne
 BOOL CSelectItemPage::OnInitDialog() {
     m_grid = wxDynamicCast(GetControl(IDC_GRID), CCheckBoxGrid);
     if (!m_grid) return TRUE;
-    CObList* requests = m_pOwner ? m_pOwner->GetRqVilkItemList() : nullptr;
+    CObList* requests = m_pOwner ? CVqSelectorAccess(*m_pOwner).GetRqVilkItemList() : nullptr;
     if (requests && !requests->IsEmpty())
         m_bCheckBoxMode = static_cast<CVqRqVilkItem*>(requests->GetHead())->IsAnyNoOfItem();
 
@@ -87,7 +88,8 @@ void CSelectItemPage::UpdatePage(VilkHeader* header) {
         SetControlText(IDC_FILE_TYPE, VqUiLoadString(IDS_NOT_A_VILK_FILE));
     }
     // Under "NOT A VILK FILE", why the file cannot be read.
-    const CString problem = header || !m_pOwner ? CString() : m_pOwner->GetFileReadProblem();
+    const CString problem =
+        header || !m_pOwner ? CString() : CVqSelectorAccess(*m_pOwner).GetFileReadProblem();
     if (m_readProblem) {
         m_readProblem->SetLabelText(
             problem.IsEmpty() ? wxString()
@@ -102,7 +104,7 @@ void CSelectItemPage::UpdatePage(VilkHeader* header) {
 }
 
 void CSelectItemPage::FillComboBoxGrid(VilkHeader* header) {
-    CObList* requests = m_pOwner ? m_pOwner->GetRqVilkItemList() : nullptr;
+    CObList* requests = m_pOwner ? CVqSelectorAccess(*m_pOwner).GetRqVilkItemList() : nullptr;
     const int n = requests ? requests->GetCount() : 0;
     wxGridUpdateLocker lock(m_grid);
     m_grid->ResetRows(n);
@@ -128,7 +130,7 @@ void CSelectItemPage::FillComboBoxGrid(VilkHeader* header) {
 }
 
 void CSelectItemPage::FillCheckBoxGrid(VilkHeader* header) {
-    CObList* requests = m_pOwner ? m_pOwner->GetRqVilkItemList() : nullptr;
+    CObList* requests = m_pOwner ? CVqSelectorAccess(*m_pOwner).GetRqVilkItemList() : nullptr;
     if (!requests || requests->IsEmpty()) return;
     auto* first = static_cast<CVqRqVilkItem*>(requests->GetHead());
     wxGridUpdateLocker lock(m_grid);
@@ -171,7 +173,7 @@ void CSelectItemPage::RestoreSelection(VilkHeader* header) {
         }
         return;
     }
-    CObList* requests = m_pOwner->GetRqVilkItemList();
+    CObList* requests = CVqSelectorAccess(*m_pOwner).GetRqVilkItemList();
     if (preselected->GetSize() == requests->GetCount()) {
         int i = 0;
         for (POSITION pos = requests->GetHeadPosition(); pos; ++i) {

@@ -16,6 +16,7 @@
 #include "libs/quarb/QuarbRegistry.h"
 #include "project/VilkFileImages.h"
 #include "project/VilkSelectorPreview.h"
+#include "selector/SelectorAccess.h"
 #include "tests/project/VilkProjectSupport.h"
 #include "tests/ui/ModalTesting.h"
 #include "tests/ui/PreviewTestSupport.h"
@@ -95,7 +96,7 @@ protected:
         if (m_dlg) m_dlg->Destroy();
         vqtest::Pump(10);
         CFileDialog::SetDialogRunner(nullptr);
-        CVqFileSelectorDlg::SetProjectDialogRunner(nullptr);
+        CVqSelectorAccess::SetProjectDialogRunner(nullptr);
     }
     /// Opens the dialog on `selector`'s request and waits for the list; TearDown destroys it.
     Dlg& Open(CVqFileSelectorDlg& selector) {

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "core/ComponentResources.h"
+#include "selector/SelectorAccess.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ClassicSelectorDlg.h"
@@ -174,7 +175,7 @@ TEST(ClassicSelectorScreenshotTest, AFileThatCannotBeRead) {
     vqtest::SelectFile(*dlg,
                        std::string(VQ_SOURCE_DIR) + "/tests/data/malformed/truncated-header.vilk");
     vqtest::Pump(100);
-    EXPECT_EQ(selector.GetFileReadProblem().str(),
+    EXPECT_EQ(CVqSelectorAccess(selector).GetFileReadProblem().str(),
               language == "de" ? "beschädigt oder abgeschnitten" : "damaged or truncated");
     EXPECT_FALSE(vqtest::Screenshot(dlg, "selector-" + language + "-unreadable").empty());
     ExpectReadable(dlg);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "libs/quarb/QuarbRegistry.h"
+#include "selector/SelectorAccess.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ClassicSelectorDlg.h"
@@ -35,7 +36,7 @@ protected:
     }
     void TearDown() override {
         CFileDialog::SetDialogRunner(nullptr);
-        CVqFileSelectorDlg::SetProjectDialogRunner(nullptr);
+        CVqSelectorAccess::SetProjectDialogRunner(nullptr);
         unsetenv("VQPROJECT");
     }
     static void WriteSetting(const char* value) {
@@ -96,7 +97,7 @@ TEST_F(SelectorDoModalTest, TheSettingZeroForcesTheClassicDialogInsideAProject) 
         ++classic;
         return INT_PTR(IDCANCEL);
     });
-    CVqFileSelectorDlg::SetProjectDialogRunner([&project](CVqFileSelectorDlg&, CString&) {
+    CVqSelectorAccess::SetProjectDialogRunner([&project](CVqFileSelectorDlg&, CString&) {
         ++project;
         return INT_PTR(IDCANCEL);
     });
@@ -130,7 +131,7 @@ TEST_F(SelectorDoModalTest, TheSettingZeroForcesTheClassicDialogInsideAProject) 
         EXPECT_EQ(project, 0);
     }
     // Until a project-aware dialog is registered, a project gets the classic dialog.
-    CVqFileSelectorDlg::SetProjectDialogRunner(nullptr);
+    CVqSelectorAccess::SetProjectDialogRunner(nullptr);
     classic = 0;
     selector.DoModal();
     EXPECT_EQ(classic, 1);
@@ -139,7 +140,7 @@ TEST_F(SelectorDoModalTest, TheSettingZeroForcesTheClassicDialogInsideAProject) 
 TEST_F(SelectorDoModalTest, TheProjectDialogsChoiceIsOpenedAfterOkOnly) {
     setenv("VQPROJECT", "&/projects/harbour&&1a2b", 1);
     INT_PTR answer = IDCANCEL;
-    CVqFileSelectorDlg::SetProjectDialogRunner([&answer](CVqFileSelectorDlg&, CString& path) {
+    CVqSelectorAccess::SetProjectDialogRunner([&answer](CVqFileSelectorDlg&, CString& path) {
         path = kValid.c_str();
         return answer;
     });

@@ -1,0 +1,60 @@
+// CVqSelectorAccess: what the component's own dialogs and pages use of a selector beyond the host
+// interface. Not installed: hosts see only CVqFileSelectorDlg.
+#pragma once
+
+#include <functional>
+
+#include "selector/VqFileSelectorDlg.h"
+
+class CVqSelectorWindow;
+
+/// A view of one selector for the component's windows.
+class CVqSelectorAccess {
+public:
+    explicit CVqSelectorAccess(CVqFileSelectorDlg& selector) : m_selector(selector) {}
+
+    /// Runs the project-aware dialog for a selector; puts the chosen file's full path into
+    /// `path` and returns IDOK, or returns IDCANCEL.
+    using ProjectDialogRunner = std::function<INT_PTR(CVqFileSelectorDlg& selector, CString& path)>;
+    /// Registers the project-aware dialog (the user-interface library does when the component
+    /// starts); an empty runner removes it. Without one a project shows the classic dialog.
+    static void SetProjectDialogRunner(ProjectDialogRunner runner);
+
+    /// The item requests, in the order they were added (CVqRqVilkItem*).
+    CObList* GetRqVilkItemList() const { return m_selector.GetRqVilkItemList(); }
+    /// Whether files are opened with their plug-ins.
+    int IsPluginEnabled() const { return m_selector.m_bPlugin; }
+    /// The file name and the filter the selector was made with.
+    const CString& GetInitialFileName() const { return m_selector.m_strInitialFileName; }
+    const CString& GetInitialFilter() const { return m_selector.m_strFilter; }
+    /// Why the file last chosen in a dialog could not be read ("damaged or truncated"), in the
+    /// component's language; empty when it was read or none was chosen.
+    const CString& GetFileReadProblem() const;
+
+    /// How a project dialog judges a listed file: the summary check of the open file into
+    /// `buffer`, then, when it passed, the host's own check (OnValidate). 1 = valid.
+    int IsListedFileValid(const CString& path, pexaFile* file, VilkHeader* header,
+                          CValidationMessageBuffer* buffer) const {
+        return m_selector.IsVilkFileValid(file, header, buffer) &&
+               m_selector.OnValidate(path, header, file, buffer);
+    }
+    /// How a project dialog judges a choice of items for an open file: the check with `selected`
+    /// (its messages as text into `message`), then, when it passed, the host's own check.
+    int IsChoiceValid(const CString& path, pexaFile* file, VilkHeader* header, CString& message,
+                      CUIntArray* selected) const {
+        return m_selector.IsVilkFileValid(file, header, message, selected) &&
+               m_selector.OnValidate(path, header, file, nullptr);
+    }
+
+    /// The classic dialog's window while it runs (it holds the sheet and its pages); null
+    /// outside DoOriginalModal.
+    void SetSelectorWindow(CVqSelectorWindow* window) const { m_selector.m_pWindow = window; }
+    CVqSelectorWindow* GetSelectorWindow() const { return m_selector.m_pWindow; }
+    /// Hands a notification of the classic dialog's file chooser to the selector (see OnNotify).
+    BOOL NotifyFromChooser(WPARAM wParam, LPARAM lParam, LRESULT* pResult) const {
+        return m_selector.OnNotify(wParam, lParam, pResult);
+    }
+
+private:
+    CVqFileSelectorDlg& m_selector;
+};
