@@ -3,8 +3,10 @@
 
 #include <wx/dcclient.h>
 #include <wx/filedlg.h>
+#include <wx/imaglist.h>
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
+#include <wx/srchctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
@@ -17,8 +19,11 @@
 #include "desktop/FileTypeIcon.h"
 #include "desktop/HelpBook.h"
 #include "libs/quarb/QuarbRegistry.h"
+#include "project/HulmFileList.h"
+#include "project/HulmSelectorAccess.h"
 #include "project/ProjectDialogParts.h"
 #include "project/ProjectFileListCtrl.h"
+#include "project/ProjectFileListSource.h"
 #include "project/ProjectFolderWatch.h"
 #include "projecthost/FileFilter.h"
 #include "projecthost/ProjectHost.h"
@@ -50,16 +55,46 @@ constexpr char kSizeSection[] = "VqVilkSelection File Selection";
 
 }  // namespace
 
+struct CHulmSelectorDlg::Impl : CProjectFileListSource {
+    // CProjectFileListSource: the list shows the rows; a row's tip is its full path.
+    int GetFileRowCount() const override { return rows.GetCount(); }
+    const CProjectFileRow& GetFileRow(int row) const override { return rows.GetRow(row); }
+    wxString GetFileRowTip(int row) const override { return VqToWxText(rows.GetRowPath(row)); }
+
+    wxImageList imageList{16, 16, false, 6};
+    std::unique_ptr<CFileTypeImages> fileTypeImages;
+    std::unique_ptr<CSizeGripTracker> gripTracker;
+    CProjectFileListCtrl* fileList = nullptr;
+    wxSearchCtrl* filterBox = nullptr;
+    CHulmFileList rows;
+    /// The folders of the listed files, watched while the dialog runs: a change lists the
+    /// host's files again.
+    std::unique_ptr<CProjectFolderWatch> watch;
+    int nonListHeight = 0;
+    int initialListTop = 0;
+    wxSize lastClientSize;
+    bool resized = false;  ///< the size changed since the dialog opened
+
+    // Places at opening of the controls that follow the frame.
+    wxSize initialClientSize;
+    wxRect initialListRect;
+    wxRect filterRect;
+    wxWindow* separator = nullptr;
+    wxRect separatorRect;
+    std::vector<std::pair<wxWindow*, wxRect>> anchored;
+};
+
 CHulmSelectorDlg::CHulmSelectorDlg(const char* defaultExtension, const char* fileName,
                                    const char* filter, wxWindow* parent)
     : m_owner(parent),
       m_strDefExt(defaultExtension),
       m_strInitialFileName(fileName),
-      m_strFilter(filter) {}
+      m_strFilter(filter),
+      m_p(std::make_unique<Impl>()) {}
 
 CHulmSelectorDlg::~CHulmSelectorDlg() {
     // The tracker unbinds itself from the window; it must go while the window is still whole.
-    m_gripTracker.reset();
+    m_p->gripTracker.reset();
 }
 
 CString CHulmSelectorDlg::GetFileExt() const {
@@ -76,8 +111,8 @@ INT_PTR CHulmSelectorDlg::DoModal() {
     if (std::getenv("VQPROJECT")) {
         if (GetHandle()) {
             // Run again: the list shows the project as it is now.
-            m_filterBox->ChangeValue(wxString());
-            m_rows = CHulmFileList();
+            m_p->filterBox->ChangeValue(wxString());
+            m_p->rows = CHulmFileList();
             _StartRun();
         } else if (!Create()) {
             return IDCANCEL;
@@ -91,9 +126,9 @@ bool CHulmSelectorDlg::Create() {
     if (GetHandle()) return false;
     CVqComponentResourceScope scope;
     if (!VqUiLoadDialog(this, m_owner, IDD)) return false;
-    m_fileList = XRCCTRL(*this, "1024", CProjectFileListCtrl);
-    m_filterBox = XRCCTRL(*this, "1026", wxSearchCtrl);
-    if (!m_fileList || !m_filterBox) return false;
+    m_p->fileList = XRCCTRL(*this, "1024", CProjectFileListCtrl);
+    m_p->filterBox = XRCCTRL(*this, "1026", wxSearchCtrl);
+    if (!m_p->fileList || !m_p->filterBox) return false;
 
     Bind(wxEVT_BUTTON, &CHulmSelectorDlg::OnOkButton, this, wxID_OK);
     // Cancel, Escape and the close box come as wxID_CANCEL: every way out keeps the size.
@@ -103,10 +138,11 @@ bool CHulmSelectorDlg::Create() {
     Bind(wxEVT_BUTTON, &CHulmSelectorDlg::OnHelp, this, IDC_HELP_BUTTON);
     Bind(wxEVT_HELP, &CHulmSelectorDlg::OnHelpKey, this);
     Bind(wxEVT_UPDATE_UI, &CHulmSelectorDlg::OnUpdateOk, this, wxID_OK);
-    m_fileList->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &CHulmSelectorDlg::OnSelectionChanged, this);
-    m_fileList->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &CHulmSelectorDlg::OnItemActivated, this);
-    m_fileList->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &CHulmSelectorDlg::OnColumnClick, this);
-    m_filterBox->Bind(wxEVT_TEXT, &CHulmSelectorDlg::OnFilterText, this);
+    m_p->fileList->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &CHulmSelectorDlg::OnSelectionChanged,
+                        this);
+    m_p->fileList->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &CHulmSelectorDlg::OnItemActivated, this);
+    m_p->fileList->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &CHulmSelectorDlg::OnColumnClick, this);
+    m_p->filterBox->Bind(wxEVT_TEXT, &CHulmSelectorDlg::OnFilterText, this);
     Bind(wxEVT_CHAR_HOOK, &CHulmSelectorDlg::OnCharHook, this);
     Bind(wxEVT_SIZE, &CHulmSelectorDlg::OnSize, this);
     Bind(wxEVT_PAINT, &CHulmSelectorDlg::OnPaint, this);
@@ -117,31 +153,31 @@ bool CHulmSelectorDlg::Create() {
 BOOL CHulmSelectorDlg::OnInitDialog() {
     CVqComponentResourceScope scope;
     const wxSize client = GetClientSize();
-    const wxRect list = m_fileList->GetRect();
-    m_lastClientSize = client;
-    m_nInitialListTop = list.y;
-    m_nNonListHeight = client.y - list.height;
-    m_filterBox->SetDescriptiveText(DialogText("@FilterHint", "Filter by name or path"));
+    const wxRect list = m_p->fileList->GetRect();
+    m_p->lastClientSize = client;
+    m_p->initialListTop = list.y;
+    m_p->nonListHeight = client.y - list.height;
+    m_p->filterBox->SetDescriptiveText(DialogText("@FilterHint", "Filter by name or path"));
     m_bInitialized = 1;
 
     // The controls that follow the right and bottom edges keep their distance to them.
     for (const int id :
          {int(IDC_EXTERNAL_FILE), int(IDC_HELP_BUTTON), int(wxID_OK), int(wxID_CANCEL)})
-        if (wxWindow* button = FindWindow(id)) m_anchored.push_back({button, button->GetRect()});
-    m_separator = XRCCTRL(*this, "separator", wxWindow);
-    if (m_separator) m_separatorRect = m_separator->GetRect();
-    m_filterRect = m_filterBox->GetRect();
-    m_initialListRect = list;
-    m_initialClientSize = client;
+        if (wxWindow* button = FindWindow(id)) m_p->anchored.push_back({button, button->GetRect()});
+    m_p->separator = XRCCTRL(*this, "separator", wxWindow);
+    if (m_p->separator) m_p->separatorRect = m_p->separator->GetRect();
+    m_p->filterRect = m_p->filterBox->GetRect();
+    m_p->initialListRect = list;
+    m_p->initialClientSize = client;
 
     // Smallest size: the bottom buttons side by side and a few rows of the list.
     if (wxWindow* help = FindWindow(IDC_HELP_BUTTON))
         SetMinClientSize(wxSize(client.x - (help->GetPosition().x - list.x),
-                                m_nNonListHeight + 5 * GetCharHeight()));
-    m_gripTracker = std::make_unique<CSizeGripTracker>(
+                                m_p->nonListHeight + 5 * GetCharHeight()));
+    m_p->gripTracker = std::make_unique<CSizeGripTracker>(
         this, [this](const wxPoint& point) { return _IsInGrip(point); });
 
-    m_fileTypeImages = std::make_unique<CFileTypeImages>(m_imageList);
+    m_p->fileTypeImages = std::make_unique<CFileTypeImages>(m_p->imageList);
     // The size the user gave the dialog last time, before the columns take their widths from it.
     RestoreSize();
     _StartRun();
@@ -158,18 +194,19 @@ void CHulmSelectorDlg::_StartRun() {
 }
 
 void CHulmSelectorDlg::_AddFile() {
-    const int width = m_fileList->GetSize().x;
+    const int width = m_p->fileList->GetSize().x;
     wxString titles[VQ_COLUMN_COUNT];
     VqFileListTitles(IDD, titles);
-    m_fileList->Init(titles, {2 * width / 9 - 1, 5 * width / 9 - 2, 2 * width / 9 - 1}, this,
-                     &m_imageList);
+    m_p->fileList->Init(titles, {2 * width / 9 - 1, 5 * width / 9 - 2, 2 * width / 9 - 1},
+                        m_p.get(), &m_p->imageList);
     // The rows show the icons drawn for the screen's scale, sharp at 200 %.
-    m_fileList->SetImageBundles([this](int image) { return m_fileTypeImages->GetBundle(image); });
+    m_p->fileList->SetImageBundles(
+        [this](int image) { return m_p->fileTypeImages->GetBundle(image); });
     if (wxWindow* label = FindWindow(IDC_FILE_LIST_LABEL))
-        m_fileList->SetAccessibleName(wxStripMenuCodes(label->GetLabel()));
+        m_p->fileList->SetAccessibleName(wxStripMenuCodes(label->GetLabel()));
 
-    m_rows.SetFilter(m_strFilter, m_strDefExt);
-    m_rows.SetCallBack(m_callBack);
+    m_p->rows.SetFilter(m_strFilter, m_strDefExt);
+    m_p->rows.SetCallBack(m_callBack);
     _FillList(m_strInitialFileName);
 }
 
@@ -177,48 +214,45 @@ void CHulmSelectorDlg::_AddFile() {
 void CHulmSelectorDlg::_FillList(const CString& chosen) {
     CStringArray files;
     if (!VqGetProjectFileList(files)) return;
-    const int preselected = m_rows.Fill(
+    const int preselected = m_p->rows.Fill(
         files, VqGetProjectFolder(), chosen,
-        [this](const CString& name) { return m_fileTypeImages->GetImage(name.GetString(), 0); });
-    m_fileList->RefreshRows();
-    m_fileList->SetFocus();
+        [this](const CString& name) { return m_p->fileTypeImages->GetImage(name.GetString(), 0); });
+    m_p->fileList->RefreshRows();
+    m_p->fileList->SetFocus();
     m_nCurItem = preselected;
     _TakeRow(m_nCurItem);
     if (m_nCurItem >= 0) _SelectCurrentRow(false);
     // A listed file added, changed or deleted on disk lists the host's files again.
-    if (!m_watch)
-        m_watch = std::make_unique<CProjectFolderWatch>([this](const std::vector<CString>&) {
+    if (!m_p->watch)
+        m_p->watch = std::make_unique<CProjectFolderWatch>([this](const std::vector<CString>&) {
             _FillList(m_strPathName.IsEmpty() ? m_strInitialFileName : m_strPathName);
             UpdateWindowUI(wxUPDATE_UI_RECURSE);
         });
     std::vector<CString> paths;
-    for (int row = 0; row < m_rows.GetCount(); ++row) paths.push_back(m_rows.GetRowPath(row));
-    m_watch->WatchFoldersOf(paths);
+    for (int row = 0; row < m_p->rows.GetCount(); ++row) paths.push_back(m_p->rows.GetRowPath(row));
+    m_p->watch->WatchFoldersOf(paths);
 }
 
 void CHulmSelectorDlg::_TakeRow(int row) {
     m_nCurItem = row;
-    m_strPathName = m_rows.GetRowPath(row);
-    m_strFileName =
-        row >= 0 && row < m_rows.GetCount() ? m_rows.GetRow(row).texts[VQ_COLUMN_NAME] : CString();
+    m_strPathName = m_p->rows.GetRowPath(row);
+    m_strFileName = row >= 0 && row < m_p->rows.GetCount()
+                        ? m_p->rows.GetRow(row).texts[VQ_COLUMN_NAME]
+                        : CString();
 }
 
 void CHulmSelectorDlg::_SelectCurrentRow(bool focus) {
-    m_fileList->SelectRow(m_nCurItem, focus);
-}
-
-wxString CHulmSelectorDlg::GetFileRowTip(int row) const {
-    return VqToWxText(m_rows.GetRowPath(row));
+    m_p->fileList->SelectRow(m_nCurItem, focus);
 }
 
 int CHulmSelectorDlg::_FindCurItemofFileList() const {
-    return m_rows.FindPath(m_strPathName);
+    return m_p->rows.FindPath(m_strPathName);
 }
 
 void CHulmSelectorDlg::OnSelectionChanged(wxCommandEvent&) {
     // A click beside the rows leaves no row chosen (the folder alone as the path, as a row
     // without name gives it).
-    _TakeRow(m_fileList->GetSelectedRow());
+    _TakeRow(m_p->fileList->GetSelectedRow());
 }
 
 void CHulmSelectorDlg::OnItemActivated(wxCommandEvent&) {
@@ -230,20 +264,20 @@ void CHulmSelectorDlg::OnOkButton(wxCommandEvent&) {
 }
 
 void CHulmSelectorDlg::OnOK() {
-    const int row = m_fileList->GetSelectedRow();
+    const int row = m_p->fileList->GetSelectedRow();
     if (row < 0) return;  // OK is disabled then; Enter must not return the bare folder
     _TakeRow(row);
     _EndDialog(wxID_OK);
 }
 
 void CHulmSelectorDlg::OnUpdateOk(wxUpdateUIEvent& event) {
-    event.Enable(m_fileList && m_fileList->GetSelectedRow() >= 0);
+    event.Enable(m_p->fileList && m_p->fileList->GetSelectedRow() >= 0);
 }
 
 void CHulmSelectorDlg::OnColumnClick(wxCommandEvent& event) {
     g_sortDescending = !g_sortDescending;
-    m_rows.Sort(static_cast<wxDataViewEvent&>(event).GetColumn(), !g_sortDescending);
-    m_fileList->RefreshRows();
+    m_p->rows.Sort(static_cast<wxDataViewEvent&>(event).GetColumn(), !g_sortDescending);
+    m_p->fileList->RefreshRows();
     // The chosen file is looked for by its path; it is gone from view only when the filter
     // hides it.
     m_nCurItem = _FindCurItemofFileList();
@@ -251,8 +285,9 @@ void CHulmSelectorDlg::OnColumnClick(wxCommandEvent& event) {
 }
 
 void CHulmSelectorDlg::OnFilterText(wxCommandEvent&) {
-    m_rows.SetFilterText(CString(static_cast<const char*>(m_filterBox->GetValue().utf8_str())));
-    m_fileList->RefreshRows();
+    m_p->rows.SetFilterText(
+        CString(static_cast<const char*>(m_p->filterBox->GetValue().utf8_str())));
+    m_p->fileList->RefreshRows();
     m_nCurItem = _FindCurItemofFileList();
     _SelectCurrentRow(false);
 }
@@ -269,7 +304,7 @@ void CHulmSelectorDlg::OnCharHook(wxKeyEvent& event) {
         UpdateWindowUI(wxUPDATE_UI_RECURSE);
         return;
     }
-    if (VqHandleFilterBoxKey(event, m_filterBox, m_fileList, [this] {
+    if (VqHandleFilterBoxKey(event, m_p->filterBox, m_p->fileList, [this] {
             _TakeRow(0);
             _SelectCurrentRow(true);
         }))
@@ -333,25 +368,27 @@ void CHulmSelectorDlg::OnSize(wxSizeEvent& event) {
     const wxSize client = GetClientSize();
     // GTK repeats size events without a change; only a change moves anything, so the column
     // widths of the opening stay until the user resizes.
-    if (client == m_lastClientSize) return;
-    m_lastClientSize = client;
-    m_resized = true;
-    const int dx = client.x - m_initialClientSize.x, dy = client.y - m_initialClientSize.y;
+    if (client == m_p->lastClientSize) return;
+    m_p->lastClientSize = client;
+    m_p->resized = true;
+    const int dx = client.x - m_p->initialClientSize.x, dy = client.y - m_p->initialClientSize.y;
 
     // The list widens and lengthens; below the height of the other controls it collapses.
-    const int listWidth = std::max(0, m_initialListRect.width + dx);
-    const int listBottom = m_initialListRect.GetBottom() + 1 + dy;
-    const int listTop = client.y >= m_nNonListHeight ? m_nInitialListTop : listBottom;
-    m_fileList->SetSize(m_initialListRect.x, listTop, listWidth, std::max(0, listBottom - listTop));
-    const int third = m_fileList->GetSize().x / 3;
-    m_fileList->SetColumnWidths({third - 1, third - 2, third - 1});
+    const int listWidth = std::max(0, m_p->initialListRect.width + dx);
+    const int listBottom = m_p->initialListRect.GetBottom() + 1 + dy;
+    const int listTop = client.y >= m_p->nonListHeight ? m_p->initialListTop : listBottom;
+    m_p->fileList->SetSize(m_p->initialListRect.x, listTop, listWidth,
+                           std::max(0, listBottom - listTop));
+    const int third = m_p->fileList->GetSize().x / 3;
+    m_p->fileList->SetColumnWidths({third - 1, third - 2, third - 1});
 
-    m_filterBox->SetSize(m_filterRect.x, m_filterRect.y, std::max(0, m_filterRect.width + dx),
-                         m_filterRect.height);
-    for (const auto& [window, home] : m_anchored) window->Move(home.x + dx, home.y + dy);
-    if (m_separator)
-        m_separator->SetSize(m_separatorRect.x, m_separatorRect.y + dy,
-                             std::max(0, m_separatorRect.width + dx), m_separatorRect.height);
+    m_p->filterBox->SetSize(m_p->filterRect.x, m_p->filterRect.y,
+                            std::max(0, m_p->filterRect.width + dx), m_p->filterRect.height);
+    for (const auto& [window, home] : m_p->anchored) window->Move(home.x + dx, home.y + dy);
+    if (m_p->separator)
+        m_p->separator->SetSize(m_p->separatorRect.x, m_p->separatorRect.y + dy,
+                                std::max(0, m_p->separatorRect.width + dx),
+                                m_p->separatorRect.height);
     Refresh();
 }
 
@@ -365,11 +402,11 @@ void CHulmSelectorDlg::RestoreSize() {
 void CHulmSelectorDlg::SaveSize() {
     // Like the selector's dialog: only a dialog whose size changed writes it, so a size kept in
     // the settings stays until a dialog of this kind is resized again.
-    if (!m_resized || !GetHandle()) return;
+    if (!m_p->resized || !GetHandle()) return;
     const wxSize size = GetSize();
     CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, kSizeSection, "CX", DWORD(size.x));
     CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, kSizeSection, "CY", DWORD(size.y));
-    m_resized = false;
+    m_p->resized = false;
 }
 
 wxRect CHulmSelectorDlg::_GripRect() const {
@@ -387,4 +424,16 @@ bool CHulmSelectorDlg::_IsInGrip(const wxPoint& point) const {
 void CHulmSelectorDlg::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
     VqDrawSizeGrip(dc, _GripRect());
+}
+
+CProjectFileListCtrl* CHulmSelectorAccess::GetFileList() const {
+    return m_dialog.m_p->fileList;
+}
+
+wxSearchCtrl* CHulmSelectorAccess::GetFilterBox() const {
+    return m_dialog.m_p->filterBox;
+}
+
+const CHulmFileList& CHulmSelectorAccess::GetRows() const {
+    return m_dialog.m_p->rows;
 }

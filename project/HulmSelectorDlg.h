@@ -3,29 +3,18 @@
 // an offer to add it; outside a project it is a plain file-open dialog.
 #pragma once
 
-#include <wx/button.h>
 #include <wx/dialog.h>
-#include <wx/imaglist.h>
-#include <wx/srchctrl.h>
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "platform/CString.h"
+#include "platform/Export.h"
 #include "platform/Types.h"
-#include "project/HulmFileList.h"
-#include "project/ProjectFileListSource.h"
-
-class CProjectFileListCtrl;
-class CSizeGripTracker;
-class CFileTypeImages;
-class CProjectFolderWatch;
 
 /// The project file selection dialog. The host constructs it, optionally sets a callback and a
 /// label, runs DoModal and reads GetPathName, GetFileName and GetFileExt. The dialog remembers
 /// its size (settings section "VqVilkSelection File Selection", entries "CX" and "CY").
-class CHulmSelectorDlg : public wxDialog, private CProjectFileListSource {
+class VQ_API CHulmSelectorDlg : public wxDialog {
 public:
     /// Template id and the ids of its controls; IDC_FILTER is the filter box above the list.
     enum {
@@ -61,18 +50,6 @@ public:
     /// Asks the host to add `path` to the project; the host's reply, 0 when it cannot be reached.
     int AddFileToProject(const char* path);
 
-    /// Builds the window from its template and fills the list (what DoModal does before it
-    /// shows the dialog). False when the template is missing or the window exists already.
-    bool Create();
-
-    /// The controls, for hosts that decorate the dialog and for tests; null before Create.
-    CProjectFileListCtrl* GetFileList() const { return m_fileList; }
-    wxSearchCtrl* GetFilterBox() const { return m_filterBox; }
-    /// The rows behind the list.
-    const CHulmFileList& GetRows() const { return m_rows; }
-    /// The row of the chosen file in the list, -1 for none.
-    int GetCurrentRow() const { return m_nCurItem; }
-
 protected:
     /// Measures the layout, applies the label, prepares and fills the list. FALSE: the list has
     /// taken the focus.
@@ -81,48 +58,42 @@ protected:
     virtual void OnOK();
 
 private:
-    // CProjectFileListSource
-    int GetFileRowCount() const override { return m_rows.GetCount(); }
-    const CProjectFileRow& GetFileRow(int row) const override { return m_rows.GetRow(row); }
-    wxString GetFileRowTip(int row) const override;
+    // The component's tests and benchmarks reach the list and its rows through
+    // CHulmSelectorAccess (project/HulmSelectorAccess.h).
+    friend class CHulmSelectorAccess;
 
-    void OnOkButton(wxCommandEvent& event);
-    void OnSelectionChanged(wxCommandEvent& event);
-    void OnItemActivated(wxCommandEvent& event);
-    void OnColumnClick(wxCommandEvent& event);
-    void OnExternalFile(wxCommandEvent& event);
-    void OnHelp(wxCommandEvent& event);
-    void OnHelpKey(wxHelpEvent& event);
-    void OnFilterText(wxCommandEvent& event);
-    void OnCharHook(wxKeyEvent& event);
-    void OnSize(wxSizeEvent& event);
-    void OnPaint(wxPaintEvent& event);
-    void OnUpdateOk(wxUpdateUIEvent& event);
+    /// Builds the window from its template and fills the list (what DoModal does before it
+    /// shows the dialog). False when the template is missing or the window exists already.
+    VQ_INTERNAL bool Create();
 
-    void _StartRun();
-    void _AddFile();
-    void _FillList(const CString& chosen);
-    /// The folders of the listed files, watched while the dialog runs: a change lists the
-    /// host's files again.
-    std::unique_ptr<CProjectFolderWatch> m_watch;
-    void _TakeRow(int row);
-    void _SelectCurrentRow(bool focus);
-    int _FindCurItemofFileList() const;
-    int _RunFileDialog(wxWindow* parent);
-    void _EndDialog(int code);
-    wxRect _GripRect() const;
-    bool _IsInGrip(const wxPoint& point) const;
+    VQ_INTERNAL void OnOkButton(wxCommandEvent& event);
+    VQ_INTERNAL void OnSelectionChanged(wxCommandEvent& event);
+    VQ_INTERNAL void OnItemActivated(wxCommandEvent& event);
+    VQ_INTERNAL void OnColumnClick(wxCommandEvent& event);
+    VQ_INTERNAL void OnExternalFile(wxCommandEvent& event);
+    VQ_INTERNAL void OnHelp(wxCommandEvent& event);
+    VQ_INTERNAL void OnHelpKey(wxHelpEvent& event);
+    VQ_INTERNAL void OnFilterText(wxCommandEvent& event);
+    VQ_INTERNAL void OnCharHook(wxKeyEvent& event);
+    VQ_INTERNAL void OnSize(wxSizeEvent& event);
+    VQ_INTERNAL void OnPaint(wxPaintEvent& event);
+    VQ_INTERNAL void OnUpdateOk(wxUpdateUIEvent& event);
 
-    void RestoreSize();
-    void SaveSize();
+    VQ_INTERNAL void _StartRun();
+    VQ_INTERNAL void _AddFile();
+    VQ_INTERNAL void _FillList(const CString& chosen);
+    VQ_INTERNAL void _TakeRow(int row);
+    VQ_INTERNAL void _SelectCurrentRow(bool focus);
+    VQ_INTERNAL int _FindCurItemofFileList() const;
+    VQ_INTERNAL int _RunFileDialog(wxWindow* parent);
+    VQ_INTERNAL void _EndDialog(int code);
+    VQ_INTERNAL wxRect _GripRect() const;
+    VQ_INTERNAL bool _IsInGrip(const wxPoint& point) const;
+
+    VQ_INTERNAL void RestoreSize();
+    VQ_INTERNAL void SaveSize();
 
     wxWindow* m_owner;  ///< the parent given by the host
-    wxImageList m_imageList{16, 16, false, 6};
-    std::unique_ptr<CFileTypeImages> m_fileTypeImages;
-    std::unique_ptr<CSizeGripTracker> m_gripTracker;
-    CProjectFileListCtrl* m_fileList = nullptr;
-    wxSearchCtrl* m_filterBox = nullptr;
-    CHulmFileList m_rows;
     CString m_strDefExt;
     CString m_strInitialFileName;
     CString m_strFilter;
@@ -131,19 +102,10 @@ private:
     CString m_strFileListLabel;
     int m_bInitialized = 0;
     int (*m_callBack)(const char*) = nullptr;
-    int m_nNonListHeight = 0;
-    int m_nInitialListTop = 0;
-    wxSize m_lastClientSize;
     int m_nCurItem = -1;
-    bool m_resized = false;  ///< the size changed since the dialog opened
-
-    // Places at opening of the controls that follow the frame.
-    wxSize m_initialClientSize;
-    wxRect m_initialListRect;
-    wxRect m_filterRect;
-    wxWindow* m_separator = nullptr;
-    wxRect m_separatorRect;
-    std::vector<std::pair<wxWindow*, wxRect>> m_anchored;
+    /// The list, its rows and the layout (defined inside the component).
+    struct Impl;
+    std::unique_ptr<Impl> m_p;
 
     wxDECLARE_CLASS(CHulmSelectorDlg);
 };

@@ -16,6 +16,7 @@
 #include "bench/BenchSupport.h"
 #include "bench/BenchToolkit.h"
 #include "platform/Window.h"
+#include "project/HulmSelectorAccess.h"
 #include "project/HulmSelectorDlg.h"
 #include "project/ProjectFileListCtrl.h"
 #include "projecthost/ProjectHost.h"
@@ -61,22 +62,22 @@ int main(int argc, char** argv) {
         });
         const double fillSeconds = bench::BestSeconds(repeats, [&listed] {
             CHulmSelectorDlg dialog("vilk", nullptr, "VILK files (*.vilk)|*.vilk|Text|*.txt||");
-            dialog.Create();
-            listed = dialog.GetFileList()->GetRowCount();
+            CHulmSelectorAccess(dialog).Create();
+            listed = CHulmSelectorAccess(dialog).GetFileList()->GetRowCount();
             dialog.Destroy();
         });
         // What the user waits for after opening: a header click (sorting all rows by name) and a
         // letter typed into the filter box.
         CHulmSelectorDlg dialog("vilk", nullptr, "VILK files (*.vilk)|*.vilk|Text|*.txt||");
-        dialog.Create();
+        CHulmSelectorAccess(dialog).Create();
         const double sortSeconds = bench::BestSeconds(repeats, [&dialog] {
-            CProjectFileListCtrl* list = dialog.GetFileList();
+            CProjectFileListCtrl* list = CHulmSelectorAccess(dialog).GetFileList();
             wxDataViewEvent click(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, list, list->GetColumn(0));
             list->GetEventHandler()->ProcessEvent(click);
         });
         const double filterSeconds = bench::BestSeconds(repeats, [&dialog] {
-            dialog.GetFilterBox()->SetValue("7");
-            dialog.GetFilterBox()->SetValue("");
+            CHulmSelectorAccess(dialog).GetFilterBox()->SetValue("7");
+            CHulmSelectorAccess(dialog).GetFilterBox()->SetValue("");
         });
         dialog.Destroy();
 
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
         HWND empty = bench::PublishProject(folder.string(), none);
         const double emptySeconds = bench::BestSeconds(repeats, [] {
             CHulmSelectorDlg dialog("vilk", nullptr, nullptr);
-            dialog.Create();
+            CHulmSelectorAccess(dialog).Create();
             dialog.Destroy();
         });
         VqDestroyHostWindow(empty);

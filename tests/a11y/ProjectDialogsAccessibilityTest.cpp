@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "project/HulmSelectorAccess.h"
 #include "project/HulmSelectorDlg.h"
 #include "project/VilkSelectorDlg.h"
 #include "selector/VqFileSelectorDlg.h"
@@ -112,7 +113,7 @@ TEST_F(ProjectDialogsAccessibility, FileDialogRows) {
     m_project.Add("d/b.vilk");
     m_project.Add("a.vilk");
     CHulmSelectorDlg dlg("vilk", nullptr, kFilter);
-    ASSERT_TRUE(dlg.Create());
+    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     dlg.Show();
     const std::vector<VqAccessibleNode> nodes = Walk(&dlg);
     const VqAccessibleNode* files = VqFindTable(nodes, kFileHeaders);

@@ -19,6 +19,7 @@
 #include "apps/vilk-demo/DemoTexts.h"
 #include "apps/vilk-demo/ShownDialog.h"
 #include "apps/vilk-demo/ValidationReportFrame.h"
+#include "project/HulmSelectorAccess.h"
 #include "project/HulmSelectorDlg.h"
 #include "project/VilkSelectorDlg.h"
 #include "projecthost/ProjectHost.h"
@@ -127,7 +128,8 @@ TEST_F(VilkDemoTest, OpenClassicAndProjectFileDialogs) {
     // The project file dialog lists what the demo serves and starts on the last choice.
     size_t rows = 0;
     AnswerNextDialog(true, [&rows](wxDialog* dialog) {
-        rows = static_cast<size_t>(dynamic_cast<CHulmSelectorDlg*>(dialog)->GetRows().GetCount());
+        rows = static_cast<size_t>(
+            CHulmSelectorAccess(*dynamic_cast<CHulmSelectorDlg*>(dialog)).GetRows().GetCount());
     });
     EXPECT_EQ(Open(*host, DemoDialog::ProjectFile),
               std::make_pair(0, "chosen: " + kValid + " items: \n"));

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/ComponentResources.h"
+#include "project/HulmSelectorAccess.h"
 #include "project/HulmSelectorDlg.h"
 #include "tests/project/TestProject.h"
 #include "tests/ui/ModalTesting.h"
@@ -33,16 +34,16 @@ protected:
     }
 
     static std::vector<std::string> Column(CHulmSelectorDlg& dlg, int column = 0) {
-        return vqtest::ListColumn(dlg.GetFileList(), column);
+        return vqtest::ListColumn(CHulmSelectorAccess(dlg).GetFileList(), column);
     }
     /// Clicks header `column`; true when the click sorted ascending.
     static bool ClickHeader(CHulmSelectorDlg& dlg, int column) {
-        vqtest::ClickListHeader(dlg.GetFileList(), column);
+        vqtest::ClickListHeader(CHulmSelectorAccess(dlg).GetFileList(), column);
         return ++g_headerClicks % 2 == 1;
     }
     static void Click(CHulmSelectorDlg& dlg, int id) { vqtest::ClickId(&dlg, id); }
     static void MouseOnRow(CHulmSelectorDlg& dlg, int row, int clicks) {
-        vqtest::ClickListRow(dlg.GetFileList(), row, clicks);
+        vqtest::ClickListRow(CHulmSelectorAccess(dlg).GetFileList(), row, clicks);
     }
     static bool OkEnabled(CHulmSelectorDlg& dlg) {
         dlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -63,26 +64,27 @@ TEST_F(HulmSelectorDlgTest, ListsTheAdmittedFilesInTheHostsOrder) {
     m_project.files.Add((m_project.Folder() + "/folder.vilk").c_str());  // a folder, not a file
     const std::string chosen = m_project.Add("A.VILK");
     CHulmSelectorDlg dlg("vilk", (m_project.Folder() + "/a.vilk").c_str(), kVilkFilter);
-    ASSERT_TRUE(dlg.Create());
+    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     EXPECT_EQ(Column(dlg), (std::vector<std::string>{"b.vilk", "c.vilk", "x.vilk", "y.vilk",
                                                      "inner.vilk", "A.VILK"}));
     EXPECT_EQ(Column(dlg, 1),
               (std::vector<std::string>{"./", "./d/e", "../Q", "../", "./folder.vilk", "./"}));
     EXPECT_EQ(Column(dlg, 2)[0], "15/12/2019 08:30");
     EXPECT_EQ(Column(dlg, 2)[1], "02/01/2020 00:00");
-    EXPECT_EQ(dlg.GetRows().GetRow(5).param, 8);  // the index in the host's list
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetRows().GetRow(5).param,
+              8);  // the index in the host's list
     // The initial file, given with other case, is preselected.
-    EXPECT_EQ(dlg.GetCurrentRow(), 5);
-    EXPECT_EQ(dlg.GetFileList()->GetSelectedRow(), 5);
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetCurrentRow(), 5);
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetFileList()->GetSelectedRow(), 5);
     EXPECT_TRUE(OkEnabled(dlg));
     EXPECT_EQ(dlg.GetPathName(), chosen);
     EXPECT_EQ(dlg.GetFileExt(), "VILK");
     // Every row of one type shares one 16 x 16 icon of the theme.
-    for (int row = 0; row < dlg.GetRows().GetCount(); ++row)
-        EXPECT_EQ(dlg.GetRows().GetRow(row).image, 0);
-    EXPECT_EQ(dlg.GetFileList()->GetRowBitmap(0).GetSize(), wxSize(16, 16));
+    for (int row = 0; row < CHulmSelectorAccess(dlg).GetRows().GetCount(); ++row)
+        EXPECT_EQ(CHulmSelectorAccess(dlg).GetRows().GetRow(row).image, 0);
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetFileList()->GetRowBitmap(0).GetSize(), wxSize(16, 16));
     // At 200 % the row shows the icon drawn at 32 pixels, not the small one blown up.
-    const wxBitmapBundle icon = dlg.GetFileList()->GetRowBundle(0);
+    const wxBitmapBundle icon = CHulmSelectorAccess(dlg).GetFileList()->GetRowBundle(0);
     EXPECT_EQ(icon.GetBitmap(wxSize(32, 32)).GetSize(), wxSize(32, 32));
     EXPECT_FALSE(
         vqtest::SamePixels(wxBitmap(icon.GetBitmap(wxSize(16, 16)).ConvertToImage().Scale(32, 32)),
@@ -96,12 +98,12 @@ TEST_F(HulmSelectorDlgTest, DefaultExtensionCallbackAndLabel) {
     CHulmSelectorDlg dlg("vilk");
     dlg.SetCallBack([](const char* path) { return std::strstr(path, "skip") ? 0 : 1; });
     dlg.SetFileListLabel("Input files of the model");
-    ASSERT_TRUE(dlg.Create());
+    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     EXPECT_EQ(Column(dlg), (std::vector<std::string>{"a.vilk", "d.vilk"}));
     EXPECT_EQ(dlg.FindWindow(CHulmSelectorDlg::IDC_FILE_LIST_LABEL)->GetLabel(),
               "Input files of the model");
     // Nothing preselected: no row chosen, OK disabled, the folder as the path so far.
-    EXPECT_EQ(dlg.GetCurrentRow(), -1);
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetCurrentRow(), -1);
     EXPECT_FALSE(OkEnabled(dlg));
     EXPECT_EQ(dlg.GetPathName(), m_project.Folder() + "/");
     dlg.Destroy();
@@ -149,19 +151,24 @@ TEST_F(HulmSelectorDlgTest, SortingTwiceAndAcrossColumnsKeepsTheChosenFile) {
     m_project.Add("b.vilk");
     m_project.Add("a.vilk");
     CHulmSelectorDlg dlg("vilk", (m_project.Folder() + "/b.vilk").c_str(), kVilkFilter);
-    ASSERT_TRUE(dlg.Create());
+    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     const std::vector<std::string> up = {"a.vilk", "b.vilk", "C.vilk", "e.vilk"},
                                    down(up.rbegin(), up.rend());
     EXPECT_EQ(Column(dlg), ClickHeader(dlg, 0) ? up : down);  // case does not count
     EXPECT_EQ(Column(dlg), ClickHeader(dlg, 0) ? up : down);
     // After every sort the chosen file is selected again, wherever it went.
-    EXPECT_EQ(dlg.GetFileList()->GetRowText(dlg.GetCurrentRow(), 0), "b.vilk");
-    EXPECT_EQ(dlg.GetFileList()->GetSelectedRow(), dlg.GetCurrentRow());
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetFileList()->GetRowText(
+                  CHulmSelectorAccess(dlg).GetCurrentRow(), 0),
+              "b.vilk");
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetFileList()->GetSelectedRow(),
+              CHulmSelectorAccess(dlg).GetCurrentRow());
     EXPECT_EQ(dlg.GetPathName(), m_project.Folder() + "/b.vilk");
     // "Modified" sorts by the time itself, across years: 15/12/2019 before 02/01/2020.
     const bool ascending = ClickHeader(dlg, 2);
     EXPECT_EQ(Column(dlg, 2)[ascending ? 3 : 0], "02/01/2020 00:00");
-    EXPECT_EQ(dlg.GetFileList()->GetRowText(dlg.GetCurrentRow(), 0), "b.vilk");
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetFileList()->GetRowText(
+                  CHulmSelectorAccess(dlg).GetCurrentRow(), 0),
+              "b.vilk");
     dlg.Destroy();
 }
 
@@ -170,11 +177,11 @@ TEST_F(HulmSelectorDlgTest, SortingTwiceAndAcrossColumnsKeepsTheChosenFile) {
 TEST_F(HulmSelectorDlgTest, ThePreselectedRowIsInViewWhenTheDialogShows) {
     for (int i = 10; i < 50; ++i) m_project.Add("f" + std::to_string(i) + ".vilk");
     CHulmSelectorDlg dlg("vilk", (m_project.Folder() + "/f45.vilk").c_str(), kVilkFilter);
-    ASSERT_TRUE(dlg.Create());
+    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     dlg.Show();
     vqtest::Pump(200);
-    ASSERT_EQ(dlg.GetCurrentRow(), 35);
-    EXPECT_TRUE(vqtest::IsRowInView(dlg.GetFileList(), 35));
+    ASSERT_EQ(CHulmSelectorAccess(dlg).GetCurrentRow(), 35);
+    EXPECT_TRUE(vqtest::IsRowInView(CHulmSelectorAccess(dlg).GetFileList(), 35));
     dlg.Destroy();
 }
 
@@ -183,11 +190,14 @@ TEST_F(HulmSelectorDlgTest, FilesDifferingOnlyInCaseStayApart) {
     m_project.Add("d/Chosen.vilk");
     m_project.Add("a.vilk");
     CHulmSelectorDlg dlg("vilk", lower.c_str(), kVilkFilter);
-    ASSERT_TRUE(dlg.Create());
-    EXPECT_EQ(dlg.GetCurrentRow(), 0);  // the exact match, not the later one ignoring case
+    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetCurrentRow(),
+              0);  // the exact match, not the later one ignoring case
     for (int column : {0, 0, 1}) {
         ClickHeader(dlg, column);
-        EXPECT_EQ(dlg.GetFileList()->GetRowText(dlg.GetCurrentRow(), 0), "chosen.vilk");
+        EXPECT_EQ(CHulmSelectorAccess(dlg).GetFileList()->GetRowText(
+                      CHulmSelectorAccess(dlg).GetCurrentRow(), 0),
+                  "chosen.vilk");
         EXPECT_EQ(dlg.GetPathName(), lower);
     }
     dlg.Destroy();
@@ -198,27 +208,27 @@ TEST_F(HulmSelectorDlgTest, FilterBoxNarrowsTheRowsAndEscapeClearsIt) {
     m_project.Add("Data/beta.vilk");
     m_project.Add("gamma.vilk");
     CHulmSelectorDlg dlg("vilk", (m_project.Folder() + "/gamma.vilk").c_str(), kVilkFilter);
-    ASSERT_TRUE(dlg.Create());
+    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     dlg.Show();
-    dlg.GetFilterBox()->SetFocus();
+    CHulmSelectorAccess(dlg).GetFilterBox()->SetFocus();
     vqtest::Pump(100);
     wxUIActionSimulator keys;
     keys.Text("ALP");
     vqtest::Pump(100);
     EXPECT_EQ(Column(dlg), std::vector<std::string>{"alpha.vilk"});
     // The chosen file is out of view: nothing selected, OK off, the choice kept.
-    EXPECT_EQ(dlg.GetCurrentRow(), -1);
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetCurrentRow(), -1);
     EXPECT_FALSE(OkEnabled(dlg));
     EXPECT_EQ(dlg.GetFileName(), "gamma.vilk");
-    dlg.GetFilterBox()->ChangeValue("");
+    CHulmSelectorAccess(dlg).GetFilterBox()->ChangeValue("");
     keys.Text("data");  // the "Path" column counts too
     vqtest::Pump(100);
     EXPECT_EQ(Column(dlg), std::vector<std::string>{"beta.vilk"});
     keys.Char(WXK_ESCAPE);
     vqtest::Pump(100);
-    EXPECT_TRUE(dlg.GetFilterBox()->GetValue().empty());
+    EXPECT_TRUE(CHulmSelectorAccess(dlg).GetFilterBox()->GetValue().empty());
     EXPECT_TRUE(dlg.IsShown());  // Escape emptied the box and did not cancel the dialog
-    EXPECT_EQ(dlg.GetCurrentRow(), 2);
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetCurrentRow(), 2);
     EXPECT_TRUE(OkEnabled(dlg));
     dlg.Destroy();
 }
@@ -229,7 +239,7 @@ TEST_F(HulmSelectorDlgTest, ExternalFileInsideOrOutsideTheProject) {
     {
         // Cancelled: the dialog stays open and nothing changes.
         CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
-        ASSERT_TRUE(dlg.Create());
+        ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
         dlg.Show();
         wxTEST_DIALOG(Click(dlg, CHulmSelectorDlg::IDC_EXTERNAL_FILE),
                       wxExpectDismissableModal<wxFileDialog>(wxCANCEL));
@@ -266,8 +276,8 @@ TEST_F(HulmSelectorDlgTest, WithoutReachableHostNoRowsAndWithoutProjectThePlainF
     m_project.Publish("host&" + m_project.Folder() + "&");  // three fields
     {
         CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
-        ASSERT_TRUE(dlg.Create());
-        EXPECT_EQ(dlg.GetFileList()->GetRowCount(), 0);
+        ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
+        EXPECT_EQ(CHulmSelectorAccess(dlg).GetFileList()->GetRowCount(), 0);
         EXPECT_FALSE(OkEnabled(dlg));
         EXPECT_EQ(dlg.AddFileToProject("/elsewhere/a.vilk"), 0);
         EXPECT_EQ(dlg.GetPathName(), "");
@@ -290,10 +300,10 @@ TEST_F(HulmSelectorDlgTest, WithoutReachableHostNoRowsAndWithoutProjectThePlainF
 TEST_F(HulmSelectorDlgTest, ResizingMovesButtonsAndWidensTheList) {
     m_project.Add("a.vilk");
     CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
-    ASSERT_TRUE(dlg.Create());
+    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     dlg.Show();
     vqtest::Pump(100);
-    CProjectFileListCtrl* list = dlg.GetFileList();
+    CProjectFileListCtrl* list = CHulmSelectorAccess(dlg).GetFileList();
     const wxRect listBefore = list->GetRect();
     const int ids[] = {CHulmSelectorDlg::IDC_EXTERNAL_FILE, CHulmSelectorDlg::IDC_HELP_BUTTON,
                        wxID_OK, wxID_CANCEL};
@@ -329,11 +339,11 @@ TEST_F(HulmSelectorDlgTest, TipShowsTheFullPathAndHelpOpensTheDialogsTopic) {
     const std::string second =
         m_project.Add("a rather long folder name/with a long file name.vilk");
     CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
-    ASSERT_TRUE(dlg.Create());
+    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     dlg.Show();
     vqtest::Pump(100);
     MouseOnRow(dlg, 1, 0);
-    EXPECT_EQ(vqtest::ListTip(dlg.GetFileList()), second);
+    EXPECT_EQ(vqtest::ListTip(CHulmSelectorAccess(dlg).GetFileList()), second);
 
     const HINSTANCE english = VqGetComponentResourceHandle();
     for (const char* language : {"en", "de"}) {
@@ -353,10 +363,10 @@ TEST_F(HulmSelectorDlgTest, TipShowsTheFullPathAndHelpOpensTheDialogsTopic) {
 TEST_F(HulmSelectorDlgTest, TabReachesEveryControlInReadingOrderAndBack) {
     m_project.Add("a.vilk");
     CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
-    ASSERT_TRUE(dlg.Create());
+    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     dlg.Show();
     vqtest::Pump(150);
-    dlg.GetFilterBox()->SetFocus();
+    CHulmSelectorAccess(dlg).GetFilterBox()->SetFocus();
     vqtest::Pump(80);
     ASSERT_EQ(vqtest::FocusedControlId(&dlg), CHulmSelectorDlg::IDC_FILTER);
     // Into the list, the toolkit's list view puts its cursor on the first row, which chooses it:
@@ -395,8 +405,8 @@ TEST_F(HulmSelectorDlgTest, TheSizeIsRememberedAndTheColumnsFollowIt) {
     dlg.CallAfter([&] {
         vqtest::Pump(100);
         EXPECT_EQ(dlg.GetSize(), resized);
-        nameWidth = dlg.GetFileList()->GetColumnWidthOf(VQ_COLUMN_NAME);
-        listWidth = dlg.GetFileList()->GetSize().x;
+        nameWidth = CHulmSelectorAccess(dlg).GetFileList()->GetColumnWidthOf(VQ_COLUMN_NAME);
+        listWidth = CHulmSelectorAccess(dlg).GetFileList()->GetSize().x;
         Click(dlg, wxID_CANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
@@ -416,11 +426,11 @@ TEST_F(HulmSelectorDlgTest, Screenshots) {
         VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
         CHulmSelectorDlg dlg("vilk", (m_project.Folder() + "/boundary.vilk").c_str(),
                              "VILK|*.vilk|Text|*.txt||");
-        ASSERT_TRUE(dlg.Create());
+        ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
         dlg.Show();
         vqtest::Pump(150);
         vqtest::Screenshot(&dlg, std::string("project-file-selection-") + language);
-        vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
+        vqtest::ExpectNothingClipped(&dlg, CHulmSelectorAccess(dlg).GetFileList());
         dlg.Destroy();
     }
     VqSetComponentResourceHandle(english);
@@ -434,12 +444,12 @@ TEST_F(HulmSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenOne) {
     m_project.Add("a.vilk");
     const std::string chosen = m_project.Add("b.vilk");
     CHulmSelectorDlg dlg("vilk", chosen.c_str(), kVilkFilter);
-    ASSERT_TRUE(dlg.Create());
+    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     dlg.Show();
     vqtest::Pump(100);
     m_project.Add("c.vilk");
     m_project.files.RemoveAt(0);
-    dlg.GetFileList()->SetFocus();
+    CHulmSelectorAccess(dlg).GetFileList()->SetFocus();
     wxUIActionSimulator keys;
     keys.MouseMove(dlg.GetScreenPosition() + wxPoint(5, 5));
     vqtest::Pump(100);
@@ -447,7 +457,7 @@ TEST_F(HulmSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenOne) {
     vqtest::Pump(150);
     EXPECT_EQ(Column(dlg), (std::vector<std::string>{"b.vilk", "c.vilk"}));
     EXPECT_EQ(dlg.GetPathName(), chosen);
-    EXPECT_EQ(dlg.GetCurrentRow(), 0);
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetCurrentRow(), 0);
     dlg.Destroy();
 }
 
@@ -456,7 +466,7 @@ TEST_F(HulmSelectorDlgTest, AListedFileDeletedOnDiskLeavesTheList) {
     const std::string chosen = m_project.Add("a.vilk");
     const std::string gone = m_project.Add("b.vilk");
     CHulmSelectorDlg dlg("vilk", chosen.c_str(), kVilkFilter);
-    ASSERT_TRUE(dlg.Create());
+    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     dlg.Show();
     vqtest::Pump(100);
     std::filesystem::remove(gone);
