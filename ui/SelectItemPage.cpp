@@ -11,8 +11,8 @@
 #include "core/StringIds.h"
 #include "core/VqRqVilkItem.h"
 #include "selector/VqFileSelectorDlg.h"
+#include "ui/GridSupport.h"
 #include "ui/SelectorTexts.h"
-#include "ui/SetupGridCtrl.h"
 #include "ui/UiResources.h"
 
 namespace {
