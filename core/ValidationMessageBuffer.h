@@ -8,6 +8,8 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+class wxGrid;
+
 /// One entry of a message buffer. Its texts are not copies: they belong to the buffer that holds
 /// the entry (a request's prepared texts, which the buffer keeps alive, or a text of its own),
 /// and never change while it holds them. An entry, and a copy of one, is valid as long as that
@@ -62,6 +64,13 @@ public:
     /// Read access for views of the buffer (grids): the entries in insertion order.
     POSITION GetHeadPosition() const;
     const CValidationItem* GetNext(POSITION& pos) const;
+
+    /// Replaces the grid's whole content with the buffer's table: " Status " with a check mark or
+    /// a cross, "Constraints" with the headers and messages, and "In the file" (what the file has,
+    /// CValidationItem::m_found) only when some message has such a text. The grid keeps copies
+    /// of the texts. Defined in the user-interface library (VqVilkSelection::ui), which a host
+    /// that calls it links.
+    void SetupGridCtrl(wxGrid* grid);
 
     /// Reserved for the component's own checks, which add texts they prepared once without
     /// copying them; defined where they are.

@@ -1,7 +1,6 @@
 // CVqRqVilkItem: the request's constraints, its description and the matching of a file's items.
 #include "core/VqRqVilkItem.h"
 
-#include "core/CheckSupport.h"
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
 #include "core/VqRqVilkItemPrepared.h"
@@ -169,21 +168,13 @@ CString CVqRqVilkItem::GetSelectionDescr() const {
     CVqComponentResourceScope scope;
     CString text;
     if (m_bRimoType) {
-        if (rimoGetItemTypeKey(m_lRimoType, nullptr)) return vq::detail::ItemTypeName(m_lRimoType);
+        const char* name = nullptr;
+        if (rimoGetItemTypeKey(m_lRimoType, &name)) return CString(name);
         text.LoadString(IDS_THIS_RIMO_TYPE_IS_UNKNOWN_IN);
         return text;
     }
-    // A list of accepted item types is named by its types, so that two requests of different
-    // lists never read alike ("Current Speed or Flow Velocity"); "Any Item Type" is for a request
-    // that does not constrain the type.
-    if (m_bMultiRimoType && !m_aMultiRimoType.IsEmpty()) {
-        const CString separator = vq::detail::LoadText(IDS_OR_BETWEEN);
-        for (int i = 0; i < m_aMultiRimoType.GetSize(); ++i) {
-            if (i > 0) text += separator;
-            text += vq::detail::ItemTypeName(static_cast<long>(m_aMultiRimoType[i]));
-        }
-        return text;
-    }
+    // A list of accepted item types is not named here: the host describes such a request with
+    // its own text. The windows name the list (VqRequestLabel).
     text.LoadString(IDS_ANY_ITEM_TYPE);
     return text;
 }

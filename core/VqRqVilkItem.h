@@ -78,7 +78,9 @@ public:
     int IsItemRequestOptional() const;
     /// 1 when the selector created the request.
     int IsSystemAllocated() const;
-    /// The host's description; else the item type's name; else "Any Item Type".
+    /// The host's description; else the unit library's name of the item type ("This rimo type is
+    /// unknown in this version " for a key it does not know); else "Any Item Type", also for a
+    /// request with a list of accepted item types.
     CString GetSelectionDescr() const;
 
     // Matching: the candidates are the file's dynamic items 1 .. vilkGetNoOfItems, in file order.
@@ -110,6 +112,9 @@ protected:
     int _ValidateItemMinNoPoints(absItemS* item, int axis, CValidationMessageBuffer* buffer);
 
 private:
+    // The windows' label of a request (core/RequestLabel.h) starts from the host's description.
+    friend CString VqRequestLabel(const CVqRqVilkItem& request);
+
     /// The messages and the description of the request, with the requested values filled in.
     struct Texts;
     void MakeTexts(Texts& texts) const;

@@ -3,6 +3,7 @@
 
 #include "core/ClosestItem.h"
 #include "core/ComponentResources.h"
+#include "core/RequestLabel.h"
 #include "core/VqRqVilkItem.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "selector/SelectorAccess.h"
@@ -69,7 +70,7 @@ CVilkRefusal VqFindRefusal(CVqFileSelectorDlg& selector, const CString& path) {
             for (int i = 1; i < headers; ++i) requests->GetNext(at);
             auto* request = static_cast<CVqRqVilkItem*>(requests->GetNext(at));
             refusal.request = headers;
-            refusal.label = request->GetSelectionDescr();
+            refusal.label = VqRequestLabel(*request);
             const VqClosestItem closest = VqFindClosestItem(*request, opened.Header());
             if (closest.number > 0) {
                 refusal.condition = closest.condition;

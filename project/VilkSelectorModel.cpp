@@ -6,6 +6,7 @@
 #include "core/CheckSupport.h"
 #include "core/ComponentResources.h"
 #include "core/ItemEntryText.h"
+#include "core/RequestLabel.h"
 #include "core/VqRqVilkItem.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "projecthost/ProjectHost.h"
@@ -261,7 +262,7 @@ void CVilkSelectorModel::FillItemArea(const CVilkFileItems& items) {
     for (POSITION pos = requests->GetHeadPosition(); pos; ++r) {
         auto* request = static_cast<CVqRqVilkItem*>(requests->GetNext(pos));
         CVilkRequestChoice& choice = m_choices[size_t(r)];
-        choice.description = request->GetSelectionDescr();
+        choice.description = VqRequestLabel(*request);
         if (size_t(r) < items.choices.size()) choice.numbers = items.choices[size_t(r)];
         for (const UINT number : choice.numbers) {
             const CVilkFileItem* item = items.Find(number);
@@ -321,7 +322,7 @@ bool CVilkSelectorModel::IsNothingTicked() const {
 CString CVilkSelectorModel::GetFirstRequestLabel() const {
     CObList* requests = m_selector ? CVqSelectorAccess(*m_selector).GetRqVilkItemList() : nullptr;
     if (!requests || requests->IsEmpty()) return CString();
-    return static_cast<CVqRqVilkItem*>(requests->GetHead())->GetSelectionDescr();
+    return VqRequestLabel(*static_cast<CVqRqVilkItem*>(requests->GetHead()));
 }
 
 void CVilkSelectorModel::GetChoice(CUIntArray& choice) const {

@@ -4,14 +4,14 @@
 #include <algorithm>
 
 #include "selector/VqFileSelectorDlg.h"
-#include "ui/SetupGridCtrl.h"
+#include "ui/GridSupport.h"
 
 CConstrPage::CConstrPage(CVqFileSelectorDlg* owner) : CSelectorPage(owner, IDD) {}
 
 BOOL CConstrPage::OnInitDialog() {
     m_grid = wxDynamicCast(GetControl(IDC_GRID), wxGrid);
     if (!m_grid) return TRUE;
-    m_grid->CreateGrid(2, 3);
+    m_grid->CreateGrid(2, 2);
     VqSetMessageGridLabels(m_grid);
     VqApplyUserGridFont(m_grid);
     VqSetGridKeyboard(m_grid);
@@ -25,15 +25,15 @@ BOOL CConstrPage::OnInitDialog() {
 
 void CConstrPage::ShowValidationMessages(CValidationMessageBuffer* buffer) {
     if (!IsInitialised() || !m_grid || !buffer) return;
-    SetupGridCtrl(*buffer, m_grid);
-    m_textWidth = m_grid->GetColSize(1);
+    buffer->SetupGridCtrl(m_grid);
+    m_textWidth = m_grid->GetColSize(kMessageTextCol);
     FitTextColumn();
 }
 
 void CConstrPage::FitTextColumn() {
-    if (!m_grid || m_grid->GetNumberCols() < 2) return;
-    int rest = m_grid->GetClientSize().x - m_grid->GetColSize(0);
-    if (m_grid->GetNumberCols() > 2) rest -= m_grid->GetColSize(2);
+    if (!m_grid || m_grid->GetNumberCols() <= kMessageTextCol) return;
+    int rest = m_grid->GetClientSize().x - m_grid->GetColSize(kMessageStatusCol);
+    if (m_grid->GetNumberCols() > kMessageFoundCol) rest -= m_grid->GetColSize(kMessageFoundCol);
     const int width = std::max(m_textWidth, rest);
-    if (width != m_grid->GetColSize(1)) m_grid->SetColSize(1, width);
+    if (width != m_grid->GetColSize(kMessageTextCol)) m_grid->SetColSize(kMessageTextCol, width);
 }

@@ -2,8 +2,8 @@
 #include "ui/InfoPage.h"
 
 #include "selector/VqFileSelectorDlg.h"
+#include "ui/GridSupport.h"
 #include "ui/ItemInfoTable.h"
-#include "ui/SetupGridCtrl.h"
 
 CInfoPage::CInfoPage(CVqFileSelectorDlg* owner) : CSelectorPage(owner, IDD) {}
 

@@ -8,12 +8,13 @@
 #include <algorithm>
 
 #include "core/ItemEntryText.h"
+#include "core/RequestLabel.h"
 #include "core/StringIds.h"
 #include "core/VqRqVilkItem.h"
 #include "selector/SelectorAccess.h"
 #include "selector/VqFileSelectorDlg.h"
+#include "ui/GridSupport.h"
 #include "ui/SelectorTexts.h"
-#include "ui/SetupGridCtrl.h"
 #include "ui/UiResources.h"
 
 namespace {
@@ -112,7 +113,7 @@ void CSelectItemPage::FillComboBoxGrid(VilkHeader* header) {
     int r = 0;
     for (POSITION pos = requests ? requests->GetHeadPosition() : nullptr; pos; ++r) {
         auto* request = static_cast<CVqRqVilkItem*>(requests->GetNext(pos));
-        m_grid->SetRowHeader(r, FromCString(request->GetSelectionDescr()));
+        m_grid->SetRowHeader(r, FromCString(VqRequestLabel(*request)));
         CUIntArray& numbers = m_numbersLists[size_t(r)];
         request->GetVilkItemsNumbers(header, &numbers);
         if (request->IsItemRequestOptional() || request->GetNoOfValidItemInVilk(header) > 0) {
@@ -134,7 +135,7 @@ void CSelectItemPage::FillCheckBoxGrid(VilkHeader* header) {
     if (!requests || requests->IsEmpty()) return;
     auto* first = static_cast<CVqRqVilkItem*>(requests->GetHead());
     wxGridUpdateLocker lock(m_grid);
-    m_grid->SetColLabelValue(kChoiceCol, FromCString(first->GetSelectionDescr()));
+    m_grid->SetColLabelValue(kChoiceCol, FromCString(VqRequestLabel(*first)));
     // The matching items in file order, read in one pass ("Don't use" is no item to tick).
     CUIntArray numbers;
     first->GetVilkItemsNumbers(header, &numbers);

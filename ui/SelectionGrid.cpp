@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "core/StringIds.h"
-#include "ui/SetupGridCtrl.h"
+#include "ui/GridSupport.h"
 #include "ui/UiResources.h"
 
 namespace {

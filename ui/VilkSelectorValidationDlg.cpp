@@ -10,7 +10,7 @@
 
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
-#include "ui/SetupGridCtrl.h"
+#include "ui/GridSupport.h"
 #include "ui/SizeGrip.h"
 #include "ui/UiResources.h"
 
@@ -43,13 +43,13 @@ BOOL CVilkSelectorValidationDlg::OnInitDialog() {
     m_grid = wxDynamicCast(FindWindow(IDC_GRID), wxGrid);
     m_ok = XRCCTRL(*this, "wxID_OK", wxButton);
     if (m_grid) {
-        if (m_grid->GetNumberRows() == 0 && m_grid->GetNumberCols() == 0) m_grid->CreateGrid(2, 3);
+        if (m_grid->GetNumberRows() == 0 && m_grid->GetNumberCols() == 0) m_grid->CreateGrid(2, 2);
         VqApplyUserGridFont(m_grid);
         VqSetGridKeyboard(m_grid);
         // Without messages the grid still heads its columns as a grid of messages does, not
         // with the spreadsheet letters the toolkit would show.
         if (m_buffer)
-            SetupGridCtrl(*m_buffer, m_grid);
+            m_buffer->SetupGridCtrl(m_grid);
         else
             VqSetMessageGridLabels(m_grid);
         // The margin is the grid's distance from the left client edge as the template places it.
@@ -79,11 +79,12 @@ void CVilkSelectorValidationDlg::OpenLargeEnough() {
     // at most a third of the grid.
     const int scrollbar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
     int found = 0;
-    if (m_grid->GetNumberCols() > 2) {
-        found = std::min(m_grid->GetColSize(2), gridWidth / 3);
-        m_grid->SetColSize(2, found);
+    if (m_grid->GetNumberCols() > kMessageFoundCol) {
+        found = std::min(m_grid->GetColSize(kMessageFoundCol), gridWidth / 3);
+        m_grid->SetColSize(kMessageFoundCol, found);
     }
-    VqWrapMessageTexts(m_grid, gridWidth - m_grid->GetColSize(0) - found - scrollbar - 2);
+    VqWrapMessageTexts(m_grid,
+                       gridWidth - m_grid->GetColSize(kMessageStatusCol) - found - scrollbar - 2);
     int rows = m_grid->GetColLabelSize();
     for (int row = 0; row < m_grid->GetNumberRows(); ++row) rows += m_grid->GetRowSize(row);
     const int wanted = chrome.y + rows + 3 * m + m_ok->GetSize().y + 4;

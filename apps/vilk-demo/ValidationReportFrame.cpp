@@ -11,7 +11,6 @@
 #include "apps/vilk-demo/DemoHost.h"
 #include "apps/vilk-demo/DemoTexts.h"
 #include "core/VilkPrefetch.h"
-#include "ui/SetupGridCtrl.h"
 #include "ui/VilkSelectorValidationDlg.h"
 
 namespace {
@@ -239,9 +238,11 @@ void CValidationReportFrame::ShowRow(int row) {
     }
     m_shown = std::move(messages);
     m_shownRow = row;
-    SetupGridCtrl(*m_shown, m_grid);
-    // The message column takes the width the status column leaves.
-    const int width = m_grid->GetClientSize().GetWidth() - m_grid->GetColSize(0);
+    m_shown->SetupGridCtrl(m_grid);
+    // The message column takes the width the status column (and the column of what the file
+    // has, when the messages have such texts) leaves.
+    int width = m_grid->GetClientSize().GetWidth() - m_grid->GetColSize(0);
+    if (m_grid->GetNumberCols() > 2) width -= m_grid->GetColSize(2);
     if (width > m_grid->GetColSize(1)) m_grid->SetColSize(1, width);
     m_grid->ForceRefresh();
 }

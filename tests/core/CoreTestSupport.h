@@ -32,6 +32,35 @@ inline std::string TypeName(int key) {
     return text ? text : "";
 }
 
+/// Key of the first item type whose German name differs from its name in the unit library.
+inline int GermanNamedTypeKey() {
+    std::size_t count = 0;
+    const RimoTableEntry* table = rimoItemTypeTable(&count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const char* german = nullptr;
+        rimoGetItemTypeName(table[i].key, "de", &german);
+        if (german && TypeName(table[i].key) != german) return table[i].key;
+    }
+    ADD_FAILURE() << "no item type has a German name of its own";
+    return 0;
+}
+
+/// Makes a language variant ("de", "en") the component's resource module while the object lives.
+class ComponentLanguage {
+public:
+    explicit ComponentLanguage(const char* language) : m_before(VqGetComponentResourceHandle()) {
+        HINSTANCE module = AfxFindResourceModule("VqVilkSelection", language);
+        EXPECT_NE(module, nullptr) << language;
+        if (module) VqSetComponentResourceHandle(module);
+    }
+    ~ComponentLanguage() { VqSetComponentResourceHandle(m_before); }
+    ComponentLanguage(const ComponentLanguage&) = delete;
+    ComponentLanguage& operator=(const ComponentLanguage&) = delete;
+
+private:
+    HINSTANCE m_before;
+};
+
 inline std::string UnitName(int key) {
     const char* text = nullptr;
     rimoGetUnitKey(key, &text);

@@ -39,7 +39,7 @@ TEST_F(VqRqVilkItemDescr, EveryForm) {
     };
     const Case cases[] = {
         {"nothing set", false, false, false, 0, "Any Item Type"},
-        {"accepted types only: named by them", false, false, true, 0, TypeName(known)},
+        {"accepted types only: not named", false, false, true, 0, "Any Item Type"},
         {"known type", false, true, false, known, TypeName(known)},
         {"unknown type", false, true, false, unknown, "This rimo type is unknown in this version "},
         {"description wins over type", true, true, true, known, "Water level"},
@@ -52,6 +52,25 @@ TEST_F(VqRqVilkItemDescr, EveryForm) {
         if (c.multi) request.SetMultiRimoType(types);
         EXPECT_EQ(request.GetSelectionDescr().str(), c.expected);
     }
+}
+
+// The component's texts follow its language; the type's name is the unit library's key text,
+// not the language's name of the type.
+TEST_F(VqRqVilkItemDescr, GermanTextsFromTheTableTypeNameFromTheUnitLibrary) {
+    const int known = vqtest::GermanNamedTypeKey();
+    CUIntArray types;
+    types.Add(static_cast<UINT>(known));
+    types.Add(static_cast<UINT>(TypeKey(1)));
+    CVqRqVilkItem any, typed, unknown, accepted;
+    typed.SetRimoType(known, 0);
+    unknown.SetRimoType(-987654, 0);
+    accepted.SetMultiRimoType(types);
+    vqtest::ComponentLanguage german("de");
+    EXPECT_EQ(any.GetSelectionDescr().str(), "Beliebiger Elementtyp");
+    EXPECT_EQ(accepted.GetSelectionDescr().str(), "Beliebiger Elementtyp");
+    EXPECT_EQ(unknown.GetSelectionDescr().str(),
+              "Dieser Rimo-Typ ist in dieser Version unbekannt ");
+    EXPECT_EQ(typed.GetSelectionDescr().str(), TypeName(known));
 }
 
 TEST_F(VqRqVilkItemDescr, TextsComeFromTheComponentWhateverModuleIsCurrent) {

@@ -1,4 +1,4 @@
-// SetupGridCtrl: what the grid shows for buffers of every entry kind.
+// CValidationMessageBuffer::SetupGridCtrl: what the grid shows for buffers of every entry kind.
 #include <gtest/gtest.h>
 #include <wx/grid.h>
 
@@ -8,7 +8,6 @@
 #include "core/ValidationMessageBuffer.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/BitmapCellRenderer.h"
-#include "ui/SetupGridCtrl.h"
 
 namespace {
 
@@ -50,14 +49,65 @@ protected:
 
 TEST_F(ValidationGridTest, EmptyBufferGivesHeadingsAndNoRows) {
     CValidationMessageBuffer buffer;
-    SetupGridCtrl(buffer, m_grid);
+    buffer.SetupGridCtrl(m_grid);
     EXPECT_EQ(m_grid->GetNumberRows(), 0);
-    EXPECT_EQ(m_grid->GetNumberCols(), 3);
+    EXPECT_EQ(m_grid->GetNumberCols(), 2);
     EXPECT_EQ(m_grid->GetColLabelValue(0), " Status ");
     EXPECT_EQ(m_grid->GetColLabelValue(1), "Constraints");
-    EXPECT_EQ(m_grid->GetColLabelValue(2), "In the file");
     EXPECT_EQ(m_grid->GetRowLabelSize(), 0);
     EXPECT_FALSE(m_grid->IsEditable());
+}
+
+// A host's own buffer has no texts of what the file has: status and constraints only. One such
+// text anywhere gives the grid the column "In the file"; a refill follows the new buffer.
+TEST_F(ValidationGridTest, FoundColumnOnlyWhenSomeMessageHasAFoundText) {
+    CValidationMessageBuffer host;
+    host.AddHeader("Checks of the host");
+    host.AddValidationMessage(1, "Water level present");
+    CStringArray lines;
+    lines.Add("first line");
+    lines.Add("second line");
+    host.AddValidationMessage(0, lines);
+    host.SetupGridCtrl(m_grid);
+    EXPECT_EQ(m_grid->GetNumberCols(), 2);
+    EXPECT_EQ(m_grid->GetColLabelValue(1), "Constraints");
+    ExpectRows({{"", "Checks of the host", true},
+                {kCheck, "Water level present", false},
+                {kCross, "first line", false},
+                {"", "second line", false}});
+
+    CValidationMessageBuffer found;
+    found.AddHeader("Item Request No. 1");
+    found.AddValidationMessage(1, "Item type = Water level");
+    found.AddValidationMessage(0, "Minimum <= -3.0");
+    found.SetFound("min -2.1");
+    found.SetupGridCtrl(m_grid);
+    ASSERT_EQ(m_grid->GetNumberCols(), 3);
+    EXPECT_EQ(m_grid->GetColLabelValue(2), "In the file");
+    EXPECT_EQ(m_grid->GetCellValue(1, 2), "");
+    EXPECT_EQ(m_grid->GetCellValue(2, 2), "min -2.1");
+    // The header row is raised across the whole width, the found column too.
+    EXPECT_EQ(m_grid->GetCellBackgroundColour(0, 2),
+              wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    EXPECT_GT(m_grid->GetColSize(2), 0);
+
+    host.SetupGridCtrl(m_grid);
+    EXPECT_EQ(m_grid->GetNumberCols(), 2);
+    ASSERT_EQ(m_grid->GetNumberRows(), 4);
+    EXPECT_EQ(m_grid->GetCellValue(2, 1), "first line");
+
+    // Found texts of a message of several lines count as well; one without lines shows nothing.
+    CValidationMessageBuffer emptyLines;
+    CStringArray none;
+    emptyLines.AddValidationMessage(0, none);
+    emptyLines.SetFound("not shown");
+    emptyLines.SetupGridCtrl(m_grid);
+    EXPECT_EQ(m_grid->GetNumberCols(), 2);
+    host.SetFound("both lines");
+    host.SetupGridCtrl(m_grid);
+    ASSERT_EQ(m_grid->GetNumberCols(), 3);
+    EXPECT_EQ(m_grid->GetColLabelValue(2), "In the file");
+    EXPECT_EQ(m_grid->GetCellValue(2, 2), "both lines");
 }
 
 TEST_F(ValidationGridTest, EveryEntryKindBecomesItsRows) {
@@ -78,7 +128,7 @@ TEST_F(ValidationGridTest, EveryEntryKindBecomesItsRows) {
     CStringArray one;
     one.Add("single line of a line message");
     buffer.AddValidationMessage(1, one);
-    SetupGridCtrl(buffer, m_grid);
+    buffer.SetupGridCtrl(m_grid);
     // What the file has stands beside a message, beside the first of its lines.
     EXPECT_EQ(m_grid->GetCellValue(4, 2), "what the lines found");
     EXPECT_EQ(m_grid->GetCellValue(5, 2), "");
@@ -120,7 +170,7 @@ TEST_F(ValidationGridTest, RefillingLeavesNothingOfTheFirstTable) {
     lines.Add("b");
     lines.Add("c");
     first.AddValidationMessage(0, lines);
-    SetupGridCtrl(first, m_grid);
+    first.SetupGridCtrl(m_grid);
     ASSERT_EQ(m_grid->GetNumberRows(), 4);
 
     CValidationMessageBuffer second;
@@ -128,7 +178,7 @@ TEST_F(ValidationGridTest, RefillingLeavesNothingOfTheFirstTable) {
     second.AddValidationMessage(1, "y");
     second.AddValidationMessage(0, "z");
     second.AddValidationMessage(1, "w");
-    SetupGridCtrl(second, m_grid);
+    second.SetupGridCtrl(m_grid);
     ExpectRows(
         {{kCheck, "x", false}, {kCheck, "y", false}, {kCross, "z", false}, {kCheck, "w", false}});
     int rows = 0, cols = 0;
@@ -141,12 +191,12 @@ TEST_F(ValidationGridTest, RefillingLeavesNothingOfTheFirstTable) {
 TEST_F(ValidationGridTest, TextColumnIsNeverNarrowerThanTheDefaultWidth) {
     CValidationMessageBuffer buffer;
     buffer.AddValidationMessage(1, "x");
-    SetupGridCtrl(buffer, m_grid);
+    buffer.SetupGridCtrl(m_grid);
     EXPECT_GE(m_grid->GetColSize(1), m_grid->GetDefaultColSize());
 
     CValidationMessageBuffer wide;
     wide.AddValidationMessage(1, CString('w', 200));
-    SetupGridCtrl(wide, m_grid);
+    wide.SetupGridCtrl(m_grid);
     EXPECT_GT(m_grid->GetColSize(1), m_grid->GetDefaultColSize());
     // The status column fits the image and its heading.
     EXPECT_GE(m_grid->GetColSize(0), 16);
@@ -160,7 +210,7 @@ TEST_F(ValidationGridTest, GermanHeadingsAndResourceModuleRestored) {
     const HINSTANCE before = AfxGetResourceHandle();
     CValidationMessageBuffer buffer;
     buffer.AddValidationMessage(1, "x");
-    SetupGridCtrl(buffer, m_grid);
+    buffer.SetupGridCtrl(m_grid);
     EXPECT_EQ(m_grid->GetColLabelValue(1), "Bedingungen");
     EXPECT_EQ(m_grid->GetCellValue(0, 0), kCheck);
     EXPECT_EQ(AfxGetResourceHandle(), before);

@@ -55,6 +55,7 @@ TEST(VilkSelectorValidationDlgTest, OpensOnBufferAndKeepsMarginsWhenResized) {
     // Template size 300 x 225 dialog units, grid at (7, 7).
     EXPECT_EQ(dlg.GetGrid()->GetPosition(), dlg.ConvertDialogToPixels(wxPoint(7, 7)));
     EXPECT_EQ(dlg.GetGrid()->GetNumberRows(), 9);
+    EXPECT_EQ(dlg.GetGrid()->GetNumberCols(), 2);  // no message has a text of what the file has
     EXPECT_EQ(dlg.GetGrid()->GetCellValue(0, 1), "Item Request No. 1");
     EXPECT_EQ(dlg.GetGrid()->GetCellValue(2, 0), "#BMP(6608)");
 
@@ -79,9 +80,9 @@ TEST(VilkSelectorValidationDlgTest, WithoutBufferShowsAnEmptyGridOfMessages) {
     CVilkSelectorValidationDlg dlg(nullptr);
     ASSERT_TRUE(dlg.Create());
     EXPECT_EQ(dlg.GetGrid()->GetNumberRows(), 2);
-    EXPECT_EQ(dlg.GetGrid()->GetNumberCols(), 3);
+    EXPECT_EQ(dlg.GetGrid()->GetNumberCols(), 2);
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 3; ++c) EXPECT_EQ(dlg.GetGrid()->GetCellValue(r, c), "");
+        for (int c = 0; c < 2; ++c) EXPECT_EQ(dlg.GetGrid()->GetCellValue(r, c), "");
     // Headed as a grid of messages, not with the letters "A" and "B".
     EXPECT_NE(dlg.GetGrid()->GetColLabelValue(0), "A");
     EXPECT_EQ(dlg.GetGrid()->GetColLabelValue(1), "Constraints");
