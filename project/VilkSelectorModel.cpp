@@ -181,12 +181,6 @@ int CVilkSelectorModel::GetCurrentRow() const {
     return m_curRowPath.IsEmpty() ? -1 : m_rows.FindPath(m_curRowPath);
 }
 
-CString CVilkSelectorModel::GetRefusalReason(int row) const {
-    if (row < 0 || row >= m_rows.GetCount()) return CString();
-    const CVilkFileRow& file = m_rows.GetRow(row);
-    return file.valid ? CString() : file.firstFailure;
-}
-
 const CVilkRefusal& CVilkSelectorModel::GetRefusal(int row) {
     static const CVilkRefusal none;
     if (!m_selector || row < 0 || row >= m_rows.GetCount()) return none;
@@ -196,11 +190,6 @@ const CVilkRefusal& CVilkSelectorModel::GetRefusal(int row) {
     if (found == m_refusals.end())
         found = m_refusals.emplace(file.path.str(), VqFindRefusal(*m_selector, file.path)).first;
     return found->second;
-}
-
-bool CVilkSelectorModel::IsRefusedByHost(int row) const {
-    if (row < 0 || row >= m_rows.GetCount()) return false;
-    return !m_rows.GetRow(row).valid && GetRefusalReason(row).IsEmpty();
 }
 
 void CVilkSelectorModel::ChooseRow(int row, bool byUser) {

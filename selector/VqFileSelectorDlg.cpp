@@ -188,6 +188,11 @@ int CVqFileSelectorDlg::IsListedFileValid(const CString& path, pexaFile* file, V
     return IsVilkFileValid(file, header, buffer) && OnValidate(path, header, file, buffer);
 }
 
+int CVqFileSelectorDlg::IsAcceptedByHost(const CString& path, pexaFile* file, VilkHeader* header,
+                                         CValidationMessageBuffer* buffer) {
+    return OnValidate(path, header, file, buffer) ? 1 : 0;
+}
+
 int CVqFileSelectorDlg::IsChoiceValid(const CString& path, pexaFile* file, VilkHeader* header,
                                       CString& message, CUIntArray* selected) {
     return IsVilkFileValid(file, header, message, selected) &&
