@@ -64,7 +64,6 @@ bool CVilkSelectorModel::RecheckFile(const CString& path) {
         row.gone = !read;
         row.valid = read && fresh.valid;
         row.failed = read && fresh.failed;
-        row.firstFailure = read ? fresh.firstFailure : CString();
         row.items = read ? std::move(fresh.items) : nullptr;
         if (read) {
             row.modified = status.st_mtime;
@@ -118,15 +117,14 @@ bool CVilkSelectorModel::CheckFile(const CString& path, CVilkOpenFile& opened,
     VilkHeader* header = opened.Header();
     pexaFile* file = opened.File();
     if (m_selector->IsPluginEnabled()) vilkEnablePlugin(header, file);
-    // The messages give the row its mark and first failed condition; the rest, and what the file
-    // has for each condition, is told by the full check made when the row is pointed at. So one
-    // buffer, without found texts, serves every file in turn: its memory stays at hand and rows
-    // keep only what they show.
+    // The messages give the row its mark; why the file fails, and what it has for each
+    // condition, is told by the full check made when the row is pointed at. So one buffer,
+    // without found texts, serves every file in turn: its memory stays at hand and rows keep
+    // only what they show.
     m_checkBuffer.ClearBuffer();
     vq::detail::BufferAccess::DropFound(m_checkBuffer);
     row.valid = m_selector->IsListedFileValid(path, file, header, &m_checkBuffer) != 0;
     row.failed = VqHasFailedMessage(m_checkBuffer);
-    if (row.failed) row.firstFailure = VqFirstFailedMessage(m_checkBuffer);
     // What the item area needs is read now, while the file is open: choosing the row later never
     // opens the file again.
     if (row.valid)

@@ -361,8 +361,8 @@ TEST_F(VilkSelectorModelTest, TheHostsOwnCheckGivesTheReasonOfAFileTheRequestsPa
     EXPECT_EQ(model.GetRefusal(0).condition.str(), "The boundary needs hourly steps");
 }
 
-// Files opened ahead on reader threads give the rows, verdicts, first failures and files that
-// cannot be read of files opened one after another, in the same order.
+// Files opened ahead on reader threads give the rows, verdicts, failures and files that cannot
+// be read of files opened one after another, in the same order.
 TEST_F(VilkSelectorModelTest, ReadingAheadListsWhatReadingInTurnLists) {
     const char* samples[] = {"tavlor_ready.vilk", "mixed_grids.vilk", "flood_map.vilk",
                              "many_items.vilk", "river_1d_levels.vilk"};
@@ -393,8 +393,8 @@ TEST_F(VilkSelectorModelTest, ReadingAheadListsWhatReadingInTurnLists) {
         std::vector<std::string> rows;
         for (int r = 0; r < model.GetRows().GetCount(); ++r) {
             const CVilkFileRow& row = model.GetRows().GetRow(r);
-            rows.push_back(row.path.str() + (row.valid ? " valid " : " invalid ") +
-                           row.firstFailure.str());
+            rows.push_back(row.path.str() + (row.valid ? " valid" : " invalid") +
+                           (row.failed ? " failed" : ""));
         }
         for (const auto& file : model.GetUnreadableFiles())
             rows.push_back(file.path.str() + " " + std::to_string(int(file.why)));
