@@ -1,5 +1,6 @@
 // The rows of the project-aware selector dialog's file list: every listed file with its texts,
-// its verdict, the first condition it failed and what it offers the item area. No window.
+// its verdict, whether a message of its validation failed and what it offers the item area. No
+// window.
 #pragma once
 
 #include <memory>
@@ -9,8 +10,8 @@
 #include "project/ProjectFileRows.h"
 #include "project/VilkFileItems.h"
 
-/// One listed file with what its validation said of it: the verdict and the first condition
-/// that failed (the full check is made again when the user asks for it).
+/// One listed file with what its validation said of it: the verdict and whether a message
+/// failed (why is told by the full check, made again when the user asks for it).
 struct CVilkFileRow : CProjectFileRow {
     /// Full path of the file.
     CString path;
@@ -18,10 +19,8 @@ struct CVilkFileRow : CProjectFileRow {
     bool valid = false;
     /// A result file of the project (listed first, with a grey icon).
     bool result = false;
-    /// A message of the file's validation failed, and the first that did (as
-    /// VqFirstFailedMessage gives it).
+    /// A message of the file's validation failed.
     bool failed = false;
-    CString firstFailure;
     /// What the file offers the item area; valid files only.
     std::shared_ptr<const CVilkFileItems> items;
     /// The file was deleted (or can no longer be read) since it was listed.
@@ -31,11 +30,6 @@ struct CVilkFileRow : CProjectFileRow {
 /// True when `buffer` holds a message (single or of several lines) whose verdict is 0; headers
 /// and passed messages do not count.
 bool VqHasFailedMessage(const CValidationMessageBuffer& buffer);
-
-/// The first message of `buffer` whose verdict is 0, after the header of its section
-/// ("Item Request No. 1: Item type=Water level"); the lines of a message of several lines are
-/// joined by blanks. Empty when no message failed.
-CString VqFirstFailedMessage(const CValidationMessageBuffer& buffer);
 
 /// The rows in display order; texts sort byte by byte, and rows with equal texts keep their
 /// present order.

@@ -11,10 +11,20 @@
 
 namespace {
 
+/// How the full check of a file ended.
+struct FullCheckOutcome {
+    /// The selector's requests passed, so the host's own check ran.
+    bool passed = false;
+    /// The entry of the buffer from which on the messages are the host's.
+    int hostFrom = 0;
+};
+
 // The full check of an open file. A check list's request is judged with every item that fits it
-// ticked: what the user could choose at best.
-void CheckOpenFile(CVqFileSelectorDlg& selector, const CVilkOpenFile& opened,
-                   CValidationMessageBuffer& buffer) {
+// ticked: what the user could choose at best. When the requests pass, the host's own check runs
+// on the same buffer with the file open, as the classic dialog runs it, so its messages stand
+// with the file's.
+FullCheckOutcome CheckOpenFile(CVqFileSelectorDlg& selector, const CString& path,
+                               const CVilkOpenFile& opened, CValidationMessageBuffer& buffer) {
     if (CVqSelectorAccess(selector).IsPluginEnabled())
         vilkEnablePlugin(opened.Header(), opened.File());
     CUIntArray fitting;
@@ -22,8 +32,33 @@ void CheckOpenFile(CVqFileSelectorDlg& selector, const CVilkOpenFile& opened,
     auto* first = requests->IsEmpty() ? nullptr : static_cast<CVqRqVilkItem*>(requests->GetHead());
     const bool checkList = first && first->IsAnyNoOfItem();
     if (checkList) first->GetVilkItemsNumbers(opened.Header(), &fitting);
-    selector.IsVilkFileValid(opened.File(), opened.Header(), &buffer,
-                             checkList ? &fitting : nullptr);
+    FullCheckOutcome outcome;
+    outcome.passed = selector.IsVilkFileValid(opened.File(), opened.Header(), &buffer,
+                                              checkList ? &fitting : nullptr) != 0;
+    if (!outcome.passed) return outcome;
+    outcome.hostFrom = buffer.GetCount();
+    CVqSelectorAccess(selector).IsAcceptedByHost(path, opened.File(), opened.Header(), &buffer);
+    return outcome;
+}
+
+// The host's reason: the first failed message among those its own check added, under the
+// header the host put above it (none when it put none of its own).
+CVilkRefusal FindHostRefusal(const CValidationMessageBuffer& buffer, int hostFrom) {
+    CVilkRefusal refusal;
+    int entry = 0;
+    for (POSITION pos = buffer.GetHeadPosition(); pos; ++entry) {
+        const CValidationItem* item = buffer.GetNext(pos);
+        if (entry < hostFrom) continue;
+        if (item->m_kind == CValidationItem::kHeader) {
+            refusal.section = item->m_text;
+            continue;
+        }
+        if (item->m_verdict == 1) continue;
+        refusal.condition = VqMessageText(*item);
+        refusal.found = item->m_found;
+        return refusal;
+    }
+    return CVilkRefusal();
 }
 
 }  // namespace
@@ -39,7 +74,7 @@ bool VqFullCheck(CVqFileSelectorDlg& selector, const CString& path,
         selector.IsVilkFileValid(path, none, &buffer);
         return false;
     }
-    CheckOpenFile(selector, opened, buffer);
+    CheckOpenFile(selector, path, opened, buffer);
     return true;
 }
 
@@ -49,7 +84,9 @@ CVilkRefusal VqFindRefusal(CVqFileSelectorDlg& selector, const CString& path) {
     CVqComponentResourceScope scope;
     const CVilkOpenFile opened(path.GetString());
     if (!opened.IsOpen()) return refusal;
-    CheckOpenFile(selector, opened, buffer);
+    const FullCheckOutcome outcome = CheckOpenFile(selector, path, opened, buffer);
+    // The requests passed: whatever refused the file was the host's own check.
+    if (outcome.passed) return FindHostRefusal(buffer, outcome.hostFrom);
 
     // The first headers are the item requests' in their order; the period's and the global
     // section's follow.

@@ -10,13 +10,15 @@ class CVqFileSelectorDlg;
 /// The first failed condition of a file's full check, in parts that the dialog words.
 struct CVilkRefusal {
     /// The item request's place in the list (from 1); 0 for a condition of the period or the
-    /// global section.
+    /// global section, and for a message of the host's own check.
     int request = 0;
     /// The item request's label (its description, or what it accepts).
     CString label;
-    /// The header of the period or global section the condition belongs to.
+    /// The header of the period or global section the condition belongs to; for a message of
+    /// the host's own check, the header the host put above it, empty when it put none.
     CString section;
-    /// The failed condition as the messages write it; empty when the full check failed nothing.
+    /// The failed condition as the messages write it; empty when the full check failed nothing
+    /// (also when the host refused the file without a failed message of its own).
     CString condition;
     /// What the file has for the condition; may be empty.
     CString found;
@@ -26,12 +28,14 @@ struct CVilkRefusal {
 
 /// The full check of the file `path` against every request of `selector` (each item request
 /// with every condition, the period and the global sections), with what the file has, into
-/// `buffer`, in the component's language. False when the file cannot be read; `buffer` then
-/// holds "A vilk file required" with the reason.
+/// `buffer`, in the component's language; when it passed, the host's own check (OnValidate)
+/// follows on the same buffer with the file open, and adds its messages. False when the file
+/// cannot be read; `buffer` then holds "A vilk file required" with the reason.
 bool VqFullCheck(CVqFileSelectorDlg& selector, const CString& path,
                  CValidationMessageBuffer& buffer);
 
 /// The first failed condition of the full check of `path`. For an item request that no item
 /// meets, the condition is the first that fails for the item that comes closest (the fewest
-/// failed conditions, the first of equals); without items it is the request itself.
+/// failed conditions, the first of equals); without items it is the request itself. When the
+/// selector's requests passed, it is the first failed message the host's own check added.
 CVilkRefusal VqFindRefusal(CVqFileSelectorDlg& selector, const CString& path);

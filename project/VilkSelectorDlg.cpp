@@ -229,24 +229,25 @@ wxString CVilkSelectorDlg::GetRefusalReason(int row) const {
     if (m_model->GetRows().GetRow(row).valid) return wxString();
     if (m_model->GetRows().GetRow(row).gone)
         return DialogText("@Gone", "This file has been deleted or can no longer be read.");
-    // The full reason: the request or section, the condition and what the file has.
+    // The full reason: the request or section, the condition and what the file has. A message
+    // of the host's own check is worded as a section's condition, under the host's header.
     const CVilkRefusal& refusal = m_model->GetRefusal(row);
-    if (!refusal.IsEmpty()) {
-        wxString text =
-            refusal.request > 0
-                ? wxString::Format(DialogText("@RefusedRequest", "Request %d (%s): %s"),
-                                   refusal.request, VqToWxText(refusal.label),
-                                   VqToWxText(refusal.condition))
-                : wxString::Format(DialogText("@RefusedSection", "%s: %s"),
-                                   VqToWxText(refusal.section), VqToWxText(refusal.condition));
-        if (!refusal.found.IsEmpty())
-            text += wxString::Format(DialogText("@FoundTail", " \u2014 in the file: %s"),
-                                     VqToWxText(refusal.found));
-        return text;
-    }
-    const CString reason = m_model->GetRefusalReason(row);
-    if (!reason.IsEmpty()) return VqToWxText(reason);
-    return DialogText("@Refused", "The application does not accept this file.");
+    if (refusal.IsEmpty())
+        return DialogText("@Refused", "The application does not accept this file.");
+    wxString text;
+    if (refusal.request > 0)
+        text =
+            wxString::Format(DialogText("@RefusedRequest", "Request %d (%s): %s"), refusal.request,
+                             VqToWxText(refusal.label), VqToWxText(refusal.condition));
+    else if (!refusal.section.IsEmpty())
+        text = wxString::Format(DialogText("@RefusedSection", "%s: %s"),
+                                VqToWxText(refusal.section), VqToWxText(refusal.condition));
+    else
+        text = VqToWxText(refusal.condition);
+    if (!refusal.found.IsEmpty())
+        text += wxString::Format(DialogText("@FoundTail", " \u2014 in the file: %s"),
+                                 VqToWxText(refusal.found));
+    return text;
 }
 
 // ---- filling ----
@@ -457,7 +458,7 @@ void CVilkSelectorDlg::ShowMessage(const CString& message) {
 // ---- buttons and keys ----
 
 // The full check of the selected file: every request with every condition and what the file
-// has, as the classic dialog's constraints page shows it.
+// has, then the host's own messages, as the classic dialog's constraints page shows them.
 void CVilkSelectorDlg::OnInfoButton(wxCommandEvent&) {
     const int row = m_fileList->GetSelectedRow();
     if (row < 0 || !m_selector) return;

@@ -100,7 +100,8 @@ public:
     /// True while the file list is still being filled.
     bool IsFilling() const { return m_model && m_model->IsFilling(); }
     /// Why the file of `row` was refused, in a line: the request (number and label) or section,
-    /// its first failed condition and what the file has; empty for a valid row.
+    /// its first failed condition and what the file has, or the host's own failed message;
+    /// empty for a valid row.
     wxString GetRefusalReason(int row) const;
 
 private:

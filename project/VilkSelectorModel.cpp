@@ -66,7 +66,6 @@ bool CVilkSelectorModel::RecheckFile(const CString& path) {
         row.gone = !read;
         row.valid = read && fresh.valid;
         row.failed = read && fresh.failed;
-        row.firstFailure = read ? fresh.firstFailure : CString();
         row.items = read ? std::move(fresh.items) : nullptr;
         if (read) {
             row.modified = status.st_mtime;
@@ -120,16 +119,15 @@ bool CVilkSelectorModel::CheckFile(const CString& path, CVilkOpenFile& opened,
     VilkHeader* header = opened.Header();
     pexaFile* file = opened.File();
     if (CVqSelectorAccess(*m_selector).IsPluginEnabled()) vilkEnablePlugin(header, file);
-    // The messages give the row its mark and first failed condition; the rest, and what the file
-    // has for each condition, is told by the full check made when the row is pointed at. So one
-    // buffer, without found texts, serves every file in turn: its memory stays at hand and rows
-    // keep only what they show.
+    // The messages give the row its mark; why the file fails, and what it has for each
+    // condition, is told by the full check made when the row is pointed at. So one buffer,
+    // without found texts, serves every file in turn: its memory stays at hand and rows keep
+    // only what they show.
     m_checkBuffer.ClearBuffer();
     vq::detail::BufferAccess::DropFound(m_checkBuffer);
     row.valid =
         CVqSelectorAccess(*m_selector).IsListedFileValid(path, file, header, &m_checkBuffer) != 0;
     row.failed = VqHasFailedMessage(m_checkBuffer);
-    if (row.failed) row.firstFailure = VqFirstFailedMessage(m_checkBuffer);
     // What the item area needs is read now, while the file is open: choosing the row later never
     // opens the file again.
     if (row.valid)
@@ -184,12 +182,6 @@ int CVilkSelectorModel::GetCurrentRow() const {
     return m_curRowPath.IsEmpty() ? -1 : m_rows.FindPath(m_curRowPath);
 }
 
-CString CVilkSelectorModel::GetRefusalReason(int row) const {
-    if (row < 0 || row >= m_rows.GetCount()) return CString();
-    const CVilkFileRow& file = m_rows.GetRow(row);
-    return file.valid ? CString() : file.firstFailure;
-}
-
 const CVilkRefusal& CVilkSelectorModel::GetRefusal(int row) {
     static const CVilkRefusal none;
     if (!m_selector || row < 0 || row >= m_rows.GetCount()) return none;
@@ -199,11 +191,6 @@ const CVilkRefusal& CVilkSelectorModel::GetRefusal(int row) {
     if (found == m_refusals.end())
         found = m_refusals.emplace(file.path.str(), VqFindRefusal(*m_selector, file.path)).first;
     return found->second;
-}
-
-bool CVilkSelectorModel::IsRefusedByHost(int row) const {
-    if (row < 0 || row >= m_rows.GetCount()) return false;
-    return !m_rows.GetRow(row).valid && GetRefusalReason(row).IsEmpty();
 }
 
 void CVilkSelectorModel::ChooseRow(int row, bool byUser) {

@@ -127,13 +127,10 @@ public:
     /// Whether OK may confirm now: a valid file's items are shown and a row is selected.
     bool CanConfirm() const { return m_canConfirm; }
     void SetCanConfirm(bool can) { m_canConfirm = can; }
-    /// Why the file of `row` was refused: its first failed message; empty for a valid row and
-    /// for a file the host's own check refused without a message (see IsRefusedByHost).
-    CString GetRefusalReason(int row) const;
-    bool IsRefusedByHost(int row) const;
     /// Why the file of `row` was refused, in full (see VqFindRefusal): made by the full check of
-    /// the file when first asked for, not during the fill, and kept until the next fill. Empty
-    /// for a valid row, and when the full check fails nothing (the host refused the file).
+    /// the file and the host's own check when first asked for, not during the fill, and kept
+    /// until the next fill or until the file is checked again. Empty for a valid row, and when
+    /// the host refused the file without a failed message of its own.
     const CVilkRefusal& GetRefusal(int row);
     /// The files of the host's lists that were left out because they cannot be read, in the
     /// order they were met, with the reason.

@@ -38,6 +38,12 @@ public:
         return m_selector.IsVilkFileValid(file, header, buffer) &&
                m_selector.OnValidate(path, header, file, buffer);
     }
+    /// How a project dialog completes the full check of an open file that passed it: the host's
+    /// own check (OnValidate), which adds its messages to `buffer`. 1 = the host accepts the file.
+    int IsAcceptedByHost(const CString& path, pexaFile* file, VilkHeader* header,
+                         CValidationMessageBuffer* buffer) const {
+        return m_selector.OnValidate(path, header, file, buffer) ? 1 : 0;
+    }
     /// How a project dialog judges a choice of items for an open file: the check with `selected`
     /// (its messages as text into `message`), then, when it passed, the host's own check.
     int IsChoiceValid(const CString& path, pexaFile* file, VilkHeader* header, CString& message,

@@ -55,6 +55,41 @@ protected:
     }
 };
 
+/// A host that gives its reasons: files named "daily…" are refused with its message and what
+/// the file has (files named "refused…" still without a word), and every file it accepts gets a
+/// passing note.
+class ReasoningHost : public HostSelector {
+protected:
+    int OnValidate(const CString& path, VilkHeader* header, pexaFile* file,
+                   CValidationMessageBuffer* buffer) override {
+        if (!HostSelector::OnValidate(path, header, file, buffer)) return 0;
+        const bool daily = path.Find("/daily") >= 0;
+        if (buffer && daily) {
+            buffer->AddValidationMessage(0, "The boundary needs hourly steps");
+            buffer->SetFound("daily steps");
+        } else if (buffer) {
+            buffer->AddValidationMessage(1, "Boundary file of the project");
+        }
+        return !daily;
+    }
+};
+
+/// The rows of the grid of "I..." for the selected file: status, text and what the file has.
+std::vector<std::string> InfoRows(Dlg& dlg) {
+    std::vector<std::string> rows;
+    wxTEST_DIALOG(
+        ClickId(&dlg, Dlg::IDC_INFO),
+        Expect<CVilkSelectorValidationDlg>([&rows](CVilkSelectorValidationDlg* d) {
+            wxGrid* grid = d->GetGrid();
+            for (int row = 0; row < grid->GetNumberRows(); ++row)
+                rows.push_back((grid->GetCellValue(row, 0) + " | " + grid->GetCellValue(row, 1) +
+                                " | " + grid->GetCellValue(row, 2))
+                                   .utf8_string());
+            return wxID_OK;
+        }));
+    return rows;
+}
+
 /// The item texts of column 1 (names) of the item list.
 std::vector<std::string> ItemNames(Dlg& dlg) {
     return vqtest::ItemColumn(dlg, 1);
@@ -271,6 +306,41 @@ TEST_F(VilkSelectorDlgTest, ReasonTipMessagesAndHelpOfARow) {
                       return wxID_CANCEL;
                   }));
     EXPECT_TRUE(page.EndsWith("en/6759.html")) << page;
+}
+
+// What the host's own check says of a file reaches the user: a file the requests pass but the
+// host refuses names the host's message, with what the file has, in its tip and the status line,
+// and "I..." shows it after the file's own messages; a file refused without a word gets the
+// dialog's own sentence; the note the host adds to a file it accepts shows in "I..." too.
+TEST_F(VilkSelectorDlgTest, TheHostsOwnMessagesShowWhereverTheDialogGivesAReason) {
+    AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    AddSample(m_project, "tavlor_ready.vilk", "daily.vilk");
+    AddSample(m_project, "tavlor_ready.vilk", "refused.vilk");
+    HostSelector& selector = Own(new ReasoningHost);
+    vqtest::AddBoundaryRequests(selector);
+    Dlg& dlg = Open(selector);
+    ASSERT_EQ(FileColumn(dlg), (std::vector<std::string>{"a.vilk", "daily.vilk", "refused.vilk"}));
+    const std::string hourly = "The boundary needs hourly steps \u2014 in the file: daily steps";
+
+    vqtest::ClickFileRow(dlg, 1);
+    EXPECT_FALSE(dlg.GetRows().GetRow(1).valid);
+    EXPECT_EQ(dlg.GetStatusLine()->GetLabel().utf8_string(), hourly);
+    EXPECT_EQ(dlg.GetStatusLine()->GetToolTipText().utf8_string(), hourly);
+    vqtest::ClickFileRow(dlg, 1, 0);
+    EXPECT_EQ(vqtest::ListTip(dlg.GetFileList()).utf8_string(), hourly);
+    const std::vector<std::string> refused = InfoRows(dlg);
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(refused.back(), "#BMP(6608) | The boundary needs hourly steps | daily steps");
+    EXPECT_EQ(refused.front(), " | Item Request No. 1 | ");  // the file's own messages first
+
+    vqtest::ClickFileRow(dlg, 2);
+    EXPECT_EQ(dlg.GetStatusLine()->GetLabel(), "The application does not accept this file.");
+    vqtest::ClickFileRow(dlg, 0);
+    EXPECT_EQ(dlg.GetStatusLine()->GetLabel(), "");
+    EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
+    const std::vector<std::string> accepted = InfoRows(dlg);
+    ASSERT_FALSE(accepted.empty());
+    EXPECT_EQ(accepted.back(), "#BMP(6610) | Boundary file of the project | ");
 }
 
 // Files of the host's lists that cannot be read are counted under the list; the line lists

@@ -131,9 +131,8 @@ TEST_F(VilkSelectorModelTest, FillListsResultsFirstJudgesEachFileOnceAndChoosesT
     EXPECT_TRUE(model.GetChoices().empty());
     EXPECT_EQ(model.GetPathName().str(), chosen);
     EXPECT_EQ(model.GetCurrentRow(), 1);
-    EXPECT_EQ(model.GetRefusalReason(1).Left(30), "Item Request No. 1: Item type=");
-    EXPECT_TRUE(model.IsRefusedByHost(3));
-    EXPECT_TRUE(model.GetRefusalReason(3).IsEmpty());
+    EXPECT_EQ(model.GetRefusal(1).request, 1);
+    EXPECT_TRUE(model.GetRefusal(3).IsEmpty());  // the host refused it without a word
 }
 
 TEST_F(VilkSelectorModelTest, GridChoicesPreselectionOnceAndLiveValidation) {
@@ -306,8 +305,64 @@ TEST_F(VilkSelectorModelTest, RefusalsInFullAndFilesThatCannotBeRead) {
 
 namespace {
 
-// Files opened ahead on reader threads give the rows, verdicts, first failures and files that
-// cannot be read of files opened one after another, in the same order.
+/// A host whose own check gives reasons: files named "daily…" are refused with its message and
+/// what the file has, files named "refused…" without a word; its messages stand under its
+/// header when it has one.
+class ReasoningHost : public CVqFileSelectorDlg {
+public:
+    ReasoningHost() : CVqFileSelectorDlg("vilk", "", kFilter) {}
+    CString header;
+    int calls = 0;
+
+protected:
+    int OnValidate(const CString& path, VilkHeader*, pexaFile*,
+                   CValidationMessageBuffer* buffer) override {
+        ++calls;
+        if (path.Find("/refused") >= 0) return 0;
+        const bool daily = path.Find("/daily") >= 0;
+        if (buffer) {
+            if (!header.IsEmpty()) buffer->AddHeader(header);
+            buffer->AddValidationMessage(1, "Boundary file of the project");
+            if (daily) {
+                buffer->AddValidationMessage(0, "The boundary needs hourly steps");
+                buffer->SetFound("daily steps");
+            }
+        }
+        return !daily;
+    }
+};
+
+// A file the requests pass but the host refuses is refused for the host's reason: its first
+// failed message, under the header it put above it; a file the requests refuse is refused for
+// their reason without asking the host.
+TEST_F(VilkSelectorModelTest, TheHostsOwnCheckGivesTheReasonOfAFileTheRequestsPass) {
+    const std::string daily = Add("tavlor_ready.vilk", "daily.vilk");
+    Add("tavlor_ready.vilk", "refused.vilk");
+    Add("mixed_grids.vilk", "mixed.vilk");
+    ReasoningHost host;
+    vqtest::AddBoundaryRequests(host);
+    CVilkSelectorModel model(&host, "vilk", "", kFilter);
+    Fill(model);
+    ASSERT_EQ(Names(model), (std::vector<std::string>{"daily.vilk", "refused.vilk", "mixed.vilk"}));
+    const CVilkRefusal& hourly = model.GetRefusal(0);
+    EXPECT_EQ(hourly.request, 0);
+    EXPECT_TRUE(hourly.section.IsEmpty());
+    EXPECT_EQ(hourly.condition.str(), "The boundary needs hourly steps");
+    EXPECT_EQ(hourly.found.str(), "daily steps");
+    EXPECT_TRUE(model.GetRefusal(1).IsEmpty());
+    const int asked = host.calls;
+    EXPECT_EQ(model.GetRefusal(2).request, 3);
+    EXPECT_EQ(host.calls, asked);
+
+    // A file checked again is asked about again, and named under the host's header now.
+    host.header = "Flood model";
+    ASSERT_TRUE(model.RecheckFile(daily.c_str()));
+    EXPECT_EQ(model.GetRefusal(0).section.str(), "Flood model");
+    EXPECT_EQ(model.GetRefusal(0).condition.str(), "The boundary needs hourly steps");
+}
+
+// Files opened ahead on reader threads give the rows, verdicts, failures and files that cannot
+// be read of files opened one after another, in the same order.
 TEST_F(VilkSelectorModelTest, ReadingAheadListsWhatReadingInTurnLists) {
     const char* samples[] = {"tavlor_ready.vilk", "mixed_grids.vilk", "flood_map.vilk",
                              "many_items.vilk", "river_1d_levels.vilk"};
@@ -338,8 +393,8 @@ TEST_F(VilkSelectorModelTest, ReadingAheadListsWhatReadingInTurnLists) {
         std::vector<std::string> rows;
         for (int r = 0; r < model.GetRows().GetCount(); ++r) {
             const CVilkFileRow& row = model.GetRows().GetRow(r);
-            rows.push_back(row.path.str() + (row.valid ? " valid " : " invalid ") +
-                           row.firstFailure.str());
+            rows.push_back(row.path.str() + (row.valid ? " valid" : " invalid") +
+                           (row.failed ? " failed" : ""));
         }
         for (const auto& file : model.GetUnreadableFiles())
             rows.push_back(file.path.str() + " " + std::to_string(int(file.why)));

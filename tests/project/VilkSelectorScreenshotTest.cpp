@@ -23,6 +23,29 @@ void FillProject(vqtest::TestProject& project) {
     project.Add("Input/broken.vilk");  // no Vilk file: not listed
 }
 
+/// A host that refuses files named "daily…" with its own message, in the user's language.
+class DailyStepsHost : public CVqFileSelectorDlg {
+public:
+    DailyStepsHost(const std::string& initialFile, const char* reason, const char* found)
+        : CVqFileSelectorDlg("vilk", initialFile.c_str(), "VILK Files (*.vilk)|*.vilk||"),
+          m_reason(reason),
+          m_found(found) {}
+
+protected:
+    int OnValidate(const CString& path, VilkHeader*, pexaFile*,
+                   CValidationMessageBuffer* buffer) override {
+        if (path.Find("/daily") < 0) return 1;
+        if (buffer) {
+            buffer->AddValidationMessage(0, m_reason);
+            buffer->SetFound(m_found);
+        }
+        return 0;
+    }
+
+private:
+    CString m_reason, m_found;
+};
+
 }  // namespace
 
 // Each item mode, and a list with an invalid file chosen whose reason shows under the list.
@@ -54,6 +77,42 @@ TEST(VilkSelectorScreenshot, EveryItemModeAndAnInvalidFile) {
             vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
             dlg.Destroy();
         }
+    }
+    VqSetComponentResourceHandle(english);
+}
+
+// A file the requests pass but the host refuses, chosen: the host's own reason under the list.
+TEST(VilkSelectorScreenshot, AFileTheHostRefuses) {
+    const struct {
+        const char* language;
+        const char* reason;
+        const char* found;
+    } shots[] = {{"en", "The boundary needs hourly steps", "daily steps"},
+                 {"de", "Der Rand braucht stündliche Schritte", "tägliche Schritte"}};
+    vqtest::UseTempConfigHome();
+    vqtest::TestProject project;
+    FillProject(project);
+    vqtest::AddSample(project, "tavlor_ready.vilk", "daily levels.vilk");
+    const HINSTANCE english = VqGetComponentResourceHandle();
+    for (const auto& shot : shots) {
+        VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", shot.language));
+        DailyStepsHost selector(project.Folder() + "/boundary.vilk", shot.reason, shot.found);
+        vqtest::AddBoundaryRequests(selector);
+        CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
+                             selector.GetFilter());
+        vqtest::OpenAndFill(dlg, selector);
+        int daily = -1;
+        for (int row = 0; row < dlg.GetRows().GetCount(); ++row)
+            if (dlg.GetRows().GetRow(row).texts[VQ_COLUMN_NAME].str() == "daily levels.vilk")
+                daily = row;
+        ASSERT_GE(daily, 0);
+        vqtest::ClickFileRow(dlg, daily);
+        EXPECT_TRUE(dlg.GetStatusLine()->GetLabel().StartsWith(wxString::FromUTF8(shot.reason)));
+        EXPECT_FALSE(
+            vqtest::Screenshot(&dlg, std::string("vilk-selector-host-refused-") + shot.language)
+                .empty());
+        vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
+        dlg.Destroy();
     }
     VqSetComponentResourceHandle(english);
 }
