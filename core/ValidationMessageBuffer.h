@@ -6,6 +6,7 @@
 #include "platform/Arrays.h"
 #include "platform/CObject.h"
 #include "platform/CString.h"
+#include "platform/Export.h"
 #include "platform/Types.h"
 
 class wxGrid;
@@ -14,7 +15,7 @@ class wxGrid;
 /// the entry (a request's prepared texts, which the buffer keeps alive, or a text of its own),
 /// and never change while it holds them. An entry, and a copy of one, is valid as long as that
 /// buffer holds it.
-class CValidationItem : public CObject {
+class VQ_API CValidationItem : public CObject {
     DECLARE_DYNAMIC(CValidationItem)
 public:
     enum Kind { kNone = 0, kHeader = 1, kMessage = 2, kLines = 3 };
@@ -39,7 +40,7 @@ public:
 };
 
 /// Collects, in order, section headers and messages with verdicts. Owns its entries.
-class CValidationMessageBuffer {
+class VQ_API CValidationMessageBuffer {
 public:
     CValidationMessageBuffer();
     virtual ~CValidationMessageBuffer();
@@ -74,13 +75,13 @@ public:
 
     /// Reserved for the component's own checks, which add texts they prepared once without
     /// copying them; defined where they are.
-    struct Access;
+    struct VQ_INTERNAL Access;
 
 private:
     /// Makes `module` the current resource module and returns the previous one.
-    HINSTANCE _SetResourceHandle(HINSTANCE module);
+    VQ_INTERNAL HINSTANCE _SetResourceHandle(HINSTANCE module);
 
     /// The entries and what their text will need.
-    struct Impl;
+    struct VQ_INTERNAL Impl;
     std::unique_ptr<Impl> m_pImpl;
 };

@@ -7,15 +7,16 @@
 #include "core/pexa/pexa.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
+#include "platform/Export.h"
 
 /// The global file request: value type, dimensions, item counts and types, data type,
 /// projection, and the grid of every item per axis (1 = X, 2 = Y, 3 = Z, 4 = F). Each request
 /// is a flag and a value; setters only record, and nothing clears a request.
-class CVqRqVilkGlobal {
+class VQ_API CVqRqVilkGlobal {
 public:
     /// The projection types of Set_ProjectionType: geographical, and not geographical.
-    static constexpr long kProjectionGeographical = 100157;
-    static constexpr long kProjectionNotGeographical = 100183;
+    VQ_INTERNAL static constexpr long kProjectionGeographical = 100157;
+    VQ_INTERNAL static constexpr long kProjectionNotGeographical = 100183;
 
     /// No request recorded: every flag and number 0, empty projection and item type list.
     CVqRqVilkGlobal();
@@ -71,38 +72,38 @@ public:
     int IsVilkFileValid(pexaFile* file, VilkHeader* header, CValidationMessageBuffer* buffer);
 
 private:
-    int _IsAnyRequistDefined() const { return m_bAnyRequest; }
+    VQ_INTERNAL int _IsAnyRequistDefined() const { return m_bAnyRequest; }
 
     // The checks. Each one works on the facts that IsVilkFileValid read once for all of them
     // and adds its messages to the run's buffer.
-    struct Run;
-    int _IsVilkFile_PexaFloat(const Run& run);
-    int _IsVilkFile_Dimensions(const Run& run);
-    int _IsVilkFile_DynamicItemsDimensions(const Run& run);
-    int _IsVilkFile_AllItemsSameDimesionsAndSameSizeEq(const Run& run);
-    int _IsVilkFile_AllItemsSameDimesionsAndSameSize(const Run& run);
-    int _IsVilkFile_DataType(const Run& run);
-    int _IsVilkFile_Projection(const Run& run);
-    int _IsVilkFile_ProjectionType(const Run& run);
-    int _IsVilkFile_NoItems(const Run& run);
-    int _IsVilkFile_ItemTypeAll(const Run& run);
-    int _IsVilkFile_MinNoItems(const Run& run);
-    int _IsVilkFile_MaxNoItems(const Run& run);
-    int _IsVilkFile_Interval(const Run& run);
-    int _IsVilkFile_DynamicInterval(const Run& run);
-    int _IsVilkFile_NoPoints(const Run& run);
-    int _IsVilkFile_NoPointsDynamic(const Run& run);
-    int _IsVilkFile_MinNoPoints(const Run& run);
+    struct VQ_INTERNAL Run;
+    VQ_INTERNAL int _IsVilkFile_PexaFloat(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_Dimensions(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_DynamicItemsDimensions(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_AllItemsSameDimesionsAndSameSizeEq(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_AllItemsSameDimesionsAndSameSize(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_DataType(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_Projection(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_ProjectionType(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_NoItems(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_ItemTypeAll(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_MinNoItems(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_MaxNoItems(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_Interval(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_DynamicInterval(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_NoPoints(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_NoPointsDynamic(const Run& run);
+    VQ_INTERNAL int _IsVilkFile_MinNoPoints(const Run& run);
 
     /// Which items the requested checks look at: 0 none, 1 the dynamic ones, 2 the static ones
     /// too.
-    int ItemsToRead() const;
+    VQ_INTERNAL int ItemsToRead() const;
     /// The messages of every requested check, with the requested values filled in.
-    struct Texts;
-    void MakeTexts(Texts& texts);
+    struct VQ_INTERNAL Texts;
+    VQ_INTERNAL void MakeTexts(Texts& texts);
 
     /// Display name of a data-file type number.
-    CString GetDataFileTypeString(int type);
+    VQ_INTERNAL CString GetDataFileTypeString(int type);
 
     int m_bPexaFloat = 0;
     int m_bSameDimAndSizeEq = 0;
@@ -141,6 +142,6 @@ private:
 
     /// The texts the request prepared, and the facts of the file being validated (their
     /// storage is kept for the next file); defined inside the component.
-    struct Prepared;
+    struct VQ_INTERNAL Prepared;
     std::unique_ptr<Prepared> m_pPrepared;
 };

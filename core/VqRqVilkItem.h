@@ -8,15 +8,16 @@
 #include "platform/Arrays.h"
 #include "platform/CObject.h"
 #include "platform/CString.h"
+#include "platform/Export.h"
 #include "platform/Types.h"
 
 /// One item request: a set of constraints, each with a flag telling whether it is set. A
 /// constraint that is not set is not tested. Axis numbers are 1 = X, 2 = Y, 3 = Z, 4 = F.
-class CVqRqVilkItem : public CObject {
+class VQ_API CVqRqVilkItem : public CObject {
     DECLARE_DYNCREATE(CVqRqVilkItem)
 public:
     /// The item number that stands for the "Don't use" choice of an optional request.
-    static constexpr UINT kDontUseItem = 0xFFFFFFFFu;
+    VQ_INTERNAL static constexpr UINT kDontUseItem = 0xFFFFFFFFu;
 
     /// A request without any constraint: every dynamic item matches.
     CVqRqVilkItem();
@@ -116,8 +117,8 @@ private:
     friend CString VqRequestLabel(const CVqRqVilkItem& request);
 
     /// The messages and the description of the request, with the requested values filled in.
-    struct Texts;
-    void MakeTexts(Texts& texts) const;
+    struct VQ_INTERNAL Texts;
+    VQ_INTERNAL void MakeTexts(Texts& texts) const;
 
     double m_dMinimum = 0.0;
     int m_bMinimum = 0;
@@ -149,6 +150,6 @@ private:
     CString m_strProjection;
 
     /// The texts the request prepared, made once per language (defined inside the component).
-    struct Prepared;
+    struct VQ_INTERNAL Prepared;
     std::unique_ptr<Prepared> m_pPrepared;
 };

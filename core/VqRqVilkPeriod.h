@@ -7,12 +7,13 @@
 #include "core/pexa/TimeAxisType.h"
 #include "core/pexa/pexa.h"
 #include "platform/Arrays.h"
+#include "platform/Export.h"
 #include "platform/COleDateTime.h"
 
 /// The period request: a data period covering a start and end date, the kind of time axis, the
 /// number and length of time steps and the axis unit. Each request is a flag and a value;
 /// setters record them and nothing clears them.
-class CVqRqVilkPeriod {
+class VQ_API CVqRqVilkPeriod {
 public:
     CVqRqVilkPeriod();
     ~CVqRqVilkPeriod();
@@ -59,20 +60,20 @@ public:
 private:
     // The checks. Each one works on the time axis (and its period) that IsVilkFileValid read
     // once for all of them and adds its messages to the run's buffer.
-    struct Run;
-    int _IsVilkStartDateOK(const Run& run);
-    int _IsVilkEndDateOK(const Run& run);
-    int _IsVilkTimeAxisTypeOK(const Run& run);
-    int _IsVilkNoOfTimeStepOK(const Run& run);
-    int _IsVilkTimeStepOK(const Run& run);
+    struct VQ_INTERNAL Run;
+    VQ_INTERNAL int _IsVilkStartDateOK(const Run& run);
+    VQ_INTERNAL int _IsVilkEndDateOK(const Run& run);
+    VQ_INTERNAL int _IsVilkTimeAxisTypeOK(const Run& run);
+    VQ_INTERNAL int _IsVilkNoOfTimeStepOK(const Run& run);
+    VQ_INTERNAL int _IsVilkTimeStepOK(const Run& run);
     // The three parts of the axis check: the kind of axis, its unit, its unit's equivalence.
-    bool IsAxisKindOK(const Run& run);
-    bool IsAxisUnitOK(const Run& run);
-    bool IsAxisUnitEquivalentOK(const Run& run);
+    VQ_INTERNAL bool IsAxisKindOK(const Run& run);
+    VQ_INTERNAL bool IsAxisUnitOK(const Run& run);
+    VQ_INTERNAL bool IsAxisUnitEquivalentOK(const Run& run);
 
     /// The messages of every requested check, with the requested values filled in.
-    struct Texts;
-    void MakeTexts(Texts& texts);
+    struct VQ_INTERNAL Texts;
+    VQ_INTERNAL void MakeTexts(Texts& texts);
 
     int m_bStartDate = 0;
     int m_bEndDate = 0;
@@ -99,6 +100,6 @@ private:
 
     /// The texts the request prepared and what it keeps of the last file (defined inside the
     /// component).
-    struct Prepared;
+    struct VQ_INTERNAL Prepared;
     std::unique_ptr<Prepared> m_pPrepared;
 };

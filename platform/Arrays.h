@@ -7,6 +7,9 @@
 #include "platform/Exceptions.h"
 #include "platform/Types.h"
 
+// The framework's interface: everything declared here is exported by the platform library.
+#pragma GCC visibility push(default)
+
 /// Common implementation of the framework's typed arrays. An index out of range raises
 /// CInvalidArgException, never undefined behaviour.
 template <typename T>
@@ -69,3 +72,5 @@ public:
 class CUIntArray : public CVqArray<UINT> {};
 
 class CDWordArray : public CVqArray<DWORD> {};
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 #include "platform/CObject.h"
 #include "platform/Types.h"
 
+// The framework's interface: everything declared here is exported by the platform library.
+#pragma GCC visibility push(default)
+
 class CObList {
 public:
     explicit CObList(int blockSize = 10);
@@ -33,3 +36,5 @@ private:
     Node* m_tail = nullptr;
     int m_count = 0;
 };
+
+#pragma GCC visibility pop

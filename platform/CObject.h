@@ -1,6 +1,9 @@
 // CObject and run-time class information: class names, IsKindOf and dynamic creation.
 #pragma once
 
+// The framework's interface: everything declared here is exported by the platform library.
+#pragma GCC visibility push(default)
+
 class CObject;
 
 /// Run-time description of a class derived from CObject.
@@ -52,3 +55,5 @@ public:                                           \
         return new class_name;                     \
     }                                              \
     IMPLEMENT_RUNTIMECLASS_(class_name, base_name, &class_name::CreateObject)
+
+#pragma GCC visibility pop

@@ -8,6 +8,9 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+// The framework's interface: everything declared here is exported by the platform library.
+#pragma GCC visibility push(default)
+
 class COleDateTimeSpan {
 public:
     enum DateTimeSpanStatus { valid = 0, invalid = 1, null = 2 };
@@ -83,3 +86,5 @@ public:
     DATE m_dt = 0.0;
     DateTimeStatus m_status = valid;
 };
+
+#pragma GCC visibility pop

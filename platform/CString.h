@@ -7,6 +7,9 @@
 
 #include "platform/Types.h"
 
+// The framework's interface: everything declared here is exported by the platform library.
+#pragma GCC visibility push(default)
+
 class CString {
 public:
     CString() = default;
@@ -83,3 +86,5 @@ bool operator!=(const char* a, const CString& b);
 bool operator<(const CString& a, const CString& b);
 
 typedef CString CStringA;
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 
 #include <cstddef>
 
+// The framework's interface: everything declared here is exported by the platform library.
+#pragma GCC visibility push(default)
+
 /// One embedded file: its name ("6773.xrc", "en/6758.html", "application-x-vilk.svg"), its
 /// bytes and their count.
 struct VqEmbeddedFile {
@@ -11,3 +14,5 @@ struct VqEmbeddedFile {
     const unsigned char* data;
     size_t size;
 };
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 
 #include <exception>
 
+// The framework's interface: everything declared here is exported by the platform library.
+#pragma GCC visibility push(default)
+
 class CException : public std::exception {
 public:
     const char* what() const noexcept override { return "framework exception"; }
@@ -16,3 +19,5 @@ public:
 };
 
 [[noreturn]] void AfxThrowInvalidArgException();
+
+#pragma GCC visibility pop

@@ -9,6 +9,9 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+// The framework's interface: everything declared here is exported by the platform library.
+#pragma GCC visibility push(default)
+
 /// A host window, as far as the platform layer knows it: an opaque pointer.
 class CWnd;
 
@@ -83,3 +86,5 @@ protected:
     CString m_strFilterText;
     CWnd* m_pParentWnd;
 };
+
+#pragma GCC visibility pop

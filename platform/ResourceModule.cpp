@@ -21,6 +21,10 @@ std::vector<std::unique_ptr<VqResourceModule>>& Modules() {
 HINSTANCE g_current = nullptr;
 }  // namespace
 
+void AfxUnregisterResourceModule(HINSTANCE module) {
+    if (module) module->strings.clear();
+}
+
 HINSTANCE AfxFindResourceModule(const char* name, const char* language) {
     if (!name || !language) return nullptr;
     for (auto& m : Modules())

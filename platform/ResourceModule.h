@@ -6,6 +6,9 @@
 
 #include "platform/Types.h"
 
+// The framework's interface: everything declared here is exported by the platform library.
+#pragma GCC visibility push(default)
+
 /// One string of a string table.
 struct VqStringEntry {
     UINT id;
@@ -16,6 +19,10 @@ struct VqStringEntry {
 /// The tables must outlive the process (static data). Returns its handle.
 HINSTANCE AfxRegisterResourceModule(const char* name, const char* language,
                                     const VqStringEntry* strings, size_t count);
+/// Forgets the string table of `module`, whose texts belong to a library that is being unloaded:
+/// the handle stays valid (a host may still hold it) and gives no texts until the module is
+/// registered again. Null does nothing.
+void AfxUnregisterResourceModule(HINSTANCE module);
 /// The module registered under name and language, or null.
 HINSTANCE AfxFindResourceModule(const char* name, const char* language);
 
@@ -43,3 +50,5 @@ public:
 private:
     HINSTANCE m_previous;
 };
+
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 
 #include "platform/Types.h"
 
+// The framework's interface: everything declared here is exported by the platform library.
+#pragma GCC visibility push(default)
+
 /// A window handle: opaque, compared and copied only, never dereferenced. 0 names no window.
 /// Handles made by VqCreateHostWindow are small nonzero numbers that fit 32 bits, so a host can
 /// write one in hexadecimal and a reader can turn the number back into the handle.
@@ -50,3 +53,5 @@ HWND VqCreateHostWindow(VqWindowProc proc);
 /// Removes the window; later messages to its handle get 0. A procedure may destroy its own
 /// window while it runs: that call completes, later ones get 0. Unknown handles are ignored.
 void VqDestroyHostWindow(HWND window);
+
+#pragma GCC visibility pop

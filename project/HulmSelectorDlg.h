@@ -104,7 +104,7 @@ private:
     int (*m_callBack)(const char*) = nullptr;
     int m_nCurItem = -1;
     /// The list, its rows and the layout (defined inside the component).
-    struct Impl;
+    struct VQ_INTERNAL Impl;
     std::unique_ptr<Impl> m_p;
 
     wxDECLARE_CLASS(CHulmSelectorDlg);

@@ -1,7 +1,9 @@
 // CVqFileSelectorDlg::InitInstance and ExitInstance: the selector's start and end calls live in
 // the user-interface library, so that only a program that shows dialogs links the toolkit.
+#include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/window.h>
 
 #include "project/VilkSelectorDlg.h"
 #include "selector/SelectorAccess.h"
@@ -35,9 +37,34 @@ INT_PTR RunProjectDialog(CVqFileSelectorDlg& selector, CString& path) {
     return IDOK;
 }
 
+/// Keeps the loaded library that holds `code` loaded until the process ends.
+void KeepLoaded(void* code) {
+    Dl_info info;
+    if (dladdr(code, &info) == 0 || !info.dli_fname) return;
+    // RTLD_NOLOAD: the library is loaded already; RTLD_NODELETE: it stays.
+    dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+/// Keeps the component loaded until the process ends, whatever the host unloads: the toolkit,
+/// once started, cannot be unloaded (GTK has no way back), and the toolkit keeps the browse
+/// control's XRC handler, whose code is the component's, for as long as it runs. A program that
+/// only validates never calls InitInstance and can unload the component.
+void KeepComponentLoaded() {
+    KeepLoaded(reinterpret_cast<void*>(&KeepComponentLoaded));
+}
+
+/// The toolkit's libraries stay loaded once the component has loaded them, also when the
+/// component itself is unloaded: wxWidgets' core library allocates when it is loaded what only
+/// its own clean-up frees, after the toolkit ran; unloaded without it, that memory would be
+/// lost at every load of the component.
+struct CToolkitLibraries {
+    CToolkitLibraries() { KeepLoaded(reinterpret_cast<void*>(&wxGetActiveWindow)); }
+} g_toolkitLibraries;
+
 }  // namespace
 
 void CVqFileSelectorDlg::InitInstance() {
+    KeepComponentLoaded();
     if (!wxTheApp) {
         // A host without its own wxWidgets application: bring the toolkit up for our dialogs.
         wxApp::SetInstance(new wxApp);

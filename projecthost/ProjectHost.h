@@ -17,6 +17,10 @@ inline constexpr char VQM_GET_RESULT_FILES[] = "VQM_GET_RESULT_FILES";
 /// the path, `cbData` its length in bytes without the terminating zero.
 inline constexpr ULONG_PTR VQ_COPYDATA_ADD_FILE = 1;
 
+// The host protocol's calls are part of the component's host interface. (The names above are
+// constants of this header: every user has them, none is exported.)
+#pragma GCC visibility push(default)
+
 /// Field 2 of "VQPROJECT", the project folder; empty when there is none.
 CString VqGetProjectFolder();
 
@@ -35,3 +39,5 @@ int VqAddFileToProject(const char* path);
 /// 1 when `path` equals one of the project's files, ignoring ASCII case; 0 otherwise, also when
 /// the list cannot be had.
 int VqIsFileIncludedInProject(const char* path);
+
+#pragma GCC visibility pop

@@ -23,6 +23,11 @@ void VqVilkSelectionRegisterResources() {
     AfxRegisterResourceModule("VqVilkSelection", "de", kGerman, std::size(kGerman));
 }
 
+void VqVilkSelectionUnregisterResources() {
+    AfxUnregisterResourceModule(AfxFindResourceModule("VqVilkSelection", "en"));
+    AfxUnregisterResourceModule(AfxFindResourceModule("VqVilkSelection", "de"));
+}
+
 const VqDialogText* VqVilkSelectionDialogTexts(const char* language, size_t* count) {
     if (language && std::strcmp(language, "de") == 0) {
         *count = std::size(kGermanDialogs);

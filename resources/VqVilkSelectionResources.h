@@ -7,6 +7,10 @@
 /// layer's resource registry. Safe to call more than once.
 void VqVilkSelectionRegisterResources();
 
+/// Empties the string tables registered by VqVilkSelectionRegisterResources: their texts are
+/// static data of the component, which is being unloaded. The handles stay valid.
+void VqVilkSelectionUnregisterResources();
+
 /// A text of a dialog template in one language variant: the caption (empty control name) or the
 /// label of the control with that template name.
 struct VqDialogText {

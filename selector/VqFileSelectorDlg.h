@@ -11,6 +11,7 @@
 #include "core/pexa/TimeAxisType.h"
 #include "core/pexa/pexa.h"
 #include "platform/Arrays.h"
+#include "platform/Export.h"
 #include "platform/CObList.h"
 #include "platform/COleDateTime.h"
 #include "platform/FileDialog.h"
@@ -19,14 +20,14 @@ class CVqSelectorWindow;
 
 /// The file-and-item selector. Hosts add item requests and set period and global constraints,
 /// then either run the dialog or call one of the IsVilkFileValid overloads.
-class CVqFileSelectorDlg : public CFileDialog {
+class VQ_API CVqFileSelectorDlg : public CFileDialog {
     DECLARE_DYNAMIC(CVqFileSelectorDlg)
 public:
     /// Dialog flags of every selector: explorer style, child template, hook, no read-only box.
-    static constexpr DWORD kSelectorFlags =
+    VQ_INTERNAL static constexpr DWORD kSelectorFlags =
         OFN_EXPLORER | OFN_ENABLETEMPLATE | OFN_ENABLEHOOK | OFN_HIDEREADONLY;
     /// Id of the child template attached to the file dialog.
-    static constexpr UINT kChildTemplate = 6601;
+    VQ_INTERNAL static constexpr UINT kChildTemplate = 6601;
 
     CVqFileSelectorDlg(BOOL openFileDialog, const char* defaultExtension, const char* fileName,
                        DWORD flags, const char* filter, CWnd* parent);
@@ -161,17 +162,17 @@ private:
     friend class CVqSelectorAccess;
 
     /// The item requests, in the order they were added (CVqRqVilkItem*).
-    CObList* GetRqVilkItemList() { return &m_RqVilkItemList; }
+    VQ_INTERNAL CObList* GetRqVilkItemList() { return &m_RqVilkItemList; }
 
-    void Init(int plugin);
+    VQ_INTERNAL void Init(int plugin);
     /// Tests dynamic item `number` against `request`; a missing item is reported.
-    int IsSelectedItemValid(CVqRqVilkItem* request, VilkHeader* header, UINT number,
+    VQ_INTERNAL int IsSelectedItemValid(CVqRqVilkItem* request, VilkHeader* header, UINT number,
                             CValidationMessageBuffer* buffer);
     /// Replaces the open file by `path` (plug-ins and unit conversion as set) and runs the core
     /// check with the selected items into the message buffer.
-    int OpenAndCheck(const CString& path);
+    VQ_INTERNAL int OpenAndCheck(const CString& path);
     /// The dialog that DoModal shows inside a project.
-    INT_PTR DoProjectAwareModal();
+    VQ_INTERNAL INT_PTR DoProjectAwareModal();
 
     // The window of the classic dialog while it runs (it holds the sheet and its pages); null
     // outside DoOriginalModal.
@@ -188,6 +189,6 @@ private:
     CString m_strInitialFileName;
     CString m_strFilter;
     /// The selector's prepared texts and what its dialogs keep (defined inside the component).
-    struct Private;
+    struct VQ_INTERNAL Private;
     std::unique_ptr<Private> m_pPrivate;
 };

@@ -9,6 +9,7 @@
 
 #include "platform/Arrays.h"
 #include "platform/CString.h"
+#include "platform/Export.h"
 #include "ui/VilkBrowseEvent.h"
 
 class CVqFileSelectorDlg;
@@ -18,7 +19,7 @@ class CVqFileSelectorDlg;
 /// learns the result through CVilkBrowseEvent (VQ_EVT_VILKBROWSE_SETUP, _OK, _KILLFOCUS).
 /// Usable from code and, after CVqFileSelectorDlg::InitInstance, from XRC (class
 /// "CVilkBrowseCtl", see CVilkBrowseCtlXmlHandler).
-class CVilkBrowseCtl : public wxNavigationEnabled<wxControl> {
+class VQ_API CVilkBrowseCtl : public wxNavigationEnabled<wxControl> {
 public:
     /// The filter both dialogs start with, in English; the dialogs show it in the component's
     /// language (a host that sets its own filter gets exactly that).
@@ -71,13 +72,13 @@ protected:
     void OnKillFocus(wxFocusEvent& event);
 
 private:
-    void OnButton(wxCommandEvent& event);
+    VQ_INTERNAL void OnButton(wxCommandEvent& event);
     /// Shows `path` with the caret at the end of the text.
-    void ShowChosenPath(const CString& path);
+    VQ_INTERNAL void ShowChosenPath(const CString& path);
     /// The save dialog; true with `path` set when the user confirmed a name.
-    bool RunSaveDialog(const CString& startFile, CString& path);
+    VQ_INTERNAL bool RunSaveDialog(const CString& startFile, CString& path);
     /// Sends one of the control's events; the pointer goes into the client data.
-    void SendBrowseEvent(wxEventType type, void* pointer);
+    VQ_INTERNAL void SendBrowseEvent(wxEventType type, void* pointer);
 
     wxTextCtrl* m_text = nullptr;
     wxButton* m_button = nullptr;

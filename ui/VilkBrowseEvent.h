@@ -5,6 +5,7 @@
 #include <wx/event.h>
 
 #include "platform/CString.h"
+#include "platform/Export.h"
 
 class CVqFileSelectorDlg;
 
@@ -13,7 +14,7 @@ class CVqFileSelectorDlg;
 /// control's id, GetEventObject() the control, and GetClientData() the pointer that belongs to
 /// the event type (the selector, or the selected-file text), also readable with the typed
 /// accessors below.
-class CVilkBrowseEvent : public wxCommandEvent {
+class VQ_API CVilkBrowseEvent : public wxCommandEvent {
 public:
     CVilkBrowseEvent(wxEventType type = wxEVT_NULL, int id = 0) : wxCommandEvent(type, id) {}
 

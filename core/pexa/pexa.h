@@ -12,6 +12,19 @@
 
 #include <stddef.h>
 
+/// The header of an open file: title, types, projection, time axis and the dynamic items.
+typedef struct VilkHeader VilkHeader;
+/// An open file: the read position for static items.
+typedef struct pexaFile pexaFile;
+/// One item, dynamic or static.
+typedef struct absItemS absItemS;
+/// One static item read from a file, with its item.
+typedef struct staticItemS staticItemS;
+
+// The data-file library's interface: every call declared here is exported (the handles above
+// are opaque: their insides belong to the library).
+#pragma GCC visibility push(default)
+
 struct stat;
 
 #ifdef __cplusplus
@@ -44,15 +57,6 @@ enum VilkError {
 
 /// The text of a result of a data-file call ("unknown error" for a number that is none).
 const char* vilkStrError(int code);
-
-/// The header of an open file: title, types, projection, time axis and the dynamic items.
-typedef struct VilkHeader VilkHeader;
-/// An open file: the read position for static items.
-typedef struct pexaFile pexaFile;
-/// One item, dynamic or static.
-typedef struct absItemS absItemS;
-/// One static item read from a file, with its item.
-typedef struct staticItemS staticItemS;
 
 /// Opens `path` and reads its header and item descriptions (never the data values).
 /// 0 = opened; otherwise VILK_EOPEN, VILK_ENOTVILK or VILK_EINVAL and both handles are null.
@@ -181,3 +185,5 @@ int VqShortCut_ResolveShortcut(const char* path, char* target, size_t targetSize
 #ifdef __cplusplus
 }
 #endif
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 // them at once and never free them. Every text is usable (at worst empty) for any key.
 #pragma once
 
+// The unit library's interface: everything declared here is exported.
+#pragma GCC visibility push(default)
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -39,3 +42,5 @@ enum {
 #ifdef __cplusplus
 }
 #endif
+
+#pragma GCC visibility pop

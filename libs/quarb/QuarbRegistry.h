@@ -7,6 +7,9 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+// The settings library's interface: everything declared here is exported.
+#pragma GCC visibility push(default)
+
 /// Product areas of the settings store. Every area shares the one per-user file of the component.
 enum QuarbProductAreas { QUARB_AREA_NONE = 0, QUARB_AREA_VQ = 1 };
 
@@ -50,3 +53,5 @@ private:
     std::string m_key;
     bool m_open = false;
 };
+
+#pragma GCC visibility pop

@@ -3,6 +3,9 @@
 
 #include "platform/CString.h"
 
+// The map library's interface: everything declared here is exported.
+#pragma GCC visibility push(default)
+
 /// Reads projection texts.
 class CVqPRJParser {
 public:
@@ -20,3 +23,5 @@ public:
     /// in any case.
     static bool IsGeographical(const char* text);
 };
+
+#pragma GCC visibility pop

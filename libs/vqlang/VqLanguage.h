@@ -5,6 +5,9 @@
 
 #include "platform/ResourceModule.h"
 
+// The language library's interface: everything declared here is exported.
+#pragma GCC visibility push(default)
+
 /// The resource module of `moduleName` in the user's language, falling back to English. The
 /// language comes from the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty
 /// ("de_DE.UTF-8" gives "de"; "C" and "POSIX" mean English). Null when the module has neither
@@ -29,3 +32,5 @@ struct VqUserFont {
 /// the last colon and must be a whole number from 1 to 200, else the default size is kept; a value
 /// without a colon names only the face; an empty face keeps the default face.
 VqUserFont VqLangGetUserFont();
+
+#pragma GCC visibility pop
