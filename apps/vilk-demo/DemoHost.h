@@ -13,8 +13,8 @@
 #include "core/pexa/VilkOpenFile.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
+#include "requests/RequestFile.h"
 #include "selector/VqFileSelectorDlg.h"
-#include "tools/vilk-select/RequestFile.h"
 
 /// What a dialog gave back.
 struct DemoChoice {
