@@ -1,9 +1,9 @@
 // The demo host: project, requests, and the component's dialogs.
-#include "apps/vilk-demo/DemoHost.h"
+#include "DemoHost.h"
 
 #include <filesystem>
 
-#include "apps/vilk-demo/DemoTexts.h"
+#include "DemoTexts.h"
 #include "core/pexa/pexa.h"
 #include "project/HulmSelectorDlg.h"
 

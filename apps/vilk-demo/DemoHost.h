@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "apps/vilk-demo/DemoOptions.h"
-#include "apps/vilk-demo/DemoProject.h"
+#include "DemoOptions.h"
+#include "DemoProject.h"
 #include "core/ValidationMessageBuffer.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "platform/Arrays.h"

@@ -1,5 +1,5 @@
 // Pictures of the demo's windows.
-#include "apps/vilk-demo/DemoScreenshots.h"
+#include "DemoScreenshots.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -13,11 +13,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "apps/vilk-demo/BrowseDemoDlg.h"
-#include "apps/vilk-demo/DemoFrame.h"
-#include "apps/vilk-demo/DemoHost.h"
-#include "apps/vilk-demo/ShownDialog.h"
-#include "apps/vilk-demo/ValidationReportFrame.h"
+#include "BrowseDemoDlg.h"
+#include "DemoFrame.h"
+#include "DemoHost.h"
+#include "ShownDialog.h"
+#include "ValidationReportFrame.h"
 
 namespace {
 

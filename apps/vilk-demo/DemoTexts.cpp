@@ -1,5 +1,5 @@
 // English and German texts of the demo.
-#include "apps/vilk-demo/DemoTexts.h"
+#include "DemoTexts.h"
 
 #include <cstdlib>
 #include <cstring>

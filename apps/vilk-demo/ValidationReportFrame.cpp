@@ -1,5 +1,5 @@
 // The project's validation report.
-#include "apps/vilk-demo/ValidationReportFrame.h"
+#include "ValidationReportFrame.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <string>
 
-#include "apps/vilk-demo/DemoHost.h"
-#include "apps/vilk-demo/DemoTexts.h"
+#include "DemoHost.h"
+#include "DemoTexts.h"
 #include "core/VilkPrefetch.h"
 #include "ui/VilkSelectorValidationDlg.h"
 
