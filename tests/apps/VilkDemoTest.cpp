@@ -336,6 +336,19 @@ TEST_F(VilkDemoTest, ReportShowsEachFileWhenValidatedAndEndsWithTheCountsOfAll) 
         messages += item->m_kind == CValidationItem::kLines ? item->m_lines.GetSize() : 1;
     }
     EXPECT_EQ(report->GetGrid()->GetNumberRows(), messages);
+
+    // With the files opened ahead on reader threads the rows are the same, in the same order.
+    auto* ahead = new CValidationReportFrame(nullptr, *host, 4, true);
+    EXPECT_TRUE(ahead->IsReadingAhead());
+    ahead->Show();
+    AwaitReport(ahead);
+    ASSERT_TRUE(ahead->IsComplete());
+    EXPECT_FALSE(ahead->IsReadingAhead());  // the readers end with the list
+    ASSERT_EQ(ahead->GetFileList()->GetItemCount(), 120);
+    for (int row = 0; row < 120; ++row)
+        EXPECT_EQ(ahead->GetFileList()->GetItemText(row, 1), list->GetItemText(row, 1)) << row;
+    EXPECT_EQ(ahead->GetValidCount(), valid);
+    ahead->Destroy();
     report->Destroy();
     vqtest::Pump(50);
 }
