@@ -99,6 +99,19 @@ int TakeDemoScreenshots(CDemoHost& host, const std::string& folder) {
     for (int tries = 0; tries < 100 && !report->IsComplete(); ++tries) Settle(50);
     Settle(200);
     shoot(report, "vilk-demo-validation-report");
+    // The chosen file's messages in their own dialog, as a double click on its row shows them.
+    if (report->GetFileCount() > 0) {
+        wxTheApp->CallAfter([&] {
+            wxDialog* shown = AwaitModalDialog();
+            if (!shown) {
+                ++failures;
+                return;
+            }
+            shoot(shown, "vilk-demo-messages");
+            shown->EndModal(wxID_OK);
+        });
+        report->ShowMessages(0);
+    }
     report->Destroy();
     // Stopped after a few files: the rows so far stay, the status line says how many.
     report = frame->OpenValidationReport();

@@ -10,8 +10,8 @@
 
 #include "DemoHost.h"
 #include "DemoTexts.h"
+#include "MessagesDialog.h"
 #include "ReadAhead.h"
-#include "ui/VilkSelectorValidationDlg.h"
 
 namespace {
 
@@ -258,13 +258,14 @@ void CValidationReportFrame::OnSelected(wxListEvent& event) {
 }
 
 void CValidationReportFrame::OnActivated(wxListEvent& event) {
-    const int row = static_cast<int>(event.GetIndex());
-    if (row < 0 || row >= GetFileCount()) return;
+    ShowMessages(static_cast<int>(event.GetIndex()));
+}
+
+int CValidationReportFrame::ShowMessages(int row) {
+    if (row < 0 || row >= GetFileCount()) return wxID_NONE;
     if (row != m_shownRow) ShowRow(row);
-    CVilkSelectorValidationDlg dialog(this);
-    dialog.SetFileName(Utf8(FileName(m_paths[size_t(row)])));
-    dialog.SetValidationBuffer(m_shown.get());
-    dialog.DoModal();
+    CMessagesDialog dialog(this, Utf8(FileName(m_paths[size_t(row)])), *m_shown);
+    return dialog.ShowModal();
 }
 
 void CValidationReportFrame::OnClose(wxCloseEvent& event) {

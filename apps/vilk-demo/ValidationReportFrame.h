@@ -1,5 +1,5 @@
 // CValidationReportFrame: the demo's "Validate project" report: every Vilk file of the project
-// with its verdict, and the selected file's messages in the component's validation grid.
+// with its verdict, and the selected file's messages in a grid the message buffer fills.
 #pragma once
 
 #include <wx/button.h>
@@ -58,6 +58,9 @@ public:
     /// Shows the messages of row `row` in the grid (the file is validated again for them; a
     /// changed verdict is shown in its row).
     void ShowRow(int row);
+    /// Shows the messages of row `row` in a dialog of their own (a double click or Enter on the
+    /// row); returns how the dialog was closed, wxID_NONE for a row that is not there.
+    int ShowMessages(int row);
 
     /// Validates files until `deadline` (at least one); true when none is left. The idle steps
     /// call it; tests and benchmarks may too.
