@@ -7,7 +7,7 @@
 
 #include "core/ItemFacts.h"
 #include "libs/pexa/VilkMemory.h"
-#include "tools/vilk-select/RequestFile.h"
+#include "requests/RequestFile.h"
 
 namespace {
 

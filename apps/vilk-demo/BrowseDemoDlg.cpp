@@ -1,12 +1,12 @@
 // The browse controls in a host's dialog.
-#include "apps/vilk-demo/BrowseDemoDlg.h"
+#include "BrowseDemoDlg.h"
 
 #include <wx/button.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
-#include "apps/vilk-demo/DemoHost.h"
-#include "apps/vilk-demo/DemoTexts.h"
+#include "DemoHost.h"
+#include "DemoTexts.h"
 #include "selector/VqFileSelectorDlg.h"
 
 namespace {

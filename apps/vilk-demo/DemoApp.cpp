@@ -1,5 +1,5 @@
 // The demo's modes.
-#include "apps/vilk-demo/DemoApp.h"
+#include "DemoApp.h"
 
 #include <wx/app.h>
 #include <wx/translation.h>
@@ -7,9 +7,9 @@
 
 #include <clocale>
 
-#include "apps/vilk-demo/DemoFrame.h"
-#include "apps/vilk-demo/DemoHost.h"
-#include "apps/vilk-demo/DemoScreenshots.h"
+#include "DemoFrame.h"
+#include "DemoHost.h"
+#include "DemoScreenshots.h"
 
 // The toolkit's texts (file chooser, save dialog, Yes/No, help window) follow the locale once it
 // is set; wxWidgets' own come from its catalogue. The component writes numbers with a decimal

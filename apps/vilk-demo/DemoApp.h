@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "apps/vilk-demo/DemoOptions.h"
+#include "DemoOptions.h"
 
 class CDemoHost;
 

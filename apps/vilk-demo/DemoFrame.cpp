@@ -1,5 +1,5 @@
 // The demo's main window.
-#include "apps/vilk-demo/DemoFrame.h"
+#include "DemoFrame.h"
 
 #include <wx/aboutdlg.h>
 #include <wx/button.h>
@@ -10,10 +10,10 @@
 
 #include <filesystem>
 
-#include "apps/vilk-demo/BrowseDemoDlg.h"
-#include "apps/vilk-demo/DemoHost.h"
-#include "apps/vilk-demo/DemoTexts.h"
-#include "apps/vilk-demo/ValidationReportFrame.h"
+#include "BrowseDemoDlg.h"
+#include "DemoHost.h"
+#include "DemoTexts.h"
+#include "ValidationReportFrame.h"
 
 namespace {
 

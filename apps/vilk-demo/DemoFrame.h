@@ -6,7 +6,7 @@
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 
-#include "apps/vilk-demo/DemoOptions.h"
+#include "DemoOptions.h"
 
 class CDemoHost;
 class CBrowseDemoDlg;

@@ -1,9 +1,9 @@
 // The demo host: project, requests, and the component's dialogs.
-#include "apps/vilk-demo/DemoHost.h"
+#include "DemoHost.h"
 
 #include <filesystem>
 
-#include "apps/vilk-demo/DemoTexts.h"
+#include "DemoTexts.h"
 #include "core/pexa/pexa.h"
 #include "project/HulmSelectorDlg.h"
 
@@ -98,7 +98,7 @@ std::unique_ptr<CVqFileSelectorDlg> CDemoHost::MakeValidator() {
     return validator;
 }
 
-bool CDemoHost::Validate(CVqFileSelectorDlg& validator, const CString& path, CVilkOpenFile* opened,
+bool CDemoHost::Validate(CVqFileSelectorDlg& validator, const CString& path, CDemoVilkFile* opened,
                          CValidationMessageBuffer* buffer) {
     if (m_requests.hasSelection) {
         CUIntArray items;
@@ -106,9 +106,9 @@ bool CDemoHost::Validate(CVqFileSelectorDlg& validator, const CString& path, CVi
         return validator.IsVilkFileValid(path, items, buffer) != 0;
     }
     // What IsVilkFileValid(path, message) does, keeping the messages for the grid.
-    CVilkOpenFile here;
+    CDemoVilkFile here;
     if (!opened) {
-        here = CVilkOpenFile(path);
+        here = CDemoVilkFile(path);
         opened = &here;
     }
     if (opened->IsOpen()) vilkEnablePlugin(opened->Header(), opened->File());

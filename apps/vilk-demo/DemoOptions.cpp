@@ -1,5 +1,5 @@
 // Reading vilk-demo's command line.
-#include "apps/vilk-demo/DemoOptions.h"
+#include "DemoOptions.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // The demo's project: its files, and the host window the component's dialogs ask.
-#include "apps/vilk-demo/DemoProject.h"
+#include "DemoProject.h"
 
 #include <stdlib.h>
 

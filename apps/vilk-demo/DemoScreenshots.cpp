@@ -1,5 +1,5 @@
 // Pictures of the demo's windows.
-#include "apps/vilk-demo/DemoScreenshots.h"
+#include "DemoScreenshots.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -13,11 +13,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "apps/vilk-demo/BrowseDemoDlg.h"
-#include "apps/vilk-demo/DemoFrame.h"
-#include "apps/vilk-demo/DemoHost.h"
-#include "apps/vilk-demo/ShownDialog.h"
-#include "apps/vilk-demo/ValidationReportFrame.h"
+#include "BrowseDemoDlg.h"
+#include "DemoFrame.h"
+#include "DemoHost.h"
+#include "ShownDialog.h"
+#include "ValidationReportFrame.h"
 
 namespace {
 
@@ -99,6 +99,19 @@ int TakeDemoScreenshots(CDemoHost& host, const std::string& folder) {
     for (int tries = 0; tries < 100 && !report->IsComplete(); ++tries) Settle(50);
     Settle(200);
     shoot(report, "vilk-demo-validation-report");
+    // The chosen file's messages in their own dialog, as a double click on its row shows them.
+    if (report->GetFileCount() > 0) {
+        wxTheApp->CallAfter([&] {
+            wxDialog* shown = AwaitModalDialog();
+            if (!shown) {
+                ++failures;
+                return;
+            }
+            shoot(shown, "vilk-demo-messages");
+            shown->EndModal(wxID_OK);
+        });
+        report->ShowMessages(0);
+    }
     report->Destroy();
     // Stopped after a few files: the rows so far stay, the status line says how many.
     report = frame->OpenValidationReport();

@@ -1,5 +1,5 @@
 // English and German texts of the demo.
-#include "apps/vilk-demo/DemoTexts.h"
+#include "DemoTexts.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -61,11 +61,14 @@ const Entry kTexts[] = {
     {DemoText::ReportSummary, "%d of %d files valid against %s", "%d von %d Dateien g\xC3\xBCltig gegen %s"},
     {DemoText::ReportValid, "valid", "g\xC3\xBCltig"},
     {DemoText::ReportInvalid, "invalid", "ung\xC3\xBCltig"},
-    {DemoText::ReportHint, "Double-click a file to see its messages in the component's dialog.",
-     "Doppelklick auf eine Datei zeigt ihre Meldungen im Dialog der Komponente."},
+    {DemoText::ReportHint,
+     "Double-click a file (or press Enter) to see its messages in a window of their own.",
+     "Doppelklick auf eine Datei (oder die Eingabetaste) zeigt ihre Meldungen in einem eigenen "
+     "Fenster."},
     {DemoText::ReportProgress, "%d of %d files validated", "%d von %d Dateien gepr\xC3\xBC" "ft"},
     {DemoText::ReportStopped, "Stopped after %d of %d files", "Angehalten nach %d von %d Dateien"},
     {DemoText::ReportStop, "&Stop", "&Anhalten"},
+    {DemoText::MessagesTitle, "Messages for %s", "Meldungen zu %s"},
     {DemoText::Close, "Close", "Schlie\xC3\x9F" "en"},
     {DemoText::FileFilter, "VILK Files (*.vilk)|*.vilk|All Files (*.*)|*.*||",
      "VILK-Dateien (*.vilk)|*.vilk|Alle Dateien (*.*)|*.*||"},

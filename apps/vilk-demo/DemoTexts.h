@@ -52,6 +52,7 @@ enum class DemoText {
     ReportProgress,
     ReportStopped,
     ReportStop,
+    MessagesTitle,
     Close,
     FileFilter,
 };

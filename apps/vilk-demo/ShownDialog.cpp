@@ -1,5 +1,5 @@
 // The shown modal dialog and its OK button.
-#include "apps/vilk-demo/ShownDialog.h"
+#include "ShownDialog.h"
 
 #include <wx/toplevel.h>
 

@@ -1,5 +1,5 @@
 // The project's validation report.
-#include "apps/vilk-demo/ValidationReportFrame.h"
+#include "ValidationReportFrame.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <string>
 
-#include "apps/vilk-demo/DemoHost.h"
-#include "apps/vilk-demo/DemoTexts.h"
-#include "core/VilkPrefetch.h"
-#include "ui/VilkSelectorValidationDlg.h"
+#include "DemoHost.h"
+#include "DemoTexts.h"
+#include "MessagesDialog.h"
+#include "ReadAhead.h"
 
 namespace {
 
@@ -49,11 +49,11 @@ private:
     const CValidationReportFrame& m_report;
 };
 
-CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host, int readAhead,
+CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host, int readers,
                                                bool alwaysReadAhead)
     : wxFrame(parent, wxID_ANY, DemoT(DemoText::ReportTitle), wxDefaultPosition, wxSize(1180, 680)),
       m_host(host),
-      m_readAhead(readAhead),
+      m_readers(readers),
       m_verdicts{DemoT(DemoText::ReportInvalid), DemoT(DemoText::ReportValid)} {
     if (CDemoProject* project = host.GetProject())
         for (int i = 0; i < project->GetFiles().GetSize(); ++i) {
@@ -104,7 +104,7 @@ CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host
 
     // The requests are read once for all files.
     m_validator = host.MakeValidator();
-    m_decided = !host.OpensFilesAhead() || m_readAhead <= 1;
+    m_decided = !host.OpensFilesAhead() || m_readers <= 1;
     if (!m_decided && alwaysReadAhead) StartReadingAhead();
 
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &CValidationReportFrame::OnSelected, this);
@@ -117,8 +117,8 @@ CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host
 }
 
 CValidationReportFrame::~CValidationReportFrame() {
-    // The readers stop before the paths they read go.
-    m_prefetch.reset();
+    // The readers stop, and close what they opened, before the window goes.
+    m_readAhead.reset();
 }
 
 void CValidationReportFrame::StartReadingAhead() {
@@ -126,18 +126,18 @@ void CValidationReportFrame::StartReadingAhead() {
     std::vector<std::string> ahead;
     ahead.reserve(m_paths.size() - m_valid.size());
     for (size_t i = m_valid.size(); i < m_paths.size(); ++i) ahead.push_back(m_paths[i].str());
-    m_prefetch = std::make_unique<CVilkPrefetch>(std::move(ahead), m_readAhead);
+    m_readAhead = std::make_unique<CDemoReadAhead>(std::move(ahead), m_readers);
 }
 
 // Opening a file of a local disk takes some microseconds, of a file server a round trip of a
 // millisecond or more: the first few files tell which. Files at hand are opened in turn (reader
 // threads would only cost their switching); slow ones are opened ahead, several at a time, so
 // that their round trips overlap.
-CVilkOpenFile CValidationReportFrame::OpenInTurn(const CString& path) {
+CDemoVilkFile CValidationReportFrame::OpenInTurn(const CString& path) {
     constexpr int kTimed = 8;
     constexpr double kSlowOpen = 300e-6;
     const Clock::time_point start = Clock::now();
-    CVilkOpenFile opened(path);
+    CDemoVilkFile opened(path);
     if (!m_decided) {
         m_timedSeconds += std::chrono::duration<double>(Clock::now() - start).count();
         if (++m_timed == kTimed) {
@@ -152,14 +152,14 @@ bool CValidationReportFrame::ValidateUntil(Clock::time_point deadline) {
     const size_t before = m_valid.size();
     while (!IsComplete()) {
         const CString& path = m_paths[m_valid.size()];
-        CVilkPrefetch::Opened opened;
-        if (m_prefetch)
-            opened = m_prefetch->Next();
+        CDemoVilkFile opened;
+        if (m_readAhead)
+            opened = m_readAhead->Next();
         else if (m_host.OpensFilesAhead())
-            opened.file = OpenInTurn(path);
+            opened = OpenInTurn(path);
         // The list needs only the verdict; the messages are made for the row that is shown.
-        const bool valid = m_host.Validate(
-            *m_validator, path, m_host.OpensFilesAhead() ? &opened.file : nullptr, nullptr);
+        const bool valid = m_host.Validate(*m_validator, path,
+                                           m_host.OpensFilesAhead() ? &opened : nullptr, nullptr);
         m_valid.push_back(valid ? 1 : 0);
         m_validCount += valid ? 1 : 0;
         if (m_startReaders) {
@@ -168,7 +168,7 @@ bool CValidationReportFrame::ValidateUntil(Clock::time_point deadline) {
         }
         if (Clock::now() >= deadline) break;
     }
-    if (IsComplete()) m_prefetch.reset();
+    if (IsComplete()) m_readAhead.reset();
     if (m_valid.size() != before) ShowProgress();
     return IsComplete();
 }
@@ -176,7 +176,7 @@ bool CValidationReportFrame::ValidateUntil(Clock::time_point deadline) {
 void CValidationReportFrame::Stop() {
     if (IsComplete()) return;
     m_stopped = true;
-    m_prefetch.reset();
+    m_readAhead.reset();
     ShowProgress();
 }
 
@@ -258,13 +258,14 @@ void CValidationReportFrame::OnSelected(wxListEvent& event) {
 }
 
 void CValidationReportFrame::OnActivated(wxListEvent& event) {
-    const int row = static_cast<int>(event.GetIndex());
-    if (row < 0 || row >= GetFileCount()) return;
+    ShowMessages(static_cast<int>(event.GetIndex()));
+}
+
+int CValidationReportFrame::ShowMessages(int row) {
+    if (row < 0 || row >= GetFileCount()) return wxID_NONE;
     if (row != m_shownRow) ShowRow(row);
-    CVilkSelectorValidationDlg dialog(this);
-    dialog.SetFileName(Utf8(FileName(m_paths[size_t(row)])));
-    dialog.SetValidationBuffer(m_shown.get());
-    dialog.DoModal();
+    CMessagesDialog dialog(this, Utf8(FileName(m_paths[size_t(row)])), *m_shown);
+    return dialog.ShowModal();
 }
 
 void CValidationReportFrame::OnClose(wxCloseEvent& event) {

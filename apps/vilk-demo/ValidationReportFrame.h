@@ -1,5 +1,5 @@
 // CValidationReportFrame: the demo's "Validate project" report: every Vilk file of the project
-// with its verdict, and the selected file's messages in the component's validation grid.
+// with its verdict, and the selected file's messages in a grid the message buffer fills.
 #pragma once
 
 #include <wx/button.h>
@@ -12,12 +12,12 @@
 #include <memory>
 #include <vector>
 
+#include "VilkFile.h"
 #include "core/ValidationMessageBuffer.h"
-#include "core/pexa/VilkOpenFile.h"
 #include "platform/CString.h"
 
 class CDemoHost;
-class CVilkPrefetch;
+class CDemoReadAhead;
 class CVqFileSelectorDlg;
 
 class CValidationReportFrame : public wxFrame {
@@ -28,12 +28,12 @@ public:
     /// order of the project, in short steps while the window answers the user; each file's row
     /// appears when it has been validated. A status line says how many are done, beside a button
     /// that stops the work. The first few files are opened in turn and timed: files that open
-    /// slowly, as from a file server, are then opened ahead on `readAhead` reader threads (1:
-    /// never; with `alwaysReadAhead` from the first file on).
-    CValidationReportFrame(wxWindow* parent, CDemoHost& host, int readAhead = 8,
+    /// slowly, as from a file server, are then opened ahead on `readers` threads (1: never; with
+    /// `alwaysReadAhead` from the first file on).
+    CValidationReportFrame(wxWindow* parent, CDemoHost& host, int readers = 8,
                            bool alwaysReadAhead = false);
     /// Whether files are being opened ahead on reader threads.
-    bool IsReadingAhead() const { return m_prefetch != nullptr; }
+    bool IsReadingAhead() const { return m_readAhead != nullptr; }
     ~CValidationReportFrame() override;
 
     /// The list of files: one row per validated file, in the project's order.
@@ -58,6 +58,9 @@ public:
     /// Shows the messages of row `row` in the grid (the file is validated again for them; a
     /// changed verdict is shown in its row).
     void ShowRow(int row);
+    /// Shows the messages of row `row` in a dialog of their own (a double click or Enter on the
+    /// row); returns how the dialog was closed, wxID_NONE for a row that is not there.
+    int ShowMessages(int row);
 
     /// Validates files until `deadline` (at least one); true when none is left. The idle steps
     /// call it; tests and benchmarks may too.
@@ -71,7 +74,7 @@ private:
     wxItemAttr* RowAttr(long row) const;
     void StartReadingAhead();
     /// Opens the file `path` in its turn, timing the first few to decide on reading ahead.
-    CVilkOpenFile OpenInTurn(const CString& path);
+    CDemoVilkFile OpenInTurn(const CString& path);
     /// Shows the rows so far, the counts and the status line.
     void ShowProgress();
     void OnIdle(wxIdleEvent& event);
@@ -81,8 +84,8 @@ private:
 
     CDemoHost& m_host;
     std::unique_ptr<CVqFileSelectorDlg> m_validator;
-    int m_readAhead;
-    std::unique_ptr<CVilkPrefetch> m_prefetch;
+    int m_readers;
+    std::unique_ptr<CDemoReadAhead> m_readAhead;
     /// Files opened in turn and timed so far, and their time; decided once enough are.
     int m_timed = 0;
     double m_timedSeconds = 0.0;

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "apps/vilk-demo/DemoApp.h"
-#include "apps/vilk-demo/DemoHost.h"
-#include "apps/vilk-demo/DemoOptions.h"
+#include "DemoApp.h"
+#include "DemoHost.h"
+#include "DemoOptions.h"
 #include "selector/VqFileSelectorDlg.h"
 
 namespace {

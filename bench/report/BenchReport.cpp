@@ -26,8 +26,8 @@
 #include "bench/LoopGaps.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "core/pexa/pexa.h"
+#include "requests/RequestFile.h"
 #include "selector/VqFileSelectorDlg.h"
-#include "tools/vilk-select/RequestFile.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "bench/BenchToolkit.h"
 #include "bench/LoopGaps.h"
 #include "project/VilkSelectorDlg.h"
+#include "requests/RequestFile.h"
 #include "selector/VqFileSelectorDlg.h"
-#include "tools/vilk-select/RequestFile.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 
 #include "apps/vilk-demo/DemoApp.h"
 #include "apps/vilk-demo/DemoHost.h"
+#include "apps/vilk-demo/MessagesDialog.h"
 #include "desktop/HelpBook.h"
 #include "platform/COleDateTime.h"
 #include "project/ProjectDialogParts.h"
@@ -209,6 +210,28 @@ TEST_F(DemoLanguageTest, AddToProjectQuestionAndHelpWindow) {
     });
     EXPECT_TRUE(VqShowHelp(nullptr, VQ_HELP_FILE_SELECTION));
     EXPECT_EQ(tab, "Inhalte");
+}
+
+TEST_F(DemoLanguageTest, MessagesDialogInGerman) {
+    DemoOptions options;
+    std::string error;
+    const char* argv[] = {"vilk-demo"};
+    ASSERT_TRUE(ParseDemoOptions(1, argv, options, error)) << error;
+    CDemoHost host(options);
+    ASSERT_TRUE(host.Start(error)) << error;
+    CValidationMessageBuffer messages;
+    host.Validate(vqtest::InvalidSample().c_str(), messages);
+    auto* dialog = new CMessagesDialog(nullptr, "flood_map.vilk", messages);
+    dialog->Show();
+    vqtest::Pump(300);
+    // The demo's title, the component's column heads and the toolkit's button, all German.
+    EXPECT_EQ(dialog->GetTitle(), "Meldungen zu flood_map.vilk");
+    EXPECT_EQ(dialog->GetGrid()->GetColLabelValue(1), "Bedingungen");
+    EXPECT_EQ(dialog->GetGrid()->GetColLabelValue(2), "In der Datei");
+    EXPECT_TRUE(Shows(TextsOf(dialog), "_OK") || Shows(TextsOf(dialog), "OK"));
+    vqtest::Screenshot(dialog, "demo-german-messages");
+    dialog->Destroy();
+    vqtest::Pump(50);
 }
 
 }  // namespace

@@ -17,12 +17,14 @@
 #include "apps/vilk-demo/DemoFrame.h"
 #include "apps/vilk-demo/DemoHost.h"
 #include "apps/vilk-demo/DemoTexts.h"
+#include "apps/vilk-demo/MessagesDialog.h"
 #include "apps/vilk-demo/ShownDialog.h"
 #include "apps/vilk-demo/ValidationReportFrame.h"
 #include "project/HulmSelectorAccess.h"
 #include "project/HulmSelectorDlg.h"
 #include "project/VilkSelectorDlg.h"
 #include "projecthost/ProjectHost.h"
+#include "tests/ui/ModalTesting.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -336,6 +338,19 @@ TEST_F(VilkDemoTest, ReportShowsEachFileWhenValidatedAndEndsWithTheCountsOfAll) 
         messages += item->m_kind == CValidationItem::kLines ? item->m_lines.GetSize() : 1;
     }
     EXPECT_EQ(report->GetGrid()->GetNumberRows(), messages);
+
+    // With the files opened ahead on reader threads the rows are the same, in the same order.
+    auto* ahead = new CValidationReportFrame(nullptr, *host, 4, true);
+    EXPECT_TRUE(ahead->IsReadingAhead());
+    ahead->Show();
+    AwaitReport(ahead);
+    ASSERT_TRUE(ahead->IsComplete());
+    EXPECT_FALSE(ahead->IsReadingAhead());  // the readers end with the list
+    ASSERT_EQ(ahead->GetFileList()->GetItemCount(), 120);
+    for (int row = 0; row < 120; ++row)
+        EXPECT_EQ(ahead->GetFileList()->GetItemText(row, 1), list->GetItemText(row, 1)) << row;
+    EXPECT_EQ(ahead->GetValidCount(), valid);
+    ahead->Destroy();
     report->Destroy();
     vqtest::Pump(50);
 }
@@ -420,6 +435,110 @@ TEST_F(VilkDemoTest, TheKeyboardReachesStop) {
     EXPECT_EQ(report->GetFileCount(), 0);
     report->Destroy();
     vqtest::Pump(50);
+}
+
+/// The cells of a grid, row by row, columns joined by " | ".
+std::vector<std::string> Cells(wxGrid* grid) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < grid->GetNumberRows(); ++row) {
+        std::string line;
+        for (int col = 0; col < grid->GetNumberCols(); ++col)
+            line += (col ? " | " : "") + grid->GetCellValue(row, col).utf8_string();
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+TEST_F(VilkDemoTest, DoubleClickOnARowShowsItsMessagesInADialog) {
+    auto host = StartHost();
+    auto* report = new CValidationReportFrame(nullptr, *host);
+    report->Show();
+    AwaitReport(report);
+    wxListCtrl* list = report->GetFileList();
+    int row = -1;
+    for (int i = 0; i < list->GetItemCount() && row < 0; ++i)
+        if (list->GetItemText(i, 1) == "invalid") row = i;
+    ASSERT_GE(row, 0);
+
+    wxString title;
+    std::vector<std::string> shown;
+    wxTEST_DIALOG(
+        {
+            vqtest::ClickListRow(list, row, 2);
+            for (int i = 0; i < 100 && title.empty(); ++i) vqtest::Pump(20);
+        },
+        vqtest::Expect<CMessagesDialog>([&](CMessagesDialog* dialog) {
+            title = dialog->GetTitle();
+            shown = Cells(dialog->GetGrid());
+            return wxID_OK;
+        }));
+    // The row's messages, as the report's grid shows them beside the list.
+    EXPECT_EQ(title, "Messages for " + list->GetItemText(row));
+    EXPECT_EQ(shown, Cells(report->GetGrid()));
+    EXPECT_GT(shown.size(), 3u);
+    EXPECT_EQ(report->ShowMessages(report->GetFileCount()), wxID_NONE);  // no such row
+    report->Destroy();
+    vqtest::Pump(50);
+}
+
+TEST_F(VilkDemoTest, MessagesDialogGrowsWithItsGridAndClosesWithOkAndEscape) {
+    auto host = StartHost();
+    CValidationMessageBuffer messages;
+    host->Validate(vqtest::InvalidSample().c_str(), messages);
+    // The texts are the grid's own: the buffer may go while the dialog is open.
+    auto scratch = std::make_unique<CValidationMessageBuffer>();
+    host->Validate(vqtest::InvalidSample().c_str(), *scratch);
+    CMessagesDialog dialog(nullptr, "flood_map.vilk", *scratch);
+    scratch.reset();
+    wxGrid* grid = dialog.GetGrid();
+    ASSERT_EQ(grid->GetNumberCols(), 3);  // status, constraints, what the file has
+    EXPECT_GT(grid->GetNumberRows(), 3);
+
+    const auto fills = [&] {
+        // The grid takes the dialog's width and all its height above the button; the columns
+        // take the grid's width.
+        const wxRect client(dialog.GetClientSize());
+        const wxRect area = grid->GetRect(), ok = dialog.GetOkButton()->GetRect();
+        EXPECT_TRUE(client.Contains(area));
+        EXPECT_TRUE(client.Contains(ok));
+        EXPECT_LE(ok.GetTop(), client.GetBottom() - 4);
+        EXPECT_GE(ok.GetTop(), area.GetBottom());
+        EXPECT_LE(ok.GetTop() - area.GetBottom(), 3 * ok.height / 2);
+        EXPECT_LT(client.width - area.width, 40);
+        int columns = 0;
+        for (int col = 0; col < grid->GetNumberCols(); ++col) columns += grid->GetColSize(col);
+        EXPECT_LE(columns, grid->GetClientSize().x);
+        EXPECT_GE(columns, grid->GetClientSize().x - 40);
+    };
+    int escape = wxID_NONE;
+    wxTheApp->CallAfter([&] {
+        for (int i = 0; i < 200 && ShownModalDialog() != &dialog; ++i) vqtest::Pump(25);
+        ASSERT_EQ(ShownModalDialog(), &dialog);
+        vqtest::Pump(200);
+        fills();
+        vqtest::Screenshot(&dialog, "vilk-demo-messages");
+        const wxSize before = grid->GetSize();
+        vqtest::ResizeTo(&dialog, dialog.GetSize().x + 160, dialog.GetSize().y + 120);
+        vqtest::Pump(100);
+        EXPECT_EQ(grid->GetSize(), before + wxSize(160, 120));
+        fills();
+        // Escape closes it; nothing else is left to do.
+        wxUIActionSimulator keys;
+        keys.Char(WXK_ESCAPE);
+        for (int i = 0; i < 100 && dialog.IsModal(); ++i) vqtest::Pump(20);
+        if (dialog.IsModal()) {
+            ADD_FAILURE() << "Escape left the dialog open";
+            dialog.EndModal(wxID_CANCEL);
+        }
+    });
+    escape = dialog.ShowModal();
+    EXPECT_EQ(escape, wxID_OK);
+    // What it showed did not go with the buffer it was made from.
+    CMessagesDialog again(nullptr, "flood_map.vilk", messages);
+    EXPECT_EQ(Cells(grid), Cells(again.GetGrid()));
+
+    AnswerNextDialog(true);
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
 }
 
 }  // namespace

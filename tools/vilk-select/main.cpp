@@ -11,10 +11,10 @@
 #include "core/UnreadableFile.h"
 #include "core/VilkPrefetch.h"
 #include "core/pexa/VilkOpenFile.h"
+#include "requests/RequestFile.h"
 #include "tools/common/GuardedMain.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/common/UnreadableVilkFile.h"
-#include "tools/vilk-select/RequestFile.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// Request files of vilk-select: JSON that configures a selector, key by key.
+// Request files: JSON that configures a selector, key by key, through its public interface
+// only. vilk-select validates with them and the demo host reads its requests from one.
 #pragma once
 
 #include <cstddef>

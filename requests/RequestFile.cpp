@@ -1,5 +1,5 @@
-// Applying a vilk-select request file to a selector.
-#include "tools/vilk-select/RequestFile.h"
+// Applying a request file to a selector: only the calls the selector's installed header offers.
+#include "requests/RequestFile.h"
 
 #include <functional>
 #include <initializer_list>
