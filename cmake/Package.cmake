@@ -3,7 +3,7 @@
 # their unversioned links, the public headers (cmake/PublicHeaders.cmake) under
 # include/VqVilkSelection/, a CMake package (find_package(VqVilkSelection):
 # VqVilkSelection::validation and VqVilkSelection::ui) and one pkg-config file for each of the
-# two. The libraries are the install component "libraries" (one Debian package each,
+# two. Each library is an install component of its own (one Debian package each,
 # cmake/DebPackage.cmake); the links, headers and package files are "development".
 #
 # In the tree, VqVilkSelection::validation and VqVilkSelection::ui are the same targets a host
@@ -49,11 +49,8 @@ set_target_properties(vq_rimo_shared PROPERTIES EXPORT_NAME rimo)
 set_target_properties(vq_vqcart_shared PROPERTIES EXPORT_NAME vqcart)
 set_target_properties(vq_quarb_shared PROPERTIES EXPORT_NAME quarb)
 set_target_properties(vq_vqlang_shared PROPERTIES EXPORT_NAME vqlang)
-# An installed library finds the others beside it, in whatever prefix it was installed; in the
-# system's own library folder the loader finds them anyway.
-if(NOT CMAKE_INSTALL_FULL_LIBDIR MATCHES "^/usr/lib")
-  set_target_properties(${VQ_SHARED_LIBRARIES} PROPERTIES INSTALL_RPATH "$ORIGIN")
-endif()
+# An installed library finds the others beside it, in whatever prefix it was installed.
+set_target_properties(${VQ_SHARED_LIBRARIES} PROPERTIES INSTALL_RPATH "$ORIGIN")
 
 # What a host links to validate files: the selector and its requests, and the libraries of
 # the types its headers use (the framework's text and arrays, the data-file calls). Hosts compile
@@ -92,9 +89,15 @@ if(VQ_BUILD_UI)
   vq_install_headers(${VQ_PUBLIC_HEADERS_UI})
 endif()
 
-install(TARGETS ${VQ_SHARED_LIBRARIES} ${VQ_PACKAGE_TARGETS} EXPORT VqVilkSelectionTargets
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libraries
-                NAMELINK_COMPONENT development
+# Each shared library is an install component of its own, "lib<output name>", so that each
+# has a Debian package of its own (cmake/DebPackage.cmake); its unversioned link is development.
+foreach(library ${VQ_SHARED_LIBRARIES})
+  get_target_property(name ${library} OUTPUT_NAME)
+  install(TARGETS ${library} EXPORT VqVilkSelectionTargets
+          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT lib${name}
+                  NAMELINK_COMPONENT development)
+endforeach()
+install(TARGETS ${VQ_PACKAGE_TARGETS} EXPORT VqVilkSelectionTargets
         INCLUDES DESTINATION ${VQ_INCLUDE_SUBDIR})
 install(EXPORT VqVilkSelectionTargets NAMESPACE VqVilkSelection::
         DESTINATION ${VQ_CMAKE_DIR} COMPONENT development)
@@ -129,7 +132,11 @@ if(VQ_BUILD_UI)
   foreach(definition ${wxWidgets_DEFINITIONS})
     string(APPEND VQ_WX_CFLAGS " -D${definition}")
   endforeach()
-  list(JOIN wxWidgets_LIBRARIES " " VQ_WX_LIBS)
+  # The system's own library folder is searched anyway; naming it would tie the file to one
+  # architecture's folder.
+  set(wx_libs ${wxWidgets_LIBRARIES})
+  list(FILTER wx_libs EXCLUDE REGEX "^-L/usr/lib")
+  list(JOIN wx_libs " " VQ_WX_LIBS)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/vqvilkselection-ui.pc.in
                  ${CMAKE_CURRENT_BINARY_DIR}/vqvilkselection-ui.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vqvilkselection-ui.pc

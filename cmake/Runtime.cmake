@@ -37,6 +37,10 @@ foreach(size 16 24 32 48 64 128 256)
 endforeach()
 
 if(VQ_BUILD_UI)
+  # The demo loads the component's shared library from the library folder of its prefix,
+  # wherever that was installed.
+  file(RELATIVE_PATH demo_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+  set_target_properties(vilk-demo PROPERTIES INSTALL_RPATH "$ORIGIN/${demo_to_lib}")
   install(TARGETS vilk-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
   install(FILES ${VQ_DESKTOP_DATA}/vilk-demo.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT runtime)

@@ -88,7 +88,7 @@ vq_shared_library(vq_component NAME VqVilkSelection OBJECTS ${VQ_COMPONENT_PARTS
 # written by `cmake --build <dir> --target abi-baselines` when a maintainer accepts a change of
 # the interface (docs/abi.md). The check compares the libraries against them.
 find_program(VQ_ABIDW abidw)
-if(VQ_ABIDW)
+if(VQ_ABIDW AND VQ_BUILD_UI)
   get_property(names GLOBAL PROPERTY VQ_SHARED_LIBRARY_NAMES)
   set(commands)
   set(targets)

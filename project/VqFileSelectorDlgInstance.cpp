@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/init.h>
-#include <wx/window.h>
 
 #include "project/VilkSelectorDlg.h"
 #include "selector/SelectorAccess.h"
@@ -37,29 +36,17 @@ INT_PTR RunProjectDialog(CVqFileSelectorDlg& selector, CString& path) {
     return IDOK;
 }
 
-/// Keeps the loaded library that holds `code` loaded until the process ends.
-void KeepLoaded(void* code) {
-    Dl_info info;
-    if (dladdr(code, &info) == 0 || !info.dli_fname) return;
-    // RTLD_NOLOAD: the library is loaded already; RTLD_NODELETE: it stays.
-    dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
 /// Keeps the component loaded until the process ends, whatever the host unloads: the toolkit,
 /// once started, cannot be unloaded (GTK has no way back), and the toolkit keeps the browse
 /// control's XRC handler, whose code is the component's, for as long as it runs. A program that
 /// only validates never calls InitInstance and can unload the component.
 void KeepComponentLoaded() {
-    KeepLoaded(reinterpret_cast<void*>(&KeepComponentLoaded));
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void*>(&KeepComponentLoaded), &info) == 0 || !info.dli_fname)
+        return;
+    // RTLD_NOLOAD: the library is loaded already; RTLD_NODELETE: it stays.
+    dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
-
-/// The toolkit's libraries stay loaded once the component has loaded them, also when the
-/// component itself is unloaded: wxWidgets' core library allocates when it is loaded what only
-/// its own clean-up frees, after the toolkit ran; unloaded without it, that memory would be
-/// lost at every load of the component.
-struct CToolkitLibraries {
-    CToolkitLibraries() { KeepLoaded(reinterpret_cast<void*>(&wxGetActiveWindow)); }
-} g_toolkitLibraries;
 
 }  // namespace
 
@@ -88,4 +75,8 @@ void CVqFileSelectorDlg::ExitInstance() {
     g_startedToolkit = false;
     wxTheApp->OnExit();
     wxEntryCleanup();
+    // The toolkit's registries went with it; a later InitInstance starts a new toolkit, which
+    // gets the templates, images and the browse control's handler afresh.
+    VqUiForgetResources();
+    CVilkBrowseCtlXmlHandler::Forget();
 }

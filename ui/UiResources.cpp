@@ -67,10 +67,18 @@ wxString TemplateCaption(UINT templateId) {
 
 }  // namespace
 
+namespace {
+/// The templates and images are in the running toolkit's resource registry.
+bool g_resourcesLoaded = false;
+}  // namespace
+
+void VqUiForgetResources() {
+    g_resourcesLoaded = false;
+}
+
 void VqUiLoadResources() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
+    if (g_resourcesLoaded) return;
+    g_resourcesLoaded = true;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     wxFileSystem::AddHandler(new wxMemoryFSHandler);
     wxXmlResource::Get()->InitAllHandlers();

@@ -11,6 +11,9 @@
 /// Registers the embedded dialog templates with the XRC loader and the PNG decoder. Runs once;
 /// later calls do nothing. Needs a running wxApp.
 void VqUiLoadResources();
+/// The toolkit that held the loaded templates and images has been shut down: the next use loads
+/// them again into the toolkit that runs then.
+void VqUiForgetResources();
 
 /// Builds `dialog` from the dialog template `templateId` with `parent`. Children whose template
 /// name is a number get that number as window id. False when the template is missing.

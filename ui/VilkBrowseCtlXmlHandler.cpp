@@ -25,9 +25,17 @@ bool CVilkBrowseCtlXmlHandler::CanHandle(wxXmlNode* node) {
     return IsOfClass(node, "CVilkBrowseCtl");
 }
 
+namespace {
+/// A handler is in the running toolkit's XRC registry.
+bool g_handlerRegistered = false;
+}  // namespace
+
+void CVilkBrowseCtlXmlHandler::Forget() {
+    g_handlerRegistered = false;
+}
+
 void CVilkBrowseCtlXmlHandler::Register() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (g_handlerRegistered) return;
+    g_handlerRegistered = true;
     wxXmlResource::Get()->AddHandler(new CVilkBrowseCtlXmlHandler);
 }

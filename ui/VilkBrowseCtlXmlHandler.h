@@ -14,6 +14,9 @@ public:
 
     /// Adds one handler to wxXmlResource::Get(); later calls do nothing.
     static void Register();
+    /// The toolkit that held the handler has been shut down: the next Register adds one to the
+    /// toolkit that runs then.
+    static void Forget();
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CVilkBrowseCtlXmlHandler);

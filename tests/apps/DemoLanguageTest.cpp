@@ -1,7 +1,8 @@
 // The demo in German: once it has set up the user's language, the toolkit's own texts are German
 // (the classic dialog's file chooser, the browse control's save dialog, the add-to-project
 // question, the help window), numbers stay in the C locale and windows write dates the German
-// way. The program asks for German itself, as a user with LANG=de_DE.UTF-8 would.
+// way. The program runs as a user's with LANG=de_DE.UTF-8 (tests/apps/CMakeLists.txt): the
+// component chooses its language when it is loaded, before main.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <stdlib.h>
@@ -94,10 +95,6 @@ protected:
         return DialogSpy::last && DialogSpy::last->GetHandle() ? DialogSpy::last : nullptr;
     }
     static void SetUpTestSuite() {
-        setenv("LANG", "de_DE.UTF-8", 1);
-        unsetenv("LC_ALL");
-        unsetenv("LC_MESSAGES");
-        unsetenv("LANGUAGE");
         // The file chooser keeps its settings in memory, not in the tester's desktop settings.
         setenv("GSETTINGS_BACKEND", "memory", 1);
         UseDemoUsersLanguage();

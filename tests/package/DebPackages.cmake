@@ -1,7 +1,9 @@
 # cmake -DBUILD=<build tree> -DWORK=<scratch folder> -DSOURCE=<hosts source> -DEXAMPLE=<validate.cpp>
-#       -DSAMPLE=<a valid Vilk file> -DGENERATOR=... -DCOMPILER=... -P DebPackages.cmake
-# Builds the Debian packages of the build tree with cpack, unpacks both into an empty root and
-# checks what each holds; then builds the example hosts against that root alone and runs one.
+#       -DSAMPLE=<a valid Vilk file> -DGENERATOR=... -DCOMPILER=... -DLIBDIR=<library folder>
+#       -P DebPackages.cmake
+# Builds the Debian packages of the build tree with cpack, checks them with lintian (no error),
+# unpacks them into an empty root and checks what each holds; then builds the example hosts
+# against that root alone and runs one.
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND cpack -G DEB --config ${BUILD}/CPackConfig.cmake -B ${WORK}/debs
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -10,8 +12,16 @@ if(NOT result EQUAL 0)
 endif()
 file(GLOB debs ${WORK}/debs/*.deb)
 list(LENGTH debs count)
-if(NOT count EQUAL 2)
-  message(FATAL_ERROR "cpack wrote ${count} packages, not 2: ${debs}")
+if(NOT count EQUAL 9)
+  message(FATAL_ERROR "cpack wrote ${count} packages, not 9: ${debs}")
+endif()
+
+# Debian's own checks: warnings are shown, an error fails.
+execute_process(COMMAND lintian --tag-display-limit 0 ${debs} RESULT_VARIABLE result
+                OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message(STATUS "lintian:\n${out}")
+if(out MATCHES "(^|\n)E: ")
+  message(FATAL_ERROR "lintian reports errors:\n${out}")
 endif()
 
 # package name -> a file it must hold, and one it must not (the other component's).
@@ -23,15 +33,28 @@ set(holds_vqvilkselection usr/bin/vilk usr/bin/vilk-select usr/bin/vilk-demo
                           usr/share/icons/hicolor/scalable/mimetypes/application-x-vilk.svg
                           usr/share/applications/vilk-demo.desktop
                           usr/share/vqvilkselection/project/tavlor_ready.vilk)
-set(lacks_vqvilkselection usr/include usr/lib)
+set(lacks_vqvilkselection usr/include usr/${LIBDIR})
 set(holds_vqvilkselection-dev usr/include/VqVilkSelection/selector/VqFileSelectorDlg.h
-                              usr/lib/libvq_selector.a usr/lib/libvq_ui.a
-                              usr/lib/cmake/VqVilkSelection/VqVilkSelectionConfig.cmake
-                              usr/lib/pkgconfig/vqvilkselection-validation.pc
-                              usr/lib/pkgconfig/vqvilkselection-ui.pc)
-set(lacks_vqvilkselection-dev usr/bin usr/share/mime)
-set(depends_vqvilkselection "libc6")
-set(depends_vqvilkselection-dev "vqvilkselection \\(= ")
+                              usr/${LIBDIR}/libVqVilkSelection.so usr/${LIBDIR}/libpexa.so
+                              usr/${LIBDIR}/cmake/VqVilkSelection/VqVilkSelectionConfig.cmake
+                              usr/${LIBDIR}/pkgconfig/vqvilkselection-validation.pc
+                              usr/${LIBDIR}/pkgconfig/vqvilkselection-ui.pc
+                              usr/share/doc/vqvilkselection-dev/copyright)
+set(lacks_vqvilkselection-dev usr/bin usr/share/mime usr/${LIBDIR}/libVqVilkSelection.so.1)
+set(depends_vqvilkselection "libvqvilkselection1 \\(>= .*libc6")
+set(depends_vqvilkselection-dev "libvqvilkselection1 \\(>= .*libpexa1 \\(>= ")
+# Each library's package: its library, named after the SONAME, and nothing for development.
+foreach(library "VqVilkSelection;libvqvilkselection1" "VqPlatform;libvqplatform1" "pexa;libpexa1"
+                "rimo;librimo1" "VqCart;libvqcart1" "Quarbfl;libquarbfl1"
+                "VqLanguage;libvqlanguage1")
+  list(GET library 0 name)
+  list(GET library 1 package)
+  set(holds_${package} usr/${LIBDIR}/lib${name}.so.1 usr/share/doc/${package}/copyright
+                       usr/share/doc/${package}/changelog.gz)
+  set(lacks_${package} usr/${LIBDIR}/lib${name}.so usr/include usr/bin)
+  set(depends_${package} "libc6")
+endforeach()
+set(depends_libvqvilkselection1 "libvqplatform1 \\(>= .*libpexa1 \\(>= .*libwxgtk3.2")
 
 set(names "")
 foreach(deb ${debs})
@@ -43,7 +66,7 @@ foreach(deb ${debs})
   if(NOT DEFINED holds_${name})
     message(FATAL_ERROR "unexpected package ${name} (${deb})")
   endif()
-  # The runtime package's Depends come from dpkg-shlibdeps (the C library at least).
+  # Each package's Depends name its own libraries' packages and, from dpkg-shlibdeps, the system's.
   if(NOT depends MATCHES "${depends_${name}}")
     message(FATAL_ERROR "${name}: Depends \"${depends}\" lacks ${depends_${name}}")
   endif()
@@ -54,19 +77,20 @@ foreach(deb ${debs})
     message(FATAL_ERROR "dpkg-deb -x ${deb} failed")
   endif()
   foreach(file ${holds_${name}})
-    if(NOT EXISTS ${root}/${file})
+    # A library's unversioned link points into the library's own package.
+    if(NOT EXISTS ${root}/${file} AND NOT IS_SYMLINK ${root}/${file})
       message(FATAL_ERROR "${name} lacks ${file}")
     endif()
   endforeach()
   foreach(file ${lacks_${name}})
-    if(EXISTS ${root}/${file})
-      message(FATAL_ERROR "${name} holds ${file}, which belongs to the other package")
+    if(EXISTS ${root}/${file} OR IS_SYMLINK ${root}/${file})
+      message(FATAL_ERROR "${name} holds ${file}, which belongs to another package")
     endif()
   endforeach()
   message(STATUS "${name}: Depends: ${depends}")
 endforeach()
 list(SORT names)
-if(NOT names STREQUAL "vqvilkselection;vqvilkselection-dev")
+if(NOT names STREQUAL "libpexa1;libquarbfl1;librimo1;libvqcart1;libvqlanguage1;libvqplatform1;libvqvilkselection1;vqvilkselection;vqvilkselection-dev")
   message(FATAL_ERROR "packages: ${names}")
 endif()
 

@@ -1,11 +1,12 @@
-# cmake -DROOT=<source root> -DPREFIX=<installed prefix> -DWORK=<scratch folder>
+# cmake -DROOT=<source root> -DPREFIX=<installed prefix> -DLIBDIR=<its library folder>
+#       -DWORK=<scratch folder>
 #       -DCOMPILER=<c++> -DEXAMPLES=<guide-examples folder> -P HeadersStandAlone.cmake
 # Every installed header compiles on its own, with nothing but the installed tree and the flags
 # of its pkg-config file; so do the host guide's examples. A public header that includes a header
 # the package leaves out, or that leans on an include its includer happens to make, fails here.
 cmake_minimum_required(VERSION 3.25)
 include(${ROOT}/cmake/PublicHeaders.cmake)
-set(ENV{PKG_CONFIG_PATH} ${PREFIX}/lib/pkgconfig)
+set(ENV{PKG_CONFIG_PATH} ${PREFIX}/${LIBDIR}/pkgconfig)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -21,7 +22,7 @@ function(package_flags package out)
 endfunction()
 package_flags(vqvilkselection-validation validation_flags)
 set(ui_flags "")
-if(EXISTS ${PREFIX}/lib/pkgconfig/vqvilkselection-ui.pc)
+if(EXISTS ${PREFIX}/${LIBDIR}/pkgconfig/vqvilkselection-ui.pc)
   package_flags(vqvilkselection-ui ui_flags)
 endif()
 
