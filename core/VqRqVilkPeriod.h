@@ -7,8 +7,8 @@
 #include "core/pexa/TimeAxisType.h"
 #include "core/pexa/pexa.h"
 #include "platform/Arrays.h"
-#include "platform/Export.h"
 #include "platform/COleDateTime.h"
+#include "platform/Export.h"
 
 /// The period request: a data period covering a start and end date, the kind of time axis, the
 /// number and length of time steps and the axis unit. Each request is a flag and a value;

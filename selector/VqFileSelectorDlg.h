@@ -11,9 +11,9 @@
 #include "core/pexa/TimeAxisType.h"
 #include "core/pexa/pexa.h"
 #include "platform/Arrays.h"
-#include "platform/Export.h"
 #include "platform/CObList.h"
 #include "platform/COleDateTime.h"
+#include "platform/Export.h"
 #include "platform/FileDialog.h"
 
 class CVqSelectorWindow;
@@ -167,7 +167,7 @@ private:
     VQ_INTERNAL void Init(int plugin);
     /// Tests dynamic item `number` against `request`; a missing item is reported.
     VQ_INTERNAL int IsSelectedItemValid(CVqRqVilkItem* request, VilkHeader* header, UINT number,
-                            CValidationMessageBuffer* buffer);
+                                        CValidationMessageBuffer* buffer);
     /// Replaces the open file by `path` (plug-ins and unit conversion as set) and runs the core
     /// check with the selected items into the message buffer.
     VQ_INTERNAL int OpenAndCheck(const CString& path);
