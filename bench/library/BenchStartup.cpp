@@ -1,9 +1,9 @@
 // The start-up cost of a host that loads the component: the time from starting the process to
-// the end of its first validation, as whole processes, for the host linked with the shared
-// libraries against the same host linked with the static archives. The two run in turn, so
-// that a slower spell of the machine touches both.
+// the end of its first validation, as whole processes, for the same small host linked in
+// different ways, against the first one given. The hosts run in turn, so that a slower spell
+// of the machine touches all of them.
 //
-//   bench_library_startup SHARED_HOST STATIC_HOST FILE.vilk [RUNS]
+//   bench_library_startup FILE.vilk RUNS BASELINE_HOST HOST...
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 extern char** environ;
@@ -47,27 +48,33 @@ Figures Summary(std::vector<double> times) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: bench_library_startup SHARED_HOST STATIC_HOST FILE [RUNS]\n");
+    if (argc < 5) {
+        std::fprintf(stderr,
+                     "usage: bench_library_startup FILE RUNS BASELINE_HOST HOST [HOST...]\n");
         return 2;
     }
-    const int runs = argc > 4 ? std::max(3, std::atoi(argv[4])) : 21;
-    std::vector<double> shared, fixed;
-    for (int i = 0; i < runs; ++i) {
-        const double a = RunOnce(argv[1], argv[3]);
-        const double b = RunOnce(argv[2], argv[3]);
-        if (a < 0 || b < 0) {
-            std::fprintf(stderr, "a host failed\n");
-            return 1;
+    const int runs = std::max(3, std::atoi(argv[2]));
+    const int hosts = argc - 3;
+    std::vector<std::vector<double>> times(static_cast<std::size_t>(hosts));
+    for (int i = 0; i < runs; ++i)
+        for (int h = 0; h < hosts; ++h) {
+            const double ms = RunOnce(argv[3 + h], argv[1]);
+            if (ms < 0) {
+                std::fprintf(stderr, "%s failed\n", argv[3 + h]);
+                return 1;
+            }
+            times[static_cast<std::size_t>(h)].push_back(ms);
         }
-        shared.push_back(a);
-        fixed.push_back(b);
+    std::printf(
+        "start to first validation, %d runs each, in turn (ms: min / median / max; "
+        "ratio of medians to the first)\n",
+        runs);
+    const Figures base = Summary(times[0]);
+    for (int h = 0; h < hosts; ++h) {
+        const Figures f = Summary(times[static_cast<std::size_t>(h)]);
+        const char* name = std::strrchr(argv[3 + h], '/');
+        std::printf("  %-34s %7.2f / %7.2f / %7.2f   %5.2f\n", name ? name + 1 : argv[3 + h], f.min,
+                    f.median, f.max, f.median / base.median);
     }
-    const Figures s = Summary(shared), f = Summary(fixed);
-    std::printf("start to first validation, %d runs each (ms, min / median / max)\n", runs);
-    std::printf("  static archives   %7.2f / %7.2f / %7.2f\n", f.min, f.median, f.max);
-    std::printf("  shared libraries  %7.2f / %7.2f / %7.2f\n", s.min, s.median, s.max);
-    std::printf("  shared / static   %7.2f (median), %.2f (min)\n", s.median / f.median,
-                s.min / f.min);
     return 0;
 }
