@@ -2,46 +2,12 @@
 // user chose. Being a test, it is its own user: once the dialog is on the screen and its OK
 // button enabled, it presses OK.
 #include <wx/app.h>
-#include <wx/button.h>
-#include <wx/dialog.h>
-#include <wx/timer.h>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "ModalUser.h"
 #include "selector/VqFileSelectorDlg.h"
-
-namespace {
-
-wxDialog* ShownModalDialog() {
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<wxDialog*>(window))
-            if (dialog->IsModal() && dialog->IsShown()) return dialog;
-    return nullptr;
-}
-
-/// Presses OK of the shown dialog when it has been enabled for a while; gives up after 20 s.
-class User : public wxTimer {
-public:
-    void Notify() override {
-        wxDialog* dialog = ShownModalDialog();
-        auto* ok = dialog ? dynamic_cast<wxButton*>(dialog->FindWindow(wxID_OK)) : nullptr;
-        m_ready = ok && ok->IsEnabled() ? m_ready + 1 : 0;
-        if (dialog && ++m_ticks > 200) dialog->EndModal(wxID_CANCEL);
-        if (m_ready < 5) return;
-        Stop();
-        std::printf("shown: %s\n", static_cast<const char*>(dialog->GetTitle().utf8_str()));
-        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
-        click.SetEventObject(ok);
-        ok->ProcessWindowEvent(click);
-    }
-
-private:
-    int m_ready = 0;
-    int m_ticks = 0;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -57,7 +23,7 @@ int main(int argc, char** argv) {
     {
         CVqFileSelectorDlg selector("vilk", argv[1], "VILK Files (*.vilk)|*.vilk||");
         selector.AddRequestItemType(100001);  // a water level
-        User user;
+        CModalUser user(true);
         user.Start(100);
         if (selector.DoModal() == IDOK) {
             std::printf("chosen: %s items:", selector.GetPathName().GetString());
