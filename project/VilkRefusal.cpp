@@ -41,24 +41,29 @@ FullCheckOutcome CheckOpenFile(CVqFileSelectorDlg& selector, const CString& path
     return outcome;
 }
 
-// The host's reason: the first failed message among those its own check added, under the
-// header the host put above it (none when it put none of its own).
-CVilkRefusal FindHostRefusal(const CValidationMessageBuffer& buffer, int hostFrom) {
-    CVilkRefusal refusal;
+/// The first failed message of a buffer from entry `from` on, with the header above it and the
+/// number of headers from `from` up to it; no item when every message there holds.
+struct FirstFailure {
+    const CValidationItem* item = nullptr;
+    CString section;
+    int headers = 0;
+};
+
+FirstFailure FindFirstFailure(const CValidationMessageBuffer& buffer, int from) {
+    FirstFailure failure;
     int entry = 0;
     for (POSITION pos = buffer.GetHeadPosition(); pos; ++entry) {
         const CValidationItem* item = buffer.GetNext(pos);
-        if (entry < hostFrom) continue;
+        if (entry < from) continue;
         if (item->m_kind == CValidationItem::kHeader) {
-            refusal.section = item->m_text;
-            continue;
+            ++failure.headers;
+            failure.section = item->m_text;
+        } else if (item->m_verdict != 1) {
+            failure.item = item;
+            return failure;
         }
-        if (item->m_verdict == 1) continue;
-        refusal.condition = VqMessageText(*item);
-        refusal.found = item->m_found;
-        return refusal;
     }
-    return CVilkRefusal();
+    return failure;
 }
 
 }  // namespace
@@ -85,41 +90,29 @@ CVilkRefusal VqFindRefusal(CVqFileSelectorDlg& selector, const CString& path) {
     const CVilkOpenFile opened(path.GetString());
     if (!opened.IsOpen()) return refusal;
     const FullCheckOutcome outcome = CheckOpenFile(selector, path, opened, buffer);
-    // The requests passed: whatever refused the file was the host's own check.
-    if (outcome.passed) return FindHostRefusal(buffer, outcome.hostFrom);
-
-    // The first headers are the item requests' in their order; the period's and the global
-    // section's follow.
+    // The requests passed: whatever refused the file was the host's own check, under the header
+    // the host put above its message (none when it put none of its own).
+    const FirstFailure failure = FindFirstFailure(buffer, outcome.passed ? outcome.hostFrom : 0);
+    if (!failure.item) return refusal;
+    // Otherwise the first headers are the item requests' in their order; the period's and the
+    // global section's follow.
     CObList* requests = CVqSelectorAccess(selector).GetRqVilkItemList();
-    const int requestCount = requests->GetCount();
-    int headers = 0;
-    CString section;
-    for (POSITION pos = buffer.GetHeadPosition(); pos;) {
-        const CValidationItem* item = buffer.GetNext(pos);
-        if (item->m_kind == CValidationItem::kHeader) {
-            ++headers;
-            section = item->m_text;
-            continue;
+    if (!outcome.passed && failure.headers >= 1 && failure.headers <= requests->GetCount()) {
+        POSITION at = requests->GetHeadPosition();
+        for (int i = 1; i < failure.headers; ++i) requests->GetNext(at);
+        auto* request = static_cast<CVqRqVilkItem*>(requests->GetNext(at));
+        refusal.request = failure.headers;
+        refusal.label = VqRequestLabel(*request);
+        const VqClosestItem closest = VqFindClosestItem(*request, opened.Header());
+        if (closest.number > 0) {
+            refusal.condition = closest.condition;
+            refusal.found = closest.found;
+            return refusal;
         }
-        if (item->m_verdict == 1) continue;
-        if (headers >= 1 && headers <= requestCount) {
-            POSITION at = requests->GetHeadPosition();
-            for (int i = 1; i < headers; ++i) requests->GetNext(at);
-            auto* request = static_cast<CVqRqVilkItem*>(requests->GetNext(at));
-            refusal.request = headers;
-            refusal.label = VqRequestLabel(*request);
-            const VqClosestItem closest = VqFindClosestItem(*request, opened.Header());
-            if (closest.number > 0) {
-                refusal.condition = closest.condition;
-                refusal.found = closest.found;
-                return refusal;
-            }
-        } else {
-            refusal.section = section;
-        }
-        refusal.condition = VqMessageText(*item);
-        refusal.found = item->m_found;
-        return refusal;
+    } else {
+        refusal.section = failure.section;
     }
+    refusal.condition = VqMessageText(*failure.item);
+    refusal.found = failure.item->m_found;
     return refusal;
 }

@@ -10,6 +10,7 @@
 #include "ui/GridSupport.h"
 #include "ui/HeaderCellRenderer.h"
 #include "ui/UiResources.h"
+#include "ui/WxText.h"
 
 namespace {
 
@@ -41,10 +42,6 @@ bool HasFoundText(const CValidationMessageBuffer& buffer) {
     return false;
 }
 
-wxString FromCString(const CString& text) {
-    return wxString::FromUTF8(text.GetString());
-}
-
 }  // namespace
 
 void CValidationMessageBuffer::SetupGridCtrl(wxGrid* grid) {
@@ -68,13 +65,13 @@ void CValidationMessageBuffer::SetupGridCtrl(wxGrid* grid) {
             case CValidationItem::kHeader:
                 grid->AppendRows(1);
                 ++r;
-                AddHeaderRow(grid, r, FromCString(item->m_text));
+                AddHeaderRow(grid, r, VqToWxText(item->m_text));
                 break;
             case CValidationItem::kMessage:
                 grid->AppendRows(1);
                 ++r;
-                grid->SetCellValue(r, kMessageTextCol, FromCString(item->m_text));
-                if (found) grid->SetCellValue(r, kMessageFoundCol, FromCString(item->m_found));
+                grid->SetCellValue(r, kMessageTextCol, VqToWxText(item->m_text));
+                if (found) grid->SetCellValue(r, kMessageFoundCol, VqToWxText(item->m_found));
                 SetStatusCell(grid, r, item->m_verdict);
                 break;
             case CValidationItem::kLines: {
@@ -85,9 +82,9 @@ void CValidationMessageBuffer::SetupGridCtrl(wxGrid* grid) {
                 SetStatusCell(grid, r + 1, item->m_verdict);
                 for (int i = 0; i < n; ++i)
                     grid->SetCellValue(r + 1 + i, kMessageTextCol,
-                                       FromCString(item->m_lines.GetAt(i)));
+                                       VqToWxText(item->m_lines.GetAt(i)));
                 // What the file has stands beside the message's first line.
-                if (found) grid->SetCellValue(r + 1, kMessageFoundCol, FromCString(item->m_found));
+                if (found) grid->SetCellValue(r + 1, kMessageFoundCol, VqToWxText(item->m_found));
                 r += n;
                 break;
             }
