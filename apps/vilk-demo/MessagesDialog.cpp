@@ -77,6 +77,12 @@ CMessagesDialog::CMessagesDialog(wxWindow* parent, const wxString& fileName,
     m_ok->SetDefault();
     m_ok->SetFocus();
     SetEscapeId(wxID_OK);
+    // Tab and Shift+Tab leave the table for the button wherever its cursor stands (the arrow
+    // keys move the cursor): the keyboard is never held in the grid.
+    m_grid->Bind(wxEVT_GRID_TABBING, [this](wxGridEvent& event) {
+        m_grid->Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward
+                                           : wxNavigationKeyEvent::IsForward);
+    });
     m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         FillWidth();

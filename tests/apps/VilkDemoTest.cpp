@@ -522,8 +522,21 @@ TEST_F(VilkDemoTest, MessagesDialogGrowsWithItsGridAndClosesWithOkAndEscape) {
         vqtest::Pump(100);
         EXPECT_EQ(grid->GetSize(), before + wxSize(160, 120));
         fills();
-        // Escape closes it; nothing else is left to do.
+        // Tab goes from OK into the table and out of it again, back to OK.
         wxUIActionSimulator keys;
+        const auto inGrid = [&] {
+            for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+                if (w == grid) return true;
+            return false;
+        };
+        EXPECT_EQ(wxWindow::FindFocus(), dialog.GetOkButton());
+        keys.Char(WXK_TAB);
+        vqtest::Pump(50);
+        EXPECT_TRUE(inGrid());
+        keys.Char(WXK_TAB);
+        vqtest::Pump(50);
+        EXPECT_EQ(wxWindow::FindFocus(), dialog.GetOkButton());
+        // Escape closes it; nothing else is left to do.
         keys.Char(WXK_ESCAPE);
         for (int i = 0; i < 100 && dialog.IsModal(); ++i) vqtest::Pump(20);
         if (dialog.IsModal()) {
