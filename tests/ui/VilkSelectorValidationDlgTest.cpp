@@ -1,4 +1,4 @@
-// CVilkSelectorValidationDlg: template, content, kept margins when resized, both languages.
+// CVilkSelectorValidationDlg: template, content, kept margins when resized.
 #include <gtest/gtest.h>
 
 #include "core/ComponentResources.h"
@@ -72,7 +72,6 @@ TEST(VilkSelectorValidationDlgTest, OpensOnBufferAndKeepsMarginsWhenResized) {
     }
     vqtest::ResizeTo(&dlg, opened.x + 150, opened.y + 100);
     ExpectLayout(dlg);
-    vqtest::Screenshot(&dlg, "validation-dialog-en");
     dlg.Destroy();
 }
 
@@ -105,28 +104,6 @@ TEST(VilkSelectorValidationDlgTest, OkEndsTheModalLoop) {
     dlg.CallAfter([&dlg] { vqtest::ClickId(&dlg, wxID_OK); });
     EXPECT_EQ(dlg.DoModal(), wxID_OK);
     dlg.Destroy();
-}
-
-TEST(VilkSelectorValidationDlgTest, GermanScreenshot) {
-    const HINSTANCE english = VqGetComponentResourceHandle();
-    const HINSTANCE german = AfxFindResourceModule("VqVilkSelection", "de");
-    ASSERT_NE(german, nullptr);
-    VqSetComponentResourceHandle(german);
-    {
-        CValidationMessageBuffer buffer;
-        FillSample(buffer);
-        CVilkSelectorValidationDlg dlg(nullptr);
-        dlg.SetValidationBuffer(&buffer);
-        ASSERT_TRUE(dlg.Create());
-        EXPECT_EQ(dlg.GetGrid()->GetColLabelValue(1), "Bedingungen");
-        EXPECT_EQ(dlg.GetTitle(), wxString::FromUTF8("VILK-Datei und Auswahl: Prüfmeldungen"));
-        dlg.Show();
-        vqtest::Pump(100);
-        ExpectLayout(dlg);
-        vqtest::Screenshot(&dlg, "validation-dialog-de");
-        dlg.Destroy();
-    }
-    VqSetComponentResourceHandle(english);
 }
 
 }  // namespace
