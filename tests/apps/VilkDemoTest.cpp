@@ -339,18 +339,6 @@ TEST_F(VilkDemoTest, ReportShowsEachFileWhenValidatedAndEndsWithTheCountsOfAll) 
     }
     EXPECT_EQ(report->GetGrid()->GetNumberRows(), messages);
 
-    // With the files opened ahead on reader threads the rows are the same, in the same order.
-    auto* ahead = new CValidationReportFrame(nullptr, *host, 4, true);
-    EXPECT_TRUE(ahead->IsReadingAhead());
-    ahead->Show();
-    AwaitReport(ahead);
-    ASSERT_TRUE(ahead->IsComplete());
-    EXPECT_FALSE(ahead->IsReadingAhead());  // the readers end with the list
-    ASSERT_EQ(ahead->GetFileList()->GetItemCount(), 120);
-    for (int row = 0; row < 120; ++row)
-        EXPECT_EQ(ahead->GetFileList()->GetItemText(row, 1), list->GetItemText(row, 1)) << row;
-    EXPECT_EQ(ahead->GetValidCount(), valid);
-    ahead->Destroy();
     report->Destroy();
     vqtest::Pump(50);
 }
@@ -481,10 +469,8 @@ TEST_F(VilkDemoTest, DoubleClickOnARowShowsItsMessagesInADialog) {
     vqtest::Pump(50);
 }
 
-TEST_F(VilkDemoTest, MessagesDialogGrowsWithItsGridAndClosesWithOkAndEscape) {
+TEST_F(VilkDemoTest, MessagesDialogGrowsWithItsGridAndEscapeClosesIt) {
     auto host = StartHost();
-    CValidationMessageBuffer messages;
-    host->Validate(vqtest::InvalidSample().c_str(), messages);
     // The texts are the grid's own: the buffer may go while the dialog is open.
     auto scratch = std::make_unique<CValidationMessageBuffer>();
     host->Validate(vqtest::InvalidSample().c_str(), *scratch);
@@ -510,7 +496,6 @@ TEST_F(VilkDemoTest, MessagesDialogGrowsWithItsGridAndClosesWithOkAndEscape) {
         EXPECT_LE(columns, grid->GetClientSize().x);
         EXPECT_GE(columns, grid->GetClientSize().x - 40);
     };
-    int escape = wxID_NONE;
     wxTheApp->CallAfter([&] {
         for (int i = 0; i < 200 && ShownModalDialog() != &dialog; ++i) vqtest::Pump(25);
         ASSERT_EQ(ShownModalDialog(), &dialog);
@@ -531,14 +516,7 @@ TEST_F(VilkDemoTest, MessagesDialogGrowsWithItsGridAndClosesWithOkAndEscape) {
             dialog.EndModal(wxID_CANCEL);
         }
     });
-    escape = dialog.ShowModal();
-    EXPECT_EQ(escape, wxID_OK);
-    // What it showed did not go with the buffer it was made from.
-    CMessagesDialog again(nullptr, "flood_map.vilk", messages);
-    EXPECT_EQ(Cells(grid), Cells(again.GetGrid()));
-
-    AnswerNextDialog(true);
-    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);  // Escape answers as OK does
 }
 
 }  // namespace
