@@ -611,8 +611,6 @@ TEST_F(VilkSelectorDlgTest, OpeningAtTheRememberedSizeGivesTheItemAreaTheRoom) {
     EXPECT_EQ(gap(dlg), templateGap);
 }
 
-}  // namespace
-
 // F5 lists the host's files again as they are now: a file rewritten to be invalid is marked so,
 // a file added shows, a deleted file goes; the row chosen last stays chosen.
 TEST_F(VilkSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenRow) {
@@ -669,3 +667,5 @@ TEST_F(VilkSelectorDlgTest, ListedFilesThatChangeOnDiskAreCheckedAgain) {
               "This file has been deleted or can no longer be read.");
     EXPECT_FALSE(dlg.GetOkButton()->IsEnabled());
 }
+
+}  // namespace
