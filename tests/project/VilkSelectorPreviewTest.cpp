@@ -6,7 +6,6 @@
 #include <stdlib.h>
 #include <wx/uiaction.h>
 
-#include "core/ComponentResources.h"
 #include "project/VilkSelectorPreview.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "tests/project/VilkProjectSupport.h"
@@ -21,10 +20,6 @@ using vqtest::AddSample;
 
 const char kFilter[] = "VILK Files (*.vilk)|*.vilk|All Files (*.*)|*.*||";
 
-std::string Language() {
-    return AfxGetResourceModuleLanguage(VqGetComponentResourceHandle());
-}
-
 class VilkSelectorPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,9 +33,9 @@ protected:
 
 /// A picture of the dialog with the pointer out of the way (no row tip in the picture).
 void Photograph(CVilkSelectorDlg& dlg, const std::string& what) {
-    wxUIActionSimulator().MouseMove(dlg.GetScreenPosition() + wxPoint(3, 3));
-    vqtest::Pump(150);
-    EXPECT_FALSE(vqtest::Screenshot(&dlg, "preview-" + Language() + "-project-" + what).empty());
+    vqtest::PointInto(&dlg);
+    EXPECT_FALSE(
+        vqtest::Screenshot(&dlg, "preview-" + vqtest::Language() + "-project-" + what).empty());
 }
 
 /// The row of the file list whose name is `name`.
