@@ -11,6 +11,7 @@
 #include "project/HulmSelectorAccess.h"
 #include "project/HulmSelectorDlg.h"
 #include "tests/project/TestProject.h"
+#include "tests/support/ComponentLanguage.h"
 #include "tests/ui/ModalTesting.h"
 #include "tests/ui/PreviewTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
@@ -379,9 +380,8 @@ TEST_F(HulmSelectorDlgTest, Screenshots) {
     m_project.Add("boundary.vilk");
     m_project.Add("../Shared/bathymetry.vilk");
     m_project.Add("notes.txt");
-    const HINSTANCE english = VqGetComponentResourceHandle();
     for (const char* language : {"en", "de"}) {
-        VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
+        vqtest::ComponentLanguage scope(language);
         CHulmSelectorDlg dlg("vilk", (m_project.Folder() + "/boundary.vilk").c_str(),
                              "VILK|*.vilk|Text|*.txt||");
         ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
@@ -391,7 +391,6 @@ TEST_F(HulmSelectorDlgTest, Screenshots) {
         vqtest::ExpectNothingClipped(&dlg, CHulmSelectorAccess(dlg).GetFileList());
         dlg.Destroy();
     }
-    VqSetComponentResourceHandle(english);
 }
 
 // F5 asks the host for its list again: a file added since shows, a file taken out goes, and the

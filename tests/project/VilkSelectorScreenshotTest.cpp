@@ -5,6 +5,7 @@
 #include "core/ComponentResources.h"
 #include "project/VilkRefusal.h"
 #include "tests/project/VilkProjectSupport.h"
+#include "tests/support/ComponentLanguage.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/VilkSelectorValidationDlg.h"
@@ -37,10 +38,9 @@ TEST(VilkSelectorScreenshot, EveryItemModeAndAnInvalidFile) {
     vqtest::UseTempConfigHome();
     vqtest::TestProject project;
     FillProject(project);
-    const HINSTANCE english = VqGetComponentResourceHandle();
     for (const auto& shot : shots) {
         for (const char* language : {"en", "de"}) {
-            VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
+            vqtest::ComponentLanguage scope(language);
             CVqFileSelectorDlg selector("vilk", (project.Folder() + "/boundary.vilk").c_str(),
                                         "VILK Files (*.vilk)|*.vilk||");
             if (shot.requests) shot.requests(selector);
@@ -54,7 +54,6 @@ TEST(VilkSelectorScreenshot, EveryItemModeAndAnInvalidFile) {
             dlg.Destroy();
         }
     }
-    VqSetComponentResourceHandle(english);
 }
 
 // The full check of a refused file as "I..." shows it: named in the title, texts wrapped, what
@@ -62,9 +61,8 @@ TEST(VilkSelectorScreenshot, EveryItemModeAndAnInvalidFile) {
 TEST(VilkSelectorScreenshot, FullCheckOfARefusedFile) {
     vqtest::TestProject project;
     const std::string path = vqtest::AddSample(project, "mixed_grids.vilk", "mixed grids.vilk");
-    const HINSTANCE english = VqGetComponentResourceHandle();
     for (const char* language : {"en", "de"}) {
-        VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
+        vqtest::ComponentLanguage scope(language);
         CVqFileSelectorDlg selector("vilk", "", "VILK Files (*.vilk)|*.vilk||");
         vqtest::AddBoundaryRequests(selector);
         CValidationMessageBuffer buffer;
@@ -85,5 +83,4 @@ TEST(VilkSelectorScreenshot, FullCheckOfARefusedFile) {
         EXPECT_LE(rows, dlg->GetGrid()->GetClientSize().y + dlg->GetGrid()->GetColLabelSize());
         dlg->Destroy();
     }
-    VqSetComponentResourceHandle(english);
 }

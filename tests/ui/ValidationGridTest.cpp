@@ -6,6 +6,7 @@
 
 #include "core/ComponentResources.h"
 #include "core/ValidationMessageBuffer.h"
+#include "tests/support/ComponentLanguage.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/BitmapCellRenderer.h"
 
@@ -203,10 +204,7 @@ TEST_F(ValidationGridTest, TextColumnIsNeverNarrowerThanTheDefaultWidth) {
 }
 
 TEST_F(ValidationGridTest, GermanHeadingsAndResourceModuleRestored) {
-    const HINSTANCE english = VqGetComponentResourceHandle();
-    const HINSTANCE german = AfxFindResourceModule("VqVilkSelection", "de");
-    ASSERT_NE(german, nullptr);
-    VqSetComponentResourceHandle(german);
+    vqtest::ComponentLanguage german("de");
     const HINSTANCE before = AfxGetResourceHandle();
     CValidationMessageBuffer buffer;
     buffer.AddValidationMessage(1, "x");
@@ -214,7 +212,6 @@ TEST_F(ValidationGridTest, GermanHeadingsAndResourceModuleRestored) {
     EXPECT_EQ(m_grid->GetColLabelValue(1), "Bedingungen");
     EXPECT_EQ(m_grid->GetCellValue(0, 0), kCheck);
     EXPECT_EQ(AfxGetResourceHandle(), before);
-    VqSetComponentResourceHandle(english);
 }
 
 TEST(BitmapCellRendererTest, CellValueNotation) {
