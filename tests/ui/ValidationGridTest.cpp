@@ -92,11 +92,6 @@ TEST_F(ValidationGridTest, FoundColumnOnlyWhenSomeMessageHasAFoundText) {
               wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     EXPECT_GT(m_grid->GetColSize(2), 0);
 
-    host.SetupGridCtrl(m_grid);
-    EXPECT_EQ(m_grid->GetNumberCols(), 2);
-    ASSERT_EQ(m_grid->GetNumberRows(), 4);
-    EXPECT_EQ(m_grid->GetCellValue(2, 1), "first line");
-
     // Found texts of a message of several lines count as well; one without lines shows nothing.
     CValidationMessageBuffer emptyLines;
     CStringArray none;

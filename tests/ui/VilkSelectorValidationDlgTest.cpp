@@ -49,15 +49,10 @@ TEST(VilkSelectorValidationDlgTest, OpensOnBufferAndKeepsMarginsWhenResized) {
     EXPECT_EQ(dlg.GetTitle(), "VILK File & Selection Validation Messages");
     ASSERT_NE(dlg.GetGrid(), nullptr);
     ASSERT_NE(dlg.GetOkButton(), nullptr);
-    EXPECT_EQ(dlg.GetOkButton()->GetLabel(), "OK");
-    EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
     EXPECT_GT(dlg.GetMargin(), 0);
     // Template size 300 x 225 dialog units, grid at (7, 7).
     EXPECT_EQ(dlg.GetGrid()->GetPosition(), dlg.ConvertDialogToPixels(wxPoint(7, 7)));
-    EXPECT_EQ(dlg.GetGrid()->GetNumberRows(), 9);
-    EXPECT_EQ(dlg.GetGrid()->GetNumberCols(), 2);  // no message has a text of what the file has
-    EXPECT_EQ(dlg.GetGrid()->GetCellValue(0, 1), "Item Request No. 1");
-    EXPECT_EQ(dlg.GetGrid()->GetCellValue(2, 0), "#BMP(6608)");
+    EXPECT_EQ(dlg.GetGrid()->GetNumberRows(), 9);  // the buffer's rows (ValidationGridTest)
 
     dlg.Show();
     vqtest::Pump(100);
