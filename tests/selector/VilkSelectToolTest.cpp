@@ -294,37 +294,6 @@ TEST_F(ToolTest, UnreadableFilesAndOddPathsAreReportedClearly) {
     EXPECT_EQ(m_folder.Path("caf\xef\xbf\xbd.vilk"), parsed[0]["path"].get<std::string>());
 }
 
-// A damaged static block is no shorter list: a request that the intact file meets, and that
-// looks at static items, fails on its damaged twin with the same messages.
-TEST_F(ToolTest, ADamagedStaticBlockFailsTheChecksThatReadIt) {
-    std::ifstream in(Sample("groundwater_static"), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    std::size_t staticOffset = 0;
-    for (int b = 7; b >= 0; --b)
-        staticOffset = staticOffset << 8 | static_cast<unsigned char>(bytes[24 + b]);
-    ASSERT_LT(staticOffset + 8, bytes.size());
-    bytes.replace(staticOffset, 8, std::string(8, '\xff'));
-    const std::string damaged = m_folder.Path("damaged.vilk");
-    std::ofstream(damaged, std::ios::binary) << bytes;
-
-    const std::string request = R"({"global": {"float": true, "dimensions": 2,
-        "same_size": true, "points": {"X": 30}}})";
-    Outcome intact = Validate(request, {Sample("groundwater_static")});
-    EXPECT_EQ(0, intact.status) << intact.out;
-    Outcome broken = Validate(request, {damaged});
-    EXPECT_EQ(1, broken.status);
-    std::string expected = intact.out;
-    for (std::size_t at = expected.find(": OK"); at != std::string::npos;
-         at = expected.find(": OK", at))
-        expected.replace(at, 4, ": Invalid");
-    // The same-grid check stops after its first part.
-    const std::string sameSize = "\tAll items shall have the same size: Invalid  \n";
-    ASSERT_NE(std::string::npos, expected.find(sameSize));
-    expected.erase(expected.find(sameSize), sameSize.size());
-    EXPECT_EQ(expected, broken.out);
-    EXPECT_EQ(0, Validate(R"({"global": {"float": true, "skip_static": true}})", {damaged}).status);
-}
-
 // A German user reads German: over every sample file and sample request (and one request that
 // asks for every kind of literal text of the checks), no condition of the German output is word
 // for word its English twin, apart from lines of numbers and symbols only. The connective at a

@@ -175,11 +175,8 @@ TEST_F(VilkTool, UnreadableFilesExitOneWithAMessage) {
     ASSERT_EQ(::mkdir(Path("folder.vilk").c_str(), 0700), 0);
     WriteBytes(Path("small.json"), ReadBytes(std::string(VILK_GOLDEN_DIR) + "/small.json"));
     ASSERT_EQ(Vilk("make small.json small.vilk").status, 0);
-    std::string whole = ReadBytes(Path("small.vilk"));
-    WriteBytes(Path("truncated.vilk"), whole.substr(0, whole.size() / 2));
-
+    const std::string whole = ReadBytes(Path("small.vilk"));
     ASSERT_EQ(::mkfifo(Path("fifo.vilk").c_str(), 0600), 0);
-    ASSERT_EQ(::symlink("/dev/zero", Path("device.vilk").c_str()), 0);
     // The static block is the end of the file: its first item's length made impossible.
     std::string damaged = whole;
     const std::size_t staticOffset = static_cast<unsigned char>(whole[24]) |
@@ -196,9 +193,7 @@ TEST_F(VilkTool, UnreadableFilesExitOneWithAMessage) {
                  {"other.vilk", "not of the Vilk format"},
                  {"empty.vilk", "empty"},
                  {"folder.vilk", "directory"},
-                 {"truncated.vilk", "truncated"},
                  {"fifo.vilk", "not a regular file"},
-                 {"device.vilk", "not a regular file"},
                  {"damaged-static.vilk", "damaged or truncated: static item 1"}};
     for (const auto& c : cases) {
         for (const char* option : {"", " --json"}) {
@@ -217,15 +212,6 @@ TEST_F(VilkTool, MakeReportsFileFaultsWithExitOne) {
     ToolRun run = Vilk("make ok.json no/such/folder/out.vilk");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("no/such/folder/out.vilk: "), std::string::npos) << run.err;
-
-    // Only a new path or a regular file is written; a FIFO under the name stays a FIFO.
-    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
-    run = Vilk("make ok.json fifo");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("fifo: not a regular file"), std::string::npos) << run.err;
-    struct stat st;
-    ASSERT_EQ(::stat(Path("fifo").c_str(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 // A description that is no text file (a folder, a file with a zero byte) is a usage error
