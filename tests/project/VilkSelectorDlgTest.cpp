@@ -452,26 +452,19 @@ TEST_F(VilkSelectorDlgTest, CancelEscapeOkAndTheOutsideFileInTheSelector) {
     ASSERT_NE(selector.GetVilkFile(), nullptr);
 
     // "External File..." ends with the classic dialog's file; a file from outside the project
-    // is offered to the host, whichever way the user answers.
+    // is offered to the host (the question and its answers: HulmSelectorDlgTest.ExternalFile...).
     CFileDialog::SetDialogRunner([&outside](CFileDialog& dialog) {
         dialog.SetPathName(outside.c_str());
         return INT_PTR(IDOK);
     });
-    for (const int answer : {wxID_NO, wxID_YES}) {
-        wxString question;
-        INT_PTR result = IDCANCEL;
-        wxTEST_DIALOG(
-            result = RunDialog(selector, [](Dlg& dlg) { ClickId(&dlg, Dlg::IDC_EXTERNAL_FILE); }),
-            MessageBox(&question, answer));
-        EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(selector.GetPathName().str(), outside);
-        EXPECT_NE(question.Find(outside), wxNOT_FOUND);
-        EXPECT_EQ(m_project.added.size(), answer == wxID_YES ? 1u : 0u);
-    }
-    EXPECT_EQ(m_project.added.at(0), std::make_pair(ULONG_PTR(1), outside));
-    // A file of the project is taken without a question.
-    m_project.files.Add(outside.c_str());
-    EXPECT_EQ(RunDialog(selector, [](Dlg& dlg) { ClickId(&dlg, Dlg::IDC_EXTERNAL_FILE); }), IDOK);
+    INT_PTR result = IDCANCEL;
+    wxString question;
+    wxTEST_DIALOG(
+        result = RunDialog(selector, [](Dlg& dlg) { ClickId(&dlg, Dlg::IDC_EXTERNAL_FILE); }),
+        MessageBox(&question, wxID_YES));
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(selector.GetPathName().str(), outside);
+    EXPECT_EQ(m_project.added, (decltype(m_project.added){{1, outside}}));
 }
 
 TEST_F(VilkSelectorDlgTest, TabReachesEveryControlInReadingOrderAndBack) {
