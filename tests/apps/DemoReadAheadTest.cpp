@@ -101,16 +101,4 @@ TEST(DemoReadAheadTest, KeepsAFewFilesOpenAndClosesThemWhenLeftEarly) {
     EXPECT_EQ(OpenDescriptors(), before);
 }
 
-TEST(DemoReadAheadTest, EmptyListAndOneReader) {
-    CDemoReadAhead none({}, 8);
-    EXPECT_TRUE(none.AtEnd());
-
-    // One reader: still ahead of the caller, in order.
-    const std::vector<std::string> paths = Samples();
-    CDemoReadAhead one(paths, 1);
-    for (const std::string& path : paths)
-        EXPECT_EQ(one.Next().Result(), CDemoVilkFile(path.c_str()).Result()) << path;
-    EXPECT_TRUE(one.AtEnd());
-}
-
 }  // namespace

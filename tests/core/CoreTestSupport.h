@@ -14,6 +14,7 @@
 #include "libs/rimo/RimoTables.h"
 #include "platform/ResourceModule.h"
 #include "resources/VqVilkSelectionResources.h"
+#include "tests/support/ComponentLanguage.h"
 #include "tests/support/VilkFiles.h"
 
 namespace vqtest {
@@ -44,22 +45,6 @@ inline int GermanNamedTypeKey() {
     ADD_FAILURE() << "no item type has a German name of its own";
     return 0;
 }
-
-/// Makes a language variant ("de", "en") the component's resource module while the object lives.
-class ComponentLanguage {
-public:
-    explicit ComponentLanguage(const char* language) : m_before(VqGetComponentResourceHandle()) {
-        HINSTANCE module = AfxFindResourceModule("VqVilkSelection", language);
-        EXPECT_NE(module, nullptr) << language;
-        if (module) VqSetComponentResourceHandle(module);
-    }
-    ~ComponentLanguage() { VqSetComponentResourceHandle(m_before); }
-    ComponentLanguage(const ComponentLanguage&) = delete;
-    ComponentLanguage& operator=(const ComponentLanguage&) = delete;
-
-private:
-    HINSTANCE m_before;
-};
 
 inline std::string UnitName(int key) {
     const char* text = nullptr;

@@ -8,6 +8,7 @@
 #include "core/ValidationMessageBuffer.h"
 #include "platform/ResourceModule.h"
 #include "resources/VqVilkSelectionResources.h"
+#include "tests/support/ComponentLanguage.h"
 
 namespace {
 
@@ -144,10 +145,12 @@ TEST_F(ValidationMessageBufferTest, StatusWordsFollowTheComponentsLanguage) {
         invalid.LoadString(6694);
     }
     ASSERT_NE(invalid, ": Invalid");
-    VqSetComponentResourceHandle(german);
-    m_buffer.AddValidationMessage(0, CString("a"));
-    const std::string text = m_buffer.GetBufferAsText().str();
-    VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", "en"));
+    std::string text;
+    {
+        vqtest::ComponentLanguage scope(german);
+        m_buffer.AddValidationMessage(0, CString("a"));
+        text = m_buffer.GetBufferAsText().str();
+    }
     EXPECT_EQ(text, "a" + invalid.str() + "  \n");
     EXPECT_EQ(AfxGetResourceHandle(), m_host);
 }

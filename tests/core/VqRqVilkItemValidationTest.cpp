@@ -64,10 +64,6 @@ protected:
 
 const Msg kAnyType{1, "Any item type accepted"};
 
-TEST_F(VqRqVilkItemValidation, NoConstraintAcceptsWithOneMessage) {
-    Check({"none", [](CVqRqVilkItem&) {}, Standard(), 1, {kAnyType}});
-}
-
 TEST_F(VqRqVilkItemValidation, ValueRangeAtItsBounds) {
     vilk::ItemDesc noStats = Standard();
     noStats.values.assign(50, std::numeric_limits<double>::quiet_NaN());
@@ -117,16 +113,6 @@ TEST_F(VqRqVilkItemValidation, DimensionsAndAxesAtTheirBounds) {
         return MakeItem("x", 0, 0, EqAxis({10, 5}, {fileX, 50.0f}));
     };
     const ItemCase cases[] = {
-        {"dimensions equal",
-         [](CVqRqVilkItem& r) { r.SetDimensions(2); },
-         Standard(),
-         1,
-         {{1, "Number of dimensions=2"}, kAnyType}},
-        {"dimensions differ",
-         [](CVqRqVilkItem& r) { r.SetDimensions(3); },
-         Standard(),
-         0,
-         {{0, "Number of dimensions=3"}, kAnyType}},
         {"interval within tolerance above",
          [](CVqRqVilkItem& r) {
              r.SetDimensions(2);

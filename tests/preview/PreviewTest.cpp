@@ -123,6 +123,7 @@ TEST_F(Preview, RefusesWhatTheFileDoesNotHaveWithAClearMessage) {
     EXPECT_EQ("no static item 2", m_message);
     Load(1, 4, 0, false, VqPreviewError::kNoStep);
     EXPECT_EQ("no time step 4 (the item has 4, counted from 0)", m_message);
+    Load(1, -1, 0, false, VqPreviewError::kNoStep);
     Load(4, 0, 2, false, VqPreviewError::kNoLayer);
     Load(1, 0, 1, false, VqPreviewError::kNoLayer);
     VqPreviewRequest request;

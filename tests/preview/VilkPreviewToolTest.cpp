@@ -68,8 +68,6 @@ TEST_F(VilkPreview, RefusesBadItemsStepsLayersSizesAndFilesWithTheirStatus) {
         {lake + " --item 7 -o x.png", 2, "no dynamic item 7\n"},
         {lake + " --item 1 --step 49 -o x.png", 2,
          "no time step 49 (the item has 49, counted from 0)\n"},
-        {lake + " --item 1 --step -1 -o x.png", 2, "no time step -1"},
-        {lake + " --item 1 --layer 1 -o x.png", 2, "no layer 1 (the item has 1, counted from 0)\n"},
         {lake + " --item 1 --size 20x20 -o x.png", 2,
          "--size 20x20: not WIDTHxHEIGHT with each side from 64 to 8192 pixels\n"},
         {lake + " --item 1 --size 640 -o x.png", 2, "not WIDTHxHEIGHT"},

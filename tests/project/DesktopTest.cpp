@@ -8,6 +8,7 @@
 #include "core/ComponentResources.h"
 #include "desktop/FileTypeIcon.h"
 #include "desktop/HelpBook.h"
+#include "tests/support/ComponentLanguage.h"
 #include "tests/ui/UiTestSupport.h"
 
 namespace {
@@ -93,22 +94,10 @@ TEST(FileTypeIcon, VilkTypeAndIconFromTheDesktopWhereInstalled) {
     }
 }
 
-/// Switches the component to another language for one test.
-class LanguageScope {
-public:
-    explicit LanguageScope(HINSTANCE module) : m_previous(VqGetComponentResourceHandle()) {
-        VqSetComponentResourceHandle(module);
-    }
-    ~LanguageScope() { VqSetComponentResourceHandle(m_previous); }
-
-private:
-    HINSTANCE m_previous;
-};
-
 TEST(HelpBook, TopicsInBothLanguagesAndEnglishForOthers) {
     for (const char* language : {"en", "de"}) {
         SCOPED_TRACE(language);
-        LanguageScope scope(AfxFindResourceModule("VqVilkSelection", language));
+        vqtest::ComponentLanguage scope(language);
         EXPECT_EQ(VqHelpTopicPage(VQ_HELP_FILE_SELECTION),
                   wxString("memory:vqvilkselection-help/") + language + "/6758.html");
         EXPECT_TRUE(
@@ -117,13 +106,13 @@ TEST(HelpBook, TopicsInBothLanguagesAndEnglishForOthers) {
         EXPECT_FALSE(VqShowHelp(nullptr, 1234));  // nothing shown, nothing waits
     }
     static const VqStringEntry kFrench[] = {{6767, "Ne pas utiliser"}};
-    LanguageScope scope(AfxRegisterResourceModule("VqVilkSelection", "fr", kFrench, 1));
+    vqtest::ComponentLanguage scope(AfxRegisterResourceModule("VqVilkSelection", "fr", kFrench, 1));
     EXPECT_EQ(VqHelpBookLanguage(), "en");
 }
 
 TEST(HelpBook, Screenshots) {
     for (const char* language : {"en", "de"}) {
-        LanguageScope scope(AfxFindResourceModule("VqVilkSelection", language));
+        vqtest::ComponentLanguage scope(language);
         bool shown = false;
         wxTheApp->CallAfter([&shown, language] {
             for (wxWindow* window : wxTopLevelWindows)

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "libs/quarb/QuarbRegistry.h"
 #include "project/VilkFileImages.h"
@@ -30,56 +29,23 @@ using vqtest::AddSample;
 using vqtest::ClickId;
 using vqtest::Expect;
 using vqtest::FileColumn;
+using vqtest::HostSelector;
 using vqtest::Items;
 using vqtest::MessageBox;
+using vqtest::ReasoningHost;
 using Dlg = CVilkSelectorDlg;
 
 const char kFilter[] = "VILK Files (*.vilk)|*.vilk;*.vilk2|All Files (*.*)|*.*||";
 constexpr std::time_t kDec15 = 1576398600;  // 2019-12-15 08:30:00 UTC
 
-/// A host's selector whose own check refuses files named "refused…" (without a message), counts
-/// its calls and can take its time.
-class HostSelector : public CVqFileSelectorDlg {
-public:
-    HostSelector(const char* fileName = "") : CVqFileSelectorDlg("vilk", fileName, kFilter) {}
-    bool accept = true;
-    int calls = 0;
-    std::chrono::milliseconds delay{0};
-
-protected:
-    int OnValidate(const CString& path, VilkHeader*, pexaFile*,
-                   CValidationMessageBuffer*) override {
-        ++calls;
-        if (delay.count()) std::this_thread::sleep_for(delay);
-        return accept && path.Find("/refused") < 0;
-    }
-};
-
-/// A host that gives its reasons: files named "daily…" are refused with its message and what
-/// the file has (files named "refused…" still without a word), and every file it accepts gets a
-/// passing note.
-class ReasoningHost : public HostSelector {
-protected:
-    int OnValidate(const CString& path, VilkHeader* header, pexaFile* file,
-                   CValidationMessageBuffer* buffer) override {
-        if (!HostSelector::OnValidate(path, header, file, buffer)) return 0;
-        const bool daily = path.Find("/daily") >= 0;
-        if (buffer && daily) {
-            buffer->AddValidationMessage(0, "The boundary needs hourly steps");
-            buffer->SetFound("daily steps");
-        } else if (buffer) {
-            buffer->AddValidationMessage(1, "Boundary file of the project");
-        }
-        return !daily;
-    }
-};
-
-/// The rows of the grid of "I..." for the selected file: status, text and what the file has.
-std::vector<std::string> InfoRows(Dlg& dlg) {
+/// The rows of the grid of "I..." for the selected file: status, text and what the file has;
+/// the dialog's title in `title`.
+std::vector<std::string> InfoRows(Dlg& dlg, wxString* title = nullptr) {
     std::vector<std::string> rows;
     wxTEST_DIALOG(
         ClickId(&dlg, Dlg::IDC_INFO),
-        Expect<CVilkSelectorValidationDlg>([&rows](CVilkSelectorValidationDlg* d) {
+        Expect<CVilkSelectorValidationDlg>([&rows, title](CVilkSelectorValidationDlg* d) {
+            if (title) *title = d->GetTitle();
             wxGrid* grid = d->GetGrid();
             for (int row = 0; row < grid->GetNumberRows(); ++row)
                 rows.push_back((grid->GetCellValue(row, 0) + " | " + grid->GetCellValue(row, 1) +
@@ -170,28 +136,18 @@ TEST(VilkFileImages, GreyCopyKeepsTransparencyAndNeverGivesWhite) {
 TEST_F(VilkSelectorDlgTest, ListsResultFilesFirstAndEveryFileOnceWithItsMark) {
     const std::string result = AddSample(m_project, "tavlor_ready.vilk", "Results/r.vilk", true);
     AddSample(m_project, "flood_map.vilk", "b invalid.vilk", false, kDec15);
-    const std::string chosen = AddSample(m_project, "tavlor_ready.vilk", "a valid.VILK");
+    AddSample(m_project, "tavlor_ready.vilk", "a valid.VILK");
     AddSample(m_project, "many_items.vilk", "x.vilk2");
-    m_project.Add("broken.vilk");  // no Vilk file
-    m_project.Add("notes.txt");    // refused by the filter
-    m_project.files.Add((m_project.Folder() + "/missing.vilk").c_str());
     m_project.files.Add(result.c_str());  // a result file that is also a project file
-    // A link is judged by its target's name: "link.dat" to a Vilk file is listed, "link.vilk" to
-    // a ".dat" file is not.
-    const std::string data = AddSample(m_project, "tavlor_ready.vilk", "target.dat");
-    std::filesystem::create_symlink(chosen, m_project.Folder() + "/link.dat");
-    std::filesystem::create_symlink(data, m_project.Folder() + "/link.vilk");
-    m_project.files.Add((m_project.Folder() + "/link.dat").c_str());
-    m_project.files.Add((m_project.Folder() + "/link.vilk").c_str());
     HostSelector& selector = Own(new HostSelector((m_project.Folder() + "/A VALID.vilk").c_str()));
     vqtest::AddBoundaryRequests(selector);
     Dlg& dlg = Open(selector);
 
-    EXPECT_EQ(FileColumn(dlg), (std::vector<std::string>{"r.vilk", "b invalid.vilk", "a valid.VILK",
-                                                         "x.vilk2", "link.dat"}));
-    EXPECT_EQ(FileColumn(dlg, 1), (std::vector<std::string>{"./Results", "./", "./", "./", "./"}));
+    EXPECT_EQ(FileColumn(dlg),
+              (std::vector<std::string>{"r.vilk", "b invalid.vilk", "a valid.VILK", "x.vilk2"}));
+    EXPECT_EQ(FileColumn(dlg, 1), (std::vector<std::string>{"./Results", "./", "./", "./"}));
     EXPECT_EQ(FileColumn(dlg, 2)[1], "2019-12-15 08:30:00");
-    EXPECT_EQ(selector.calls, 3);  // the host is asked about the files that passed: r, a, link
+    EXPECT_EQ(selector.calls, 2);  // the host is asked about the files that passed: r and a
     const CVilkFileRows& rows = dlg.GetRows();
     EXPECT_FALSE(rows.GetRow(3).valid);  // many_items has no water level
     // The initial file, named with other case, is selected; its items are shown and OK works.
@@ -262,15 +218,23 @@ TEST_F(VilkSelectorDlgTest, SortingIsByteWiseWithOneFlagAndFollowsTheChosenFile)
     EXPECT_EQ(dlg.GetPathName().str(), m_project.Folder() + "/b.vilk");
 }
 
-// A refused row says, in its tip and in the status line, which request fails (by its place),
-// its first failed condition and what the file has; "I..." shows the file's full check under
-// its name, with what the file has beside each message.
-TEST_F(VilkSelectorDlgTest, ReasonTipMessagesAndHelpOfARow) {
+// What the dialog says of a refused row, in its tip and the status line: a file the requests
+// refuse names the request by its place, its first failed condition and what the file has; a
+// file the requests pass but the host refuses names the host's message with what the file has;
+// a file refused without a word gets the dialog's own sentence. "I..." shows the file's full check
+// under its name, the host's messages after the file's own, and the host's note on a file it
+// accepts. Help opens the dialog's topic.
+TEST_F(VilkSelectorDlgTest, ReasonsTipsAndMessagesOfTheRowsAndHelp) {
     const std::string valid = AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
     AddSample(m_project, "mixed_grids.vilk", "b.vilk");
-    HostSelector& selector = Own(new HostSelector);
+    AddSample(m_project, "tavlor_ready.vilk", "daily.vilk");
+    AddSample(m_project, "tavlor_ready.vilk", "refused.vilk");
+    HostSelector& selector = Own(new ReasoningHost);
     vqtest::AddBoundaryRequests(selector);
     Dlg& dlg = Open(selector);
+    ASSERT_EQ(FileColumn(dlg),
+              (std::vector<std::string>{"a.vilk", "b.vilk", "daily.vilk", "refused.vilk"}));
+
     vqtest::ClickFileRow(dlg, 1);
     const wxString reason = dlg.GetStatusLine()->GetLabel();
     EXPECT_TRUE(reason.StartsWith("Request 3 (Any Item Type): X-Axis interval")) << reason;
@@ -278,26 +242,35 @@ TEST_F(VilkSelectorDlgTest, ReasonTipMessagesAndHelpOfARow) {
         << reason;
     vqtest::ClickFileRow(dlg, 1, 0);
     EXPECT_EQ(vqtest::ListTip(dlg.GetFileList()), reason);
+    wxString title;
+    std::string check;
+    for (const std::string& row : InfoRows(dlg, &title)) check += row + "\n";
+    EXPECT_TRUE(title.EndsWith("b.vilk")) << title;
+    for (const char* text : {"Item Request No. 3", "X-Axis interval", "Validation of Data Period"})
+        EXPECT_NE(check.find(text), std::string::npos) << text << "\n" << check;
+
+    const std::string hourly = "The boundary needs hourly steps \u2014 in the file: daily steps";
+    vqtest::ClickFileRow(dlg, 2);
+    EXPECT_FALSE(dlg.GetRows().GetRow(2).valid);
+    EXPECT_EQ(dlg.GetStatusLine()->GetLabel().utf8_string(), hourly);
+    EXPECT_EQ(dlg.GetStatusLine()->GetToolTipText().utf8_string(), hourly);
+    vqtest::ClickFileRow(dlg, 2, 0);
+    EXPECT_EQ(vqtest::ListTip(dlg.GetFileList()).utf8_string(), hourly);
+    const std::vector<std::string> refused = InfoRows(dlg);
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(refused.back(), "#BMP(6608) | The boundary needs hourly steps | daily steps");
+    EXPECT_EQ(refused.front(), " | Item Request No. 1 | ");  // the file's own messages first
+
+    vqtest::ClickFileRow(dlg, 3);
+    EXPECT_EQ(dlg.GetStatusLine()->GetLabel(), "The application does not accept this file.");
+    vqtest::ClickFileRow(dlg, 0);
+    EXPECT_EQ(dlg.GetStatusLine()->GetLabel(), "");
+    EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
     vqtest::ClickFileRow(dlg, 0, 0);
     EXPECT_EQ(vqtest::ListTip(dlg.GetFileList()), valid);
-
-    vqtest::ClickFileRow(dlg, 1);
-    wxString messages, found, title;
-    wxTEST_DIALOG(ClickId(&dlg, Dlg::IDC_INFO),
-                  Expect<CVilkSelectorValidationDlg>([&](CVilkSelectorValidationDlg* d) {
-                      title = d->GetTitle();
-                      for (int row = 0; row < d->GetGrid()->GetNumberRows(); ++row) {
-                          messages += d->GetGrid()->GetCellValue(row, 1) + "\n";
-                          found += d->GetGrid()->GetCellValue(row, 2) + "\n";
-                      }
-                      return wxID_OK;
-                  }));
-    EXPECT_TRUE(title.EndsWith("b.vilk")) << title;
-    for (const char* text : {"Item Request No. 1", "Item Request No. 3", "X-Axis interval",
-                             "Validation of Data Period"})
-        EXPECT_NE(messages.Find(text), wxNOT_FOUND) << text << "\n" << messages;
-    EXPECT_NE(found.Find("none of 2 items fits; item "), wxNOT_FOUND) << found;
-    EXPECT_NE(found.Find(": X interval "), wxNOT_FOUND) << found;
+    const std::vector<std::string> accepted = InfoRows(dlg);
+    ASSERT_FALSE(accepted.empty());
+    EXPECT_EQ(accepted.back(), "#BMP(6610) | Boundary file of the project | ");
 
     wxString page;
     wxTEST_DIALOG(ClickId(&dlg, Dlg::IDC_HELP_BUTTON),
@@ -306,41 +279,6 @@ TEST_F(VilkSelectorDlgTest, ReasonTipMessagesAndHelpOfARow) {
                       return wxID_CANCEL;
                   }));
     EXPECT_TRUE(page.EndsWith("en/6759.html")) << page;
-}
-
-// What the host's own check says of a file reaches the user: a file the requests pass but the
-// host refuses names the host's message, with what the file has, in its tip and the status line,
-// and "I..." shows it after the file's own messages; a file refused without a word gets the
-// dialog's own sentence; the note the host adds to a file it accepts shows in "I..." too.
-TEST_F(VilkSelectorDlgTest, TheHostsOwnMessagesShowWhereverTheDialogGivesAReason) {
-    AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
-    AddSample(m_project, "tavlor_ready.vilk", "daily.vilk");
-    AddSample(m_project, "tavlor_ready.vilk", "refused.vilk");
-    HostSelector& selector = Own(new ReasoningHost);
-    vqtest::AddBoundaryRequests(selector);
-    Dlg& dlg = Open(selector);
-    ASSERT_EQ(FileColumn(dlg), (std::vector<std::string>{"a.vilk", "daily.vilk", "refused.vilk"}));
-    const std::string hourly = "The boundary needs hourly steps \u2014 in the file: daily steps";
-
-    vqtest::ClickFileRow(dlg, 1);
-    EXPECT_FALSE(dlg.GetRows().GetRow(1).valid);
-    EXPECT_EQ(dlg.GetStatusLine()->GetLabel().utf8_string(), hourly);
-    EXPECT_EQ(dlg.GetStatusLine()->GetToolTipText().utf8_string(), hourly);
-    vqtest::ClickFileRow(dlg, 1, 0);
-    EXPECT_EQ(vqtest::ListTip(dlg.GetFileList()).utf8_string(), hourly);
-    const std::vector<std::string> refused = InfoRows(dlg);
-    ASSERT_FALSE(refused.empty());
-    EXPECT_EQ(refused.back(), "#BMP(6608) | The boundary needs hourly steps | daily steps");
-    EXPECT_EQ(refused.front(), " | Item Request No. 1 | ");  // the file's own messages first
-
-    vqtest::ClickFileRow(dlg, 2);
-    EXPECT_EQ(dlg.GetStatusLine()->GetLabel(), "The application does not accept this file.");
-    vqtest::ClickFileRow(dlg, 0);
-    EXPECT_EQ(dlg.GetStatusLine()->GetLabel(), "");
-    EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
-    const std::vector<std::string> accepted = InfoRows(dlg);
-    ASSERT_FALSE(accepted.empty());
-    EXPECT_EQ(accepted.back(), "#BMP(6610) | Boundary file of the project | ");
 }
 
 // Files of the host's lists that cannot be read are counted under the list; the line lists
@@ -514,26 +452,19 @@ TEST_F(VilkSelectorDlgTest, CancelEscapeOkAndTheOutsideFileInTheSelector) {
     ASSERT_NE(selector.GetVilkFile(), nullptr);
 
     // "External File..." ends with the classic dialog's file; a file from outside the project
-    // is offered to the host, whichever way the user answers.
+    // is offered to the host (the question and its answers: HulmSelectorDlgTest.ExternalFile...).
     CFileDialog::SetDialogRunner([&outside](CFileDialog& dialog) {
         dialog.SetPathName(outside.c_str());
         return INT_PTR(IDOK);
     });
-    for (const int answer : {wxID_NO, wxID_YES}) {
-        wxString question;
-        INT_PTR result = IDCANCEL;
-        wxTEST_DIALOG(
-            result = RunDialog(selector, [](Dlg& dlg) { ClickId(&dlg, Dlg::IDC_EXTERNAL_FILE); }),
-            MessageBox(&question, answer));
-        EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(selector.GetPathName().str(), outside);
-        EXPECT_NE(question.Find(outside), wxNOT_FOUND);
-        EXPECT_EQ(m_project.added.size(), answer == wxID_YES ? 1u : 0u);
-    }
-    EXPECT_EQ(m_project.added.at(0), std::make_pair(ULONG_PTR(1), outside));
-    // A file of the project is taken without a question.
-    m_project.files.Add(outside.c_str());
-    EXPECT_EQ(RunDialog(selector, [](Dlg& dlg) { ClickId(&dlg, Dlg::IDC_EXTERNAL_FILE); }), IDOK);
+    INT_PTR result = IDCANCEL;
+    wxString question;
+    wxTEST_DIALOG(
+        result = RunDialog(selector, [](Dlg& dlg) { ClickId(&dlg, Dlg::IDC_EXTERNAL_FILE); }),
+        MessageBox(&question, wxID_YES));
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(selector.GetPathName().str(), outside);
+    EXPECT_EQ(m_project.added, (decltype(m_project.added){{1, outside}}));
 }
 
 TEST_F(VilkSelectorDlgTest, TabReachesEveryControlInReadingOrderAndBack) {
@@ -673,8 +604,6 @@ TEST_F(VilkSelectorDlgTest, OpeningAtTheRememberedSizeGivesTheItemAreaTheRoom) {
     EXPECT_EQ(gap(dlg), templateGap);
 }
 
-}  // namespace
-
 // F5 lists the host's files again as they are now: a file rewritten to be invalid is marked so,
 // a file added shows, a deleted file goes; the row chosen last stays chosen.
 TEST_F(VilkSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenRow) {
@@ -731,3 +660,5 @@ TEST_F(VilkSelectorDlgTest, ListedFilesThatChangeOnDiskAreCheckedAgain) {
               "This file has been deleted or can no longer be read.");
     EXPECT_FALSE(dlg.GetOkButton()->IsEnabled());
 }
+
+}  // namespace

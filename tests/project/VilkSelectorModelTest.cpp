@@ -14,33 +14,18 @@
 #include "project/VilkSelectorModel.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "tests/support/SampleRequests.h"
+#include "tests/support/SelectorHosts.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
 
 using Verdict = CVilkSelectorModel::Verdict;
 using Confirmation = CVilkSelectorModel::Confirmation;
+using vqtest::HostSelector;
+using vqtest::Items;
+using vqtest::ReasoningHost;
 
 constexpr char kFilter[] = "VILK Files (*.vilk)|*.vilk||";
-
-std::vector<UINT> Items(const CUIntArray& array) {
-    std::vector<UINT> items;
-    for (int i = 0; i < array.GetSize(); ++i) items.push_back(array[i]);
-    return items;
-}
-
-/// A host whose own check refuses files named "refused…".
-class HostSelector : public CVqFileSelectorDlg {
-public:
-    HostSelector() : CVqFileSelectorDlg("vilk", "", kFilter) {}
-    bool accept = true;
-
-protected:
-    int OnValidate(const CString& path, VilkHeader*, pexaFile*,
-                   CValidationMessageBuffer*) override {
-        return accept && path.Find("/refused") < 0;
-    }
-};
 
 class VilkSelectorModelTest : public ::testing::Test {
 protected:
@@ -97,7 +82,7 @@ TEST_F(VilkSelectorModelTest, TheRequestsDecideTheItemModeAndTheCheckListsPresel
         CVilkSelectorModel model(&any, "vilk", "", kFilter);
         EXPECT_EQ(model.GetItemMode(), VqItemMode::CheckList);
         model.AdjustPreselection();
-        EXPECT_EQ(Items(*any.GetSelectedItems()), c.after);
+        EXPECT_EQ(Items(any.GetSelectedItems()), c.after);
     }
 }
 
@@ -162,17 +147,17 @@ TEST_F(VilkSelectorModelTest, GridChoicesPreselectionOnceAndLiveValidation) {
 
     CString message;
     EXPECT_EQ(model.ChooseEntry(1, 1, message), Verdict::Valid);
-    EXPECT_EQ(Items(*selector.GetSelectedItems()), (std::vector<UINT>{1, 2, 1}));
+    EXPECT_EQ(Items(selector.GetSelectedItems()), (std::vector<UINT>{1, 2, 1}));
     selector.accept = false;
     EXPECT_EQ(model.ChooseEntry(1, 0, message), Verdict::Invalid);
     EXPECT_FALSE(model.CanConfirm());
-    EXPECT_EQ(Items(*selector.GetSelectedItems()), (std::vector<UINT>{1, 2, 1}));
+    EXPECT_EQ(Items(selector.GetSelectedItems()), (std::vector<UINT>{1, 2, 1}));
     selector.accept = true;
     EXPECT_EQ(model.ChooseEntry(1, 0, message), Verdict::Valid);
     EXPECT_TRUE(model.CanConfirm());
     EXPECT_EQ(model.Confirm(message), Confirmation::Close);
     EXPECT_EQ(model.GetPathName().str(), m_folder.Path("b.vilk"));
-    EXPECT_EQ(Items(*selector.GetSelectedItems()),
+    EXPECT_EQ(Items(selector.GetSelectedItems()),
               (std::vector<UINT>{1, CVqRqVilkItem::kDontUseItem, 1}));
 
     // With a preselection of one number per request, each row shows its number's entry.
@@ -210,7 +195,7 @@ TEST_F(VilkSelectorModelTest, CheckListTicksValidatesOnLeavingAndConfirmsTheTick
     model.SetItemChecked(2, true);
     model.SetItemChecked(4, true);
     EXPECT_EQ(model.Confirm(message), Confirmation::Close);
-    EXPECT_EQ(Items(*selector.GetSelectedItems()), (std::vector<UINT>{3, 5}));
+    EXPECT_EQ(Items(selector.GetSelectedItems()), (std::vector<UINT>{3, 5}));
 }
 
 TEST_F(VilkSelectorModelTest, PlainListConfirmsWithoutChoiceAndAGoneFileIsNotConfirmed) {
@@ -229,7 +214,7 @@ TEST_F(VilkSelectorModelTest, PlainListConfirmsWithoutChoiceAndAGoneFileIsNotCon
     std::filesystem::remove(path);
     EXPECT_EQ(model.Confirm(message), Confirmation::ShowMessage);
     EXPECT_NE(message.Find("A vilk file required"), -1) << message.str();
-    EXPECT_EQ(Items(*selector.GetSelectedItems()), std::vector<UINT>{7});
+    EXPECT_EQ(Items(selector.GetSelectedItems()), std::vector<UINT>{7});
 }
 
 TEST_F(VilkSelectorModelTest, SortingFlipsOneFlagFollowsTheChosenFileAndFilterFindsUmlauts) {
@@ -259,10 +244,6 @@ TEST_F(VilkSelectorModelTest, SortingFlipsOneFlagFollowsTheChosenFileAndFilterFi
     model.SetFilterText("");
     EXPECT_EQ(model.GetCurrentRow(), 0);
 }
-
-}  // namespace
-
-namespace {
 
 // The full reason of a refused file names the request by its place, its first failed condition
 // and what the file has; it is made when asked for, not during the fill. Files of the host's
@@ -300,37 +281,6 @@ TEST_F(VilkSelectorModelTest, RefusalsInFullAndFilesThatCannotBeRead) {
     model.EndRun();
     EXPECT_TRUE(model.GetUnreadableFiles().empty());
 }
-
-}  // namespace
-
-namespace {
-
-/// A host whose own check gives reasons: files named "daily…" are refused with its message and
-/// what the file has, files named "refused…" without a word; its messages stand under its
-/// header when it has one.
-class ReasoningHost : public CVqFileSelectorDlg {
-public:
-    ReasoningHost() : CVqFileSelectorDlg("vilk", "", kFilter) {}
-    CString header;
-    int calls = 0;
-
-protected:
-    int OnValidate(const CString& path, VilkHeader*, pexaFile*,
-                   CValidationMessageBuffer* buffer) override {
-        ++calls;
-        if (path.Find("/refused") >= 0) return 0;
-        const bool daily = path.Find("/daily") >= 0;
-        if (buffer) {
-            if (!header.IsEmpty()) buffer->AddHeader(header);
-            buffer->AddValidationMessage(1, "Boundary file of the project");
-            if (daily) {
-                buffer->AddValidationMessage(0, "The boundary needs hourly steps");
-                buffer->SetFound("daily steps");
-            }
-        }
-        return !daily;
-    }
-};
 
 // A file the requests pass but the host refuses is refused for the host's reason: its first
 // failed message, under the header it put above it; a file the requests refuse is refused for

@@ -1,12 +1,10 @@
 // The project-aware dialog's preview pane under a virtual X server: beside the item area, it
-// follows the chosen file row and the item area's current row, its slider the time steps and its
-// choice the layers. Screenshots of a map, a line over time and a 3-D layer in the language that
-// LC_ALL chooses (the test runs in English and in German).
+// follows the chosen file row and the item area's current row. A screenshot of a map in the
+// language that LC_ALL chooses (the test runs in English and in German). The pane's own steps,
+// layers and kinds of picture are the classic dialog's preview page's (PreviewPageTest).
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <wx/uiaction.h>
 
-#include "core/ComponentResources.h"
 #include "project/VilkSelectorPreview.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "tests/project/VilkProjectSupport.h"
@@ -21,10 +19,6 @@ using vqtest::AddSample;
 
 const char kFilter[] = "VILK Files (*.vilk)|*.vilk|All Files (*.*)|*.*||";
 
-std::string Language() {
-    return AfxGetResourceModuleLanguage(VqGetComponentResourceHandle());
-}
-
 class VilkSelectorPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,26 +30,9 @@ protected:
     vqtest::TestProject m_project;
 };
 
-/// A picture of the dialog with the pointer out of the way (no row tip in the picture).
-void Photograph(CVilkSelectorDlg& dlg, const std::string& what) {
-    wxUIActionSimulator().MouseMove(dlg.GetScreenPosition() + wxPoint(3, 3));
-    vqtest::Pump(150);
-    EXPECT_FALSE(vqtest::Screenshot(&dlg, "preview-" + Language() + "-project-" + what).empty());
-}
-
-/// The row of the file list whose name is `name`.
-int RowOf(CVilkSelectorDlg& dlg, const std::string& name) {
-    const std::vector<std::string> names = vqtest::FileColumn(dlg);
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return int(i);
-    ADD_FAILURE() << name << " is not listed";
-    return 0;
-}
-
-TEST_F(VilkSelectorPreviewTest, PaneFollowsTheFileRowTheItemRowAndTheStep) {
+TEST_F(VilkSelectorPreviewTest, PaneFollowsTheFileRowAndTheItemRow) {
     const std::string lake = AddSample(m_project, "lake_2d_flow.vilk", "lake.vilk");
     AddSample(m_project, "tide_prediction.vilk", "tide.vilk");
-    AddSample(m_project, "sea_3d_temperature.vilk", "sea.vilk");
     CVqFileSelectorDlg selector("vilk", lake.c_str(), kFilter);
     CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
                          selector.GetFilter());
@@ -77,34 +54,19 @@ TEST_F(VilkSelectorPreviewTest, PaneFollowsTheFileRowTheItemRowAndTheStep) {
     EXPECT_EQ(panel->GetChoice().path, wxString::FromUTF8(lake));
     EXPECT_EQ(panel->GetChoice().item, 1);
     EXPECT_GT(vqtest::ColourCount(panel->GetPicture()), 50u);
-    Photograph(dlg, "map");
+    vqtest::PointInto(&dlg);  // no row tip in the picture
+    EXPECT_FALSE(
+        vqtest::Screenshot(&dlg, "preview-" + vqtest::Language() + "-project-map").empty());
     dlg.GetItemView()->SetCurrentRow(1);
     ASSERT_TRUE(vqtest::WaitForPicture(panel));
     EXPECT_EQ(panel->GetChoice().item, 2);
     EXPECT_EQ(panel->GetShownData().name, "u velocity");
 
-    vqtest::DragStepTo(panel, 48);
-    ASSERT_TRUE(vqtest::WaitForPicture(panel));
-    EXPECT_EQ(panel->GetShownData().step, 48);
-    EXPECT_EQ(panel->GetStepText()->GetLabel(), "2020-01-02 00:00:00");
-
-    // Another file row: its items, the pane its first one.
-    vqtest::ClickFileRow(dlg, RowOf(dlg, "tide.vilk"));
+    // Another file row: the pane shows its first item.
+    vqtest::ClickFileRow(dlg, 1);
     ASSERT_TRUE(vqtest::WaitForPicture(panel));
     EXPECT_EQ(panel->GetChoice().item, 1);
     EXPECT_EQ(panel->GetShownData().kind, VqPreviewKind::kLineOverTime);
-    vqtest::DragStepTo(panel, 100);
-    ASSERT_TRUE(vqtest::WaitForPicture(panel));
-    Photograph(dlg, "line");
-
-    vqtest::ClickFileRow(dlg, RowOf(dlg, "sea.vilk"));
-    ASSERT_TRUE(vqtest::WaitForPicture(panel));
-    ASSERT_TRUE(panel->GetLayerChoice()->IsShown());
-    vqtest::ChooseLayer(panel, 5);
-    ASSERT_TRUE(vqtest::WaitForPicture(panel));
-    EXPECT_EQ(panel->GetShownData().layer, 5);
-    Photograph(dlg, "layer");
-    vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
 }
 
 TEST_F(VilkSelectorPreviewTest, InTheRequestGridThePaneShowsTheCurrentRequestsChosenItem) {

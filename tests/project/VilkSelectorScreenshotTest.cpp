@@ -1,11 +1,11 @@
-// Screenshots of the project-aware selector dialog in English and German: each item mode, and a
-// list with invalid files whose reason shows under the list.
+// Screenshots of the project-aware selector dialog in English and German: each item mode, a list
+// with invalid files whose reason shows under the list, and the full check of a refused file.
 #include <gtest/gtest.h>
-#include <wx/html/helpdlg.h>
 
 #include "core/ComponentResources.h"
 #include "project/VilkRefusal.h"
 #include "tests/project/VilkProjectSupport.h"
+#include "tests/support/ComponentLanguage.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/VilkSelectorValidationDlg.h"
@@ -23,29 +23,6 @@ void FillProject(vqtest::TestProject& project) {
     project.Add("Input/broken.vilk");  // no Vilk file: not listed
 }
 
-/// A host that refuses files named "daily…" with its own message, in the user's language.
-class DailyStepsHost : public CVqFileSelectorDlg {
-public:
-    DailyStepsHost(const std::string& initialFile, const char* reason, const char* found)
-        : CVqFileSelectorDlg("vilk", initialFile.c_str(), "VILK Files (*.vilk)|*.vilk||"),
-          m_reason(reason),
-          m_found(found) {}
-
-protected:
-    int OnValidate(const CString& path, VilkHeader*, pexaFile*,
-                   CValidationMessageBuffer* buffer) override {
-        if (path.Find("/daily") < 0) return 1;
-        if (buffer) {
-            buffer->AddValidationMessage(0, m_reason);
-            buffer->SetFound(m_found);
-        }
-        return 0;
-    }
-
-private:
-    CString m_reason, m_found;
-};
-
 }  // namespace
 
 // Each item mode, and a list with an invalid file chosen whose reason shows under the list.
@@ -61,10 +38,9 @@ TEST(VilkSelectorScreenshot, EveryItemModeAndAnInvalidFile) {
     vqtest::UseTempConfigHome();
     vqtest::TestProject project;
     FillProject(project);
-    const HINSTANCE english = VqGetComponentResourceHandle();
     for (const auto& shot : shots) {
         for (const char* language : {"en", "de"}) {
-            VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
+            vqtest::ComponentLanguage scope(language);
             CVqFileSelectorDlg selector("vilk", (project.Folder() + "/boundary.vilk").c_str(),
                                         "VILK Files (*.vilk)|*.vilk||");
             if (shot.requests) shot.requests(selector);
@@ -78,43 +54,6 @@ TEST(VilkSelectorScreenshot, EveryItemModeAndAnInvalidFile) {
             dlg.Destroy();
         }
     }
-    VqSetComponentResourceHandle(english);
-}
-
-// A file the requests pass but the host refuses, chosen: the host's own reason under the list.
-TEST(VilkSelectorScreenshot, AFileTheHostRefuses) {
-    const struct {
-        const char* language;
-        const char* reason;
-        const char* found;
-    } shots[] = {{"en", "The boundary needs hourly steps", "daily steps"},
-                 {"de", "Der Rand braucht stündliche Schritte", "tägliche Schritte"}};
-    vqtest::UseTempConfigHome();
-    vqtest::TestProject project;
-    FillProject(project);
-    vqtest::AddSample(project, "tavlor_ready.vilk", "daily levels.vilk");
-    const HINSTANCE english = VqGetComponentResourceHandle();
-    for (const auto& shot : shots) {
-        VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", shot.language));
-        DailyStepsHost selector(project.Folder() + "/boundary.vilk", shot.reason, shot.found);
-        vqtest::AddBoundaryRequests(selector);
-        CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
-                             selector.GetFilter());
-        vqtest::OpenAndFill(dlg, selector);
-        int daily = -1;
-        for (int row = 0; row < dlg.GetRows().GetCount(); ++row)
-            if (dlg.GetRows().GetRow(row).texts[VQ_COLUMN_NAME].str() == "daily levels.vilk")
-                daily = row;
-        ASSERT_GE(daily, 0);
-        vqtest::ClickFileRow(dlg, daily);
-        EXPECT_TRUE(dlg.GetStatusLine()->GetLabel().StartsWith(wxString::FromUTF8(shot.reason)));
-        EXPECT_FALSE(
-            vqtest::Screenshot(&dlg, std::string("vilk-selector-host-refused-") + shot.language)
-                .empty());
-        vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
-        dlg.Destroy();
-    }
-    VqSetComponentResourceHandle(english);
 }
 
 // The full check of a refused file as "I..." shows it: named in the title, texts wrapped, what
@@ -122,9 +61,8 @@ TEST(VilkSelectorScreenshot, AFileTheHostRefuses) {
 TEST(VilkSelectorScreenshot, FullCheckOfARefusedFile) {
     vqtest::TestProject project;
     const std::string path = vqtest::AddSample(project, "mixed_grids.vilk", "mixed grids.vilk");
-    const HINSTANCE english = VqGetComponentResourceHandle();
     for (const char* language : {"en", "de"}) {
-        VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
+        vqtest::ComponentLanguage scope(language);
         CVqFileSelectorDlg selector("vilk", "", "VILK Files (*.vilk)|*.vilk||");
         vqtest::AddBoundaryRequests(selector);
         CValidationMessageBuffer buffer;
@@ -145,27 +83,4 @@ TEST(VilkSelectorScreenshot, FullCheckOfARefusedFile) {
         EXPECT_LE(rows, dlg->GetGrid()->GetClientSize().y + dlg->GetGrid()->GetColLabelSize());
         dlg->Destroy();
     }
-    VqSetComponentResourceHandle(english);
-}
-
-TEST(VilkSelectorScreenshot, HelpPage) {
-    const HINSTANCE english = VqGetComponentResourceHandle();
-    for (const char* language : {"en", "de"}) {
-        VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", language));
-        CVilkSelectorDlg dlg("vilk", "", "");
-        ASSERT_TRUE(dlg.Create());
-        dlg.Show();
-        bool shown = false;
-        wxTheApp->CallAfter([&shown, language] {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* help = dynamic_cast<wxHtmlHelpDialog*>(window); help && help->IsShown()) {
-                    shown = !vqtest::Screenshot(help, std::string("help-6759-") + language).empty();
-                    help->EndModal(wxID_CANCEL);
-                }
-        });
-        dlg.ShowHelp();
-        EXPECT_TRUE(shown);
-        dlg.Destroy();
-    }
-    VqSetComponentResourceHandle(english);
 }

@@ -224,6 +224,7 @@ TEST_F(SelectorTest, SummaryCheckNamesTheRequestsThatFailByTheirPlace) {
               noFile.GetBufferAsText().str());
 }
 
+// SetTavlorCompliant is ToolTest.OneFileGivesExactlyTheValidationText ("tavlor_compliant").
 TEST_F(SelectorTest, ForwardingSetters) {
     CVqFileSelectorDlg equidistant(".vilk", "", "");
     equidistant.SetItemDim(2, 0);
@@ -235,17 +236,6 @@ TEST_F(SelectorTest, ForwardingSetters) {
     sameSize.SetItemDim(2, 1);
     sameSize.IsVilkFileValid(CString(m_path.c_str()), text);
     EXPECT_NE(std::string::npos, text.str().find("has no constraint but all items"));
-
-    CVqFileSelectorDlg tavlor(".vilk", "", "");
-    tavlor.SetTavlorCompliant();
-    EXPECT_EQ(1, tavlor.IsVilkFileValid(CString(m_path.c_str()), text));
-    EXPECT_EQ(
-        "Validation of Data Period: \n\tEquidistant Calendar Axis: OK  \n"
-        "Validation of global file properties: \n"
-        "\tAll items must be of floating point type: OK  \n"
-        "\tThe spatial coordinate system shall be equidistant and all items shall have the "
-        "same dimension: OK  \n\tAll items shall have the same size: OK  \n",
-        text.str());
 
     CVqFileSelectorDlg period(".vilk", "", "");
     period.SetRequestPeriod(COleDateTime(2020, 1, 1, 0, 0, 0), COleDateTime(2020, 1, 1, 4, 0, 0));

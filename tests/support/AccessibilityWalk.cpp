@@ -225,17 +225,6 @@ std::vector<VqAccessibleNode> VqWalkAccessibility(wxWindow* shown, int timeoutMs
     return nodes;
 }
 
-std::vector<const VqAccessibleNode*> VqFindAccessible(const std::vector<VqAccessibleNode>& nodes,
-                                                      const std::string& role,
-                                                      const std::string& label) {
-    std::vector<const VqAccessibleNode*> found;
-    for (const VqAccessibleNode& node : nodes)
-        if ((role.empty() || node.role == role) &&
-            (label.empty() || node.name == label || node.text == label))
-            found.push_back(&node);
-    return found;
-}
-
 bool VqIsBelow(const std::vector<VqAccessibleNode>& nodes, const VqAccessibleNode& node,
                const VqAccessibleNode& ancestor) {
     for (int at = node.parent; at >= 0; at = nodes[at].parent)

@@ -46,10 +46,6 @@ bool VqAccessibilityAvailable(std::string* why = nullptr);
 std::vector<VqAccessibleNode> VqWalkAccessibility(wxWindow* shown, int timeoutMs = 30000,
                                                   VqAccessibilityRun* run = nullptr);
 
-/// The nodes of `role` (any role when empty) whose label is `label` (any when empty).
-std::vector<const VqAccessibleNode*> VqFindAccessible(const std::vector<VqAccessibleNode>& nodes,
-                                                      const std::string& role,
-                                                      const std::string& label = std::string());
 /// Whether `node` lies below `ancestor` (both from `nodes`).
 bool VqIsBelow(const std::vector<VqAccessibleNode>& nodes, const VqAccessibleNode& node,
                const VqAccessibleNode& ancestor);

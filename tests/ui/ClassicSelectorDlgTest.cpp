@@ -94,10 +94,7 @@ TEST_F(ClassicSelectorDlgTest, OpensOnTheInitialFileWithFivePagesInOrder) {
     EXPECT_EQ(dlg.GetFileCtrl()->GetWildcard(), "Vilk files (*.vilk)|*.vilk|All files (*.*)|*");
     EXPECT_EQ(dlg.GetFileCtrl()->GetPath(), kValid);
     CSelectorSheet* sheet = dlg.GetSheet();
-    ASSERT_EQ(sheet->GetPageCount(), 5u);
-    const char* captions[] = {"Select Item", "Period Info.", "Item Info.", "Constraints Info.",
-                              "Preview"};
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(sheet->GetPageText(i), captions[i]);
+    ASSERT_EQ(sheet->GetPageCount(), 5u);  // their captions: ClassicSelectorScreenshotTest
     EXPECT_EQ(sheet->GetSelection(), 0);
     EXPECT_TRUE(OkEnabled());
 

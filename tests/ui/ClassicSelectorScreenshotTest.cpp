@@ -3,7 +3,6 @@
 // German), with what a user sees in them: every control whole inside its parent, every text
 // whole, every grid column's heading readable, the focused cell framed.
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/notebook.h>
@@ -11,7 +10,6 @@
 
 #include <cstring>
 
-#include "core/ComponentResources.h"
 #include "selector/SelectorAccess.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
@@ -46,10 +44,6 @@ struct DialogCloser {
         vqtest::Pump(10);
     }
 };
-
-std::string Language() {
-    return AfxGetResourceModuleLanguage(VqGetComponentResourceHandle());
-}
 
 std::string Name(wxWindow* window) {
     return (window->GetClassInfo()->GetClassName() + wxString(" '") + window->GetLabel() + "'")
@@ -137,7 +131,7 @@ double FramedShare(const std::string& png, wxWindow* top, wxGrid* grid, int row,
 }
 
 TEST(ClassicSelectorScreenshotTest, EveryPageOfAValidAndAnInvalidFile) {
-    const std::string language = Language();
+    const std::string language = vqtest::Language();
     const Texts& texts = language == "de" ? kGerman : kEnglish;
     CVqFileSelectorDlg selector("vilk", SamplePath("tavlor_ready.vilk").c_str(),
                                 "Vilk files (*.vilk)|*.vilk|All files (*.*)|*.*||");
@@ -165,7 +159,7 @@ TEST(ClassicSelectorScreenshotTest, EveryPageOfAValidAndAnInvalidFile) {
 
 // A file that cannot be read: under "NOT A VILK FILE" the reason, readable, in the language.
 TEST(ClassicSelectorScreenshotTest, AFileThatCannotBeRead) {
-    const std::string language = Language();
+    const std::string language = vqtest::Language();
     CVqFileSelectorDlg selector("vilk", SamplePath("tavlor_ready.vilk").c_str(), "");
     vqtest::AddBoundaryRequests(selector);
     auto* dlg = new CClassicSelectorDlg(&selector);
@@ -193,15 +187,8 @@ TEST(ClassicSelectorScreenshotTest, CheckBoxPage) {
     ASSERT_TRUE(dlg->Create());
     vqtest::ShowAndSettle(*dlg);
     EXPECT_TRUE(dlg->GetOkButton()->IsEnabled());
-    EXPECT_FALSE(vqtest::Screenshot(dlg, "selector-" + Language() + "-checkboxes").empty());
+    EXPECT_FALSE(vqtest::Screenshot(dlg, "selector-" + vqtest::Language() + "-checkboxes").empty());
     ExpectReadable(dlg);
-}
-
-/// True when the keyboard focus lies in `window` or inside it.
-bool HasFocusIn(wxWindow* top, wxWindow* window) {
-    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(top->GetHandle()));
-    return focus &&
-           (focus == window->GetHandle() || gtk_widget_is_ancestor(focus, window->GetHandle()));
 }
 
 // Reached with Tab from the sheet's tabs, a grid frames its cursor cell in the highlight colour;
@@ -214,7 +201,7 @@ TEST(ClassicSelectorScreenshotTest, AFocusedGridFramesItsCursorCell) {
     DialogCloser closer{dlg};
     ASSERT_TRUE(dlg->Create());
     vqtest::ShowAndSettle(*dlg);
-    wxUIActionSimulator().MouseMove(dlg->GetScreenPosition() + wxPoint(3, 3));
+    vqtest::PointInto(dlg);
     const wxColour frame = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     struct Page {
         int index;
@@ -231,19 +218,19 @@ TEST(ClassicSelectorScreenshotTest, AFocusedGridFramesItsCursorCell) {
         vqtest::Pump(80);
         wxUIActionSimulator().Char(WXK_TAB);
         vqtest::Pump(150);
-        ASSERT_TRUE(HasFocusIn(dlg, grid));
+        ASSERT_TRUE(vqtest::HasFocusIn(dlg, grid));
         const int row = grid->GetGridCursorRow(), col = grid->GetGridCursorCol();
         ASSERT_GE(row, 0);
-        const std::string focused =
-            vqtest::Screenshot(dlg, "selector-" + Language() + "-focus-" + page.name + "-grid");
+        const std::string focused = vqtest::Screenshot(
+            dlg, "selector-" + vqtest::Language() + "-focus-" + page.name + "-grid");
         ExpectReadable(dlg);
         EXPECT_GT(FramedShare(focused, dlg, grid, row, col, frame), 0.8);
 
         wxUIActionSimulator().Char(WXK_TAB);
         vqtest::Pump(150);
-        ASSERT_TRUE(HasFocusIn(dlg, dlg->GetOkButton()));
-        const std::string left =
-            vqtest::Screenshot(dlg, "selector-" + Language() + "-focus-" + page.name + "-left");
+        ASSERT_TRUE(vqtest::HasFocusIn(dlg, dlg->GetOkButton()));
+        const std::string left = vqtest::Screenshot(
+            dlg, "selector-" + vqtest::Language() + "-focus-" + page.name + "-left");
         EXPECT_LT(FramedShare(left, dlg, grid, row, col, frame), 0.2);
     }
 }

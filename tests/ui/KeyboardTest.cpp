@@ -38,33 +38,11 @@ GtkWidget* FocusWidget(wxWindow* top) {
 /// The name of the first of `controls` that holds the keyboard focus, itself or inside (GTK's
 /// own widgets of the file chooser are no windows of wxWidgets); "?" when none does.
 std::string Focused(wxWindow* top, const Named& controls) {
-    GtkWidget* focus = FocusWidget(top);
-    for (const auto& [name, window] : controls) {
-        GtkWidget* widget = window->GetHandle();
-        if (focus && (focus == widget || gtk_widget_is_ancestor(focus, widget))) return name;
-    }
+    for (const auto& [name, window] : controls)
+        if (vqtest::HasFocusIn(top, window)) return name;
     // Named by its kind, so that a failed walk says where the focus went.
+    GtkWidget* focus = FocusWidget(top);
     return std::string("?") + (focus ? G_OBJECT_TYPE_NAME(focus) : "");
-}
-
-/// Keys go to the window under the mouse (there is no window manager to give the focus).
-void PointInto(wxWindow* top) {
-    wxUIActionSimulator().MouseMove(top->GetScreenPosition() + wxPoint(3, 3));
-    vqtest::Pump(100);
-}
-
-/// Presses Tab (Shift+Tab) and waits until the focus has settled in `top`: on a loaded machine
-/// the move can take longer than one short pause, and in between GTK may have no focus widget.
-void PressTab(wxWindow* top, bool back) {
-    wxUIActionSimulator().Char(WXK_TAB, back ? wxMOD_SHIFT : wxMOD_NONE);
-    vqtest::Pump(80);
-    GtkWidget* before = FocusWidget(top);
-    for (int i = 0; i < 20; ++i) {
-        vqtest::Pump(40);
-        GtkWidget* now = FocusWidget(top);
-        if (now && now == before) return;
-        before = now;
-    }
 }
 
 /// Presses Tab (Shift+Tab) until the focus has come back to where it started or `presses` keys
@@ -76,7 +54,7 @@ std::vector<std::string> TabWalk(wxWindow* top, const Named& controls, bool back
     std::vector<std::string> walk{Focused(top, controls)};
     GtkWidget* last = FocusWidget(top);
     for (int i = 0; i < presses; ++i) {
-        PressTab(top, back);
+        vqtest::PressTab(top, back);
         GtkWidget* widget = FocusWidget(top);
         if (widget == last) continue;
         last = widget;
@@ -105,7 +83,7 @@ protected:
         EXPECT_TRUE(m_dlg->Create());
         m_dlg->SetSize(1000, 800);
         vqtest::ShowAndSettle(*m_dlg);
-        PointInto(m_dlg);
+        vqtest::PointInto(m_dlg);
         return *m_dlg;
     }
     Named ClassicControls(wxGrid* grid) {
@@ -175,12 +153,12 @@ TEST_F(KeyboardTest, GridsOfThePagesHandTabOnAndKeepTheArrowKeys) {
         vqtest::Pump(80);
         EXPECT_EQ(grid->GetGridCursorRow(), 1);
         EXPECT_EQ(Focused(&dlg, controls), "grid");
-        PressTab(&dlg, false);
+        vqtest::PressTab(&dlg, false);
         EXPECT_EQ(Focused(&dlg, controls), "OK");
         EXPECT_EQ(grid->GetGridCursorCol(), 1);  // not walked along the row
-        PressTab(&dlg, true);
+        vqtest::PressTab(&dlg, true);
         EXPECT_EQ(Focused(&dlg, controls), "grid");
-        PressTab(&dlg, true);
+        vqtest::PressTab(&dlg, true);
         EXPECT_EQ(Focused(&dlg, controls), "sheet");
     }
 }
@@ -195,7 +173,7 @@ TEST_F(KeyboardTest, TabWalksTheValidationDialogFromAnyCellOfItsGrid) {
     ASSERT_TRUE(dlg.Create());
     dlg.Show();
     vqtest::Pump(200);
-    PointInto(&dlg);
+    vqtest::PointInto(&dlg);
     wxGrid* grid = dlg.GetGrid();
     const Named controls = {{"grid", grid}, {"OK", dlg.GetOkButton()}};
     EXPECT_EQ(Focused(&dlg, controls), "OK");  // the default button has the focus at first
@@ -205,7 +183,7 @@ TEST_F(KeyboardTest, TabWalksTheValidationDialogFromAnyCellOfItsGrid) {
     EXPECT_EQ(TabWalk(&dlg, controls, true), (Walk{"OK", "grid", "OK"}));
     EXPECT_EQ(grid->GetGridCursorCol(), 0);
 
-    PressTab(&dlg, false);
+    vqtest::PressTab(&dlg, false);
     ASSERT_EQ(Focused(&dlg, controls), "grid");
     wxUIActionSimulator().Char(WXK_DOWN);
     vqtest::Pump(80);
@@ -224,7 +202,7 @@ TEST_F(KeyboardTest, TabWalksTheBrowseControlEditBoxThenItsButton) {
     host->SetSizerAndFit(sizer);
     host->Show();
     vqtest::Pump(200);
-    PointInto(host);
+    vqtest::PointInto(host);
     const Named controls = {{"before", before},
                             {"edit", browse->GetTextCtrl()},
                             {"button", browse->GetBrowseButton()},
@@ -243,7 +221,7 @@ enum class Entry { Pasted, Typed };
 /// Puts `path` into the chooser's location entry as the user does, then presses Enter.
 void EnterPath(CClassicSelectorDlg& dlg, const std::string& path, Entry entry) {
     dlg.GetFileCtrl()->SetFocus();
-    PointInto(&dlg);
+    vqtest::PointInto(&dlg);
     wxUIActionSimulator keys;
     if (entry == Entry::Pasted) {
         ASSERT_TRUE(wxTheClipboard->Open());

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <memory>
 
-#include "core/ComponentResources.h"
 #include "tests/ui/PreviewTestSupport.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
@@ -21,10 +20,6 @@ namespace {
 using vqtest::SamplePath;
 
 constexpr int kPreviewPage = 4;
-
-std::string Language() {
-    return AfxGetResourceModuleLanguage(VqGetComponentResourceHandle());
-}
 
 class PreviewPageTest : public ::testing::Test {
 protected:
@@ -56,8 +51,8 @@ protected:
         return panel;
     }
     void Screenshot(const std::string& what) {
-        EXPECT_FALSE(
-            vqtest::Screenshot(m_dlg, "preview-" + Language() + "-classic-" + what).empty());
+        EXPECT_FALSE(vqtest::Screenshot(m_dlg, "preview-" + vqtest::Language() + "-classic-" + what)
+                         .empty());
     }
 
     std::unique_ptr<CVqFileSelectorDlg> m_selector;
@@ -69,7 +64,7 @@ TEST_F(PreviewPageTest, FollowsTheCurrentCellAndTheTimeSteps) {
     vqtest::AddBoundaryRequests(selector);
     CClassicSelectorDlg& dlg = Open(selector);
     EXPECT_EQ(dlg.GetSheet()->GetPageText(kPreviewPage),
-              Language() == "de" ? wxString::FromUTF8("Vorschau") : wxString("Preview"));
+              vqtest::Language() == "de" ? wxString::FromUTF8("Vorschau") : wxString("Preview"));
     // The first request's cell holds the cursor: its only item, the water level.
     CItemPreviewPanel* panel = ShowPreview();
     ASSERT_NE(panel, nullptr);

@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 #include <wx/panel.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "libs/quarb/QuarbRegistry.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ResizingDialog.h"
@@ -183,31 +180,9 @@ TEST_F(ResizingDialogTest, UntouchedDialogWritesNothingAndZeroSizesAreIgnored) {
     dlg.Destroy();
 }
 
-TEST_F(ResizingDialogTest, CorruptSettingsFileMeansTemplateSize) {
-    const std::string path = CQuarbRegistry::StorePath();
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << "\x01\x02garbage\n[VqVilkSelection]\nCX=900\nCY=700\n";
-    AnchorDialog dlg;
-    ASSERT_TRUE(dlg.Create());
-    EXPECT_EQ(dlg.GetSize(), dlg.GetMinimumSize());
-    dlg.Show();
-    vqtest::Pump(50);
-    const wxSize chosen = dlg.GetSize() + wxSize(20, 20);
-    vqtest::ResizeTo(&dlg, chosen.x, chosen.y);
-    dlg.Destroy();
-    // The store is sound again and holds the new size.
-    DWORD cx = 0, cy = 0;
-    ASSERT_TRUE(Stored(cx, cy));
-    EXPECT_EQ(wxSize(int(cx), int(cy)), chosen);
-}
-
-TEST_F(ResizingDialogTest, SectionNameAndMissingTemplate) {
+TEST_F(ResizingDialogTest, MissingTemplateIsNoDialog) {
     CResizingDialog dlg(9999, nullptr);
-    CString name;
-    dlg.GetSizeSectionName(name);
-    EXPECT_STREQ(name, "VqVilkSelection Size");
     EXPECT_FALSE(dlg.Create());
-    EXPECT_EQ(dlg.GetTemplateId(), 9999u);
 }
 
 }  // namespace

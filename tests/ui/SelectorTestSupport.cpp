@@ -39,12 +39,6 @@ std::string InvalidSample() {
     return SamplePath("flood_map.vilk");
 }
 
-std::vector<UINT> Items(const CUIntArray* items) {
-    std::vector<UINT> out;
-    for (int i = 0; i < items->GetSize(); ++i) out.push_back((*items)[i]);
-    return out;
-}
-
 void ShowAndSettle(CClassicSelectorDlg& dialog) {
     dialog.Show();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -10,6 +10,7 @@
 
 #include "selector/VqFileSelectorDlg.h"
 #include "tests/support/SampleRequests.h"
+#include "tests/support/SelectorHosts.h"
 
 class CClassicSelectorDlg;
 
@@ -21,8 +22,6 @@ std::string SamplePath(const std::string& name);
 /// The sample that satisfies the boundary requests below, and one that does not.
 std::string ValidSample();
 std::string InvalidSample();
-/// The numbers of an item array.
-std::vector<UINT> Items(const CUIntArray* items);
 
 /// Shows the dialog and waits until the chooser has read its folder and reported its file.
 void ShowAndSettle(CClassicSelectorDlg& dialog);

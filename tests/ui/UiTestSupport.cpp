@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/ComponentResources.h"
+
 namespace vqtest {
 
 void Pump(int ms) {
@@ -126,34 +128,45 @@ bool IsRowInView(CProjectFileListCtrl* list, int row) {
     return !rect.IsEmpty() && rect.y >= 0 && rect.GetBottom() < list->GetClientSize().y;
 }
 
+void PointInto(wxWindow* top) {
+    wxUIActionSimulator().MouseMove(top->GetScreenPosition() + wxPoint(3, 3));
+    Pump(100);
+}
+
+bool HasFocusIn(wxWindow* top, wxWindow* window) {
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(top->GetHandle()));
+    GtkWidget* widget = window->GetHandle();
+    return focus && widget && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}
+
+void PressTab(wxWindow* top, bool back) {
+    wxUIActionSimulator().Char(WXK_TAB, back ? wxMOD_SHIFT : wxMOD_NONE);
+    Pump(80);
+    // On a loaded machine the move can take longer than one pause, and in between GTK may have
+    // no focus widget: wait until the focus has settled.
+    GtkWidget* before = gtk_window_get_focus(GTK_WINDOW(top->GetHandle()));
+    for (int wait = 0; wait < 20; ++wait) {
+        Pump(40);
+        GtkWidget* now = gtk_window_get_focus(GTK_WINDOW(top->GetHandle()));
+        if (now && now == before) return;
+        before = now;
+    }
+}
+
 int FocusedControlId(wxWindow* dialog) {
     for (wxWindow* window = wxWindow::FindFocus(); window; window = window->GetParent())
         if (window->GetParent() == dialog) return window->GetId();
     // A part of a native control that is no window of the toolkit's own (a list view's column
     // header) counts as its control.
-    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle()));
-    for (const wxWindow* child : dialog->GetChildren())
-        if (focus && child->GetHandle() &&
-            (focus == child->GetHandle() || gtk_widget_is_ancestor(focus, child->GetHandle())))
-            return child->GetId();
+    for (wxWindow* child : dialog->GetChildren())
+        if (HasFocusIn(dialog, child)) return child->GetId();
     return wxID_NONE;
 }
 
 std::vector<int> TabWalk(wxWindow* dialog, int count, bool back) {
     std::vector<int> ids;
-    wxUIActionSimulator keys;
     for (int i = 0; i < count; ++i) {
-        keys.Char(WXK_TAB, back ? wxMOD_SHIFT : wxMOD_NONE);
-        Pump(80);
-        // On a loaded machine the move can take longer than one pause, and in between GTK may
-        // have no focus widget: wait until the focus has settled.
-        GtkWidget* before = gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle()));
-        for (int wait = 0; wait < 20; ++wait) {
-            Pump(40);
-            GtkWidget* now = gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle()));
-            if (now && now == before) break;
-            before = now;
-        }
+        PressTab(dialog, back);
         ids.push_back(FocusedControlId(dialog));
     }
     return ids;
@@ -172,6 +185,10 @@ void ExpectNothingClipped(wxWindow* dialog, CProjectFileListCtrl* list) {
         EXPECT_GE(c->GetWidth(), list->GetTextExtent(c->GetTitle()).x)
             << "the title of column " << column << " is cut off";
     }
+}
+
+std::string Language() {
+    return AfxGetResourceModuleLanguage(VqGetComponentResourceHandle());
 }
 
 std::string UseTempConfigHome() {

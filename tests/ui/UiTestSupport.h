@@ -38,6 +38,13 @@ void ClickListHeader(CProjectFileListCtrl* list, int column);
 wxString ListTip(CProjectFileListCtrl* list);
 /// True when row `row` of the file list is wholly inside the list's visible rows.
 bool IsRowInView(CProjectFileListCtrl* list, int row);
+/// Moves the pointer into `top`: there is no window manager, so keys go to the window under it.
+void PointInto(wxWindow* top);
+/// True when the keyboard focus of the top-level window `top` lies in `window` or inside it
+/// (parts of a native control are no windows of the toolkit).
+bool HasFocusIn(wxWindow* top, wxWindow* window);
+/// Presses Tab (Shift+Tab with `back`) once and waits until the focus has settled in `top`.
+void PressTab(wxWindow* top, bool back = false);
 /// The id of the control of `dialog` that holds the keyboard focus (the dialog's child that is
 /// or contains the focused window); wxID_NONE when the focus is elsewhere.
 int FocusedControlId(wxWindow* dialog);
@@ -48,6 +55,8 @@ std::vector<int> TabWalk(wxWindow* dialog, int count, bool back = false);
 /// client area, and every column of the file list `list` (may be null) is wide enough for its
 /// title.
 void ExpectNothingClipped(wxWindow* dialog, CProjectFileListCtrl* list = nullptr);
+/// The language of the component's resource module: "en", "de".
+std::string Language();
 /// A fresh, empty settings folder as XDG_CONFIG_HOME, removed at the end of the test program.
 std::string UseTempConfigHome();
 

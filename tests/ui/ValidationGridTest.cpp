@@ -6,6 +6,7 @@
 
 #include "core/ComponentResources.h"
 #include "core/ValidationMessageBuffer.h"
+#include "tests/support/ComponentLanguage.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/BitmapCellRenderer.h"
 
@@ -90,11 +91,6 @@ TEST_F(ValidationGridTest, FoundColumnOnlyWhenSomeMessageHasAFoundText) {
     EXPECT_EQ(m_grid->GetCellBackgroundColour(0, 2),
               wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     EXPECT_GT(m_grid->GetColSize(2), 0);
-
-    host.SetupGridCtrl(m_grid);
-    EXPECT_EQ(m_grid->GetNumberCols(), 2);
-    ASSERT_EQ(m_grid->GetNumberRows(), 4);
-    EXPECT_EQ(m_grid->GetCellValue(2, 1), "first line");
 
     // Found texts of a message of several lines count as well; one without lines shows nothing.
     CValidationMessageBuffer emptyLines;
@@ -203,10 +199,7 @@ TEST_F(ValidationGridTest, TextColumnIsNeverNarrowerThanTheDefaultWidth) {
 }
 
 TEST_F(ValidationGridTest, GermanHeadingsAndResourceModuleRestored) {
-    const HINSTANCE english = VqGetComponentResourceHandle();
-    const HINSTANCE german = AfxFindResourceModule("VqVilkSelection", "de");
-    ASSERT_NE(german, nullptr);
-    VqSetComponentResourceHandle(german);
+    vqtest::ComponentLanguage german("de");
     const HINSTANCE before = AfxGetResourceHandle();
     CValidationMessageBuffer buffer;
     buffer.AddValidationMessage(1, "x");
@@ -214,7 +207,6 @@ TEST_F(ValidationGridTest, GermanHeadingsAndResourceModuleRestored) {
     EXPECT_EQ(m_grid->GetColLabelValue(1), "Bedingungen");
     EXPECT_EQ(m_grid->GetCellValue(0, 0), kCheck);
     EXPECT_EQ(AfxGetResourceHandle(), before);
-    VqSetComponentResourceHandle(english);
 }
 
 TEST(BitmapCellRendererTest, CellValueNotation) {

@@ -16,6 +16,7 @@
 
 #include "core/ComponentResources.h"
 #include "platform/ResourceModule.h"
+#include "tests/support/ComponentLanguage.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ClassicSelectorDlg.h"
@@ -319,12 +320,13 @@ TEST_F(VilkBrowseCtlTest, BuiltFromXrcWithItsPropertiesAndSizedAsOneControl) {
     EXPECT_EQ(control->GetSelectedFile().str(), "/runs/out.vilk");
     EXPECT_EQ(control->GetFilter().str(), "Results (*.res)|*.res||");
     // The default filter speaks the component's language; a host's own stays as it is.
-    const HINSTANCE english = VqGetComponentResourceHandle();
-    VqSetComponentResourceHandle(AfxFindResourceModule("VqVilkSelection", "de"));
-    EXPECT_EQ(control->GetFilter().str(), "Results (*.res)|*.res||");
     CVilkBrowseCtl plain(host, wxID_ANY);
-    EXPECT_EQ(plain.GetFilter().str(), "VILK-Dateien (*.vilk) |*.vilk |Alle Dateien (*.*) |*.*||");
-    VqSetComponentResourceHandle(english);
+    {
+        vqtest::ComponentLanguage german("de");
+        EXPECT_EQ(control->GetFilter().str(), "Results (*.res)|*.res||");
+        EXPECT_EQ(plain.GetFilter().str(),
+                  "VILK-Dateien (*.vilk) |*.vilk |Alle Dateien (*.*) |*.*||");
+    }
     EXPECT_EQ(plain.GetFilter().str(), CVilkBrowseCtl::kDefaultFilter);
     EXPECT_EQ(control->GetExtension().str(), "res");
     EXPECT_EQ(control->GetFileSaveMode(), 1);

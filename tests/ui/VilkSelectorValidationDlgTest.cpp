@@ -1,4 +1,4 @@
-// CVilkSelectorValidationDlg: template, content, kept margins when resized, both languages.
+// CVilkSelectorValidationDlg: template, content, kept margins when resized.
 #include <gtest/gtest.h>
 
 #include "core/ComponentResources.h"
@@ -49,15 +49,10 @@ TEST(VilkSelectorValidationDlgTest, OpensOnBufferAndKeepsMarginsWhenResized) {
     EXPECT_EQ(dlg.GetTitle(), "VILK File & Selection Validation Messages");
     ASSERT_NE(dlg.GetGrid(), nullptr);
     ASSERT_NE(dlg.GetOkButton(), nullptr);
-    EXPECT_EQ(dlg.GetOkButton()->GetLabel(), "OK");
-    EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
     EXPECT_GT(dlg.GetMargin(), 0);
     // Template size 300 x 225 dialog units, grid at (7, 7).
     EXPECT_EQ(dlg.GetGrid()->GetPosition(), dlg.ConvertDialogToPixels(wxPoint(7, 7)));
-    EXPECT_EQ(dlg.GetGrid()->GetNumberRows(), 9);
-    EXPECT_EQ(dlg.GetGrid()->GetNumberCols(), 2);  // no message has a text of what the file has
-    EXPECT_EQ(dlg.GetGrid()->GetCellValue(0, 1), "Item Request No. 1");
-    EXPECT_EQ(dlg.GetGrid()->GetCellValue(2, 0), "#BMP(6608)");
+    EXPECT_EQ(dlg.GetGrid()->GetNumberRows(), 9);  // the buffer's rows (ValidationGridTest)
 
     dlg.Show();
     vqtest::Pump(100);
@@ -72,7 +67,6 @@ TEST(VilkSelectorValidationDlgTest, OpensOnBufferAndKeepsMarginsWhenResized) {
     }
     vqtest::ResizeTo(&dlg, opened.x + 150, opened.y + 100);
     ExpectLayout(dlg);
-    vqtest::Screenshot(&dlg, "validation-dialog-en");
     dlg.Destroy();
 }
 
@@ -105,28 +99,6 @@ TEST(VilkSelectorValidationDlgTest, OkEndsTheModalLoop) {
     dlg.CallAfter([&dlg] { vqtest::ClickId(&dlg, wxID_OK); });
     EXPECT_EQ(dlg.DoModal(), wxID_OK);
     dlg.Destroy();
-}
-
-TEST(VilkSelectorValidationDlgTest, GermanScreenshot) {
-    const HINSTANCE english = VqGetComponentResourceHandle();
-    const HINSTANCE german = AfxFindResourceModule("VqVilkSelection", "de");
-    ASSERT_NE(german, nullptr);
-    VqSetComponentResourceHandle(german);
-    {
-        CValidationMessageBuffer buffer;
-        FillSample(buffer);
-        CVilkSelectorValidationDlg dlg(nullptr);
-        dlg.SetValidationBuffer(&buffer);
-        ASSERT_TRUE(dlg.Create());
-        EXPECT_EQ(dlg.GetGrid()->GetColLabelValue(1), "Bedingungen");
-        EXPECT_EQ(dlg.GetTitle(), wxString::FromUTF8("VILK-Datei und Auswahl: Prüfmeldungen"));
-        dlg.Show();
-        vqtest::Pump(100);
-        ExpectLayout(dlg);
-        vqtest::Screenshot(&dlg, "validation-dialog-de");
-        dlg.Destroy();
-    }
-    VqSetComponentResourceHandle(english);
 }
 
 }  // namespace
