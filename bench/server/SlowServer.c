@@ -2,7 +2,10 @@
  * file below $VQ_SLOW_DIR, every status asked by its path (stat, lstat, fstatat, statx) and
  * every read of such a file wait $VQ_SLOW_US microseconds (1000 when unset), as a round trip to a
  * server would. The status of a file already open (fstat) comes with its open, as a network file
- * system keeps it. Everything else passes untouched. */
+ * system keeps it. Everything else passes untouched.
+ * A server that stops answering for some files: the opens and statuses of files whose names are
+ * listed in $VQ_HANG_NAMES (names without folder, separated by ":") wait $VQ_HANG_US microseconds
+ * (30 s when unset) instead, as a file locked elsewhere or a share that dropped off does. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -22,17 +25,48 @@ static const char* SlowDir(void) {
     return dir && *dir ? dir : NULL;
 }
 
-static void Wait(void) {
-    const char* text = getenv("VQ_SLOW_US");
-    const long us = text ? atol(text) : 1000;
+static void Pause(long us) {
     struct timespec pause = {us / 1000000, (us % 1000000) * 1000};
     while (nanosleep(&pause, &pause) != 0) {
     }
 }
 
+static void Wait(void) {
+    const char* text = getenv("VQ_SLOW_US");
+    Pause(text ? atol(text) : 1000);
+}
+
 static int IsSlow(const char* path) {
     const char* dir = SlowDir();
     return dir && path && strncmp(path, dir, strlen(dir)) == 0;
+}
+
+/* Whether the name of `path` (after its last "/") is one of $VQ_HANG_NAMES. */
+static int Hangs(const char* path) {
+    const char* names = getenv("VQ_HANG_NAMES");
+    if (!names || !*names || !path) return 0;
+    const char* slash = strrchr(path, '/');
+    const char* name = slash ? slash + 1 : path;
+    const size_t length = strlen(name);
+    for (const char* at = names; *at;) {
+        const char* end = strchr(at, ':');
+        const size_t size = end ? (size_t)(end - at) : strlen(at);
+        if (size == length && strncmp(at, name, size) == 0) return 1;
+        if (!end) break;
+        at = end + 1;
+    }
+    return 0;
+}
+
+/* One round trip to the server for `path`, or none when it is a local path. */
+static void Answer(const char* path) {
+    if (!IsSlow(path)) return;
+    if (Hangs(path)) {
+        const char* text = getenv("VQ_HANG_US");
+        Pause(text ? atol(text) : 30000000L);
+    } else {
+        Wait();
+    }
 }
 
 static int Opened(int fd, const char* path) {
@@ -64,7 +98,7 @@ int open(const char* path, int flags, ...) {
         mode = va_arg(args, mode_t);
         va_end(args);
     }
-    if (IsSlow(path)) Wait();
+    Answer(path);
     return Opened(next_open(path, flags, mode), path);
 }
 
@@ -77,7 +111,7 @@ int open64(const char* path, int flags, ...) {
         mode = va_arg(args, mode_t);
         va_end(args);
     }
-    if (IsSlow(path)) Wait();
+    Answer(path);
     return Opened(next_open64(path, flags, mode), path);
 }
 
@@ -90,7 +124,7 @@ int openat(int dirfd, const char* path, int flags, ...) {
         mode = va_arg(args, mode_t);
         va_end(args);
     }
-    if (IsSlow(path)) Wait();
+    Answer(path);
     return Opened(next_openat(dirfd, path, flags, mode), path);
 }
 
@@ -116,7 +150,7 @@ ssize_t pread64(int fd, void* buffer, size_t count, off_t offset) {
 #define SLOW_BY_PATH(name, type, params, args) \
     int name params {                          \
         NEXT(name, type);                      \
-        if (IsSlow(path)) Wait();              \
+        Answer(path);                          \
         return next_##name args;               \
     }
 
