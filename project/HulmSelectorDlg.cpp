@@ -514,3 +514,7 @@ wxSearchCtrl* CHulmSelectorAccess::GetFilterBox() const {
 const CHulmFileList& CHulmSelectorAccess::GetRows() const {
     return m_dialog.m_p->rows;
 }
+
+CProjectFolderWatch* CHulmSelectorAccess::GetFolderWatch() const {
+    return m_dialog.m_p->watch.get();
+}

@@ -65,7 +65,8 @@ void CProjectFolderWatch::Watch(std::set<std::string> folders) {
         const wxFileName dir = wxFileName::DirName(wxString::FromUTF8(folder));
         if (m_watcher->AddAny(dir,
                               wxFSW_EVENT_CREATE | wxFSW_EVENT_DELETE | wxFSW_EVENT_RENAME |
-                                  wxFSW_EVENT_MODIFY | wxFSW_EVENT_WARNING | wxFSW_EVENT_ERROR,
+                                  wxFSW_EVENT_MODIFY | wxFSW_EVENT_ATTRIB | wxFSW_EVENT_WARNING |
+                                  wxFSW_EVENT_ERROR,
                               wxFSWPath_Dir))
             m_folders.insert(folder);
     }
@@ -91,7 +92,10 @@ void CProjectFolderWatch::OnChange(wxFileSystemWatcherEvent& event) {
             Add(CProjectChange::Deleted, path);
             Add(CProjectChange::Created, event.GetNewPath().GetFullPath().utf8_string());
             break;
+        // A new time set on a file (touch, a copy that keeps times) counts as a write; the
+        // policy drops changes of attributes that leave time and size.
         case wxFSW_EVENT_MODIFY:
+        case wxFSW_EVENT_ATTRIB:
             Add(CProjectChange::Written, path);
             break;
         default:
