@@ -259,7 +259,8 @@ void CHulmSelectorDlg::_FillList(const CString& chosen) {
         m_p->policy = std::make_unique<CProjectWatchPolicy>(*m_p);
         m_p->watch = std::make_unique<CProjectFolderWatch>(
             [this](const std::vector<CProjectChange>& changes) {
-                m_p->policy->OnChanges(changes);
+                // A dialog that ended keeps its watch for its next run, but follows nothing.
+                if (IsShown()) m_p->policy->OnChanges(changes);
             });
     }
     const std::vector<CProjectWatchPolicy::Listed> listed = m_p->rows.GetListedFiles();
