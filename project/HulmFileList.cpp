@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "core/PathStatuses.h"
@@ -64,6 +65,7 @@ int CHulmFileList::Fill(const CStringArray& paths, const CString& projectFolder,
         row.texts[VQ_COLUMN_PATH] = folder.first->second;
         row.texts[VQ_COLUMN_MODIFIED] = ModificationText(status.st_mtime);
         row.modified = status.st_mtime;
+        row.stamp = VqStampOf(status);
         row.image = imageFor ? imageFor(row.texts[VQ_COLUMN_NAME]) : 0;
         row.param = i;
         if (path == initialFile) {
@@ -88,4 +90,35 @@ int CHulmFileList::FindPath(const CString& path) const {
     return m_rows.FindPath(path, [this](const CHulmFileRow& row) {
         return VqGetRowPathName(m_folder, row.texts[VQ_COLUMN_PATH], row.texts[VQ_COLUMN_NAME]);
     });
+}
+
+void CHulmFileList::SortFromHostOrder(int column, bool ascending) {
+    std::vector<CHulmFileRow> rows = std::move(m_rows.GetAllRows());
+    std::sort(rows.begin(), rows.end(),
+              [](const CHulmFileRow& a, const CHulmFileRow& b) { return a.param < b.param; });
+    m_rows.Assign(std::move(rows));
+    Sort(column, ascending);
+}
+
+std::vector<CProjectWatchPolicy::Listed> CHulmFileList::GetListedFiles() const {
+    std::vector<CProjectWatchPolicy::Listed> files;
+    for (const CHulmFileRow& row : m_rows.GetAllRows())
+        files.emplace_back(
+            VqGetRowPathName(m_folder, row.texts[VQ_COLUMN_PATH], row.texts[VQ_COLUMN_NAME]),
+            row.stamp);
+    return files;
+}
+
+bool CHulmFileList::UpdateFile(const CString& path, const struct stat& status) {
+    // Among all rows: one the filter text hides follows too.
+    for (CHulmFileRow& row : m_rows.GetAllRows()) {
+        if (VqGetRowPathName(m_folder, row.texts[VQ_COLUMN_PATH], row.texts[VQ_COLUMN_NAME]) !=
+            path)
+            continue;
+        row.modified = status.st_mtime;
+        row.texts[VQ_COLUMN_MODIFIED] = ModificationText(status.st_mtime);
+        row.stamp = VqStampOf(status);
+        return true;
+    }
+    return false;
 }

@@ -47,6 +47,11 @@ public:
              const ImageFor& imageFor);
 
     int GetCount() const { return m_rows.GetCount(); }
+    /// Every row, visible or not, each with its full path and the stamp the fill read.
+    std::vector<CProjectWatchPolicy::Listed> GetListedFiles() const;
+    /// The file `path` of a row was written: its "Modified" follows `status`. False when no
+    /// row lists it.
+    bool UpdateFile(const CString& path, const struct stat& status);
     const CHulmFileRow& GetRow(int row) const { return m_rows.GetRow(row); }
     /// The project folder the rows are relative to (absolute, lexically normal).
     const CString& GetProjectFolder() const { return m_folder; }
@@ -62,6 +67,9 @@ public:
     /// order; descending is exactly the reverse of the ascending result (equal texts keep their
     /// present order).
     void Sort(int column, bool ascending) { m_rows.Sort(column, !ascending, VqSortRule::Collated); }
+    /// Sorts as Sort would right after Fill: from the host's order, so that rows with equal texts
+    /// keep their places when the rows are sorted again (after a file changed on disk).
+    void SortFromHostOrder(int column, bool ascending);
 
     /// Lets only rows through whose name or "Path" text contains `text`, ignoring case; an empty
     /// text lets every row through.

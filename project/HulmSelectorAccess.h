@@ -7,6 +7,7 @@
 #include "project/HulmFileList.h"
 #include "project/HulmSelectorDlg.h"
 #include "project/ProjectFileListCtrl.h"
+#include "project/ProjectFolderWatch.h"
 
 /// A view of one project file dialog's insides.
 class CHulmSelectorAccess {
@@ -21,6 +22,8 @@ public:
     wxSearchCtrl* GetFilterBox() const;
     /// The rows behind the list.
     const CHulmFileList& GetRows() const;
+    /// The watch over the listed files' folders; null before the list was first filled.
+    CProjectFolderWatch* GetFolderWatch() const;
     /// The row of the chosen file in the list, -1 for none.
     int GetCurrentRow() const { return m_dialog.m_nCurItem; }
 

@@ -1,6 +1,7 @@
 // CHulmSelectorDlg: template 6758 with a virtual file list over the host's project files.
 #include "project/HulmSelectorDlg.h"
 
+#include <sys/stat.h>
 #include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/imaglist.h>
@@ -27,6 +28,7 @@
 #include "project/ProjectFolderWatch.h"
 #include "projecthost/FileFilter.h"
 #include "projecthost/ProjectHost.h"
+#include "projecthost/ProjectPaths.h"
 #include "ui/SizeGrip.h"
 #include "ui/UiResources.h"
 #include "ui/WxText.h"
@@ -55,11 +57,21 @@ constexpr char kSizeSection[] = "VqVilkSelection File Selection";
 
 }  // namespace
 
-struct CHulmSelectorDlg::Impl : CProjectFileListSource {
+struct CHulmSelectorDlg::Impl : CProjectFileListSource, CProjectWatchHost {
+    explicit Impl(CHulmSelectorDlg& dialog) : dlg(dialog) {}
+
     // CProjectFileListSource: the list shows the rows; a row's tip is its full path.
     int GetFileRowCount() const override { return rows.GetCount(); }
     const CProjectFileRow& GetFileRow(int row) const override { return rows.GetRow(row); }
     wxString GetFileRowTip(int row) const override { return VqToWxText(rows.GetRowPath(row)); }
+
+    // CProjectWatchHost: the list fills at once, so changes never wait for it.
+    bool IsBusy() const override { return false; }
+    std::vector<CString> GetHostPaths() override;
+    void RecheckFiles(const std::vector<CString>& paths) override;
+    void RefillList() override;
+
+    CHulmSelectorDlg& dlg;
 
     wxImageList imageList{16, 16, false, 6};
     std::unique_ptr<CFileTypeImages> fileTypeImages;
@@ -67,9 +79,16 @@ struct CHulmSelectorDlg::Impl : CProjectFileListSource {
     CProjectFileListCtrl* fileList = nullptr;
     wxSearchCtrl* filterBox = nullptr;
     CHulmFileList rows;
-    /// The folders of the listed files, watched while the dialog runs: a change lists the
-    /// host's files again.
+    /// What a change on disk does to the list, and the folders of the listed files, watched
+    /// while the dialog runs.
+    std::unique_ptr<CProjectWatchPolicy> policy;
     std::unique_ptr<CProjectFolderWatch> watch;
+    /// The column the user sorted by last (-1: the host's order) and its direction; a list
+    /// filled again is sorted so too.
+    int sortColumn = -1;
+    bool sortAscending = true;
+    /// The list took the focus in this run; filling it again leaves the focus where it is.
+    bool focused = false;
     int nonListHeight = 0;
     int initialListTop = 0;
     wxSize lastClientSize;
@@ -90,7 +109,7 @@ CHulmSelectorDlg::CHulmSelectorDlg(const char* defaultExtension, const char* fil
       m_strDefExt(defaultExtension),
       m_strInitialFileName(fileName),
       m_strFilter(filter),
-      m_p(std::make_unique<Impl>()) {}
+      m_p(std::make_unique<Impl>(*this)) {}
 
 CHulmSelectorDlg::~CHulmSelectorDlg() {
     // The tracker unbinds itself from the window; it must go while the window is still whole.
@@ -113,6 +132,8 @@ INT_PTR CHulmSelectorDlg::DoModal() {
             // Run again: the list shows the project as it is now.
             m_p->filterBox->ChangeValue(wxString());
             m_p->rows = CHulmFileList();
+            m_p->sortColumn = -1;
+            m_p->focused = false;
             _StartRun();
         } else if (!Create()) {
             return IDCANCEL;
@@ -210,27 +231,80 @@ void CHulmSelectorDlg::_AddFile() {
     _FillList(m_strInitialFileName);
 }
 
-// The host's list as it is now; the row of `chosen` is chosen.
+// The host's list as it is now; the row of `chosen` is chosen. The user's sort and filter text
+// stay; the list takes the focus only when the dialog starts.
 void CHulmSelectorDlg::_FillList(const CString& chosen) {
     CStringArray files;
     if (!VqGetProjectFileList(files)) return;
-    const int preselected = m_p->rows.Fill(
-        files, VqGetProjectFolder(), chosen,
-        [this](const CString& name) { return m_p->fileTypeImages->GetImage(name.GetString(), 0); });
+    int row = m_p->rows.Fill(files, VqGetProjectFolder(), chosen, [this](const CString& name) {
+        return m_p->fileTypeImages->GetImage(name.GetString(), 0);
+    });
+    const CString filterText(static_cast<const char*>(m_p->filterBox->GetValue().utf8_str()));
+    if (m_p->sortColumn >= 0) m_p->rows.SortFromHostOrder(m_p->sortColumn, m_p->sortAscending);
+    m_p->rows.SetFilterText(filterText);
+    // Fill found the host's path in the host's order; a sorted or narrowed list, or a path as
+    // the rows give it (the chosen row's), is found by the rows' paths.
+    if (row < 0 || m_p->sortColumn >= 0 || !filterText.IsEmpty())
+        row = chosen.IsEmpty() ? -1 : m_p->rows.FindPath(chosen);
     m_p->fileList->RefreshRows();
-    m_p->fileList->SetFocus();
-    m_nCurItem = preselected;
+    if (!m_p->focused) {
+        m_p->fileList->SetFocus();
+        m_p->focused = true;
+    }
+    m_nCurItem = row;
     _TakeRow(m_nCurItem);
     if (m_nCurItem >= 0) _SelectCurrentRow(false);
-    // A listed file added, changed or deleted on disk lists the host's files again.
-    if (!m_p->watch)
-        m_p->watch = std::make_unique<CProjectFolderWatch>([this](const std::vector<CString>&) {
-            _FillList(m_strPathName.IsEmpty() ? m_strInitialFileName : m_strPathName);
-            UpdateWindowUI(wxUPDATE_UI_RECURSE);
-        });
+    // From now on the listed files are followed on disk (see CProjectWatchPolicy).
+    if (!m_p->watch) {
+        m_p->policy = std::make_unique<CProjectWatchPolicy>(*m_p);
+        m_p->watch = std::make_unique<CProjectFolderWatch>(
+            [this](const std::vector<CProjectChange>& changes) {
+                // A dialog that ended keeps its watch for its next run, but follows nothing.
+                if (IsShown()) m_p->policy->OnChanges(changes);
+            });
+    }
+    const std::vector<CProjectWatchPolicy::Listed> listed = m_p->rows.GetListedFiles();
     std::vector<CString> paths;
-    for (int row = 0; row < m_p->rows.GetCount(); ++row) paths.push_back(m_p->rows.GetRowPath(row));
+    paths.reserve(listed.size());
+    for (const auto& file : listed) paths.push_back(file.first);
+    m_p->policy->SetListed(listed);
     m_p->watch->WatchFoldersOf(paths);
+}
+
+std::vector<CString> CHulmSelectorDlg::Impl::GetHostPaths() {
+    CStringArray files;
+    std::vector<CString> paths;
+    if (!VqGetProjectFileList(files)) return paths;
+    const CVqFileFilter filter(dlg.m_strFilter, dlg.m_strDefExt);
+    for (int i = 0; i < files.GetSize(); ++i)
+        if (filter.Admits(files[i])) paths.push_back(VqMakeAbsolutePath(files[i]));
+    return paths;
+}
+
+void CHulmSelectorDlg::Impl::RecheckFiles(const std::vector<CString>& paths) {
+    bool changed = false;
+    for (const CString& path : paths) {
+        struct stat status;
+        if (stat(path.GetString(), &status) == 0 && rows.UpdateFile(path, status)) changed = true;
+    }
+    if (!changed) return;
+    if (sortColumn != VQ_COLUMN_MODIFIED) {
+        fileList->RedrawRows();
+        return;
+    }
+    // Sorted by the time that changed: the rows take their places again, the chosen row stays
+    // chosen.
+    const bool chosen = fileList->GetSelectedRow() >= 0;
+    rows.SortFromHostOrder(sortColumn, sortAscending);
+    fileList->RefreshRows();
+    dlg.m_nCurItem = chosen ? dlg._FindCurItemofFileList() : -1;
+    if (dlg.m_nCurItem >= 0) dlg._SelectCurrentRow(false);
+}
+
+void CHulmSelectorDlg::Impl::RefillList() {
+    // The row the user chose stays chosen (a deleted file's row goes); with none chosen, none is.
+    dlg._FillList(fileList->GetSelectedRow() >= 0 ? dlg.m_strPathName : CString());
+    dlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
 }
 
 void CHulmSelectorDlg::_TakeRow(int row) {
@@ -276,7 +350,11 @@ void CHulmSelectorDlg::OnUpdateOk(wxUpdateUIEvent& event) {
 
 void CHulmSelectorDlg::OnColumnClick(wxCommandEvent& event) {
     g_sortDescending = !g_sortDescending;
-    m_p->rows.Sort(static_cast<wxDataViewEvent&>(event).GetColumn(), !g_sortDescending);
+    const int column = static_cast<wxDataViewEvent&>(event).GetColumn();
+    if (column < 0 || column >= VQ_COLUMN_COUNT) return;
+    m_p->sortColumn = column;
+    m_p->sortAscending = !g_sortDescending;
+    m_p->rows.Sort(column, m_p->sortAscending);
     m_p->fileList->RefreshRows();
     // The chosen file is looked for by its path; it is gone from view only when the filter
     // hides it.
@@ -436,4 +514,8 @@ wxSearchCtrl* CHulmSelectorAccess::GetFilterBox() const {
 
 const CHulmFileList& CHulmSelectorAccess::GetRows() const {
     return m_dialog.m_p->rows;
+}
+
+CProjectFolderWatch* CHulmSelectorAccess::GetFolderWatch() const {
+    return m_dialog.m_p->watch.get();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/CString.h"
+#include "project/ProjectWatchPolicy.h"
 
 /// Columns of the project dialogs' file lists.
 enum VqFileColumn { VQ_COLUMN_NAME, VQ_COLUMN_PATH, VQ_COLUMN_MODIFIED, VQ_COLUMN_COUNT };
@@ -20,6 +21,9 @@ struct CProjectFileRow {
     CString texts[VQ_COLUMN_COUNT];
     /// Last modification, by which the "Modified" column sorts.
     time_t modified = 0;
+    /// Last modification to the nanosecond, size and inode as the list read them; the folder
+    /// watch compares them with the file's now.
+    VqFileStamp stamp;
     /// Index of the row's image in the list's image list; -1 for none.
     int image = -1;
     /// Name and "Path" text folded to lower case, for the filter text; made when first needed.

@@ -63,25 +63,55 @@ void CProjectFolderWatch::Watch(std::set<std::string> folders) {
     // trip per folder); one that has gone meanwhile fails to be watched.
     for (const std::string& folder : folders) {
         const wxFileName dir = wxFileName::DirName(wxString::FromUTF8(folder));
-        if (m_watcher->AddAny(
-                dir,
-                wxFSW_EVENT_CREATE | wxFSW_EVENT_DELETE | wxFSW_EVENT_RENAME | wxFSW_EVENT_MODIFY,
-                wxFSWPath_Dir))
+        if (m_watcher->AddAny(dir,
+                              wxFSW_EVENT_CREATE | wxFSW_EVENT_DELETE | wxFSW_EVENT_RENAME |
+                                  wxFSW_EVENT_MODIFY | wxFSW_EVENT_ATTRIB | wxFSW_EVENT_WARNING |
+                                  wxFSW_EVENT_ERROR,
+                              wxFSWPath_Dir))
             m_folders.insert(folder);
     }
 }
 
 void CProjectFolderWatch::OnChange(wxFileSystemWatcherEvent& event) {
-    if (event.GetChangeType() & (wxFSW_EVENT_WARNING | wxFSW_EVENT_ERROR)) return;
-    m_pending.insert(event.GetPath().GetFullPath().utf8_string());
-    if (event.GetChangeType() == wxFSW_EVENT_RENAME)
-        m_pending.insert(event.GetNewPath().GetFullPath().utf8_string());
+    const int type = event.GetChangeType();
+    // inotify's queue overflowed ("events lost") or the watch failed: what changed is unknown.
+    if ((type == wxFSW_EVENT_WARNING && event.GetWarningType() == wxFSW_WARNING_OVERFLOW) ||
+        type == wxFSW_EVENT_ERROR) {
+        Add(CProjectChange::Lost, std::string());
+        return;
+    }
+    const std::string path = event.GetPath().GetFullPath().utf8_string();
+    switch (type) {
+        case wxFSW_EVENT_CREATE:
+            Add(CProjectChange::Created, path);
+            break;
+        case wxFSW_EVENT_DELETE:
+            Add(CProjectChange::Deleted, path);
+            break;
+        case wxFSW_EVENT_RENAME:
+            Add(CProjectChange::Deleted, path);
+            Add(CProjectChange::Created, event.GetNewPath().GetFullPath().utf8_string());
+            break;
+        // A new time set on a file (touch, a copy that keeps times) counts as a write; the
+        // policy drops changes of attributes that leave time and size.
+        case wxFSW_EVENT_MODIFY:
+        case wxFSW_EVENT_ATTRIB:
+            Add(CProjectChange::Written, path);
+            break;
+        default:
+            break;
+    }
+}
+
+void CProjectFolderWatch::Add(CProjectChange::Kind kind, const std::string& path) {
+    m_pending.emplace(int(kind), path);
     if (!m_timer.IsRunning()) m_timer.StartOnce(m_delayMs);
 }
 
 void CProjectFolderWatch::OnTimer(wxTimerEvent&) {
-    std::vector<CString> paths;
-    for (const std::string& path : m_pending) paths.emplace_back(path);
+    std::vector<CProjectChange> changes;
+    for (const auto& [kind, path] : m_pending)
+        changes.push_back({CProjectChange::Kind(kind), CString(path)});
     m_pending.clear();
-    if (!paths.empty() && m_changed) m_changed(paths);
+    if (!changes.empty() && m_changed) m_changed(changes);
 }

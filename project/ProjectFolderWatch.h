@@ -1,5 +1,6 @@
 // Watching the folders of a project dialog's listed files: what changes on disk while the
-// dialog is open (a file written, replaced, deleted, added) is reported, gathered, a moment later.
+// dialog is open (a file written, replaced, deleted, added, or changes the system lost) is
+// reported, gathered, a moment later. What the dialog does about it is CProjectWatchPolicy's.
 #pragma once
 
 #include <wx/fswatcher.h>
@@ -12,14 +13,17 @@
 #include <vector>
 
 #include "platform/CString.h"
+#include "project/ProjectWatchPolicy.h"
 
 /// Watches folders with the toolkit's file-system watcher (inotify on Linux) and reports the
-/// paths that changed in them, gathered over `delayMs` after the first change, to `changed`. A
+/// changes in them, gathered over `delayMs` after the first change, to `changed`: each path once
+/// per kind, and one Lost change when the system dropped changes (its queue overflowed) or its
+/// watch failed. A
 /// folder that cannot be watched is left out without a message (the user still has F5). Lives
 /// while its dialog runs: the watcher needs the dialog's event loop.
 class CProjectFolderWatch : public wxEvtHandler {
 public:
-    using Changed = std::function<void(const std::vector<CString>& paths)>;
+    using Changed = std::function<void(const std::vector<CProjectChange>& changes)>;
 
     CProjectFolderWatch(Changed changed, int delayMs = 300);
     ~CProjectFolderWatch() override;
@@ -38,7 +42,9 @@ private:
     int m_delayMs;
     std::unique_ptr<wxFileSystemWatcher> m_watcher;
     std::set<std::string> m_folders;
-    std::set<std::string> m_pending;
+    void Add(CProjectChange::Kind kind, const std::string& path);
+
+    std::set<std::pair<int, std::string>> m_pending;
     std::set<std::string> m_waiting;
     bool m_callPending = false;
     wxTimer m_timer;

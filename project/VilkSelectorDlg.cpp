@@ -13,6 +13,9 @@
 #include "project/ProjectDialogParts.h"
 #include "project/VilkFileImages.h"
 #include "project/VilkSelectorPreview.h"
+#include "projecthost/FileFilter.h"
+#include "projecthost/ProjectHost.h"
+#include "projecthost/ProjectPaths.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "ui/ItemPreviewPanel.h"
 #include "ui/UiResources.h"
@@ -309,6 +312,9 @@ void CVilkSelectorDlg::FinishFilling(bool stopped) {
     const int done = m_model->GetFillDone(), total = m_model->GetFillTotal();
     m_fillTimer.Stop();
     const int row = m_model->FinishFill();
+    const bool watchRefill = m_watchRefill;
+    m_watchRefill = false;
+    m_fillStopped = stopped && wasFilling;
     m_progress->Hide();
     m_stop->Hide();
     if (stopped && wasFilling) {
@@ -322,10 +328,12 @@ void CVilkSelectorDlg::FinishFilling(bool stopped) {
     // folders come in the next turn of the event loop: the rows are drawn first.
     CallAfter([this] {
         ShowUnreadableLine();
-        // From now on a listed file that changes on disk is checked again.
+        // From now on a listed file that changes on disk is followed (CProjectWatchPolicy).
         if (!m_watch)
             m_watch = std::make_unique<CProjectFolderWatch>(
-                [this](const std::vector<CString>& paths) { OnFilesChanged(paths); });
+                [this](const std::vector<CProjectChange>& changes) {
+                    if (m_model && m_policy && IsShown()) m_policy->OnChanges(changes);
+                });
         m_watch->WatchFoldersOf(m_model->GetListedPaths());
     });
     // An empty list says so, and where else a file can come from.
@@ -333,10 +341,37 @@ void CVilkSelectorDlg::FinishFilling(bool stopped) {
         m_status->SetLabel(DialogText(
             "@NoFiles",
             "The project has no file to list here. Choose one with \"External File...\"."));
-    if (row < 0) return;
-    ChooseFileRow(row, false);
-    ShowChosenRow(true);
-    m_fileList->SetFocus();
+    if (watchRefill) {
+        EndWatchRefill();
+    } else if (row >= 0) {
+        ChooseFileRow(row, false);
+        ShowChosenRow(true);
+        m_fileList->SetFocus();
+    }
+    // The policy compares later changes with what this fill read; the changes that came while
+    // it ran are applied now.
+    if (!m_policy)
+        m_policy = std::make_unique<CProjectWatchPolicy>(static_cast<CProjectWatchHost&>(*this));
+    m_policy->SetListed(m_model->GetListedFiles());
+}
+
+// The end of a fill a change on disk started: the row selected before is selected again, without
+// the focus; a file that went, or is no longer valid, leaves the item area empty and OK off.
+void CVilkSelectorDlg::EndWatchRefill() {
+    const int row = m_watchSelected.IsEmpty() ? -1 : m_model->GetRows().FindPath(m_watchSelected);
+    m_watchSelected.Empty();
+    if (row >= 0) {
+        m_fileList->SelectRow(row, false);
+        const wxString reason = GetRefusalReason(row);
+        m_status->SetLabel(reason);
+        m_status->SetToolTip(reason);
+    } else if (m_model->GetRows().GetTotalCount() > 0) {
+        m_status->SetLabel(wxString());
+        m_status->SetToolTip(wxString());
+    }
+    if (m_model->GetShownPath().IsEmpty()) m_itemView->RefreshItems();
+    m_ok->Enable(m_model->CanConfirm() && row >= 0);
+    m_model->SetCanConfirm(m_ok->IsEnabled());
 }
 
 // ---- choosing, sorting, filtering ----
@@ -367,6 +402,8 @@ void CVilkSelectorDlg::OnSelectionChanged(wxDataViewEvent&) {
     // A click and a move of the selection with the keyboard both choose the file, so the item
     // area always shows the items of the selected file, which OK confirms.
     const int row = m_fileList->GetSelectedRow();
+    // A fill started by a change on disk selects at its end the row the user selected last.
+    if (m_watchRefill) m_watchSelected = row >= 0 ? m_model->GetRows().GetRow(row).path : CString();
     if (row < 0) {
         // A click beside the rows leaves no row selected: OK is disabled, the chosen file and
         // the item area stay.
@@ -478,6 +515,8 @@ void CVilkSelectorDlg::OnInfoButton(wxCommandEvent&) {
 void CVilkSelectorDlg::RefreshList() {
     if (m_externalRunning || m_inFillStep) return;
     m_fillTimer.Stop();
+    m_watchRefill = false;
+    m_fillStopped = false;
     m_model->Refill();
     m_fileList->RefreshRows();
     ShowItems();
@@ -486,23 +525,69 @@ void CVilkSelectorDlg::RefreshList() {
     ContinueFilling(m_fillStart + kFillStep);
 }
 
-// A listed file written, replaced or deleted on disk: its row is checked again and follows.
-void CVilkSelectorDlg::OnFilesChanged(const std::vector<CString>& paths) {
-    if (!m_model || m_model->IsFilling() || m_externalRunning) return;
-    const int current = m_model->GetCurrentRow();
-    const CString currentPath = current >= 0 ? m_model->GetRows().GetRow(current).path : CString();
-    bool changed = false, currentChanged = false;
+// ---- changes on disk ----
+
+bool CVilkSelectorDlg::IsBusy() const {
+    return !m_model || m_model->IsFilling() || m_externalRunning || m_inFillStep;
+}
+
+std::vector<CString> CVilkSelectorDlg::GetHostPaths() {
+    std::vector<CString> paths;
+    // A list the user stopped lists no more files until F5.
+    if (!m_selector || m_fillStopped) return paths;
+    CStringArray results, files;
+    VqGetProjectResultFileList(results);
+    VqGetProjectFileList(files);
+    const CVqFileFilter filter(m_filter, m_defaultExtension);
+    for (const CStringArray* list : {&results, &files})
+        for (int i = 0; i < list->GetSize(); ++i)
+            if (filter.Admits((*list)[i])) paths.push_back(VqMakeAbsolutePath((*list)[i]));
+    return paths;
+}
+
+// Listed files written or replaced on disk: their rows are checked again and follow; the
+// selected row stays selected, and OK is never enabled by it.
+void CVilkSelectorDlg::RecheckFiles(const std::vector<CString>& paths) {
+    const int selected = m_fileList->GetSelectedRow();
+    const CString selectedPath =
+        selected >= 0 ? m_model->GetRows().GetRow(selected).path : CString();
+    bool changed = false, selectedChanged = false;
     for (const CString& path : paths) {
         if (!m_model->RecheckFile(path)) continue;
         changed = true;
-        currentChanged = currentChanged || path.Compare(currentPath) == 0;
+        selectedChanged = selectedChanged || path.Compare(selectedPath) == 0;
     }
     if (!changed) return;
     for (CVilkFileRow& row : m_model->GetRows().GetAllRows())
         row.image =
             m_images->GetImage(row.texts[VQ_COLUMN_NAME].GetString(), row.valid, row.result);
+    // Under a sort a new time may have moved rows.
+    const int row = selectedPath.IsEmpty() ? -1 : m_model->GetRows().FindPath(selectedPath);
+    if (m_model->FillAppends()) {
+        m_fileList->RedrawRows();
+    } else {
+        m_fileList->RefreshRows();
+        m_fileList->SelectRow(row, false);
+    }
+    if (!selectedChanged || row < 0) return;
+    const bool couldConfirm = m_model->CanConfirm();
+    ChooseFileRow(row, false);
+    m_model->SetCanConfirm(couldConfirm && m_model->CanConfirm());
+    m_ok->Enable(m_model->CanConfirm());
+}
+
+// Files came or went on disk that the host lists: the host's lists again, the filter text, sort,
+// focus and chosen row as the user left them (see EndWatchRefill).
+void CVilkSelectorDlg::RefillList() {
+    if (IsBusy()) return;
+    const int selected = m_fileList->GetSelectedRow();
+    m_watchSelected = selected >= 0 ? m_model->GetRows().GetRow(selected).path : CString();
+    m_fillTimer.Stop();
+    m_watchRefill = true;
+    m_model->Refill(true);
     m_fileList->RefreshRows();
-    if (currentChanged) ChooseFileRow(current, false);
+    m_fillStart = Clock::now();
+    ContinueFilling(m_fillStart + kFillStep);
 }
 
 // ---- files that cannot be read ----
@@ -555,7 +640,11 @@ void CVilkSelectorDlg::OnExternalFile(wxCommandEvent&) {
     m_externalRunning = true;
     const INT_PTR result = m_selector->DoOriginalModal();
     m_externalRunning = false;
-    if (result != IDOK) return;
+    if (result != IDOK) {
+        // Changes on disk kept meanwhile are applied now.
+        if (m_policy) m_policy->ApplyKept();
+        return;
+    }
     // The classic dialog validated the file; it is the dialog's result as it is.
     const CString path = m_selector->GetPathName();
     m_model->TakeExternalFile(path);

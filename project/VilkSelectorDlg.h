@@ -16,6 +16,7 @@
 #include "platform/CString.h"
 #include "project/ProjectFileListCtrl.h"
 #include "project/ProjectFolderWatch.h"
+#include "project/ProjectWatchPolicy.h"
 #include "project/VilkItemView.h"
 #include "project/VilkSelectorModel.h"
 #include "ui/ResizingDialog.h"
@@ -32,7 +33,9 @@ class CVilkSelectorPreview;
 /// a check list (the first request accepts any number of items), a plain list (no requests) or a
 /// grid of one choice per request. OK validates the choice through the selector and hands it
 /// over; "External File..." runs the classic dialog instead.
-class CVilkSelectorDlg : public CResizingDialog, private CProjectFileListSource {
+class CVilkSelectorDlg : public CResizingDialog,
+                         private CProjectFileListSource,
+                         private CProjectWatchHost {
 public:
     /// Template id and the ids of its controls.
     enum {
@@ -113,6 +116,12 @@ private:
     wxString GetFileRowTip(int row) const override;
     wxString GetFileRowMark(int row) const override;
 
+    // CProjectWatchHost: how the dialog follows its listed files on disk.
+    bool IsBusy() const override;
+    std::vector<CString> GetHostPaths() override;
+    void RecheckFiles(const std::vector<CString>& paths) override;
+    void RefillList() override;
+
     void ContinueFilling(Clock::time_point deadline);
     void FinishFilling(bool stopped);
     void ShowProgress();
@@ -125,7 +134,7 @@ private:
     void ConfirmChoice();
     void ShowUnreadableLine();
     void RefreshList();
-    void OnFilesChanged(const std::vector<CString>& paths);
+    void EndWatchRefill();
 
     void OnSelectionChanged(wxDataViewEvent& event);
     void OnColumnClick(wxDataViewEvent& event);
@@ -150,6 +159,12 @@ private:
     bool m_inFillStep = false;
     bool m_externalRunning = false;
     bool m_focusCheckPending = false;
+    /// The user stopped the fill: files it did not list stay unlisted until F5.
+    bool m_fillStopped = false;
+    /// The fill running was started by a change on disk: at its end the row selected before
+    /// (`m_watchSelected`) is selected again, without the focus, and no other row is chosen.
+    bool m_watchRefill = false;
+    CString m_watchSelected;
 
     CProjectFileListCtrl* m_fileList = nullptr;
     CVilkItemView* m_itemView = nullptr;
@@ -160,7 +175,9 @@ private:
     wxButton* m_stop = nullptr;
     wxButton* m_ok = nullptr;
     wxHyperlinkCtrl* m_unreadable = nullptr;
-    /// The folders of the listed files, watched while the dialog runs.
+    /// What a change on disk does, and the folders of the listed files, watched while the
+    /// dialog runs (the watch goes first: it calls the policy).
+    std::unique_ptr<CProjectWatchPolicy> m_policy;
     std::unique_ptr<CProjectFolderWatch> m_watch;
     /// Client size and places at opening of the controls this dialog moves itself.
     wxSize m_templateClient;

@@ -68,12 +68,15 @@ bool CVilkSelectorModel::RecheckFile(const CString& path) {
         row.failed = read && fresh.failed;
         row.items = read ? std::move(fresh.items) : nullptr;
         if (read) {
+            row.stamp = VqStampOf(status);
             row.modified = status.st_mtime;
             row.texts[VQ_COLUMN_MODIFIED] = VqModificationText(status.st_mtime);
         }
         m_refusals.erase(path.str());
         // A chosen file that fails now is no longer the dialog's result.
         if (!row.valid && m_curPath.Compare(path) == 0) m_canConfirm = false;
+        // A new time may move the row: the sort chosen holds.
+        if (m_sortColumn >= 0) m_rows.Sort(m_sortColumn, m_sortedDescending);
         return true;
     }
     return false;
@@ -85,7 +88,16 @@ std::vector<CString> CVilkSelectorModel::GetListedPaths() const {
     return paths;
 }
 
-bool CVilkSelectorModel::Refill() {
+std::vector<CProjectWatchPolicy::Listed> CVilkSelectorModel::GetListedFiles() const {
+    std::vector<CProjectWatchPolicy::Listed> files;
+    files.reserve(m_rows.GetAllRows().size());
+    for (const CVilkFileRow& row : m_rows.GetAllRows()) files.emplace_back(row.path, row.stamp);
+    return files;
+}
+
+bool CVilkSelectorModel::Refill(bool keepChoice) {
+    m_keepChoice = keepChoice;
+    if (keepChoice) return StartFill();
     if (!m_curRowPath.IsEmpty()) m_initialFile = m_curRowPath;
     m_userChose = false;
     ClearItemArea();
@@ -128,6 +140,7 @@ bool CVilkSelectorModel::CheckFile(const CString& path, CVilkOpenFile& opened,
     row.valid =
         CVqSelectorAccess(*m_selector).IsListedFileValid(path, file, header, &m_checkBuffer) != 0;
     row.failed = VqHasFailedMessage(m_checkBuffer);
+    row.stamp = VqStampOf(status);
     // What the item area needs is read now, while the file is open: choosing the row later never
     // opens the file again.
     if (row.valid)
@@ -154,6 +167,18 @@ bool CVilkSelectorModel::ContinueFill(Clock::time_point deadline,
 
 int CVilkSelectorModel::FinishFill() {
     m_fill.reset();
+    if (m_keepChoice) {
+        m_keepChoice = false;
+        // The shown file stays shown while its row is listed again (visible or not) and valid.
+        bool stays = false;
+        for (const CVilkFileRow& row : m_rows.GetAllRows())
+            if (row.path == m_shownPath) stays = row.valid && !row.failed;
+        if (!m_shownPath.IsEmpty() && !stays) {
+            ClearItemArea();
+            m_canConfirm = false;
+        }
+        return -1;
+    }
     // The initial file's row, or the first row, is chosen, unless the user chose one meanwhile.
     if (m_userChose || m_rows.GetCount() == 0) return -1;
     const int row = m_rows.FindPath(m_initialFile);

@@ -73,13 +73,18 @@ public:
     bool StartFill();
     /// Lists the host's files again, as they are now (F5): the item area empties and the row
     /// chosen last is chosen again when the fill ends, unless the user chooses one first.
-    bool Refill();
+    /// `keepChoice` (a change on disk): the chosen row, the item area and OK stay as they are
+    /// while the fill runs; at its end a chosen file no longer listed, or no longer valid, leaves
+    /// the item area empty and OK off, and no row is chosen by the fill.
+    bool Refill(bool keepChoice = false);
     /// The file `path` of a row changed on disk: it is opened and validated again and its row
     /// follows (a file that can no longer be read is marked gone, invalid, and cannot be
     /// confirmed). False when no row lists it.
     bool RecheckFile(const CString& path);
     /// The paths of every listed row.
     std::vector<CString> GetListedPaths() const;
+    /// Every listed row's path with the stamp its file was read with.
+    std::vector<CProjectWatchPolicy::Listed> GetListedFiles() const;
     /// How many files of the list open ahead at once (16 unless set; 1 opens each in its
     /// turn), and whether always or only when the first files open slowly (as from a file
     /// server); for fills started afterwards.
@@ -191,6 +196,7 @@ private:
     std::unique_ptr<CVilkFileListFill> m_fill;
     int m_readAhead = 16;
     bool m_alwaysReadAhead = false;
+    bool m_keepChoice = false;
     bool m_nextSortDescending = false;
     int m_sortColumn = -1;
     bool m_sortedDescending = false;

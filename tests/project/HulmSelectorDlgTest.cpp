@@ -5,7 +5,9 @@
 #include <wx/html/helpwnd.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 
 #include "core/ComponentResources.h"
 #include "project/HulmSelectorAccess.h"
@@ -20,6 +22,17 @@ namespace {
 
 const char kVilkFilter[] = "VILK Files (*.vilk)|*.vilk|All Files (*.*)|*.*||";
 constexpr std::time_t kJan2 = 1577923200;  // 02/01/2020 00:00 UTC
+
+/// Runs the event loop until `done` holds; false when it did not within 20 seconds.
+template <class Done>
+bool WaitUntil(Done done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        vqtest::Pump(10);
+    }
+    return true;
+}
 
 /// Header clicks of this process: one direction flag serves every dialog, so the direction of a
 /// click follows from how many came before it.
@@ -416,18 +429,48 @@ TEST_F(HulmSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenOne) {
     dlg.Destroy();
 }
 
-// A listed file deleted while the dialog is open leaves the list within a second.
-TEST_F(HulmSelectorDlgTest, AListedFileDeletedOnDiskLeavesTheList) {
-    const std::string chosen = m_project.Add("a.vilk");
-    const std::string gone = m_project.Add("b.vilk");
+// While the dialog is open its list follows the files on disk: a listed file written shows its
+// new time, a listed file deleted leaves the list, a file the host does not list changes nothing;
+// the filter text, the sort, the focus and the chosen row stay as the user left them.
+TEST_F(HulmSelectorDlgTest, TheListFollowsTheFilesOnDiskKeepingFilterSortFocusAndChoice) {
+    m_project.Add("a_run.vilk");
+    const std::string chosen = m_project.Add("b_run.vilk");
+    const std::string gone = m_project.Add("c_run.vilk");
+    m_project.Add("base.vilk");
     CHulmSelectorDlg dlg("vilk", chosen.c_str(), kVilkFilter);
-    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
+    CHulmSelectorAccess access(dlg);
+    ASSERT_TRUE(access.Create());
     dlg.Show();
-    vqtest::Pump(100);
+    ASSERT_TRUE(WaitUntil([&access] {
+        return access.GetFolderWatch() && !access.GetFolderWatch()->GetFolders().empty();
+    }));
+    // Descending by name, whichever direction the process's flag gives the first click.
+    if (!ClickHeader(dlg, VQ_COLUMN_NAME)) ClickHeader(dlg, VQ_COLUMN_NAME);
+    ClickHeader(dlg, VQ_COLUMN_NAME);
+    access.GetFilterBox()->SetValue("run");
+    ASSERT_EQ(Column(dlg), (std::vector<std::string>{"c_run.vilk", "b_run.vilk", "a_run.vilk"}));
+    MouseOnRow(dlg, 1, 1);
+    ASSERT_EQ(dlg.GetPathName(), chosen);
+    access.GetFilterBox()->SetFocus();
+    const wxWindow* focus = wxWindow::FindFocus();
+
+    const size_t asked = m_project.messages.size();
+    const struct timespec times[2] = {{kJan2, 0}, {kJan2, 0}};
+    utimensat(AT_FDCWD, chosen.c_str(), times, 0);
+    m_project.Add("scratch.vilk", kJan2, false);
+    ASSERT_TRUE(WaitUntil([&] { return Column(dlg, 2)[1] == "02/01/2020 00:00"; }));
     std::filesystem::remove(gone);
-    for (int i = 0; i < 30 && Column(dlg).size() > 1; ++i) vqtest::Pump(50);
-    EXPECT_EQ(Column(dlg), (std::vector<std::string>{"a.vilk"}));
+    ASSERT_TRUE(WaitUntil([&] { return Column(dlg).size() == 2; }));
+
+    EXPECT_EQ(Column(dlg), (std::vector<std::string>{"b_run.vilk", "a_run.vilk"}));
+    EXPECT_EQ(access.GetFilterBox()->GetValue(), "run");
+    EXPECT_EQ(wxWindow::FindFocus(), focus);
+    EXPECT_EQ(access.GetFileList()->GetSelectedRow(), 0);
     EXPECT_EQ(dlg.GetPathName(), chosen);
+    EXPECT_TRUE(OkEnabled(dlg));
+    // The host was asked its list twice: for the file it does not list, and to list its files
+    // again after one went.
+    EXPECT_EQ(m_project.messages.size() - asked, 2u);
     dlg.Destroy();
 }
 

@@ -36,6 +36,17 @@ using vqtest::ReasoningHost;
 using Dlg = CVilkSelectorDlg;
 
 const char kFilter[] = "VILK Files (*.vilk)|*.vilk;*.vilk2|All Files (*.*)|*.*||";
+
+/// Runs the event loop until `done` holds; false when it did not within 20 seconds.
+template <class Done>
+bool WaitUntil(Done done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        vqtest::Pump(10);
+    }
+    return true;
+}
 constexpr std::time_t kDec15 = 1576398600;  // 2019-12-15 08:30:00 UTC
 
 /// The rows of the grid of "I..." for the selected file: status, text and what the file has;
@@ -634,31 +645,49 @@ TEST_F(VilkSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenRow) {
     EXPECT_EQ(dlg.GetUnreadableLine()->GetLabel(), "1 file could not be read");
 }
 
-// While the dialog is open, a listed file rewritten to be invalid, or deleted, is checked again
-// within a second: its row follows, a deleted file's row says so and cannot be confirmed.
-TEST_F(VilkSelectorDlgTest, ListedFilesThatChangeOnDiskAreCheckedAgain) {
-    const std::string a = AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
-    const std::string b = AddSample(m_project, "tavlor_ready.vilk", "b.vilk");
+// While the dialog is open its list follows the files on disk: a listed file rewritten is
+// checked again, a listed file deleted leaves the list; the filter text, the sort, the focus and
+// the chosen row stay as the user left them.
+TEST_F(VilkSelectorDlgTest, TheListFollowsTheFilesOnDiskKeepingFilterSortFocusAndChoice) {
+    const std::string a = AddSample(m_project, "tavlor_ready.vilk", "a_run.vilk");
+    const std::string b = AddSample(m_project, "tavlor_ready.vilk", "b_run.vilk");
+    const std::string c = AddSample(m_project, "tavlor_ready.vilk", "c_run.vilk");
+    AddSample(m_project, "tavlor_ready.vilk", "base.vilk");
     HostSelector& selector = Own(new HostSelector);
     vqtest::AddBoundaryRequests(selector);
     Dlg& dlg = Open(selector);
-    vqtest::Pump(100);
-    ASSERT_TRUE(dlg.GetFolderWatch());
-    EXPECT_EQ(dlg.GetFolderWatch()->GetFolders().size(), 1u);
+    auto names = [&dlg] {
+        std::vector<std::string> rows;
+        for (int r = 0; r < dlg.GetRows().GetCount(); ++r)
+            rows.push_back(dlg.GetRows().GetRow(r).texts[VQ_COLUMN_NAME].str());
+        return rows;
+    };
+    ASSERT_TRUE(WaitUntil(
+        [&dlg] { return dlg.GetFolderWatch() && !dlg.GetFolderWatch()->GetFolders().empty(); }));
+    vqtest::ClickListHeader(dlg.GetFileList(), VQ_COLUMN_NAME);
+    vqtest::ClickListHeader(dlg.GetFileList(), VQ_COLUMN_NAME);
+    dlg.GetFilterBox()->SetValue("run");
+    ASSERT_EQ(names(), (std::vector<std::string>{"c_run.vilk", "b_run.vilk", "a_run.vilk"}));
     vqtest::ClickFileRow(dlg, 1);
     ASSERT_TRUE(dlg.GetOkButton()->IsEnabled());
+    dlg.GetFilterBox()->SetFocus();
+    const wxWindow* focus = wxWindow::FindFocus();
+
     // Replaced as editors and simulations write: a new file renamed over the old one.
     std::filesystem::copy_file(std::string(VQ_SAMPLE_DIR) + "/flood_map.vilk", a + ".new");
     std::filesystem::rename(a + ".new", a);
-    std::filesystem::remove(b);
-    for (int i = 0; i < 30 && dlg.GetRows().GetRow(1).valid; ++i) vqtest::Pump(50);
-    EXPECT_FALSE(dlg.GetRows().GetRow(0).valid);
-    EXPECT_TRUE(dlg.GetRefusalReason(0).StartsWith("Request 1 (Water level for the boundary)"))
-        << dlg.GetRefusalReason(0);
-    EXPECT_TRUE(dlg.GetRows().GetRow(1).gone);
-    EXPECT_EQ(dlg.GetStatusLine()->GetLabel(),
-              "This file has been deleted or can no longer be read.");
-    EXPECT_FALSE(dlg.GetOkButton()->IsEnabled());
+    ASSERT_TRUE(WaitUntil([&dlg] { return !dlg.GetRows().GetRow(2).valid; }));
+    EXPECT_TRUE(dlg.GetRefusalReason(2).StartsWith("Request 1 (Water level for the boundary)"))
+        << dlg.GetRefusalReason(2);
+    std::filesystem::remove(c);
+    ASSERT_TRUE(WaitUntil([&] { return names().size() == 2 && !dlg.IsFilling(); }));
+
+    EXPECT_EQ(names(), (std::vector<std::string>{"b_run.vilk", "a_run.vilk"}));
+    EXPECT_EQ(dlg.GetFilterBox()->GetValue(), "run");
+    EXPECT_EQ(wxWindow::FindFocus(), focus);
+    EXPECT_EQ(dlg.GetFileList()->GetSelectedRow(), 0);
+    EXPECT_EQ(dlg.GetPathName().str(), b);
+    EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
 }
 
 }  // namespace
