@@ -104,6 +104,9 @@ void VqPreviewWorker::Run(const std::shared_ptr<State>& state) {
         result.generation = generation;
         const auto start = Clock::now();
         const CVilkOpenFile file(request.path.c_str());
+        // An open may wait long on a server: a request replaced or a worker gone meanwhile
+        // reads nothing more.
+        if (s.cancel.load()) continue;
         if (!file.IsOpen()) {
             result.error = VqPreviewError::kOpen;
             result.message =

@@ -26,8 +26,9 @@ struct VqPreviewResult {
 /// request's result arrives when the user changes the choice quickly (an older one may still
 /// arrive; callers compare the generation). `done` is called on the worker's thread, with the
 /// worker's lock held, only after the worker checked that the request is still the newest and
-/// the worker is not being destroyed; it must not call back into the worker. A window passes
-/// the result on to its own thread.
+/// the worker is not being destroyed; it must not call back into the worker, nor wait for a lock
+/// that a caller of the worker holds while calling. A window passes the result on to its own
+/// thread.
 class VqPreviewWorker {
 public:
     using Done = std::function<void(VqPreviewResult&&)>;
