@@ -12,10 +12,11 @@ struct VqPreviewWorker::State {
     explicit State(Done d) : done(std::move(d)) {}
 
     std::mutex mutex;
-    std::condition_variable wake;
-    Done done;             ///< emptied when the worker goes
-    bool pending = false;  ///< a request waits to be taken
-    bool busy = false;     ///< the thread works on a request (it may be stuck in a read)
+    std::condition_variable wake;  ///< a request or the stop
+    std::condition_variable idle;  ///< the thread is back from a request
+    Done done;                     ///< emptied when the worker goes
+    bool pending = false;          ///< a request waits to be taken
+    bool busy = false;             ///< the thread works on a request (it may be stuck in a read)
     bool stop = false;
     VqPreviewRequest request;
     int width = 0, height = 0;
@@ -29,23 +30,28 @@ VqPreviewWorker::VqPreviewWorker(Done done) : m_state(std::make_shared<State>(st
 }
 
 VqPreviewWorker::~VqPreviewWorker() {
+    // A request stops at its next chance, which for a local file comes within milliseconds;
+    // a read on a file server that stopped answering may not come back for a long time.
+    constexpr auto kGrace = std::chrono::milliseconds(30);
     Done done;  // goes after the lock is released, on this thread
-    bool busy;
+    bool back;
     {
-        std::lock_guard<std::mutex> lock(m_state->mutex);
+        std::unique_lock<std::mutex> lock(m_state->mutex);
         m_state->stop = true;
         m_state->cancel = true;
         done = std::move(m_state->done);
         m_state->done = nullptr;
-        busy = m_state->busy;
+        m_state->wake.notify_one();
+        back = m_state->idle.wait_for(lock, kGrace, [this] { return !m_state->busy; });
     }
-    m_state->wake.notify_one();
-    // A waiting thread ends as soon as it wakes. A thread inside a request may wait for a file
-    // server for a long time; it finds `stop` when it comes back and ends without calling.
-    if (busy)
-        m_thread.detach();
-    else
+    // A thread back from its request ends at once and is joined, so that nothing of it runs
+    // after the worker (the process may end, the library may be unloaded). One still inside a
+    // read is left to finish on its own: it finds `stop` when it comes back and ends without
+    // calling.
+    if (back)
         m_thread.join();
+    else
+        m_thread.detach();
 }
 
 std::uint64_t VqPreviewWorker::Ask(const VqPreviewRequest& request, int width, int height,
@@ -89,6 +95,7 @@ void VqPreviewWorker::Run(const std::shared_ptr<State>& state) {
         {
             std::unique_lock<std::mutex> lock(s.mutex);
             s.busy = false;
+            s.idle.notify_all();
             s.wake.wait(lock, [&s] { return s.pending || s.stop; });
             if (s.stop) return;
             request = s.request;

@@ -34,9 +34,10 @@ public:
     using Done = std::function<void(VqPreviewResult&&)>;
 
     explicit VqPreviewWorker(Done done);
-    /// Returns at once and no `done` call follows. A waiting thread is ended and joined; a thread
-    /// inside a read (a file server that stopped answering) is told to stop and left to finish on
-    /// its own: it owns what it touches, and `done` is destroyed here.
+    /// Returns at once and no `done` call follows. The thread is told to stop and joined when it
+    /// is back from its request within a few milliseconds; a thread still inside a read (a file
+    /// server that stopped answering) is left to finish on its own: it owns what it touches, and
+    /// `done` is destroyed here.
     ~VqPreviewWorker();
     VqPreviewWorker(const VqPreviewWorker&) = delete;
     VqPreviewWorker& operator=(const VqPreviewWorker&) = delete;
