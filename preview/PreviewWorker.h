@@ -1,11 +1,9 @@
 // Reading and drawing previews on a thread of their own, the newest request winning.
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
 
 #include "preview/PreviewData.h"
@@ -26,14 +24,20 @@ struct VqPreviewResult {
 /// One thread that reads and draws. `Ask` never waits for it: a request replaces any request
 /// not yet started and tells a running one to stop at its next chance, so only the newest
 /// request's result arrives when the user changes the choice quickly (an older one may still
-/// arrive; callers compare the generation). `done` is called on the worker's thread; a window
-/// passes the result on to its own thread.
+/// arrive; callers compare the generation). `done` is called on the worker's thread, with the
+/// worker's lock held, only after the worker checked that the request is still the newest and
+/// the worker is not being destroyed; it must not call back into the worker, nor wait for a lock
+/// that a caller of the worker holds while calling. A window passes the result on to its own
+/// thread.
 class VqPreviewWorker {
 public:
     using Done = std::function<void(VqPreviewResult&&)>;
 
     explicit VqPreviewWorker(Done done);
-    /// Stops the thread: a running request is told to stop, and no `done` call follows.
+    /// Returns at once and no `done` call follows. The thread is told to stop and joined when it
+    /// is back from its request within a few milliseconds; a thread still inside a read (a file
+    /// server that stopped answering) is left to finish on its own: it owns what it touches, and
+    /// `done` is destroyed here.
     ~VqPreviewWorker();
     VqPreviewWorker(const VqPreviewWorker&) = delete;
     VqPreviewWorker& operator=(const VqPreviewWorker&) = delete;
@@ -44,20 +48,13 @@ public:
     /// Drops a request not yet started and stops a running one; no result of them arrives.
     void Forget();
     /// The generation of the newest request.
-    std::uint64_t Newest() const { return m_generation.load(); }
+    std::uint64_t Newest() const;
 
 private:
-    void Run();
+    /// What the thread and the worker share; the thread keeps it alive after the worker is gone.
+    struct State;
+    static void Run(const std::shared_ptr<State>& state);
 
-    Done m_done;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_pending = false;
-    bool m_stop = false;
-    VqPreviewRequest m_request;
-    int m_width = 0, m_height = 0;
-    VqPreviewWords m_words;
-    std::atomic<std::uint64_t> m_generation{0};
-    std::atomic<bool> m_cancel{false};
+    std::shared_ptr<State> m_state;
     std::thread m_thread;
 };

@@ -1,6 +1,7 @@
 // CItemPreviewPanel: the picture from the worker thread, the layer choice and the step slider.
 #include "ui/ItemPreviewPanel.h"
 
+#include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/image.h>
 #include <wx/settings.h>
@@ -79,18 +80,25 @@ CItemPreviewPanel::CItemPreviewPanel(wxWindow* parent, wxWindowID id)
     m_layerChoice->Bind(wxEVT_CHOICE, &CItemPreviewPanel::OnLayer, this);
     Bind(wxEVT_IDLE, &CItemPreviewPanel::OnIdleFollow, this);
 
-    // The worker's results come back to this window's thread; a result the panel no longer
-    // waits for (an older choice) is dropped there.
-    m_worker = std::make_unique<VqPreviewWorker>([this](VqPreviewResult&& result) {
+    // The worker's results come back to the window's thread through the application, which
+    // outlives the panel, and reach the panel only while it exists: the worker's thread holds
+    // the token, never the panel. A result the panel no longer waits for (an older choice) is
+    // dropped there.
+    m_self = std::make_shared<CItemPreviewPanel*>(this);
+    m_worker = std::make_unique<VqPreviewWorker>([self = m_self](VqPreviewResult&& result) {
         auto shared = std::make_shared<VqPreviewResult>(std::move(result));
-        CallAfter([this, shared] { TakeResult(shared); });
+        wxTheApp->CallAfter([self, shared] {
+            if (CItemPreviewPanel* panel = *self) panel->TakeResult(shared);
+        });
     });
     m_message = m_noItemText;
     UpdateControls();
 }
 
 CItemPreviewPanel::~CItemPreviewPanel() {
-    // The thread ends before anything it could call back into goes.
+    // Results still queued find the panel gone; the worker calls no more once reset (a thread
+    // still reading is left to finish on its own).
+    *m_self = nullptr;
     m_worker.reset();
 }
 

@@ -83,6 +83,9 @@ private:
     void OnLayer(wxCommandEvent& event);
     void OnIdleFollow(wxIdleEvent& event);
 
+    /// This panel while it exists, null afterwards: what results queued by the worker's thread
+    /// check on the window's thread.
+    std::shared_ptr<CItemPreviewPanel*> m_self;
     std::unique_ptr<VqPreviewWorker> m_worker;
     ChoiceSource m_source;
     VqPreviewChoice m_choice;

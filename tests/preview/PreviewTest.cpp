@@ -1,18 +1,68 @@
 // The preview without a window: which picture an item gets, the values and labels it is drawn
-// from, the picture's pixels, and the worker thread on which the newest request wins.
+// from, the picture's pixels, and the worker thread on which the newest request wins and which
+// is left behind when a file server stops answering.
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdarg>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "preview/PreviewData.h"
 #include "preview/PreviewPicture.h"
 #include "preview/PreviewWorker.h"
 #include "tests/support/VilkFiles.h"
+
+// A file server that stopped answering: an open of a file named "stalled.vilk" waits in the
+// kernel (a read of a pipe) until the test closes the pipe's other end. Every other open passes
+// through to the next definition (the sanitizer's, then the C library's).
+namespace {
+int g_stall[2] = {-1, -1};
+std::atomic<int> g_stalled{0};   // opens that began to wait
+std::atomic<int> g_answered{0};  // opens whose wait ended
+
+int StallThenOpen(const char* name, const char* path, int flags, va_list args) {
+    using Open = int (*)(const char*, int, ...);
+    static const Open next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, name));
+    const bool withMode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
+    const mode_t mode = withMode ? va_arg(args, mode_t) : 0;
+    const char* base = std::strrchr(path, '/');
+    if (base && std::strcmp(base, "/stalled.vilk") == 0 && g_stall[0] >= 0) {
+        ++g_stalled;
+        char byte;
+        while (::read(g_stall[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        ++g_answered;
+    }
+    return next(path, flags, mode);
+}
+}  // namespace
+
+extern "C" int open(const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const int fd = StallThenOpen("open", path, flags, args);
+    va_end(args);
+    return fd;
+}
+
+extern "C" int open64(const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const int fd = StallThenOpen("open64", path, flags, args);
+    va_end(args);
+    return fd;
+}
 
 namespace {
 
@@ -246,10 +296,47 @@ TEST_F(Preview, WorkerDeliversOnlyTheNewestOfQuickRequests) {
         EXPECT_LT(results[i - 1].generation, results[i].generation);
 
     request.item = 42;
+    lock.unlock();  // `done` takes it under the worker's lock, which Ask takes
     last = worker.Ask(request, 200, 150, VqPreviewWords());
+    lock.lock();
     ASSERT_TRUE(arrived.wait_for(lock, std::chrono::seconds(20),
                                  [&] { return results.back().generation == last; }));
     EXPECT_EQ(VqPreviewError::kNoItem, results.back().error);
+}
+
+int ThreadCount() {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return int(std::distance(begin(tasks), end(tasks)));
+}
+
+/// Waits, up to a generous limit, until `condition` holds.
+template <typename Condition>
+bool WaitUntil(Condition condition) {
+    for (int i = 0; i < 20000 && !condition(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return condition();
+}
+
+// A read stuck on a server must not hold the window that destroys the worker: destruction
+// returns while the thread still waits in the kernel (a destructor that joined it would hang
+// here), and once the server answers, the thread ends without calling `done`.
+TEST_F(Preview, WorkerDestroyedWhileAReadIsStuckReturnsAndNeverCalls) {
+    VqPreviewRequest request;
+    request.path = Write("stalled.vilk", Sample());
+    ASSERT_EQ(::pipe(g_stall), 0);
+    g_stalled = g_answered = 0;
+    std::atomic<int> calls{0};
+    auto worker = std::make_unique<VqPreviewWorker>([&calls](VqPreviewResult&&) { ++calls; });
+    worker->Ask(request, 200, 150, VqPreviewWords());
+    ASSERT_TRUE(WaitUntil([] { return g_stalled.load() == 1; }));
+    const int threads = ThreadCount();
+    worker.reset();
+    EXPECT_EQ(ThreadCount(), threads);  // the stuck thread was left, not joined
+    ::close(g_stall[1]);
+    EXPECT_TRUE(WaitUntil([&] { return g_answered.load() == 1 && ThreadCount() == threads - 1; }));
+    ::close(g_stall[0]);
+    g_stall[0] = g_stall[1] = -1;
+    EXPECT_EQ(calls.load(), 0);
 }
 
 }  // namespace

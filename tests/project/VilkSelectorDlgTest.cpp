@@ -616,7 +616,8 @@ TEST_F(VilkSelectorDlgTest, OpeningAtTheRememberedSizeGivesTheItemAreaTheRoom) {
 }
 
 // F5 lists the host's files again as they are now: a file rewritten to be invalid is marked so,
-// a file added shows, a deleted file goes; the row chosen last stays chosen.
+// a file added shows, a deleted file goes; the row chosen last stays chosen. The second fill
+// opens the files on reader threads, as from a slow server (ThreadSanitizer runs this test).
 TEST_F(VilkSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenRow) {
     const std::string a = AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
     const std::string b = AddSample(m_project, "tavlor_ready.vilk", "b.vilk");
@@ -624,6 +625,7 @@ TEST_F(VilkSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenRow) {
     HostSelector& selector = Own(new HostSelector);
     vqtest::AddBoundaryRequests(selector);
     Dlg& dlg = Open(selector);
+    dlg.GetModel()->SetReadAhead(4, true);
     vqtest::ClickFileRow(dlg, 1);
     ASSERT_EQ(dlg.GetCurrentRow(), 1);
     std::filesystem::copy_file(std::string(VQ_SAMPLE_DIR) + "/flood_map.vilk", a,

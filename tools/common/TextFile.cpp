@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "tools/common/ErrnoText.h"
 
 namespace vqtool {
 namespace {
@@ -23,7 +24,7 @@ TextFileStatus ReadTextFile(const std::string& path, std::size_t limit, std::str
     text->clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        *reason = std::string("cannot open: ") + std::strerror(errno);
+        *reason = std::string("cannot open: ") + ErrnoText(errno);
         return TextFileStatus::kCannotOpen;
     }
     struct stat st;
@@ -39,7 +40,7 @@ TextFileStatus ReadTextFile(const std::string& path, std::size_t limit, std::str
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            *reason = std::string("cannot read: ") + std::strerror(errno);
+            *reason = std::string("cannot read: ") + ErrnoText(errno);
             ::close(fd);
             return TextFileStatus::kNotText;
         }

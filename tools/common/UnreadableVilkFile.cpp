@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "core/pexa/pexa.h"
+#include "tools/common/ErrnoText.h"
 
 namespace vqtool {
 
@@ -20,12 +20,12 @@ std::string WhyVilkFileUnreadable(const std::string& path, int result) {
         if (found && S_ISREG(st.st_mode) && st.st_size == 0) return prefix + "the file is empty";
         return prefix + vilkStrError(result);
     }
-    if (!found) return std::string("cannot open: ") + std::strerror(errno);
+    if (!found) return std::string("cannot open: ") + ErrnoText(errno);
     if (S_ISDIR(st.st_mode)) return prefix + "it is a directory";
     if (!S_ISREG(st.st_mode)) return prefix + "not a regular file";
     // O_NONBLOCK: the file was regular a moment ago, but may have been replaced by a FIFO.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::string("cannot open: ") + std::strerror(errno);
+    if (fd < 0) return std::string("cannot open: ") + ErrnoText(errno);
     ::close(fd);
     return prefix + vilkStrError(result);
 }
