@@ -128,7 +128,9 @@ void CVilkFileListFill::_TakeLate(const Late& late, std::optional<Clock::time_po
         // Every file of the list has had its turn: whichever answers first comes first.
         if (std::optional<CVqReadAhead::Answer> answer = m_readAhead->TakeAny(*deadline)) {
             const size_t index = m_aheadPaths[answer->index];
-            m_reading.erase(std::find(m_reading.begin(), m_reading.end(), index));
+            const auto reading = std::find(m_reading.begin(), m_reading.end(), index);
+            if (reading == m_reading.end()) return;  // every other file has been taken
+            m_reading.erase(reading);
             handle(index, *answer);
         }
         return;

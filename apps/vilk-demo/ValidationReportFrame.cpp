@@ -152,7 +152,9 @@ bool CValidationReportFrame::ValidateUntil(Clock::time_point deadline) {
         if (m_valid.size() >= m_paths.size()) {
             // Only files still being read are left: whichever answers first comes first.
             if (std::optional<CVqReadAhead::Answer> answer = m_readAhead->TakeAny(deadline)) {
-                m_reading.erase(std::find(m_reading.begin(), m_reading.end(), answer->index));
+                const auto reading = std::find(m_reading.begin(), m_reading.end(), answer->index);
+                if (reading == m_reading.end()) break;  // every other file has been taken
+                m_reading.erase(reading);
                 Validate(answer->index, &answer->file);
                 m_list->RefreshItem(long(answer->index));
             }
