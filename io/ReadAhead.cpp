@@ -71,7 +71,8 @@ CVqReadAhead::Answer AskPath(const std::string& path, const CVqReadAhead::Option
 
 bool CVqReadAhead::StartReader(const std::shared_ptr<Shared>& shared, bool decides) {
     try {
-        std::thread(Read, shared, decides).detach();
+        // A lambda, not the function itself: the thread's state type stays inside the library.
+        std::thread([shared, decides] { Read(shared, decides); }).detach();
         return true;
     } catch (const std::system_error&) {
         return false;
@@ -137,7 +138,9 @@ CVqReadAhead::CVqReadAhead(std::vector<std::string> paths, Options options)
     const bool all = s.options.always && s.options.inFlight > 1;
     s.readingAhead = all;
     // Without a first reader nothing can be read: that failure is the caller's to see.
-    std::thread(Read, m_shared, !all && s.options.inFlight > 1).detach();
+    std::thread([shared = m_shared, decides = !all && s.options.inFlight > 1] {
+        Read(shared, decides);
+    }).detach();
     if (!all) return;
     const std::size_t more = std::min<std::size_t>(std::size_t(s.options.inFlight), m_count) - 1;
     for (std::size_t i = 0; i < more; ++i)
