@@ -69,9 +69,9 @@ vq_shared_library(vq_quarb_shared NAME Quarbfl OBJECTS vq_quarb LINK vq_platform
 vq_shared_library(vq_vqlang_shared NAME VqLanguage OBJECTS vq_vqlang LINK vq_platform_shared
                   HEADERS libs/vqlang/VqLanguage.h)
 
-# The component: the validation core, the selector, the host protocol, the preview and, with
+# The component: the file access on reader threads, the validation core, the selector, the host protocol, the preview and, with
 # the user interface, the windows, the project dialogs and the desktop services.
-set(VQ_COMPONENT_PARTS vq_resources vq_core vq_selector vq_project_host vq_preview)
+set(VQ_COMPONENT_PARTS vq_resources vq_io vq_core vq_selector vq_project_host vq_preview)
 set(VQ_COMPONENT_HEADERS ${VQ_PUBLIC_HEADERS_VALIDATION})
 set(VQ_COMPONENT_LINK vq_platform_shared vq_pexa_shared vq_rimo_shared vq_vqcart_shared
     vq_quarb_shared vq_vqlang_shared PkgConfig::VQ_PREVIEW_DEPS Threads::Threads)

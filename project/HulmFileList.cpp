@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "core/PathStatuses.h"
+#include "io/ReadAhead.h"
 #include "platform/UserTimeText.h"
 #include "projecthost/ProjectPaths.h"
 
@@ -45,13 +45,20 @@ int CHulmFileList::Fill(const CStringArray& paths, const CString& projectFolder,
             admitted.push_back(i);
             admittedPaths.push_back(paths[i].str());
         }
-    const std::vector<VqPathStatus> statuses =
-        VqStatPaths(admittedPaths, m_statusesInFlight, m_statusesAlways);
+    // The list waits for every status: its rows come all at once.
+    CVqReadAhead::Options options;
+    options.ask = CVqReadAhead::Ask::Status;
+    options.inFlight = m_statusesInFlight;
+    options.always = m_statusesAlways;
+    CVqReadAhead statuses(std::move(admittedPaths), std::move(options));
     for (size_t k = 0; k < admitted.size(); ++k) {
         const int i = admitted[k];
         const CString& path = paths[i];
-        const struct stat& status = statuses[k].status;
-        if (!statuses[k].ok || S_ISDIR(status.st_mode)) continue;
+        std::optional<CVqReadAhead::Answer> answer;
+        while (!answer)
+            answer = statuses.Take(k, CVqReadAhead::Clock::now() + std::chrono::hours(1));
+        const struct stat& status = answer->status;
+        if (!answer->found || S_ISDIR(status.st_mode)) continue;
         if (m_callBack && !m_callBack(path.GetString())) continue;
 
         CHulmFileRow row;

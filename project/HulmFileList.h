@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "io/ReadAhead.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
 #include "project/ProjectFileRows.h"
@@ -29,7 +30,7 @@ public:
     /// Sets the file dialog filter and default extension that decide which paths are listed.
     void SetFilter(const CString& filter, const CString& defaultExtension);
     void SetCallBack(CallBack callBack) { m_callBack = callBack; }
-    /// How many file statuses Fill asks at a time where they are slow (see VqStatPaths);
+    /// How many file statuses Fill asks at a time where they are slow (see CVqReadAhead);
     /// `always`: from the start.
     void SetStatusesInFlight(int inFlight, bool always = false) {
         m_statusesInFlight = inFlight;
@@ -79,7 +80,7 @@ public:
 private:
     CVqFileFilter m_filter{CString(), CString()};
     CallBack m_callBack = nullptr;
-    int m_statusesInFlight = 16;
+    int m_statusesInFlight = CVqReadAhead::kInFlight;
     bool m_statusesAlways = false;
     CString m_folder;
     CProjectFileRows<CHulmFileRow> m_rows;

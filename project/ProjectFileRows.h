@@ -68,6 +68,11 @@ public:
         m_rows = std::move(rows);
         UpdateVisible();
     }
+    /// Removes the row at `index` of all rows (visible or not).
+    void Remove(size_t index) {
+        m_rows.erase(m_rows.begin() + std::ptrdiff_t(index));
+        UpdateVisible();
+    }
     /// Removes every row.
     void Clear() {
         m_rows.clear();

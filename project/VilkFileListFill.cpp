@@ -30,13 +30,15 @@ CVilkFileListFill::CVilkFileListFill(const CString& filter, const CString& defau
                                      CheckFile check, int readAhead, bool always)
     : m_filter(filter, defaultExtension, VqFilterPatterns::SemicolonList),
       m_check(std::move(check)),
-      m_readAhead(readAhead),
+      m_inFlight(readAhead),
       m_always(always) {}
 
 void CVilkFileListFill::Start(const CStringArray& results, const CStringArray& files,
                               const CString& projectFolder) {
     m_relativeFolders.clear();
     m_paths.clear();
+    m_reading.clear();
+    m_aheadPaths.clear();
     m_next = 0;
     m_folder = VqMakeAbsolutePath(projectFolder);
     m_paths.reserve(size_t(results.GetSize() + files.GetSize()));
@@ -45,16 +47,22 @@ void CVilkFileListFill::Start(const CStringArray& results, const CStringArray& f
     for (int i = 0; i < files.GetSize(); ++i)
         m_paths.push_back({VqMakeAbsolutePath(files[i]), false});
     _MarkRepeated();
-    // The files whose names the filter admits may open ahead, in the list's order (a link named
-    // otherwise is judged by its target and opened when its turn comes).
-    for (Listed& listed : m_paths)
-        listed.ahead = !listed.repeated && m_filter.Admits(listed.absolute);
-    m_prefetch.reset();
-    m_aheadFrom = m_paths.size();
-    m_timed = 0;
-    m_timedSeconds = 0.0;
-    m_decided = m_readAhead <= 1;
-    if (!m_decided && m_always) _StartReadingAhead();
+    // The files whose names the filter admits open ahead, in the list's order, without
+    // following a link (a link named otherwise is judged by its target and opened when its turn
+    // comes).
+    std::vector<std::string> ahead;
+    for (size_t i = 0; i < m_paths.size(); ++i) {
+        Listed& listed = m_paths[i];
+        if (listed.repeated || !m_filter.Admits(listed.absolute)) continue;
+        listed.ahead = ahead.size();
+        ahead.push_back(listed.absolute.str());
+        m_aheadPaths.push_back(i);
+    }
+    CVqReadAhead::Options options;
+    options.flags = VILK_READ_NOFOLLOW;
+    options.inFlight = m_inFlight;
+    options.always = m_always;
+    m_readAhead = std::make_unique<CVqReadAhead>(std::move(ahead), std::move(options));
 }
 
 // A file listed as a result file and as a project file is a result file: of equal paths the
@@ -80,43 +88,76 @@ void CVilkFileListFill::_MarkRepeated() {
             }
 }
 
-void CVilkFileListFill::_StartReadingAhead() {
-    m_decided = true;
-    m_aheadFrom = m_next;
-    std::vector<std::string> ahead;
-    for (size_t i = m_aheadFrom; i < m_paths.size(); ++i)
-        if (m_paths[i].ahead) ahead.push_back(m_paths[i].absolute.str());
-    m_prefetch =
-        std::make_unique<CVilkPrefetch>(std::move(ahead), m_readAhead, nullptr, VILK_READ_NOFOLLOW);
-}
-
-// Opening a file of a local disk takes some microseconds, of a file server a round trip of a
-// millisecond or more: a few files tell which, before any thread is started.
-CVilkOpenFile CVilkFileListFill::_OpenInTurn(const Listed& listed, struct stat* status) {
-    if (!status) return CVilkOpenFile(listed.absolute.GetString());
-    constexpr int kTimed = 8;
-    constexpr double kSlowOpen = 300e-6;
-    const Clock::time_point start = Clock::now();
-    CVilkOpenFile opened(listed.absolute.GetString(), VILK_READ_NOFOLLOW, status);
-    if (!m_decided) {
-        m_timedSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        if (++m_timed == kTimed) {
-            if (m_timedSeconds / kTimed > kSlowOpen)
-                _StartReadingAhead();
-            else
-                m_decided = true;
-        }
-    }
-    return opened;
-}
-
 bool CVilkFileListFill::Run(Clock::time_point deadline,
-                            const std::function<void(CVilkFileRow&&)>& add) {
+                            const std::function<void(CVilkFileRow&&)>& add, const Late& late) {
+    if (!m_reading.empty()) _TakeLate(late, std::nullopt);
     do {
-        if (IsDone()) break;
-        _Handle(m_paths[m_next++], add);
+        if (m_next >= m_paths.size()) {
+            // Only files still being read are left: the slice waits for them.
+            if (!m_reading.empty()) _TakeLate(late, deadline);
+            break;
+        }
+        const Listed& listed = m_paths[m_next++];
+        if (listed.repeated) continue;
+        CVilkFileRow row;
+        if (listed.ahead == std::string::npos) {
+            if (_Handle(listed, nullptr, row)) add(std::move(row));
+            continue;
+        }
+        std::optional<CVqReadAhead::Answer> answer = m_readAhead->Take(listed.ahead, deadline);
+        if (!answer) {
+            // The file has not answered within the slice: its row says so, and the fill goes on
+            // with the others.
+            m_reading.push_back(m_next - 1);
+            add(_ReadingRow(listed));
+            break;
+        }
+        if (_Handle(listed, &*answer, row)) add(std::move(row));
     } while (Clock::now() < deadline);
     return IsDone();
+}
+
+void CVilkFileListFill::_TakeLate(const Late& late, std::optional<Clock::time_point> deadline) {
+    auto handle = [&](size_t index, CVqReadAhead::Answer& answer) {
+        const Listed& listed = m_paths[index];
+        CVilkFileRow row;
+        const bool listedNow = _Handle(listed, &answer, row);
+        late(listed.absolute, listedNow ? &row : nullptr);
+    };
+    if (deadline) {
+        // Every file of the list has had its turn: whichever answers first comes first.
+        if (std::optional<CVqReadAhead::Answer> answer = m_readAhead->TakeAny(*deadline)) {
+            const size_t index = m_aheadPaths[answer->index];
+            const auto reading = std::find(m_reading.begin(), m_reading.end(), index);
+            if (reading == m_reading.end()) return;  // every other file has been taken
+            m_reading.erase(reading);
+            handle(index, *answer);
+        }
+        return;
+    }
+    for (size_t k = 0; k < m_reading.size();) {
+        const size_t index = m_reading[k];
+        std::optional<CVqReadAhead::Answer> answer =
+            m_readAhead->Take(m_paths[index].ahead, Clock::time_point());
+        if (!answer) {
+            ++k;
+            continue;
+        }
+        m_reading.erase(m_reading.begin() + std::ptrdiff_t(k));
+        handle(index, *answer);
+    }
+}
+
+CVilkFileRow CVilkFileListFill::_ReadingRow(const Listed& listed) const {
+    CVilkFileRow row;
+    row.path = listed.absolute;
+    row.result = listed.result;
+    row.reading = true;
+    const std::string_view path(listed.absolute.GetString(), size_t(listed.absolute.GetLength()));
+    const size_t slash = path.rfind('/');
+    row.texts[VQ_COLUMN_NAME] = CString(path.data() + slash + 1);
+    row.texts[VQ_COLUMN_PATH] = VqGetRelativePathName(m_folder, listed.absolute);
+    return row;
 }
 
 // The order of the steps costs nothing visible and saves calls to the file system: one status
@@ -137,25 +178,19 @@ bool CVilkFileListFill::_Admits(const CString& path, struct stat& status, bool& 
     return m_filter.Admits(CString(target.data())) && stat(target.data(), &status) == 0;
 }
 
-void CVilkFileListFill::_Handle(const Listed& listed,
-                                const std::function<void(CVilkFileRow&&)>& add) {
-    if (listed.repeated) return;
+bool CVilkFileListFill::_Handle(const Listed& listed, CVqReadAhead::Answer* answer,
+                                CVilkFileRow& row) {
     const CString& absolute = listed.absolute;
-    // Every file opened ahead is taken in its turn, also one that is left out now.
-    const bool ahead =
-        listed.ahead && m_prefetch && size_t(&listed - m_paths.data()) >= m_aheadFrom;
     CVilkOpenFile opened;
     struct stat status = {};
-    if (ahead) {
-        CVilkPrefetch::Opened next = m_prefetch->Next();
-        opened = std::move(next.file);
-        status = next.status;
+    if (answer) {
+        opened = std::move(answer->file);
+        status = answer->status;
     }
     const std::string_view path(absolute.GetString(), size_t(absolute.GetLength()));
-    // A path the filter admits by name is opened first, without following a link: what the open
-    // found tells a file from a folder, so that only a path it could not open (a link, a path
-    // that names nothing) costs a status call of its own.
-    if (listed.ahead && !ahead) opened = _OpenInTurn(listed, &status);
+    // A path the filter admits by name was opened ahead, without following a link: what the
+    // open found tells a file from a folder, so that only a path it could not open (a link, a
+    // path that names nothing) costs a status call of its own.
     if (status.st_mode == 0) {
         bool missing = false;
         if (!_Admits(absolute, status, missing) || S_ISDIR(status.st_mode)) {
@@ -164,22 +199,21 @@ void CVilkFileListFill::_Handle(const Listed& listed,
             // among the files that cannot be read.
             if (missing) {
                 const struct stat none = {};
-                CVilkFileRow row;
-                m_check(absolute, opened, none, row);
+                CVilkFileRow ignored;
+                m_check(absolute, opened, none, ignored);
             }
-            return;
+            return false;
         }
         // A link whose target the filter admits, or a path named otherwise: opened following
         // links.
-        opened = _OpenInTurn(listed, nullptr);
+        opened = CVilkOpenFile(absolute.GetString());
     } else if (S_ISDIR(status.st_mode)) {
-        return;
+        return false;
     }
     const size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos || slash + 1 == path.size()) return;
+    if (slash == std::string_view::npos || slash + 1 == path.size()) return false;
 
-    CVilkFileRow row;
-    if (!m_check(absolute, opened, status, row)) return;
+    if (!m_check(absolute, opened, status, row)) return false;
     row.path = absolute;
     row.result = listed.result;
     row.texts[VQ_COLUMN_NAME] = CString(path.data() + slash + 1);
@@ -193,5 +227,5 @@ void CVilkFileListFill::_Handle(const Listed& listed,
     }
     row.texts[VQ_COLUMN_MODIFIED] = m_lastModifiedText;
     row.modified = status.st_mtime;
-    add(std::move(row));
+    return true;
 }

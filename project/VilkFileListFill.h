@@ -8,12 +8,13 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "core/VilkPrefetch.h"
+#include "io/ReadAhead.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
 #include "project/VilkFileRows.h"
@@ -41,64 +42,69 @@ public:
 
     /// `filter` in the file dialog's form, its pattern fields read as ";"-separated lists;
     /// without a filter `defaultExtension` decides.
-    /// Files the filter admits by name are opened ahead on reader threads, `readAhead` at once
-    /// (1: each when its turn comes), so that on a file server their round trips overlap; rows
-    /// and their order are the same for any number. Unless `always`, the first few files are
-    /// opened in their turn and timed: files that open as fast as on a local disk need no
-    /// readers (which would only cost the threads' switching), slower ones get them.
+    /// Files the filter admits by name are opened by a read-ahead (CVqReadAhead), `readAhead`
+    /// at once where they open slowly (or `always`), so that on a file server their round trips
+    /// overlap; rows and their order are the same for any number.
     CVilkFileListFill(const CString& filter, const CString& defaultExtension, CheckFile check,
-                      int readAhead = 16, bool always = false);
-    /// Whether the files are being opened ahead (decided after the first few, see above).
-    bool IsReadingAhead() const { return m_prefetch != nullptr; }
+                      int readAhead = CVqReadAhead::kInFlight, bool always = false);
+    /// Whether several files are being opened at once (decided after the first few).
+    bool IsReadingAhead() const { return m_readAhead && m_readAhead->IsReadingAhead(); }
 
     /// Takes the paths to walk: the result files first, then the project files, each in the
     /// host's order; "Path" texts are relative to `projectFolder`.
     void Start(const CStringArray& results, const CStringArray& files,
                const CString& projectFolder);
-    /// Walks paths until all are done or `deadline` has passed (at least one path is handled per
-    /// call); every listed file goes to `add` as a row without image. True when all are done.
-    bool Run(Clock::time_point deadline, const std::function<void(CVilkFileRow&&)>& add);
+    /// Called for a file that was still being read when its turn came, once it has answered:
+    /// its row, or null when the file is not listed after all.
+    using Late = std::function<void(const CString& path, CVilkFileRow* row)>;
+    /// Walks paths until all are done or `deadline` has passed, never waiting for a file past
+    /// it (at least one path is handled per call); every listed file goes to `add` as a row
+    /// without image. A file opened ahead that has not answered when its turn comes gets a row
+    /// that says so (`reading`), and goes to `late` when it answers. True when all are done.
+    bool Run(Clock::time_point deadline, const std::function<void(CVilkFileRow&&)>& add,
+             const Late& late);
 
     /// Paths walked so far and paths in all.
     int GetDone() const { return int(m_next); }
     int GetTotal() const { return int(m_paths.size()); }
-    bool IsDone() const { return m_next >= m_paths.size(); }
+    /// Files whose turn has come that are still being read.
+    int GetWaiting() const { return int(m_reading.size()); }
+    bool IsDone() const { return m_next >= m_paths.size() && m_reading.empty(); }
 
 private:
     struct Listed {
         /// The path made absolute and plain (empty when it cannot be).
         CString absolute;
         bool result;
-        /// The file is among those opened ahead.
-        bool ahead = false;
+        /// The file is among those opened ahead: its index in the read-ahead, else npos.
+        size_t ahead = std::string::npos;
         /// The same file came earlier in the list (or the path is empty): it is left out.
         bool repeated = false;
     };
     /// The filter admits the path, and `status` is its file's.
     /// `missing` tells a path that names nothing (any more) from one that is not admitted.
     bool _Admits(const CString& path, struct stat& status, bool& missing) const;
-    void _Handle(const Listed& listed, const std::function<void(CVilkFileRow&&)>& add);
+    /// Makes the row of `listed`, opened ahead in `answer` (null for a path opened here); false
+    /// when the file is not listed.
+    bool _Handle(const Listed& listed, CVqReadAhead::Answer* answer, CVilkFileRow& row);
+    /// The row of a file still being read.
+    CVilkFileRow _ReadingRow(const Listed& listed) const;
+    /// Hands the files still being read that have answered to `late`; with `deadline` waits
+    /// for one until then.
+    void _TakeLate(const Late& late, std::optional<Clock::time_point> deadline);
     /// Marks the paths that name a file listed earlier.
     void _MarkRepeated();
-    /// Opens the file of `listed` in its turn. With `status` (for a path the filter admits by
-    /// name) a link is not followed and `status` gets what the open found; the first few such
-    /// opens are timed to decide on reading ahead. Without, links are followed.
-    CVilkOpenFile _OpenInTurn(const Listed& listed, struct stat* status);
-    /// Starts the readers for the files after the one handled now.
-    void _StartReadingAhead();
 
     CVqFileFilter m_filter;
     CheckFile m_check;
-    int m_readAhead;
+    int m_inFlight;
     bool m_always;
-    std::unique_ptr<CVilkPrefetch> m_prefetch;
-    /// The first path the readers open; the ones before it are opened in their turn.
-    size_t m_aheadFrom = 0;
-    /// Files opened in their turn and timed so far, and their time; decided once enough are.
-    int m_timed = 0;
-    double m_timedSeconds = 0.0;
-    bool m_decided = false;
+    std::unique_ptr<CVqReadAhead> m_readAhead;
     std::vector<Listed> m_paths;
+    /// The path of each file of the read-ahead (its index in m_paths).
+    std::vector<size_t> m_aheadPaths;
+    /// Paths whose turn came while their file was still being read.
+    std::vector<size_t> m_reading;
     size_t m_next = 0;
     CString m_folder;
     /// "Path" texts, worked out once per folder; the keys refer to the texts of m_paths, which

@@ -25,6 +25,9 @@ struct CVilkFileRow : CProjectFileRow {
     std::shared_ptr<const CVilkFileItems> items;
     /// The file was deleted (or can no longer be read) since it was listed.
     bool gone = false;
+    /// The file had not answered yet when the fill came to it (a file server that stalls): the
+    /// row says so, shows no items and cannot be confirmed until the file answers.
+    bool reading = false;
 };
 
 /// True when `buffer` holds a message (single or of several lines) whose verdict is 0; headers

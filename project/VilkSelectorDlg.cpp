@@ -29,13 +29,18 @@ namespace {
 /// How long the list fills before the dialog shows its progress, and how long each step of the
 /// fill runs before the dialog answers the user again.
 constexpr std::chrono::milliseconds kQuietFill(500);
-constexpr std::chrono::milliseconds kFillStep(30);
+constexpr auto kFillStep = CVqReadAhead::kSlice;
 constexpr int kFillPause = 2;
 
 constexpr UINT kInfoBitmap = 6772;
 
 wxString DialogText(const char* key, const char* english) {
     return VqUiDialogText(CVilkSelectorDlg::IDD, key, english);
+}
+
+/// The mark and tip of a row whose file has not answered yet.
+wxString ReadingText() {
+    return DialogText("@Reading", "still reading\u2026");
 }
 
 CString Text(const char* text) {
@@ -224,12 +229,15 @@ wxString CVilkSelectorDlg::GetFileRowTip(int row) const {
 }
 
 wxString CVilkSelectorDlg::GetFileRowMark(int row) const {
-    return m_model->GetRows().GetRow(row).valid ? m_markWords[1] : m_markWords[0];
+    const CVilkFileRow& file = m_model->GetRows().GetRow(row);
+    if (file.reading) return ReadingText();
+    return file.valid ? m_markWords[1] : m_markWords[0];
 }
 
 wxString CVilkSelectorDlg::GetRefusalReason(int row) const {
     if (!m_model || row < 0 || row >= m_model->GetRows().GetCount()) return wxString();
     if (m_model->GetRows().GetRow(row).valid) return wxString();
+    if (m_model->GetRows().GetRow(row).reading) return ReadingText();
     if (m_model->GetRows().GetRow(row).gone)
         return DialogText("@Gone", "This file has been deleted or can no longer be read.");
     // The full reason: the request or section, the condition and what the file has. A message
@@ -298,8 +306,13 @@ void CVilkSelectorDlg::OnFillTimer(wxTimerEvent&) {
 void CVilkSelectorDlg::ShowProgress() {
     if (!m_model->IsFilling() || Clock::now() - m_fillStart < kQuietFill) return;
     const int done = m_model->GetFillDone(), total = m_model->GetFillTotal();
+    const int waiting = m_model->GetFillWaiting();
     m_progressText->SetLabel(
-        wxString::Format(DialogText("@Progress", "Checking files: %d of %d"), done, total));
+        waiting > 0
+            ? wxString::Format(
+                  DialogText("@ProgressWaiting", "Checking files: %d of %d, %d still reading"),
+                  done, total, waiting)
+            : wxString::Format(DialogText("@Progress", "Checking files: %d of %d"), done, total));
     m_progress->SetRange(std::max(total, 1));
     m_progress->SetValue(std::min(done, total));
     m_progressText->Show();

@@ -54,6 +54,8 @@ bool CVilkSelectorModel::StartFill() {
 bool CVilkSelectorModel::RecheckFile(const CString& path) {
     for (CVilkFileRow& row : m_rows.GetAllRows()) {
         if (row.path.Compare(path) != 0) continue;
+        // A file still being read gets its row when the fill has its answer.
+        if (row.reading) return true;
         CVqComponentResourceScope scope;
         struct stat status;
         CVilkOpenFile opened(path.GetString(), 0, &status);
@@ -153,12 +155,31 @@ bool CVilkSelectorModel::ContinueFill(Clock::time_point deadline,
                                       const std::function<void(CVilkFileRow&)>& added) {
     if (!m_fill) return true;
     bool done = false;
+    m_fillReplaced = false;
     {
         CVqComponentResourceScope scope;
-        done = m_fill->Run(deadline, [this, &added](CVilkFileRow&& row) {
-            if (added) added(row);
-            m_rows.Add(std::move(row));
-        });
+        done = m_fill->Run(
+            deadline,
+            [this, &added](CVilkFileRow&& row) {
+                if (added) added(row);
+                m_rows.Add(std::move(row));
+            },
+            [this, &added](const CString& path, CVilkFileRow* row) {
+                // A file that was still being read has answered: its row becomes the file's, in
+                // its place, or goes.
+                std::vector<CVilkFileRow>& rows = m_rows.GetAllRows();
+                for (size_t i = 0; i < rows.size(); ++i) {
+                    if (!rows[i].reading || rows[i].path.Compare(path) != 0) continue;
+                    if (row) {
+                        if (added) added(*row);
+                        rows[i] = std::move(*row);
+                    } else {
+                        m_rows.Remove(i);
+                    }
+                    m_fillReplaced = true;
+                    break;
+                }
+            });
     }
     // Rows sorted in among the present ones; the chosen row is found again by its path.
     if (m_sortColumn >= 0) m_rows.Sort(m_sortColumn, m_sortedDescending);
@@ -166,6 +187,12 @@ bool CVilkSelectorModel::ContinueFill(Clock::time_point deadline,
 }
 
 int CVilkSelectorModel::FinishFill() {
+    // Files stopped while still being read are not listed.
+    if (m_fill && m_fill->GetWaiting() > 0) {
+        std::vector<CVilkFileRow>& rows = m_rows.GetAllRows();
+        for (size_t i = rows.size(); i-- > 0;)
+            if (rows[i].reading) m_rows.Remove(i);
+    }
     m_fill.reset();
     if (m_keepChoice) {
         m_keepChoice = false;
@@ -211,7 +238,7 @@ const CVilkRefusal& CVilkSelectorModel::GetRefusal(int row) {
     static const CVilkRefusal none;
     if (!m_selector || row < 0 || row >= m_rows.GetCount()) return none;
     const CVilkFileRow& file = m_rows.GetRow(row);
-    if (file.valid) return none;
+    if (file.valid || file.reading) return none;
     auto found = m_refusals.find(file.path.str());
     if (found == m_refusals.end())
         found = m_refusals.emplace(file.path.str(), VqFindRefusal(*m_selector, file.path)).first;

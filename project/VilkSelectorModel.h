@@ -85,9 +85,9 @@ public:
     std::vector<CString> GetListedPaths() const;
     /// Every listed row's path with the stamp its file was read with.
     std::vector<CProjectWatchPolicy::Listed> GetListedFiles() const;
-    /// How many files of the list open ahead at once (16 unless set; 1 opens each in its
-    /// turn), and whether always or only when the first files open slowly (as from a file
-    /// server); for fills started afterwards.
+    /// How many files of the list open ahead at once (CVqReadAhead::kInFlight unless set; 1
+    /// opens one after another on one reader), and whether always or only when the first files open
+    /// slowly (as from a file server); for fills started afterwards.
     void SetReadAhead(int files, bool always = false) {
         m_readAhead = files;
         m_alwaysReadAhead = always;
@@ -103,12 +103,16 @@ public:
     bool ContinueFill(Clock::time_point deadline,
                       const std::function<void(CVilkFileRow&)>& added = nullptr);
     bool IsFilling() const { return m_fill != nullptr; }
-    /// True while no sort is chosen: rows the fill lists join the end of the rows.
-    bool FillAppends() const { return m_sortColumn < 0; }
+    /// True while no sort is chosen and the last step changed no row listed before: rows the
+    /// fill lists join the end of the rows.
+    bool FillAppends() const { return m_sortColumn < 0 && !m_fillReplaced; }
     int GetFillDone() const { return m_fill ? m_fill->GetDone() : 0; }
+    /// Files whose rows say they are still being read.
+    int GetFillWaiting() const { return m_fill ? m_fill->GetWaiting() : 0; }
     int GetFillTotal() const { return m_fill ? m_fill->GetTotal() : 0; }
-    /// Ends the fill (stopped by the user or done). Returns the row to choose now: the initial
-    /// file's, else the first; -1 when the user chose a row meanwhile or there is none.
+    /// Ends the fill (stopped by the user or done); rows of files still being read go. Returns the
+    /// row to choose now: the initial file's, else the first; -1 when the user chose a row
+    /// meanwhile or there is none.
     int FinishFill();
 
     /// Orders the rows by `column`; every call reverses the direction (one flag for all columns).
@@ -194,7 +198,9 @@ private:
 
     CVilkFileRows m_rows;
     std::unique_ptr<CVilkFileListFill> m_fill;
-    int m_readAhead = 16;
+    int m_readAhead = CVqReadAhead::kInFlight;
+    /// The last fill step replaced or removed a row of a file that was still being read.
+    bool m_fillReplaced = false;
     bool m_alwaysReadAhead = false;
     bool m_keepChoice = false;
     bool m_nextSortDescending = false;

@@ -98,7 +98,7 @@ std::unique_ptr<CVqFileSelectorDlg> CDemoHost::MakeValidator() {
     return validator;
 }
 
-bool CDemoHost::Validate(CVqFileSelectorDlg& validator, const CString& path, CDemoVilkFile* opened,
+bool CDemoHost::Validate(CVqFileSelectorDlg& validator, const CString& path, CVilkOpenFile* opened,
                          CValidationMessageBuffer* buffer) {
     if (m_requests.hasSelection) {
         CUIntArray items;
@@ -106,9 +106,9 @@ bool CDemoHost::Validate(CVqFileSelectorDlg& validator, const CString& path, CDe
         return validator.IsVilkFileValid(path, items, buffer) != 0;
     }
     // What IsVilkFileValid(path, message) does, keeping the messages for the grid.
-    CDemoVilkFile here;
+    CVilkOpenFile here;
     if (!opened) {
-        here = CDemoVilkFile(path);
+        here = CVilkOpenFile(path.GetString());
         opened = &here;
     }
     if (opened->IsOpen()) vilkEnablePlugin(opened->Header(), opened->File());

@@ -9,8 +9,8 @@
 
 #include "DemoOptions.h"
 #include "DemoProject.h"
-#include "VilkFile.h"
 #include "core/ValidationMessageBuffer.h"
+#include "core/pexa/VilkOpenFile.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
 #include "requests/RequestFile.h"
@@ -56,7 +56,7 @@ public:
     /// Validates one file with `validator` (made by MakeValidator) into `buffer` (null: the
     /// verdict only, the same as with a buffer). `opened` is the file opened ahead, or null to
     /// open it here; it is used only when the request file names no items (see OpensFilesAhead).
-    bool Validate(CVqFileSelectorDlg& validator, const CString& path, CDemoVilkFile* opened,
+    bool Validate(CVqFileSelectorDlg& validator, const CString& path, CVilkOpenFile* opened,
                   CValidationMessageBuffer* buffer);
     /// Whether Validate takes files opened ahead: the check of named items opens its file itself.
     bool OpensFilesAhead() const { return !m_requests.hasSelection; }

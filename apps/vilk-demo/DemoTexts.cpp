@@ -61,6 +61,7 @@ const Entry kTexts[] = {
     {DemoText::ReportSummary, "%d of %d files valid against %s", "%d von %d Dateien g\xC3\xBCltig gegen %s"},
     {DemoText::ReportValid, "valid", "g\xC3\xBCltig"},
     {DemoText::ReportInvalid, "invalid", "ung\xC3\xBCltig"},
+    {DemoText::ReportReading, "still reading\xE2\x80\xA6", "wird noch gelesen\xE2\x80\xA6"},
     {DemoText::ReportHint,
      "Double-click a file (or press Enter) to see its messages in a window of their own.",
      "Doppelklick auf eine Datei (oder die Eingabetaste) zeigt ihre Meldungen in einem eigenen "

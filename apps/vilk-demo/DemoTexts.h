@@ -48,6 +48,7 @@ enum class DemoText {
     ReportSummary,
     ReportValid,
     ReportInvalid,
+    ReportReading,
     ReportHint,
     ReportProgress,
     ReportStopped,

@@ -11,7 +11,6 @@
 #include "DemoHost.h"
 #include "DemoTexts.h"
 #include "MessagesDialog.h"
-#include "ReadAhead.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ enum Column { COL_NAME, COL_VERDICT, COL_FOLDER };
 
 /// How long one step of the work may keep the window from the user: the list is redrawn after
 /// each, and the window system's events are handled in between.
-constexpr std::chrono::milliseconds kStep(20);
+constexpr auto kStep = CVqReadAhead::kSlice;
 
 wxString Utf8(const std::string& text) {
     return wxString::FromUTF8(text);
@@ -53,8 +52,8 @@ CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host
                                                bool alwaysReadAhead)
     : wxFrame(parent, wxID_ANY, DemoT(DemoText::ReportTitle), wxDefaultPosition, wxSize(1180, 680)),
       m_host(host),
-      m_readers(readers),
-      m_verdicts{DemoT(DemoText::ReportInvalid), DemoT(DemoText::ReportValid)} {
+      m_verdicts{DemoT(DemoText::ReportInvalid), DemoT(DemoText::ReportValid),
+                 DemoT(DemoText::ReportReading)} {
     if (CDemoProject* project = host.GetProject())
         for (int i = 0; i < project->GetFiles().GetSize(); ++i) {
             const CString& path = project->GetFiles()[i];
@@ -104,8 +103,15 @@ CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host
 
     // The requests are read once for all files.
     m_validator = host.MakeValidator();
-    m_decided = !host.OpensFilesAhead() || m_readers <= 1;
-    if (!m_decided && alwaysReadAhead) StartReadingAhead();
+    if (host.OpensFilesAhead()) {
+        std::vector<std::string> paths;
+        paths.reserve(m_paths.size());
+        for (const CString& path : m_paths) paths.push_back(path.str());
+        CVqReadAhead::Options options;
+        options.inFlight = readers;
+        options.always = alwaysReadAhead;
+        m_readAhead = std::make_unique<CVqReadAhead>(std::move(paths), std::move(options));
+    }
 
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &CValidationReportFrame::OnSelected, this);
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CValidationReportFrame::OnActivated, this);
@@ -117,59 +123,60 @@ CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host
 }
 
 CValidationReportFrame::~CValidationReportFrame() {
-    // The readers stop, and close what they opened, before the window goes.
+    // Returns at once: readers still opening a file finish on their own and close it.
     m_readAhead.reset();
 }
 
-void CValidationReportFrame::StartReadingAhead() {
-    m_decided = true;
-    std::vector<std::string> ahead;
-    ahead.reserve(m_paths.size() - m_valid.size());
-    for (size_t i = m_valid.size(); i < m_paths.size(); ++i) ahead.push_back(m_paths[i].str());
-    m_readAhead = std::make_unique<CDemoReadAhead>(std::move(ahead), m_readers);
-}
-
-// Opening a file of a local disk takes some microseconds, of a file server a round trip of a
-// millisecond or more: the first few files tell which. Files at hand are opened in turn (reader
-// threads would only cost their switching); slow ones are opened ahead, several at a time, so
-// that their round trips overlap.
-CDemoVilkFile CValidationReportFrame::OpenInTurn(const CString& path) {
-    constexpr int kTimed = 8;
-    constexpr double kSlowOpen = 300e-6;
-    const Clock::time_point start = Clock::now();
-    CDemoVilkFile opened(path);
-    if (!m_decided) {
-        m_timedSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        if (++m_timed == kTimed) {
-            m_decided = true;
-            if (m_timedSeconds / kTimed > kSlowOpen) m_startReaders = true;
-        }
-    }
-    return opened;
+void CValidationReportFrame::Validate(size_t row, CVilkOpenFile* opened) {
+    // The list needs only the verdict; the messages are made for the row that is shown.
+    const bool valid = m_host.Validate(*m_validator, m_paths[row], opened, nullptr);
+    m_valid[row] = valid ? kValid : kInvalid;
+    m_validCount += valid ? 1 : 0;
 }
 
 bool CValidationReportFrame::ValidateUntil(Clock::time_point deadline) {
-    const size_t before = m_valid.size();
+    const size_t before = m_valid.size(), reading = m_reading.size();
+    // Files that were still being read when their turn came, and have answered since.
+    for (size_t k = 0; k < m_reading.size();) {
+        std::optional<CVqReadAhead::Answer> answer =
+            m_readAhead->Take(m_reading[k], Clock::time_point());
+        if (!answer) {
+            ++k;
+            continue;
+        }
+        Validate(m_reading[k], &answer->file);
+        m_list->RefreshItem(long(m_reading[k]));
+        m_reading.erase(m_reading.begin() + std::ptrdiff_t(k));
+    }
     while (!IsComplete()) {
-        const CString& path = m_paths[m_valid.size()];
-        CDemoVilkFile opened;
-        if (m_readAhead)
-            opened = m_readAhead->Next();
-        else if (m_host.OpensFilesAhead())
-            opened = OpenInTurn(path);
-        // The list needs only the verdict; the messages are made for the row that is shown.
-        const bool valid = m_host.Validate(*m_validator, path,
-                                           m_host.OpensFilesAhead() ? &opened : nullptr, nullptr);
-        m_valid.push_back(valid ? 1 : 0);
-        m_validCount += valid ? 1 : 0;
-        if (m_startReaders) {
-            m_startReaders = false;
-            if (!IsComplete()) StartReadingAhead();
+        if (m_valid.size() >= m_paths.size()) {
+            // Only files still being read are left: whichever answers first comes first.
+            if (std::optional<CVqReadAhead::Answer> answer = m_readAhead->TakeAny(deadline)) {
+                const auto reading = std::find(m_reading.begin(), m_reading.end(), answer->index);
+                if (reading == m_reading.end()) break;  // every other file has been taken
+                m_reading.erase(reading);
+                Validate(answer->index, &answer->file);
+                m_list->RefreshItem(long(answer->index));
+            }
+            break;
+        }
+        const size_t row = m_valid.size();
+        m_valid.push_back(kInvalid);
+        if (!m_readAhead) {
+            Validate(row, nullptr);
+        } else if (std::optional<CVqReadAhead::Answer> answer = m_readAhead->Take(row, deadline)) {
+            Validate(row, &answer->file);
+        } else {
+            // Its file has not answered within the step: the row says so, and the next step goes
+            // on with the others.
+            m_valid[row] = kReading;
+            m_reading.push_back(row);
+            break;
         }
         if (Clock::now() >= deadline) break;
     }
     if (IsComplete()) m_readAhead.reset();
-    if (m_valid.size() != before) ShowProgress();
+    if (m_valid.size() != before || m_reading.size() != reading) ShowProgress();
     return IsComplete();
 }
 
@@ -206,7 +213,7 @@ wxString CValidationReportFrame::RowText(long row, long column) const {
         case COL_NAME:
             return Utf8(FileName(path));
         case COL_VERDICT:
-            return m_verdicts[m_valid[size_t(row)] ? 1 : 0];
+            return m_verdicts[size_t(m_valid[size_t(row)])];
         case COL_FOLDER:
             return m_host.GetProject() ? Utf8(m_host.GetProject()->GetFolderText(path))
                                        : wxString();
@@ -217,11 +224,12 @@ wxString CValidationReportFrame::RowText(long row, long column) const {
 
 wxItemAttr* CValidationReportFrame::RowAttr(long row) const {
     if (row < 0 || row >= GetFileCount()) return nullptr;
-    return m_valid[size_t(row)] ? &m_validAttr : &m_invalidAttr;
+    return m_valid[size_t(row)] == kValid ? &m_validAttr : &m_invalidAttr;
 }
 
 void CValidationReportFrame::ShowRow(int row) {
-    if (row < 0 || row >= GetFileCount()) {
+    // A file still being read is not opened here: its messages come once it has answered.
+    if (row < 0 || row >= GetFileCount() || m_valid[size_t(row)] == kReading) {
         m_shownRow = -1;
         m_shown.reset();
         if (m_grid->GetNumberRows() > 0) m_grid->DeleteRows(0, m_grid->GetNumberRows());
@@ -230,8 +238,8 @@ void CValidationReportFrame::ShowRow(int row) {
     auto messages = std::make_unique<CValidationMessageBuffer>();
     const bool valid = m_host.Validate(*m_validator, m_paths[size_t(row)], nullptr, messages.get());
     // The file may have changed since its row was made: the row follows.
-    if (valid != (m_valid[size_t(row)] != 0)) {
-        m_valid[size_t(row)] = valid ? 1 : 0;
+    if (valid != (m_valid[size_t(row)] == kValid)) {
+        m_valid[size_t(row)] = valid ? kValid : kInvalid;
         m_validCount += valid ? 1 : -1;
         m_list->RefreshItem(row);
         ShowProgress();

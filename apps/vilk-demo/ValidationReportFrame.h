@@ -1,5 +1,7 @@
 // CValidationReportFrame: the demo's "Validate project" report: every Vilk file of the project
-// with its verdict, and the selected file's messages in a grid the message buffer fills.
+// with its verdict, and the selected file's messages in a grid the message buffer fills. Besides
+// the installed headers it uses the component's read-ahead (io/ReadAhead.h), as the in-tree
+// tools do, so that the window's thread never waits for a file.
 #pragma once
 
 #include <wx/button.h>
@@ -12,12 +14,11 @@
 #include <memory>
 #include <vector>
 
-#include "VilkFile.h"
 #include "core/ValidationMessageBuffer.h"
+#include "io/ReadAhead.h"
 #include "platform/CString.h"
 
 class CDemoHost;
-class CDemoReadAhead;
 class CVqFileSelectorDlg;
 
 class CValidationReportFrame : public wxFrame {
@@ -26,14 +27,15 @@ public:
 
     /// Opens the report on the project's files ending in ".vilk". They are validated in the
     /// order of the project, in short steps while the window answers the user; each file's row
-    /// appears when it has been validated. A status line says how many are done, beside a button
-    /// that stops the work. The first few files are opened in turn and timed: files that open
-    /// slowly, as from a file server, are then opened ahead on `readers` threads (1: never; with
-    /// `alwaysReadAhead` from the first file on).
+    /// appears when its turn comes: with its verdict, or "still reading" while its file has not
+    /// answered (a file server that stalls), until it does. A status line says how many are
+    /// done, beside a button that stops the work. The files are opened by a read-ahead
+    /// (CVqReadAhead): on reader threads, `readers` at once where the first ones open slowly, as
+    /// from a file server (1: one at a time; with `alwaysReadAhead` from the first file on).
     CValidationReportFrame(wxWindow* parent, CDemoHost& host, int readers = 8,
                            bool alwaysReadAhead = false);
     /// Whether files are being opened ahead on reader threads.
-    bool IsReadingAhead() const { return m_readAhead != nullptr; }
+    bool IsReadingAhead() const { return m_readAhead && m_readAhead->IsReadingAhead(); }
     ~CValidationReportFrame() override;
 
     /// The list of files: one row per validated file, in the project's order.
@@ -50,7 +52,9 @@ public:
     /// Files to validate in all.
     int GetTotalCount() const { return static_cast<int>(m_paths.size()); }
     /// Every file is validated, or the work was stopped.
-    bool IsComplete() const { return m_stopped || m_valid.size() >= m_paths.size(); }
+    bool IsComplete() const {
+        return m_stopped || (m_valid.size() >= m_paths.size() && m_reading.empty());
+    }
     bool IsStopped() const { return m_stopped; }
     /// Stops validating; the rows so far stay.
     void Stop();
@@ -62,8 +66,8 @@ public:
     /// row); returns how the dialog was closed, wxID_NONE for a row that is not there.
     int ShowMessages(int row);
 
-    /// Validates files until `deadline` (at least one); true when none is left. The idle steps
-    /// call it; tests and benchmarks may too.
+    /// Validates files until `deadline` (at least one), never waiting for a file past it; true
+    /// when none is left. The idle steps call it; tests and benchmarks may too.
     bool ValidateUntil(Clock::time_point deadline);
 
 private:
@@ -72,9 +76,8 @@ private:
 
     wxString RowText(long row, long column) const;
     wxItemAttr* RowAttr(long row) const;
-    void StartReadingAhead();
-    /// Opens the file `path` in its turn, timing the first few to decide on reading ahead.
-    CDemoVilkFile OpenInTurn(const CString& path);
+    /// Validates the file of row `row`, opened ahead (or not: null), into its row.
+    void Validate(size_t row, CVilkOpenFile* opened);
     /// Shows the rows so far, the counts and the status line.
     void ShowProgress();
     void OnIdle(wxIdleEvent& event);
@@ -84,23 +87,22 @@ private:
 
     CDemoHost& m_host;
     std::unique_ptr<CVqFileSelectorDlg> m_validator;
-    int m_readers;
-    std::unique_ptr<CDemoReadAhead> m_readAhead;
-    /// Files opened in turn and timed so far, and their time; decided once enough are.
-    int m_timed = 0;
-    double m_timedSeconds = 0.0;
-    bool m_decided = false;
-    bool m_startReaders = false;
+    /// The files opened ahead; none when the check opens each file itself (named items).
+    std::unique_ptr<CVqReadAhead> m_readAhead;
     std::vector<CString> m_paths;
-    /// The verdict of each validated file, by row (the rows follow the paths).
+    /// The verdict of each file whose turn has come, by row (the rows follow the paths):
+    /// kInvalid, kValid or kReading.
+    enum : char { kInvalid, kValid, kReading };
     std::vector<char> m_valid;
+    /// Rows whose files are still being read.
+    std::vector<size_t> m_reading;
     int m_validCount = 0;
     bool m_stopped = false;
     /// The messages of the row shown in the grid, and that row.
     std::unique_ptr<CValidationMessageBuffer> m_shown;
     int m_shownRow = -1;
     /// The verdict column's texts (invalid, valid) and the rows' colours.
-    const wxString m_verdicts[2];
+    const wxString m_verdicts[3];
     mutable wxItemAttr m_validAttr, m_invalidAttr;
 
     wxStaticText* m_summary;

@@ -49,8 +49,8 @@ LIBRARIES = {
 # belong to.
 INSIDES = re.compile(
     r"vq::detail|::Impl\b|::Prepared\b|::Private\b|::Run\b|::Texts\b|::Access\b|"
-    r"CVilkFileListFill|CVilkFileRows|CVilkSelectorModel|CVilkPrefetch|CVqSelectorAccess|"
-    r"CHulmSelectorAccess|CHulmFileList|CProjectFileListCtrl|VqStatPaths|VqFindRefusal|"
+    r"CVilkFileListFill|CVilkFileRows|CVilkSelectorModel|CVqReadAhead|CVqSelectorAccess|"
+    r"CHulmSelectorAccess|CHulmFileList|CProjectFileListCtrl|VqFindRefusal|"
     r"VqFullCheck|CSelectorSheet|CClassicSelectorDlg|CVilkSelectorDlg\b|VqRequestLabel")
 
 

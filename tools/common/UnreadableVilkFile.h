@@ -10,6 +10,7 @@ namespace vqtool {
 /// open: Permission denied"), "it is a directory" or "not a regular file" (a FIFO, a device);
 /// when it was read and refused, "the file is empty" or the library's text of the code ("not of
 /// the Vilk format, damaged or truncated").
+/// Safe to call from several threads at once (the read-ahead calls it on its readers).
 std::string WhyVilkFileUnreadable(const std::string& path, int result);
 
 }  // namespace vqtool

@@ -9,8 +9,8 @@
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
 #include "core/UnreadableFile.h"
-#include "core/VilkPrefetch.h"
 #include "core/pexa/VilkOpenFile.h"
+#include "io/ReadAhead.h"
 #include "requests/RequestFile.h"
 #include "tools/common/GuardedMain.h"
 #include "tools/common/ToolOutput.h"
@@ -131,12 +131,12 @@ std::string TextWithFound(CValidationMessageBuffer& buffer) {
     return out;
 }
 
-// Validates one file. Without a selection the file comes opened from the prefetch, and goes
+// Validates one file. Without a selection the file comes opened from the read-ahead, and goes
 // through the same steps as the path check IsVilkFileValid(path, message): plug-ins on, the
 // core check, the file closed; with one, through the check of explicit item numbers, which
 // opens the file itself. `why` receives the reason of a file that cannot be read.
 Result Validate(CVqFileSelectorDlg& selector, const std::string& path,
-                CVilkPrefetch::Opened* prefetched, const RequestOptions& options, bool withMessages,
+                CVqReadAhead::Answer* prefetched, const RequestOptions& options, bool withMessages,
                 bool withFound, std::string& why) {
     Result result;
     result.path = path;
@@ -185,14 +185,14 @@ int Run(int argc, char** argv) {
     std::vector<std::string> files;
     bool asJson = false;
     bool withFound = false;
-    int jobs = 16;
+    int jobs = CVqReadAhead::kInFlight;
     validate->add_option("--request", requestPath, "Request file (JSON)")->required();
     validate->add_flag("--json", asJson, "Print a JSON array instead of text");
     validate->add_flag("--found", withFound,
                        "After each message, what the file has for it (an indented line)");
     validate->add_option("--jobs", jobs, "Files opening at once (1 = one after another)")
         ->check(CLI::Range(1, 256))
-        ->default_val(16);
+        ->default_val(CVqReadAhead::kInFlight);
     validate->add_option("FILE", files, "Vilk files to validate")->required();
     try {
         app.parse(argc, argv);
@@ -214,31 +214,63 @@ int Run(int argc, char** argv) {
 
     bool allValid = true;
     nlohmann::json array = nlohmann::json::array();
-    // The files open ahead on reader threads; each is validated here, in the list's order.
-    CVilkPrefetch prefetch(options.hasSelection ? std::vector<std::string>() : files, jobs,
-                           vqtool::WhyVilkFileUnreadable);
-    for (const std::string& path : files) {
-        CVilkPrefetch::Opened opened;
-        if (!options.hasSelection) opened = prefetch.Next();
+    // What a file's validation writes, kept until the files before it have written theirs.
+    struct Finished {
+        bool done = false;
+        std::string error;
+        std::string text;
+        nlohmann::json json;
+    };
+    std::vector<Finished> finished(files.size());
+    std::size_t nextOut = 0;
+    auto finish = [&](std::size_t index, CVqReadAhead::Answer* opened) {
+        const std::string& path = files[index];
         std::string why;
-        Result result = Validate(selector, path, &opened, options, asJson || withFound,
+        Result result = Validate(selector, path, opened, options, asJson || withFound,
                                  withFound && !asJson, why);
         allValid = allValid && result.valid;
+        Finished& out = finished[index];
+        out.done = true;
         // The validation text of an unreadable file is the component's ("A vilk file
         // required"); standard error gets the path and the reason.
-        if (!why.empty())
-            std::cerr << "vilk-select: " << vqtool::QuotePath(path) << ": " << why << "\n";
+        if (!why.empty()) out.error = "vilk-select: " + vqtool::QuotePath(path) + ": " + why + "\n";
         if (asJson) {
-            array.push_back({{"path", result.path},
-                             {"valid", result.valid},
-                             {"text", result.text},
-                             {"messages", result.messages}});
+            out.json = {{"path", result.path},
+                        {"valid", result.valid},
+                        {"text", result.text},
+                        {"messages", result.messages}};
         } else {
             if (files.size() > 1)
-                std::cout << "== " << vqtool::QuotePath(path) << ": "
-                          << (result.valid ? "valid" : "invalid") << "\n";
-            std::cout << result.text;
+                out.text = "== " + vqtool::QuotePath(path) + ": " +
+                           (result.valid ? "valid" : "invalid") + "\n";
+            out.text += result.text;
         }
+        for (; nextOut < files.size() && finished[nextOut].done; ++nextOut) {
+            Finished& turn = finished[nextOut];
+            std::cerr << turn.error;
+            if (asJson)
+                array.push_back(std::move(turn.json));
+            else
+                std::cout << turn.text;
+            // Written: what it kept is let go.
+            turn.error.clear();
+            turn.text.clear();
+            turn.json = nullptr;
+        }
+    };
+    if (options.hasSelection) {
+        for (std::size_t i = 0; i < files.size(); ++i) finish(i, nullptr);
+    } else {
+        // The files open on reader threads; each is validated here as it comes, so that a file
+        // whose server stalls holds only its own line (and those after it) back.
+        CVqReadAhead::Options ahead;
+        ahead.why = vqtool::WhyVilkFileUnreadable;
+        ahead.inFlight = jobs;
+        CVqReadAhead readAhead(files, std::move(ahead));
+        while (nextOut < files.size())
+            if (std::optional<CVqReadAhead::Answer> opened =
+                    readAhead.TakeAny(CVqReadAhead::Clock::now() + std::chrono::hours(1)))
+                finish(opened->index, &*opened);
     }
     if (asJson) std::cout << vqtool::JsonText(array, 2) << "\n";
     return allValid ? 0 : 1;
