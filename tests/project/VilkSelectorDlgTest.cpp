@@ -75,7 +75,9 @@ INT_PTR RunDialog(CVqFileSelectorDlg& selector, std::function<void(Dlg&)> user) 
     wxTheApp->CallAfter([user] {
         for (wxWindow* window : wxTopLevelWindows)
             if (auto* dlg = dynamic_cast<CVilkSelectorDlg*>(window)) {
-                vqtest::Pump(100);
+                vqtest::WaitUntil([dlg] { return dlg->IsShown() && !dlg->IsFilling(); },
+                                  "the project-aware dialog to fill its list");
+                vqtest::Settle();
                 user(*dlg);
                 return;
             }
@@ -94,8 +96,7 @@ protected:
         CVqFileSelectorDlg::InitInstance();
     }
     void TearDown() override {
-        if (m_dlg) m_dlg->Destroy();
-        vqtest::Pump(10);
+        if (m_dlg) vqtest::DestroyNow(m_dlg);
         CFileDialog::SetDialogRunner(nullptr);
         CVqSelectorAccess::SetProjectDialogRunner(nullptr);
     }
@@ -309,7 +310,7 @@ TEST_F(VilkSelectorDlgTest, FilesThatCannotBeReadAreCountedAndListed) {
     // The line, set up once the rows are drawn, is reached with Tab after the item area and its
     // preview, before "External File...".
     dlg.GetItemView()->SetFocus();
-    vqtest::Pump(80);
+    vqtest::Settle();
     const std::vector<int> walk = vqtest::TabWalk(&dlg, 3);
     EXPECT_EQ(walk[1], Dlg::IDC_UNREADABLE);
     EXPECT_EQ(walk[2], Dlg::IDC_EXTERNAL_FILE);
@@ -331,10 +332,12 @@ TEST_F(VilkSelectorDlgTest, KeyboardMovesChooseTheFileThatEnterConfirms) {
         EXPECT_EQ(vqtest::ItemColumn(dlg, 3), (std::vector<std::string>{"-1.000000", "0.000000"}));
         wxUIActionSimulator keys;
         keys.Char(WXK_DOWN);
-        vqtest::Pump(150);
+        vqtest::WaitUntil([&dlg] { return dlg.GetCurrentRow() == 1; },
+                          "Down to move the selection");
+        vqtest::Settle();
         EXPECT_EQ(ItemNames(dlg).at(0), "Statistic 1");
         keys.Char(WXK_RETURN);
-        vqtest::Pump(150);
+        vqtest::Settle();
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(selector.GetPathName().str(), second);
@@ -387,12 +390,13 @@ TEST_F(VilkSelectorDlgTest, CheckListTicksFirstItemValidatesOnFocusLossAndOk) {
 
     list->ToggleItem(0);
     list->SetFocus();
-    vqtest::Pump(50);
+    vqtest::Settle();
     wxString text;
     wxTEST_DIALOG(
         {
             dlg.GetFileList()->SetFocus();
-            vqtest::Pump(100);
+            vqtest::WaitUntil([&text] { return !text.empty(); },
+                              "the message box of the item list losing the focus");
         },
         MessageBox(&text));
     // With no tick the user reads what to do, in one box.
@@ -433,16 +437,18 @@ TEST_F(VilkSelectorDlgTest, CancelEscapeOkAndTheOutsideFileInTheSelector) {
                             // dialog.
                             dlg.GetItemView()->SetFocus();
                             dlg.GetItemView()->SetCurrentRow(1);
-                            vqtest::Pump(100);
+                            vqtest::Settle();
+                            // Called from the menu's own loop: once it is on the screen and
+                            // holds the keyboard, Escape closes it.
                             wxTheApp->CallAfter([] {
-                                vqtest::Pump(200);
+                                vqtest::Settle();
                                 wxUIActionSimulator().Char(WXK_ESCAPE);
                             });
                             dlg.GetItemView()->ChooseEntryOf(1);
-                            vqtest::Pump(100);
+                            vqtest::Settle();
                             EXPECT_TRUE(dlg.IsShown());
                             wxUIActionSimulator().Char(WXK_ESCAPE);
-                            vqtest::Pump(100);
+                            vqtest::Settle();
                         }),
               IDCANCEL);
 
@@ -473,7 +479,7 @@ TEST_F(VilkSelectorDlgTest, TabReachesEveryControlInReadingOrderAndBack) {
     vqtest::AddBoundaryRequests(selector);
     Dlg& dlg = Open(selector);
     dlg.GetFilterBox()->SetFocus();
-    vqtest::Pump(80);
+    vqtest::Settle();
     ASSERT_EQ(vqtest::FocusedControlId(&dlg), Dlg::IDC_FILTER);
     // The preview pane beside the item area is reached by its time step slider.
     const int preview = CVilkSelectorPreview::IDC_PREVIEW;
@@ -498,7 +504,7 @@ TEST_F(VilkSelectorDlgTest, EntriesOfARequestAreChosenWithTheKeyboard) {
     CVilkItemView* grid = dlg.GetItemView();
     grid->SetFocus();
     grid->SetCurrentRow(1);
-    vqtest::Pump(80);
+    vqtest::Settle();
     EXPECT_EQ(grid->GetCellText(1, 1), "Don't use");
     // F2 opens the request's entries as a menu; Down, Down and Return take the second one.
     bool opened = false;
@@ -506,17 +512,19 @@ TEST_F(VilkSelectorDlgTest, EntriesOfARequestAreChosenWithTheKeyboard) {
         event.Skip();
         if (opened) return;
         opened = true;
+        // Called from the menu's own loop, once the menu is on the screen.
         wxTheApp->CallAfter([] {
-            vqtest::Pump(150);
+            vqtest::Settle();
             wxUIActionSimulator keys;
             for (const int key : {WXK_DOWN, WXK_DOWN, WXK_RETURN}) {
                 keys.Char(key);
-                vqtest::Pump(50);
+                vqtest::Settle();
             }
         });
     });
     wxUIActionSimulator().Char(WXK_F2);
-    vqtest::Pump(600);
+    vqtest::WaitUntil([&] { return opened && grid->GetCellText(1, 1) != "Don't use"; },
+                      "an entry chosen in the menu of F2");
     EXPECT_TRUE(opened);
     EXPECT_EQ(grid->GetCellText(1, 1), wxString::FromUTF8("2 Current speed [m/s] (0 \u2026 1.2)"));
     EXPECT_EQ(Items(selector.GetSelectedItems()), (std::vector<UINT>{1, 2, 1}));
@@ -534,7 +542,7 @@ TEST_F(VilkSelectorDlgTest, ALongFillShowsProgressAndStopsWithTheRowsSoFar) {
     EXPECT_TRUE(dlg.IsFilling());
     dlg.Show();
     // The progress shows once the fill has taken half a second.
-    for (int i = 0; i < 40 && !dlg.GetStopButton()->IsShown(); ++i) vqtest::Pump(25);
+    vqtest::WaitUntil([&dlg] { return dlg.GetStopButton()->IsShown(); }, "the Stop button");
     EXPECT_TRUE(dlg.GetStopButton()->IsShown());
     EXPECT_TRUE(dlg.GetProgress()->IsShown());
     const wxString progress = dlg.FindWindow(Dlg::IDC_PROGRESS_TEXT)->GetLabel();
@@ -547,6 +555,7 @@ TEST_F(VilkSelectorDlgTest, ALongFillShowsProgressAndStopsWithTheRowsSoFar) {
     EXPECT_GT(listed, 10);
     EXPECT_LT(listed, 200);
     EXPECT_EQ(selector.calls, listed);
+    // Nothing may follow a Stop: the time of some twenty files at the host's pace.
     vqtest::Pump(200);
     EXPECT_EQ(dlg.GetRows().GetTotalCount(), listed);
     EXPECT_EQ(dlg.GetCurrentRow(), 0);
@@ -621,8 +630,14 @@ TEST_F(VilkSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenRow) {
     AddSample(m_project, "tavlor_ready.vilk", "d.vilk");
     dlg.GetFileList()->SetFocus();
     wxUIActionSimulator().Char(WXK_F5);
-    for (int i = 0; i < 20 && dlg.IsFilling(); ++i) vqtest::Pump(50);
-    vqtest::Pump(100);
+    vqtest::WaitUntil(
+        [&dlg] {
+            const auto& rows = dlg.GetRows();
+            return !dlg.IsFilling() && rows.GetCount() > 0 &&
+                   rows.GetRow(rows.GetCount() - 1).texts[VQ_COLUMN_NAME].str() == "d.vilk";
+        },
+        "F5 to list the added file");
+    vqtest::Settle();
     std::vector<std::string> rows;
     for (int r = 0; r < dlg.GetRows().GetCount(); ++r)
         rows.push_back(dlg.GetRows().GetRow(r).texts[VQ_COLUMN_NAME].str() +
@@ -634,15 +649,15 @@ TEST_F(VilkSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenRow) {
     EXPECT_EQ(dlg.GetUnreadableLine()->GetLabel(), "1 file could not be read");
 }
 
-// While the dialog is open, a listed file rewritten to be invalid, or deleted, is checked again
-// within a second: its row follows, a deleted file's row says so and cannot be confirmed.
+// While the dialog is open, a listed file rewritten to be invalid, or deleted, is checked again:
+// its row follows, a deleted file's row says so and cannot be confirmed.
 TEST_F(VilkSelectorDlgTest, ListedFilesThatChangeOnDiskAreCheckedAgain) {
     const std::string a = AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
     const std::string b = AddSample(m_project, "tavlor_ready.vilk", "b.vilk");
     HostSelector& selector = Own(new HostSelector);
     vqtest::AddBoundaryRequests(selector);
     Dlg& dlg = Open(selector);
-    vqtest::Pump(100);
+    vqtest::WaitUntil([&dlg] { return dlg.GetFolderWatch() != nullptr; }, "the folder watch");
     ASSERT_TRUE(dlg.GetFolderWatch());
     EXPECT_EQ(dlg.GetFolderWatch()->GetFolders().size(), 1u);
     vqtest::ClickFileRow(dlg, 1);
@@ -651,7 +666,10 @@ TEST_F(VilkSelectorDlgTest, ListedFilesThatChangeOnDiskAreCheckedAgain) {
     std::filesystem::copy_file(std::string(VQ_SAMPLE_DIR) + "/flood_map.vilk", a + ".new");
     std::filesystem::rename(a + ".new", a);
     std::filesystem::remove(b);
-    for (int i = 0; i < 30 && dlg.GetRows().GetRow(1).valid; ++i) vqtest::Pump(50);
+    vqtest::WaitUntil(
+        [&dlg] { return !dlg.GetRows().GetRow(0).valid && dlg.GetRows().GetRow(1).gone; },
+        "the changed files to be checked again");
+    vqtest::Settle();
     EXPECT_FALSE(dlg.GetRows().GetRow(0).valid);
     EXPECT_TRUE(dlg.GetRefusalReason(0).StartsWith("Request 1 (Water level for the boundary)"))
         << dlg.GetRefusalReason(0);
