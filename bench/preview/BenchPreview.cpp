@@ -226,8 +226,11 @@ int main() {
         "  peak heap of a choice                %8.1f MB   ratio %.2f of the step's "
         "values (goal <= 3)\n",
         peak / 1e6, double(peak) / double(stepBytes));
-    std::printf("  asking thread: longest loop gap      %8.3f ms, longest Ask %.3f ms\n",
-                longestGap * 1e3, ask * 1e3);
+    // Asking must not wait for the drawing: both against the time of a choice to its picture.
+    std::printf(
+        "  asking thread: longest loop gap      %8.3f ms, longest Ask %.3f ms   ratios %.3f, "
+        "%.3f of a choice to picture\n",
+        longestGap * 1e3, ask * 1e3, longestGap / total, ask / total);
     std::filesystem::remove_all(folder);
     return 0;
 }

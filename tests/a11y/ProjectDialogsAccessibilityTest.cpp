@@ -36,7 +36,7 @@ protected:
 
     /// Reads the tree of the dialog's window; prints it when a test fails.
     std::vector<VqAccessibleNode> Walk(wxWindow* dialog) {
-        vqtest::Pump(200);
+        vqtest::Settle();
         VqAccessibilityRun run;
         std::vector<VqAccessibleNode> nodes = VqWalkAccessibility(dialog, 30000, &run);
         EXPECT_EQ(run.error, "");

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "apps/vilk-demo/DemoApp.h"
@@ -61,15 +62,21 @@ std::vector<std::string> TextsOf(wxWindow* window) {
     return ::testing::AssertionFailure() << "\"" << text << "\" not among " << all;
 }
 
-// The shown top-level window of type T, waiting for it up to about five seconds.
+// The shown top-level window of type T once it is on the screen and settled; null when none
+// shows.
 template <class T>
 T* WaitForShown() {
-    for (int i = 0; i < 200; ++i) {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* found = dynamic_cast<T*>(window); found && found->IsShown()) return found;
-        vqtest::Pump(25);
-    }
-    return nullptr;
+    T* shown = nullptr;
+    vqtest::WaitUntil(
+        [&shown] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* found = dynamic_cast<T*>(window); found && found->IsShown())
+                    shown = found;
+            return shown != nullptr;
+        },
+        "a shown window of type " + std::string(typeid(T).name()));
+    if (shown) vqtest::Settle();
+    return shown;
 }
 
 // Notes each modal dialog as it starts and lets it run for real; the tests close them.
@@ -88,11 +95,13 @@ protected:
 class DemoLanguageTest : public ::testing::Test {
 protected:
     // The modal dialog the hook saw last (native dialogs are no shown top-level windows of
-    // wxWidgets), once the toolkit has made its window; null after about five seconds.
+    // wxWidgets), once the toolkit has made its window and it has settled; null when none came.
     static wxDialog* WaitForHookedDialog() {
-        for (int i = 0; i < 200 && !(DialogSpy::last && DialogSpy::last->GetHandle()); ++i)
-            vqtest::Pump(25);
-        return DialogSpy::last && DialogSpy::last->GetHandle() ? DialogSpy::last : nullptr;
+        if (!vqtest::WaitUntil([] { return DialogSpy::last && DialogSpy::last->GetHandle(); },
+                               "a modal dialog with its window"))
+            return nullptr;
+        vqtest::Settle();
+        return DialogSpy::last;
     }
     static void SetUpTestSuite() {
         // The file chooser keeps its settings in memory, not in the tester's desktop settings.
@@ -132,7 +141,6 @@ TEST_F(DemoLanguageTest, ClassicFileChooserAndSaveDialog) {
     wxTheApp->CallAfter([&chooser] {
         CClassicSelectorDlg* dialog = WaitForShown<CClassicSelectorDlg>();
         ASSERT_NE(dialog, nullptr);
-        vqtest::Pump(300);
         chooser = TextsOf(dialog);
         vqtest::Screenshot(dialog, "demo-german-classic");
         dialog->EndModal(wxID_CANCEL);
@@ -152,7 +160,6 @@ TEST_F(DemoLanguageTest, ClassicFileChooserAndSaveDialog) {
     wxTheApp->CallAfter([&save, &title] {
         wxDialog* dialog = WaitForHookedDialog();
         ASSERT_NE(dialog, nullptr);
-        vqtest::Pump(300);
         save = TextsOf(dialog);
         title = wxString::FromUTF8(gtk_window_get_title(GTK_WINDOW(dialog->GetHandle())));
         dialog->EndModal(wxID_CANCEL);
@@ -162,8 +169,7 @@ TEST_F(DemoLanguageTest, ClassicFileChooserAndSaveDialog) {
     EXPECT_TRUE(Shows(save, "Speichern"));
     EXPECT_TRUE(Shows(save, "Andere Orte"));
     EXPECT_EQ(title, wxString::FromUTF8("Datei auswählen"));
-    frame->Destroy();
-    vqtest::Pump(50);
+    vqtest::DestroyNow(frame);
 }
 
 TEST_F(DemoLanguageTest, AddToProjectQuestionAndHelpWindow) {
@@ -178,7 +184,6 @@ TEST_F(DemoLanguageTest, AddToProjectQuestionAndHelpWindow) {
     wxTheApp->CallAfter([&question] {
         wxDialog* dialog = WaitForHookedDialog();
         ASSERT_NE(dialog, nullptr);
-        vqtest::Pump(300);
         question = TextsOf(dialog);
         gtk_dialog_response(GTK_DIALOG(dialog->GetHandle()), GTK_RESPONSE_NO);
     });
@@ -191,7 +196,6 @@ TEST_F(DemoLanguageTest, AddToProjectQuestionAndHelpWindow) {
     wxTheApp->CallAfter([&tab] {
         wxHtmlHelpDialog* help = WaitForShown<wxHtmlHelpDialog>();
         ASSERT_NE(help, nullptr);
-        vqtest::Pump(300);
         wxWindowList pending(help->GetChildren());
         while (!pending.empty()) {
             wxWindow* window = pending.front();
@@ -220,15 +224,14 @@ TEST_F(DemoLanguageTest, MessagesDialogInGerman) {
     host.Validate(vqtest::InvalidSample().c_str(), messages);
     auto* dialog = new CMessagesDialog(nullptr, "flood_map.vilk", messages);
     dialog->Show();
-    vqtest::Pump(300);
+    vqtest::Settle();
     // The demo's title, the component's column heads and the toolkit's button, all German.
     EXPECT_EQ(dialog->GetTitle(), "Meldungen zu flood_map.vilk");
     EXPECT_EQ(dialog->GetGrid()->GetColLabelValue(1), "Bedingungen");
     EXPECT_EQ(dialog->GetGrid()->GetColLabelValue(2), "In der Datei");
     EXPECT_TRUE(Shows(TextsOf(dialog), "_OK") || Shows(TextsOf(dialog), "OK"));
     vqtest::Screenshot(dialog, "demo-german-messages");
-    dialog->Destroy();
-    vqtest::Pump(50);
+    vqtest::DestroyNow(dialog);
 }
 
 }  // namespace

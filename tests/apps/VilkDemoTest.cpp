@@ -39,14 +39,18 @@ const std::string kValid = vqtest::ValidSample();
 void AnswerNextDialog(bool confirm, std::function<void(wxDialog*)> look = nullptr) {
     wxTheApp->CallAfter([confirm, look] {
         wxDialog* dialog = nullptr;
-        for (int i = 0; i < 200 && !(dialog = ShownModalDialog()); ++i) vqtest::Pump(25);
-        ASSERT_NE(dialog, nullptr) << "no dialog was shown";
-        wxButton* ok = FindOkButton(dialog);
-        for (int i = 0; i < 200 && confirm && !(ok && ok->IsEnabled()); ++i) {
-            vqtest::Pump(25);
-            ok = FindOkButton(dialog);
-        }
-        vqtest::Pump(300);
+        if (!vqtest::WaitUntil([&dialog] { return (dialog = ShownModalDialog()) != nullptr; },
+                               "a modal dialog"))
+            return;
+        wxButton* ok = nullptr;
+        if (confirm)
+            vqtest::WaitUntil(
+                [&] {
+                    ok = FindOkButton(dialog);
+                    return ok && ok->IsEnabled();
+                },
+                "the dialog's OK button to be enabled");
+        vqtest::Settle();
         if (look) look(dialog);
         if (confirm)
             PressButton(ok);
@@ -187,7 +191,7 @@ TEST_F(VilkDemoTest, MainWindowBrowseControlsAndValidationReport) {
     auto host = StartHost();
     auto* frame = new CDemoFrame(*host);
     frame->Show();
-    vqtest::Pump(200);
+    vqtest::Settle();
     EXPECT_EQ(frame->GetFileList()->GetItemCount(), host->GetProject()->GetFiles().GetSize());
     vqtest::Screenshot(frame, "vilk-demo-main");
 
@@ -200,7 +204,7 @@ TEST_F(VilkDemoTest, MainWindowBrowseControlsAndValidationReport) {
     // The water-level control: the dialog configures its selector through the setup event and
     // shows what the control holds after OK.
     CBrowseDemoDlg* browse = frame->OpenBrowseDialog();
-    vqtest::Pump(200);
+    vqtest::Settle();
     EXPECT_TRUE(browse->GetSaveControl()->GetFileSaveMode());
     // The setup and OK events the dialog logged; whether a text box loses the focus to the
     // selector (6756) depends on the X server's focus, not on the demo.
@@ -224,12 +228,11 @@ TEST_F(VilkDemoTest, MainWindowBrowseControlsAndValidationReport) {
 
     // The report through the window's own command (its rows: ReportShowsEachFileWhenValidated...).
     CValidationReportFrame* report = frame->OpenValidationReport();
-    vqtest::Pump(200);
+    vqtest::WaitUntil([report] { return report->GetFileCount() > 0; }, "the report's first row");
     EXPECT_GT(report->GetFileCount(), 0);
     vqtest::Screenshot(report, "vilk-demo-validation-report");
-    report->Destroy();
-    frame->Destroy();
-    vqtest::Pump(100);
+    vqtest::DestroyNow(report);
+    vqtest::DestroyNow(frame);
 }
 
 /// A project of `count` copies of the sample files (hard links where possible) in four folders,
@@ -260,9 +263,10 @@ private:
     fs::path m_dir;
 };
 
-/// Lets the report work until it has every row (or 60 s have passed).
+/// Lets the report work until it has every row.
 void AwaitReport(CValidationReportFrame* report) {
-    for (int i = 0; i < 3000 && !report->IsComplete(); ++i) vqtest::Pump(20);
+    vqtest::WaitUntil([report] { return report->IsComplete(); },
+                      "the report to validate every file", 60);
 }
 
 std::string Text(const wxString& text) {
@@ -321,7 +325,7 @@ TEST_F(VilkDemoTest, ReportShowsEachFileWhenValidatedAndEndsWithTheCountsOfAll) 
         if (list->GetItemText(row, 1) == "valid") validRow = row;
     ASSERT_GE(validRow, 0);
     list->SetItemState(validRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    vqtest::Pump(50);
+    vqtest::Settle();
     CValidationMessageBuffer expected;
     host->Validate(files[validRow], expected);
     int messages = 0;
@@ -331,8 +335,7 @@ TEST_F(VilkDemoTest, ReportShowsEachFileWhenValidatedAndEndsWithTheCountsOfAll) 
     }
     EXPECT_EQ(report->GetGrid()->GetNumberRows(), messages);
 
-    report->Destroy();
-    vqtest::Pump(50);
+    vqtest::DestroyNow(report);
 }
 
 TEST_F(VilkDemoTest, StopKeepsTheRowsSoFarAndTheReportClosesWhileItWorks) {
@@ -345,7 +348,8 @@ TEST_F(VilkDemoTest, StopKeepsTheRowsSoFarAndTheReportClosesWhileItWorks) {
     EXPECT_TRUE(report->IsStopped());
     EXPECT_TRUE(report->IsComplete());
     report->Show();
-    vqtest::Pump(300);  // no more files are validated
+    // No more files are validated: idle turns enough for a few files.
+    vqtest::Pump(100);
     EXPECT_EQ(report->GetFileCount(), 3);
     EXPECT_EQ(report->GetFileList()->GetItemCount(), 3);
     EXPECT_EQ(report->GetValidCount(), valid);
@@ -354,16 +358,18 @@ TEST_F(VilkDemoTest, StopKeepsTheRowsSoFarAndTheReportClosesWhileItWorks) {
     EXPECT_EQ(Text(report->GetFileList()->GetItemText(2, 0)),
               fs::path(host->GetProject()->GetFiles()[2].str()).filename().string());
     report->Close();
-    vqtest::Pump(100);
+    vqtest::WaitUntilDeleted(report);
 
     // Closed in the middle of its work, with files being opened ahead: the readers stop, and
     // the loop goes on without the window.
     report = new CValidationReportFrame(nullptr, *host, 4, true);
     EXPECT_TRUE(report->IsReadingAhead());
     report->Show();
-    vqtest::Pump(30);
+    vqtest::WaitUntil([report] { return report->GetFileCount() > 0; }, "the report at work");
     report->Close();
-    vqtest::Pump(200);
+    vqtest::WaitUntilDeleted(report);
+    // What the readers still had under way must find no window.
+    vqtest::Pump(100);
 }
 
 TEST_F(VilkDemoTest, TheKeyboardReachesStop) {
@@ -379,39 +385,37 @@ TEST_F(VilkDemoTest, TheKeyboardReachesStop) {
     for (int i = 0; i < 3; ++i) report->ValidateUntil(CValidationReportFrame::Clock::now());
     report->Show();
     report->Raise();
-    vqtest::Pump(100);
+    vqtest::Settle();
     report->GetFileList()->SetFocus();
-    vqtest::Pump(50);
+    vqtest::Settle();
     ASSERT_FALSE(report->IsComplete());
 
     // Shift+Tab from the list, then Space.
     wxUIActionSimulator keys;
     keys.Char(WXK_TAB, wxMOD_SHIFT);
-    for (int i = 0; i < 40 && wxWindow::FindFocus() != report->GetStopButton(); ++i)
-        vqtest::Pump(50);
+    vqtest::WaitUntil([report] { return wxWindow::FindFocus() == report->GetStopButton(); },
+                      "the focus on Stop");
     ASSERT_EQ(wxWindow::FindFocus(), report->GetStopButton());
     keys.Char(WXK_SPACE);
-    for (int i = 0; i < 40 && !report->IsStopped(); ++i) vqtest::Pump(50);
+    vqtest::WaitUntil([report] { return report->IsStopped(); }, "the report to stop");
     EXPECT_TRUE(report->IsStopped());
     EXPECT_EQ(report->GetFileCount(), 3);
     // The disabled button gives the focus back to the list.
     EXPECT_EQ(wxWindow::FindFocus(), report->GetFileList());
-    report->Destroy();
-    vqtest::Pump(50);
+    vqtest::DestroyNow(report);
 
     // Alt and the button's underlined letter, from anywhere in the window.
     report = new CValidationReportFrame(nullptr, *host);
     report->Show();
     report->Raise();
-    vqtest::Pump(100);
+    vqtest::Settle();
     report->GetGrid()->SetFocus();
-    vqtest::Pump(50);
+    vqtest::Settle();
     keys.Char('s', wxMOD_ALT);
-    for (int i = 0; i < 40 && !report->IsStopped(); ++i) vqtest::Pump(50);
+    vqtest::WaitUntil([report] { return report->IsStopped(); }, "the report to stop");
     EXPECT_TRUE(report->IsStopped());
     EXPECT_EQ(report->GetFileCount(), 0);
-    report->Destroy();
-    vqtest::Pump(50);
+    vqtest::DestroyNow(report);
 }
 
 /// The cells of a grid, row by row, columns joined by " | ".
@@ -442,7 +446,7 @@ TEST_F(VilkDemoTest, DoubleClickOnARowShowsItsMessagesInADialog) {
     wxTEST_DIALOG(
         {
             vqtest::ClickListRow(list, row, 2);
-            for (int i = 0; i < 100 && title.empty(); ++i) vqtest::Pump(20);
+            vqtest::WaitUntil([&title] { return !title.empty(); }, "the messages dialog");
         },
         vqtest::Expect<CMessagesDialog>([&](CMessagesDialog* dialog) {
             title = dialog->GetTitle();
@@ -454,8 +458,7 @@ TEST_F(VilkDemoTest, DoubleClickOnARowShowsItsMessagesInADialog) {
     EXPECT_EQ(shown, Cells(report->GetGrid()));
     EXPECT_GT(shown.size(), 3u);
     EXPECT_EQ(report->ShowMessages(report->GetFileCount()), wxID_NONE);  // no such row
-    report->Destroy();
-    vqtest::Pump(50);
+    vqtest::DestroyNow(report);
 }
 
 TEST_F(VilkDemoTest, MessagesDialogGrowsWithItsGridAndEscapeClosesIt) {
@@ -486,14 +489,15 @@ TEST_F(VilkDemoTest, MessagesDialogGrowsWithItsGridAndEscapeClosesIt) {
         EXPECT_GE(columns, grid->GetClientSize().x - 40);
     };
     wxTheApp->CallAfter([&] {
-        for (int i = 0; i < 200 && ShownModalDialog() != &dialog; ++i) vqtest::Pump(25);
+        vqtest::WaitUntil([&dialog] { return ShownModalDialog() == &dialog; },
+                          "the messages dialog on the screen");
         ASSERT_EQ(ShownModalDialog(), &dialog);
-        vqtest::Pump(200);
+        vqtest::Settle();
         fills();
         vqtest::Screenshot(&dialog, "vilk-demo-messages");
         const wxSize before = grid->GetSize();
         vqtest::ResizeTo(&dialog, dialog.GetSize().x + 160, dialog.GetSize().y + 120);
-        vqtest::Pump(100);
+        vqtest::Settle();
         EXPECT_EQ(grid->GetSize(), before + wxSize(160, 120));
         fills();
         // Tab goes from OK into the table and out of it again, back to OK.
@@ -505,14 +509,14 @@ TEST_F(VilkDemoTest, MessagesDialogGrowsWithItsGridAndEscapeClosesIt) {
         };
         EXPECT_EQ(wxWindow::FindFocus(), dialog.GetOkButton());
         keys.Char(WXK_TAB);
-        vqtest::Pump(50);
+        vqtest::WaitUntil(inGrid, "Tab to move the focus into the table");
         EXPECT_TRUE(inGrid());
         keys.Char(WXK_TAB);
-        vqtest::Pump(50);
+        vqtest::WaitUntil([&] { return !inGrid(); }, "Tab to move the focus out of the table");
         EXPECT_EQ(wxWindow::FindFocus(), dialog.GetOkButton());
         // Escape closes it; nothing else is left to do.
         keys.Char(WXK_ESCAPE);
-        for (int i = 0; i < 100 && dialog.IsModal(); ++i) vqtest::Pump(20);
+        vqtest::WaitUntil([&dialog] { return !dialog.IsModal(); }, "Escape to close the dialog");
         if (dialog.IsModal()) {
             ADD_FAILURE() << "Escape left the dialog open";
             dialog.EndModal(wxID_CANCEL);

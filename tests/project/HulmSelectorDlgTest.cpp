@@ -23,17 +23,6 @@ namespace {
 const char kVilkFilter[] = "VILK Files (*.vilk)|*.vilk|All Files (*.*)|*.*||";
 constexpr std::time_t kJan2 = 1577923200;  // 02/01/2020 00:00 UTC
 
-/// Runs the event loop until `done` holds; false when it did not within 20 seconds.
-template <class Done>
-bool WaitUntil(Done done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit) return false;
-        vqtest::Pump(10);
-    }
-    return true;
-}
-
 /// Header clicks of this process: one direction flag serves every dialog, so the direction of a
 /// click follows from how many came before it.
 int g_headerClicks = 0;
@@ -58,6 +47,22 @@ protected:
     static void Click(CHulmSelectorDlg& dlg, int id) { vqtest::ClickId(&dlg, id); }
     static void MouseOnRow(CHulmSelectorDlg& dlg, int row, int clicks) {
         vqtest::ClickListRow(CHulmSelectorAccess(dlg).GetFileList(), row, clicks);
+    }
+    /// Waits until the filter box holds `text` typed with the keyboard (in either case: the
+    /// simulated keyboard may type capitals small), and what it filters has been handled.
+    static void WaitForFilter(CHulmSelectorDlg& dlg, const std::string& text) {
+        vqtest::WaitUntil(
+            [&dlg, &text] {
+                return CHulmSelectorAccess(dlg).GetFilterBox()->GetValue().Lower() ==
+                       wxString::FromUTF8(text).Lower();
+            },
+            "\"" + text + "\" in the filter box");
+        vqtest::Settle();
+    }
+    /// Waits until the modal dialog is on the screen and settled.
+    static void ShownAndSettled(CHulmSelectorDlg& dlg) {
+        vqtest::WaitUntil([&dlg] { return dlg.IsShown(); }, "the dialog on the screen");
+        vqtest::Settle();
     }
     static bool OkEnabled(CHulmSelectorDlg& dlg) {
         dlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -188,10 +193,10 @@ TEST_F(HulmSelectorDlgTest, FilterBoxNarrowsTheRowsAndEscapeClearsIt) {
     ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     dlg.Show();
     CHulmSelectorAccess(dlg).GetFilterBox()->SetFocus();
-    vqtest::Pump(100);
+    vqtest::Settle();
     wxUIActionSimulator keys;
     keys.Text("ALP");
-    vqtest::Pump(100);
+    WaitForFilter(dlg, "ALP");
     EXPECT_EQ(Column(dlg), std::vector<std::string>{"alpha.vilk"});
     // The chosen file is out of view: nothing selected, OK off, the choice kept.
     EXPECT_EQ(CHulmSelectorAccess(dlg).GetCurrentRow(), -1);
@@ -199,10 +204,10 @@ TEST_F(HulmSelectorDlgTest, FilterBoxNarrowsTheRowsAndEscapeClearsIt) {
     EXPECT_EQ(dlg.GetFileName(), "gamma.vilk");
     CHulmSelectorAccess(dlg).GetFilterBox()->ChangeValue("");
     keys.Text("data");  // the "Path" column counts too
-    vqtest::Pump(100);
+    WaitForFilter(dlg, "data");
     EXPECT_EQ(Column(dlg), std::vector<std::string>{"beta.vilk"});
     keys.Char(WXK_ESCAPE);
-    vqtest::Pump(100);
+    WaitForFilter(dlg, "");
     EXPECT_TRUE(CHulmSelectorAccess(dlg).GetFilterBox()->GetValue().empty());
     EXPECT_TRUE(dlg.IsShown());  // Escape emptied the box and did not cancel the dialog
     EXPECT_EQ(CHulmSelectorAccess(dlg).GetCurrentRow(), 2);
@@ -279,7 +284,7 @@ TEST_F(HulmSelectorDlgTest, ResizingMovesButtonsAndWidensTheList) {
     CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
     ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     dlg.Show();
-    vqtest::Pump(100);
+    vqtest::Settle();
     CProjectFileListCtrl* list = CHulmSelectorAccess(dlg).GetFileList();
     const wxRect listBefore = list->GetRect();
     const int ids[] = {CHulmSelectorDlg::IDC_EXTERNAL_FILE, CHulmSelectorDlg::IDC_HELP_BUTTON,
@@ -300,13 +305,12 @@ TEST_F(HulmSelectorDlgTest, ResizingMovesButtonsAndWidensTheList) {
     const wxPoint corner =
         dlg.ClientToScreen(wxPoint(dlg.GetClientSize().x - 4, dlg.GetClientSize().y - 4));
     wxUIActionSimulator mouse;
-    mouse.MouseMove(corner);
+    vqtest::MouseTo(corner);
     mouse.MouseDown();
-    vqtest::Pump(30);
-    mouse.MouseMove(corner + wxPoint(60, 40));
-    vqtest::Pump(60);
+    vqtest::Settle();
+    vqtest::MouseTo(corner + wxPoint(60, 40));
     mouse.MouseUp();
-    vqtest::Pump(100);
+    vqtest::Settle();
     EXPECT_EQ(dlg.GetSize(), size + wxSize(60, 40));
     dlg.Destroy();
 }
@@ -318,7 +322,7 @@ TEST_F(HulmSelectorDlgTest, TipShowsTheFullPathAndHelpOpensTheDialogsTopic) {
     CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
     ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     dlg.Show();
-    vqtest::Pump(100);
+    vqtest::Settle();
     MouseOnRow(dlg, 1, 0);
     EXPECT_EQ(vqtest::ListTip(CHulmSelectorAccess(dlg).GetFileList()), second);
 
@@ -337,9 +341,9 @@ TEST_F(HulmSelectorDlgTest, TabReachesEveryControlInReadingOrderAndBack) {
     CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
     ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     dlg.Show();
-    vqtest::Pump(150);
+    vqtest::Settle();
     CHulmSelectorAccess(dlg).GetFilterBox()->SetFocus();
-    vqtest::Pump(80);
+    vqtest::Settle();
     ASSERT_EQ(vqtest::FocusedControlId(&dlg), CHulmSelectorDlg::IDC_FILTER);
     // Into the list, the toolkit's list view puts its cursor on the first row, which chooses it:
     // OK is on the way then. Backwards the list's column headers come first (Enter on one
@@ -363,7 +367,7 @@ TEST_F(HulmSelectorDlgTest, TheSizeIsRememberedAndTheColumnsFollowIt) {
     {
         CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
         dlg.CallAfter([&] {
-            vqtest::Pump(100);
+            ShownAndSettled(dlg);
             opened = dlg.GetSize();
             vqtest::ResizeTo(&dlg, opened.x + 200, opened.y + 60);
             resized = dlg.GetSize();
@@ -375,7 +379,7 @@ TEST_F(HulmSelectorDlgTest, TheSizeIsRememberedAndTheColumnsFollowIt) {
     CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
     int nameWidth = 0, listWidth = 0;
     dlg.CallAfter([&] {
-        vqtest::Pump(100);
+        ShownAndSettled(dlg);
         EXPECT_EQ(dlg.GetSize(), resized);
         nameWidth = CHulmSelectorAccess(dlg).GetFileList()->GetColumnWidthOf(VQ_COLUMN_NAME);
         listWidth = CHulmSelectorAccess(dlg).GetFileList()->GetSize().x;
@@ -399,7 +403,7 @@ TEST_F(HulmSelectorDlgTest, Screenshots) {
                              "VILK|*.vilk|Text|*.txt||");
         ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
         dlg.Show();
-        vqtest::Pump(150);
+        vqtest::Settle();
         vqtest::Screenshot(&dlg, std::string("project-file-selection-") + language);
         vqtest::ExpectNothingClipped(&dlg, CHulmSelectorAccess(dlg).GetFileList());
         dlg.Destroy();
@@ -414,15 +418,18 @@ TEST_F(HulmSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenOne) {
     CHulmSelectorDlg dlg("vilk", chosen.c_str(), kVilkFilter);
     ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
     dlg.Show();
-    vqtest::Pump(100);
+    vqtest::Settle();
     m_project.Add("c.vilk");
     m_project.files.RemoveAt(0);
     CHulmSelectorAccess(dlg).GetFileList()->SetFocus();
-    wxUIActionSimulator keys;
-    keys.MouseMove(dlg.GetScreenPosition() + wxPoint(5, 5));
-    vqtest::Pump(100);
-    keys.Char(WXK_F5);
-    vqtest::Pump(150);
+    vqtest::MouseTo(dlg.GetScreenPosition() + wxPoint(5, 5));
+    wxUIActionSimulator().Char(WXK_F5);
+    vqtest::WaitUntil(
+        [&dlg] {
+            return Column(dlg) != std::vector<std::string>{"a.vilk", "b.vilk"};
+        },
+        "F5 to list the files again");
+    vqtest::Settle();
     EXPECT_EQ(Column(dlg), (std::vector<std::string>{"b.vilk", "c.vilk"}));
     EXPECT_EQ(dlg.GetPathName(), chosen);
     EXPECT_EQ(CHulmSelectorAccess(dlg).GetCurrentRow(), 0);
@@ -441,9 +448,11 @@ TEST_F(HulmSelectorDlgTest, TheListFollowsTheFilesOnDiskKeepingFilterSortFocusAn
     CHulmSelectorAccess access(dlg);
     ASSERT_TRUE(access.Create());
     dlg.Show();
-    ASSERT_TRUE(WaitUntil([&access] {
-        return access.GetFolderWatch() && !access.GetFolderWatch()->GetFolders().empty();
-    }));
+    ASSERT_TRUE(vqtest::WaitUntil(
+        [&access] {
+            return access.GetFolderWatch() && !access.GetFolderWatch()->GetFolders().empty();
+        },
+        "the change on disk to show"));
     // Descending by name, whichever direction the process's flag gives the first click.
     if (!ClickHeader(dlg, VQ_COLUMN_NAME)) ClickHeader(dlg, VQ_COLUMN_NAME);
     ClickHeader(dlg, VQ_COLUMN_NAME);
@@ -458,9 +467,11 @@ TEST_F(HulmSelectorDlgTest, TheListFollowsTheFilesOnDiskKeepingFilterSortFocusAn
     const struct timespec times[2] = {{kJan2, 0}, {kJan2, 0}};
     utimensat(AT_FDCWD, chosen.c_str(), times, 0);
     m_project.Add("scratch.vilk", kJan2, false);
-    ASSERT_TRUE(WaitUntil([&] { return Column(dlg, 2)[1] == "02/01/2020 00:00"; }));
+    ASSERT_TRUE(vqtest::WaitUntil([&] { return Column(dlg, 2)[1] == "02/01/2020 00:00"; },
+                                  "the change on disk to show"));
     std::filesystem::remove(gone);
-    ASSERT_TRUE(WaitUntil([&] { return Column(dlg).size() == 2; }));
+    ASSERT_TRUE(
+        vqtest::WaitUntil([&] { return Column(dlg).size() == 2; }, "the change on disk to show"));
 
     EXPECT_EQ(Column(dlg), (std::vector<std::string>{"b_run.vilk", "a_run.vilk"}));
     EXPECT_EQ(access.GetFilterBox()->GetValue(), "run");

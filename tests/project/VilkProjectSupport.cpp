@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 
 #include "tests/ui/SelectorTestSupport.h"
@@ -46,9 +45,8 @@ void OpenAndFill(CVilkSelectorDlg& dlg, CVqFileSelectorDlg& selector) {
     dlg.SetFileSelector(&selector);
     ASSERT_TRUE(dlg.Create());
     dlg.Show();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (dlg.IsFilling() && std::chrono::steady_clock::now() < end) Pump(20);
-    Pump(100);
+    WaitUntil([&dlg] { return !dlg.IsFilling(); }, "the project dialog to fill its list");
+    Settle();
 }
 
 }  // namespace vqtest

@@ -37,16 +37,6 @@ using Dlg = CVilkSelectorDlg;
 
 const char kFilter[] = "VILK Files (*.vilk)|*.vilk;*.vilk2|All Files (*.*)|*.*||";
 
-/// Runs the event loop until `done` holds; false when it did not within 20 seconds.
-template <class Done>
-bool WaitUntil(Done done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit) return false;
-        vqtest::Pump(10);
-    }
-    return true;
-}
 constexpr std::time_t kDec15 = 1576398600;  // 2019-12-15 08:30:00 UTC
 
 /// The rows of the grid of "I..." for the selected file: status, text and what the file has;
@@ -86,7 +76,9 @@ INT_PTR RunDialog(CVqFileSelectorDlg& selector, std::function<void(Dlg&)> user) 
     wxTheApp->CallAfter([user] {
         for (wxWindow* window : wxTopLevelWindows)
             if (auto* dlg = dynamic_cast<CVilkSelectorDlg*>(window)) {
-                vqtest::Pump(100);
+                vqtest::WaitUntil([dlg] { return dlg->IsShown() && !dlg->IsFilling(); },
+                                  "the project-aware dialog to fill its list");
+                vqtest::Settle();
                 user(*dlg);
                 return;
             }
@@ -105,8 +97,7 @@ protected:
         CVqFileSelectorDlg::InitInstance();
     }
     void TearDown() override {
-        if (m_dlg) m_dlg->Destroy();
-        vqtest::Pump(10);
+        if (m_dlg) vqtest::DestroyNow(m_dlg);
         CFileDialog::SetDialogRunner(nullptr);
         CVqSelectorAccess::SetProjectDialogRunner(nullptr);
     }
@@ -320,7 +311,7 @@ TEST_F(VilkSelectorDlgTest, FilesThatCannotBeReadAreCountedAndListed) {
     // The line, set up once the rows are drawn, is reached with Tab after the item area and its
     // preview, before "External File...".
     dlg.GetItemView()->SetFocus();
-    vqtest::Pump(80);
+    vqtest::Settle();
     const std::vector<int> walk = vqtest::TabWalk(&dlg, 3);
     EXPECT_EQ(walk[1], Dlg::IDC_UNREADABLE);
     EXPECT_EQ(walk[2], Dlg::IDC_EXTERNAL_FILE);
@@ -342,10 +333,12 @@ TEST_F(VilkSelectorDlgTest, KeyboardMovesChooseTheFileThatEnterConfirms) {
         EXPECT_EQ(vqtest::ItemColumn(dlg, 3), (std::vector<std::string>{"-1.000000", "0.000000"}));
         wxUIActionSimulator keys;
         keys.Char(WXK_DOWN);
-        vqtest::Pump(150);
+        vqtest::WaitUntil([&dlg] { return dlg.GetCurrentRow() == 1; },
+                          "Down to move the selection");
+        vqtest::Settle();
         EXPECT_EQ(ItemNames(dlg).at(0), "Statistic 1");
         keys.Char(WXK_RETURN);
-        vqtest::Pump(150);
+        vqtest::Settle();
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(selector.GetPathName().str(), second);
@@ -398,12 +391,13 @@ TEST_F(VilkSelectorDlgTest, CheckListTicksFirstItemValidatesOnFocusLossAndOk) {
 
     list->ToggleItem(0);
     list->SetFocus();
-    vqtest::Pump(50);
+    vqtest::Settle();
     wxString text;
     wxTEST_DIALOG(
         {
             dlg.GetFileList()->SetFocus();
-            vqtest::Pump(100);
+            vqtest::WaitUntil([&text] { return !text.empty(); },
+                              "the message box of the item list losing the focus");
         },
         MessageBox(&text));
     // With no tick the user reads what to do, in one box.
@@ -444,16 +438,18 @@ TEST_F(VilkSelectorDlgTest, CancelEscapeOkAndTheOutsideFileInTheSelector) {
                             // dialog.
                             dlg.GetItemView()->SetFocus();
                             dlg.GetItemView()->SetCurrentRow(1);
-                            vqtest::Pump(100);
+                            vqtest::Settle();
+                            // Called from the menu's own loop: once it is on the screen and
+                            // holds the keyboard, Escape closes it.
                             wxTheApp->CallAfter([] {
-                                vqtest::Pump(200);
+                                vqtest::Settle();
                                 wxUIActionSimulator().Char(WXK_ESCAPE);
                             });
                             dlg.GetItemView()->ChooseEntryOf(1);
-                            vqtest::Pump(100);
+                            vqtest::Settle();
                             EXPECT_TRUE(dlg.IsShown());
                             wxUIActionSimulator().Char(WXK_ESCAPE);
-                            vqtest::Pump(100);
+                            vqtest::Settle();
                         }),
               IDCANCEL);
 
@@ -484,7 +480,7 @@ TEST_F(VilkSelectorDlgTest, TabReachesEveryControlInReadingOrderAndBack) {
     vqtest::AddBoundaryRequests(selector);
     Dlg& dlg = Open(selector);
     dlg.GetFilterBox()->SetFocus();
-    vqtest::Pump(80);
+    vqtest::Settle();
     ASSERT_EQ(vqtest::FocusedControlId(&dlg), Dlg::IDC_FILTER);
     // The preview pane beside the item area is reached by its time step slider.
     const int preview = CVilkSelectorPreview::IDC_PREVIEW;
@@ -509,7 +505,7 @@ TEST_F(VilkSelectorDlgTest, EntriesOfARequestAreChosenWithTheKeyboard) {
     CVilkItemView* grid = dlg.GetItemView();
     grid->SetFocus();
     grid->SetCurrentRow(1);
-    vqtest::Pump(80);
+    vqtest::Settle();
     EXPECT_EQ(grid->GetCellText(1, 1), "Don't use");
     // F2 opens the request's entries as a menu; Down, Down and Return take the second one.
     bool opened = false;
@@ -517,17 +513,19 @@ TEST_F(VilkSelectorDlgTest, EntriesOfARequestAreChosenWithTheKeyboard) {
         event.Skip();
         if (opened) return;
         opened = true;
+        // Called from the menu's own loop, once the menu is on the screen.
         wxTheApp->CallAfter([] {
-            vqtest::Pump(150);
+            vqtest::Settle();
             wxUIActionSimulator keys;
             for (const int key : {WXK_DOWN, WXK_DOWN, WXK_RETURN}) {
                 keys.Char(key);
-                vqtest::Pump(50);
+                vqtest::Settle();
             }
         });
     });
     wxUIActionSimulator().Char(WXK_F2);
-    vqtest::Pump(600);
+    vqtest::WaitUntil([&] { return opened && grid->GetCellText(1, 1) != "Don't use"; },
+                      "an entry chosen in the menu of F2");
     EXPECT_TRUE(opened);
     EXPECT_EQ(grid->GetCellText(1, 1), wxString::FromUTF8("2 Current speed [m/s] (0 \u2026 1.2)"));
     EXPECT_EQ(Items(selector.GetSelectedItems()), (std::vector<UINT>{1, 2, 1}));
@@ -545,7 +543,7 @@ TEST_F(VilkSelectorDlgTest, ALongFillShowsProgressAndStopsWithTheRowsSoFar) {
     EXPECT_TRUE(dlg.IsFilling());
     dlg.Show();
     // The progress shows once the fill has taken half a second.
-    for (int i = 0; i < 40 && !dlg.GetStopButton()->IsShown(); ++i) vqtest::Pump(25);
+    vqtest::WaitUntil([&dlg] { return dlg.GetStopButton()->IsShown(); }, "the Stop button");
     EXPECT_TRUE(dlg.GetStopButton()->IsShown());
     EXPECT_TRUE(dlg.GetProgress()->IsShown());
     const wxString progress = dlg.FindWindow(Dlg::IDC_PROGRESS_TEXT)->GetLabel();
@@ -558,6 +556,7 @@ TEST_F(VilkSelectorDlgTest, ALongFillShowsProgressAndStopsWithTheRowsSoFar) {
     EXPECT_GT(listed, 10);
     EXPECT_LT(listed, 200);
     EXPECT_EQ(selector.calls, listed);
+    // Nothing may follow a Stop: the time of some twenty files at the host's pace.
     vqtest::Pump(200);
     EXPECT_EQ(dlg.GetRows().GetTotalCount(), listed);
     EXPECT_EQ(dlg.GetCurrentRow(), 0);
@@ -634,8 +633,14 @@ TEST_F(VilkSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenRow) {
     AddSample(m_project, "tavlor_ready.vilk", "d.vilk");
     dlg.GetFileList()->SetFocus();
     wxUIActionSimulator().Char(WXK_F5);
-    for (int i = 0; i < 20 && dlg.IsFilling(); ++i) vqtest::Pump(50);
-    vqtest::Pump(100);
+    vqtest::WaitUntil(
+        [&dlg] {
+            const auto& rows = dlg.GetRows();
+            return !dlg.IsFilling() && rows.GetCount() > 0 &&
+                   rows.GetRow(rows.GetCount() - 1).texts[VQ_COLUMN_NAME].str() == "d.vilk";
+        },
+        "F5 to list the added file");
+    vqtest::Settle();
     std::vector<std::string> rows;
     for (int r = 0; r < dlg.GetRows().GetCount(); ++r)
         rows.push_back(dlg.GetRows().GetRow(r).texts[VQ_COLUMN_NAME].str() +
@@ -664,8 +669,9 @@ TEST_F(VilkSelectorDlgTest, TheListFollowsTheFilesOnDiskKeepingFilterSortFocusAn
             rows.push_back(dlg.GetRows().GetRow(r).texts[VQ_COLUMN_NAME].str());
         return rows;
     };
-    ASSERT_TRUE(WaitUntil(
-        [&dlg] { return dlg.GetFolderWatch() && !dlg.GetFolderWatch()->GetFolders().empty(); }));
+    ASSERT_TRUE(vqtest::WaitUntil(
+        [&dlg] { return dlg.GetFolderWatch() && !dlg.GetFolderWatch()->GetFolders().empty(); },
+        "the change on disk to show"));
     vqtest::ClickListHeader(dlg.GetFileList(), VQ_COLUMN_NAME);
     vqtest::ClickListHeader(dlg.GetFileList(), VQ_COLUMN_NAME);
     dlg.GetFilterBox()->SetValue("run");
@@ -678,11 +684,13 @@ TEST_F(VilkSelectorDlgTest, TheListFollowsTheFilesOnDiskKeepingFilterSortFocusAn
     // Replaced as editors and simulations write: a new file renamed over the old one.
     std::filesystem::copy_file(std::string(VQ_SAMPLE_DIR) + "/flood_map.vilk", a + ".new");
     std::filesystem::rename(a + ".new", a);
-    ASSERT_TRUE(WaitUntil([&dlg] { return !dlg.GetRows().GetRow(2).valid; }));
+    ASSERT_TRUE(vqtest::WaitUntil([&dlg] { return !dlg.GetRows().GetRow(2).valid; },
+                                  "the change on disk to show"));
     EXPECT_TRUE(dlg.GetRefusalReason(2).StartsWith("Request 1 (Water level for the boundary)"))
         << dlg.GetRefusalReason(2);
     std::filesystem::remove(c);
-    ASSERT_TRUE(WaitUntil([&] { return names().size() == 2 && !dlg.IsFilling(); }));
+    ASSERT_TRUE(vqtest::WaitUntil([&] { return names().size() == 2 && !dlg.IsFilling(); },
+                                  "the change on disk to show"));
 
     EXPECT_EQ(names(), (std::vector<std::string>{"b_run.vilk", "a_run.vilk"}));
     EXPECT_EQ(dlg.GetFilterBox()->GetValue(), "run");

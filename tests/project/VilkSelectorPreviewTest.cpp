@@ -82,7 +82,9 @@ TEST_F(VilkSelectorPreviewTest, InTheRequestGridThePaneShowsTheCurrentRequestsCh
     EXPECT_EQ(panel->GetShownData().name, "Water level");
     // The second request offers "Don't use" first: that row shows no item.
     dlg.GetItemView()->SetCurrentRow(1);
-    vqtest::Pump(50);
+    vqtest::WaitUntil([panel] { return panel->GetChoice().item == 0; },
+                      "the pane to follow the current request");
+    vqtest::Settle();
     EXPECT_EQ(panel->GetChoice().item, 0);
     EXPECT_FALSE(panel->GetMessage().empty());
     dlg.GetItemView()->PickEntry(2, 1);

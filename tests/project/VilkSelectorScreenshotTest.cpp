@@ -73,7 +73,7 @@ TEST(VilkSelectorScreenshot, FullCheckOfARefusedFile) {
         dlg->SetWrapTexts(true);
         ASSERT_TRUE(dlg->Create());
         dlg->Show();
-        vqtest::Pump(200);
+        vqtest::Settle();
         EXPECT_FALSE(
             vqtest::Screenshot(dlg, std::string("vilk-selector-info-") + language).empty());
         // Every row of a typical file shows without scrolling.

@@ -66,9 +66,8 @@ protected:
     }
     /// Destroys the dialog at once.
     void Close() {
-        if (m_dlg) m_dlg->Destroy();
+        if (m_dlg) vqtest::DestroyNow(m_dlg);
         m_dlg = nullptr;
-        vqtest::Pump(10);
     }
     /// Opens the dialog of `selector` on its initial file.
     CClassicSelectorDlg& Open(CVqFileSelectorDlg& selector, bool show = true) {

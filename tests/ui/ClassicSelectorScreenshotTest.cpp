@@ -39,10 +39,7 @@ const Texts kGerman = {"Öffnen",
 /// Destroys the dialog (at once) before the selector it shows goes out of scope.
 struct DialogCloser {
     CClassicSelectorDlg* dlg;
-    ~DialogCloser() {
-        dlg->Destroy();
-        vqtest::Pump(10);
-    }
+    ~DialogCloser() { vqtest::DestroyNow(dlg); }
 };
 
 std::string Name(wxWindow* window) {
@@ -168,7 +165,7 @@ TEST(ClassicSelectorScreenshotTest, AFileThatCannotBeRead) {
     vqtest::ShowAndSettle(*dlg);
     vqtest::SelectFile(*dlg,
                        std::string(VQ_SOURCE_DIR) + "/tests/data/malformed/truncated-header.vilk");
-    vqtest::Pump(100);
+    vqtest::Settle();
     EXPECT_EQ(CVqSelectorAccess(selector).GetFileReadProblem().str(),
               language == "de" ? "beschädigt oder abgeschnitten" : "damaged or truncated");
     EXPECT_FALSE(vqtest::Screenshot(dlg, "selector-" + language + "-unreadable").empty());
@@ -215,10 +212,10 @@ TEST(ClassicSelectorScreenshotTest, AFocusedGridFramesItsCursorCell) {
         ASSERT_EQ(grids.size(), 1u);
         wxGrid* grid = grids[0];
         dlg->GetSheet()->SetFocus();
-        vqtest::Pump(80);
+        vqtest::Settle();
         wxUIActionSimulator().Char(WXK_TAB);
-        vqtest::Pump(150);
-        ASSERT_TRUE(vqtest::HasFocusIn(dlg, grid));
+        ASSERT_TRUE(vqtest::WaitUntil([&] { return vqtest::HasFocusIn(dlg, grid); },
+                                      "the focus in the grid"));
         const int row = grid->GetGridCursorRow(), col = grid->GetGridCursorCol();
         ASSERT_GE(row, 0);
         const std::string focused = vqtest::Screenshot(
@@ -227,8 +224,8 @@ TEST(ClassicSelectorScreenshotTest, AFocusedGridFramesItsCursorCell) {
         EXPECT_GT(FramedShare(focused, dlg, grid, row, col, frame), 0.8);
 
         wxUIActionSimulator().Char(WXK_TAB);
-        vqtest::Pump(150);
-        ASSERT_TRUE(vqtest::HasFocusIn(dlg, dlg->GetOkButton()));
+        ASSERT_TRUE(vqtest::WaitUntil([&] { return vqtest::HasFocusIn(dlg, dlg->GetOkButton()); },
+                                      "the focus on OK"));
         const std::string left = vqtest::Screenshot(
             dlg, "selector-" + vqtest::Language() + "-focus-" + page.name + "-left");
         EXPECT_LT(FramedShare(left, dlg, grid, row, col, frame), 0.2);

@@ -74,8 +74,7 @@ class KeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override { CVqFileSelectorDlg::InitInstance(); }
     void TearDown() override {
-        if (m_dlg) m_dlg->Destroy();
-        vqtest::Pump(20);
+        if (m_dlg) vqtest::DestroyNow(m_dlg);
     }
     CClassicSelectorDlg& OpenClassic() {
         vqtest::AddBoundaryRequests(m_selector);
@@ -105,7 +104,7 @@ TEST_F(KeyboardTest, TabWalksTheClassicDialogInOrderAndShiftTabWalksBack) {
     CClassicSelectorDlg& dlg = OpenClassic();
     const Named controls = ClassicControls(dlg.GetSelectItemPage()->GetGrid());
     dlg.GetFileCtrl()->SetFocus();
-    vqtest::Pump(100);
+    vqtest::Settle();
     ASSERT_EQ(Focused(&dlg, controls), "chooser");
     EXPECT_EQ(TabWalk(&dlg, controls, false),
               (Walk{"chooser", "sheet", "grid", "OK", "Cancel", "chooser"}));
@@ -114,7 +113,8 @@ TEST_F(KeyboardTest, TabWalksTheClassicDialogInOrderAndShiftTabWalksBack) {
 
     // The chooser's location entry (Ctrl+L) would keep the focus on Tab to complete names.
     wxUIActionSimulator().Char('l', wxMOD_CONTROL);
-    vqtest::Pump(200);
+    vqtest::WaitUntil([&dlg] { return GTK_IS_ENTRY(FocusWidget(&dlg)); },
+                      "the focus in the location entry");
     GtkWidget* entry = FocusWidget(&dlg);
     ASSERT_TRUE(GTK_IS_ENTRY(entry));
     EXPECT_STREQ(G_OBJECT_TYPE_NAME(entry), "GtkFileChooserEntry");
@@ -144,13 +144,14 @@ TEST_F(KeyboardTest, GridsOfThePagesHandTabOnAndKeepTheArrowKeys) {
         const Named controls = ClassicControls(grid);
         grid->SetFocus();
         grid->SetGridCursor(0, 1);
-        vqtest::Pump(80);
+        vqtest::Settle();
         grid->SetFocus();
         grid->SetGridCursor(0, 1);
-        vqtest::Pump(80);
+        vqtest::Settle();
         ASSERT_EQ(Focused(&dlg, controls), "grid");
         wxUIActionSimulator().Char(WXK_DOWN);
-        vqtest::Pump(80);
+        vqtest::WaitUntil([grid] { return grid->GetGridCursorRow() != 0; },
+                          "the grid's cursor to move");
         EXPECT_EQ(grid->GetGridCursorRow(), 1);
         EXPECT_EQ(Focused(&dlg, controls), "grid");
         vqtest::PressTab(&dlg, false);
@@ -172,7 +173,7 @@ TEST_F(KeyboardTest, TabWalksTheValidationDialogFromAnyCellOfItsGrid) {
     dlg.SetValidationBuffer(&buffer);
     ASSERT_TRUE(dlg.Create());
     dlg.Show();
-    vqtest::Pump(200);
+    vqtest::Settle();
     vqtest::PointInto(&dlg);
     wxGrid* grid = dlg.GetGrid();
     const Named controls = {{"grid", grid}, {"OK", dlg.GetOkButton()}};
@@ -186,7 +187,8 @@ TEST_F(KeyboardTest, TabWalksTheValidationDialogFromAnyCellOfItsGrid) {
     vqtest::PressTab(&dlg, false);
     ASSERT_EQ(Focused(&dlg, controls), "grid");
     wxUIActionSimulator().Char(WXK_DOWN);
-    vqtest::Pump(80);
+    vqtest::WaitUntil([grid] { return grid->GetGridCursorRow() != 1; },
+                      "the grid's cursor to move");
     EXPECT_EQ(grid->GetGridCursorRow(), 2);
 }
 
@@ -201,18 +203,17 @@ TEST_F(KeyboardTest, TabWalksTheBrowseControlEditBoxThenItsButton) {
         sizer->Add(control, 0, wxEXPAND | wxALL, 8);
     host->SetSizerAndFit(sizer);
     host->Show();
-    vqtest::Pump(200);
+    vqtest::Settle();
     vqtest::PointInto(host);
     const Named controls = {{"before", before},
                             {"edit", browse->GetTextCtrl()},
                             {"button", browse->GetBrowseButton()},
                             {"OK", ok}};
     before->SetFocus();
-    vqtest::Pump(80);
+    vqtest::Settle();
     EXPECT_EQ(TabWalk(host, controls, false), (Walk{"before", "edit", "button", "OK", "before"}));
     EXPECT_EQ(TabWalk(host, controls, true), (Walk{"before", "OK", "button", "edit", "before"}));
-    host->Destroy();
-    vqtest::Pump(20);
+    vqtest::DestroyNow(host);
 }
 
 /// How the path gets into the chooser.
@@ -231,6 +232,8 @@ void EnterPath(CClassicSelectorDlg& dlg, const std::string& path, Entry entry) {
     } else {
         keys.Text(path.c_str());
     }
+    // GTK's chooser completes and looks the path up in the background and gives no sign when
+    // it is done: these waits stay fixed.
     vqtest::Pump(400);
     keys.Char(WXK_RETURN);
     vqtest::Pump(300);

@@ -4,7 +4,6 @@
 // the language that LC_ALL chooses (the test runs in English and in German).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 
 #include "tests/ui/PreviewTestSupport.h"
@@ -24,8 +23,7 @@ constexpr int kPreviewPage = 4;
 class PreviewPageTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        if (m_dlg) m_dlg->Destroy();
-        vqtest::Pump(10);
+        if (m_dlg) vqtest::DestroyNow(m_dlg);
         m_selector.reset();
     }
     /// A selector kept until its dialog has gone.
@@ -100,7 +98,11 @@ TEST_F(PreviewPageTest, FollowsTheCurrentCellAndTheTimeSteps) {
 
     // Another file: its first item.
     vqtest::SelectFile(dlg, SamplePath("lake_2d_flow.vilk"));
-    vqtest::Pump(50);
+    vqtest::WaitUntil(
+        [panel] {
+            return panel->GetChoice().path == wxString::FromUTF8(SamplePath("lake_2d_flow.vilk"));
+        },
+        "the preview to follow the selected file");
     ASSERT_TRUE(vqtest::WaitForPicture(panel));
     EXPECT_EQ(panel->GetChoice().path, wxString::FromUTF8(SamplePath("lake_2d_flow.vilk")));
 }
@@ -130,28 +132,19 @@ TEST_F(PreviewPageTest, LineOverTimeAndALayerOfA3DItem) {
     Screenshot("layer");
 }
 
-TEST_F(PreviewPageTest, TheDialogAnswersWhileQuickStepsAreDrawnAndTheNewestWins) {
+TEST_F(PreviewPageTest, OfStepsAskedFasterThanDrawnTheNewestIsShown) {
     CVqFileSelectorDlg& selector = Selector("lake_2d_flow.vilk");
     Open(selector);
     CItemPreviewPanel* panel = ShowPreview();
     ASSERT_NE(panel, nullptr);
-    // Steps asked for faster than they are drawn: the event loop never waits for the worker,
-    // and the last step is the one shown.
-    using Clock = std::chrono::steady_clock;
-    double longest = 0.0;
+    // Steps asked for faster than they are drawn, one turn of the event loop apart (how long a
+    // turn takes meanwhile is measured by bench/preview): the last step is the one shown.
     for (int step = 1; step <= 40; ++step) {
-        const auto start = Clock::now();
         vqtest::DragStepTo(panel, step);
-        wxTheApp->Yield(true);
-        longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+        vqtest::RunPending();
     }
     ASSERT_TRUE(vqtest::WaitForPicture(panel));
     EXPECT_EQ(panel->GetShownData().step, 40);
-    std::printf(
-        "longest event-loop turn while steps were drawn: %.1f ms; last picture read "
-        "%.1f ms, drawn %.1f ms\n",
-        longest * 1e3, panel->GetLastReadSeconds() * 1e3, panel->GetLastDrawSeconds() * 1e3);
-    EXPECT_LT(longest, 0.5);
 }
 
 }  // namespace

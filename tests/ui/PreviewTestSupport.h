@@ -4,7 +4,6 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
-#include <chrono>
 #include <set>
 
 #include "tests/ui/UiTestSupport.h"
@@ -12,19 +11,20 @@
 
 namespace vqtest {
 
-/// Pumps events until the panel has a picture or a message for its choice (at most `seconds`);
-/// true when it came.
-inline bool WaitForPicture(CItemPreviewPanel* panel, int seconds = 20) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    Pump(20);
-    while (std::chrono::steady_clock::now() < end) {
-        if (!panel->IsBusy() && (panel->GetPicture().IsOk() || !panel->GetMessage().empty())) {
-            Pump(30);
-            return true;
-        }
-        Pump(20);
-    }
-    return false;
+/// Waits until the panel has a picture or a message for its choice; true when it came.
+inline bool WaitForPicture(CItemPreviewPanel* panel) {
+    // A choice is drawn on the worker and arrives through the event queue: handle what the
+    // choice queued before asking whether the panel is still busy.
+    RunPending();
+    if (!WaitUntil(
+            [panel] {
+                return !panel->IsBusy() &&
+                       (panel->GetPicture().IsOk() || !panel->GetMessage().empty());
+            },
+            "the preview's picture or message"))
+        return false;
+    Settle();
+    return true;
 }
 
 /// The number of distinct colours of a bitmap.

@@ -43,7 +43,7 @@ TEST_F(ResizingDialogTest, EveryAnchoringCombinationUnderSizeChanges) {
     AnchorDialog dlg;
     ASSERT_TRUE(dlg.Create());
     dlg.Show();
-    vqtest::Pump(50);
+    vqtest::Settle();
     const wxSize start = dlg.GetClientSize();
     const struct { int dx, dy; } kSteps[] = {{120, 80}, {-50, 30}, {0, -60}, {200, 0}};
     int totalX = 0, totalY = 0;
@@ -78,7 +78,7 @@ TEST_F(ResizingDialogTest, MinimumIsTheSizeAtCreation) {
     const wxSize created = dlg.GetSize();
     EXPECT_EQ(dlg.GetMinimumSize(), created);
     dlg.Show();
-    vqtest::Pump(50);
+    vqtest::Settle();
     vqtest::ResizeTo(&dlg, created.x - 100, created.y - 80);
     EXPECT_EQ(dlg.GetSize(), created);
     vqtest::ResizeTo(&dlg, created.x - 100, created.y + 50);
@@ -102,7 +102,7 @@ TEST_F(ResizingDialogTest, GripCornerAndDrag) {
     AnchorDialog dlg;
     ASSERT_TRUE(dlg.Create());
     dlg.Show();
-    vqtest::Pump(50);
+    vqtest::Settle();
     const wxRect grip = dlg.GetGripRect();
     const wxSize client = dlg.GetClientSize();
     EXPECT_EQ(grip.GetRight(), client.x - 1);
@@ -127,7 +127,7 @@ TEST_F(ResizingDialogTest, GripCornerAndDrag) {
     mouse(wxEVT_LEFT_DOWN, corner, true);
     mouse(wxEVT_MOTION, corner + wxPoint(60, 40), true);
     mouse(wxEVT_LEFT_UP, corner + wxPoint(60, 40), false);
-    vqtest::Pump(60);
+    vqtest::Settle();
     EXPECT_EQ(dlg.GetSize(), before + wxSize(60, 40));
     dlg.Destroy();
 }
@@ -139,7 +139,7 @@ TEST_F(ResizingDialogTest, RememberedSizeRoundTrip) {
         AnchorDialog dlg;
         ASSERT_TRUE(dlg.Create());
         dlg.Show();
-        vqtest::Pump(50);
+        vqtest::Settle();
         EXPECT_FALSE(Stored(cx, cy));
         chosen = dlg.GetSize() + wxSize(90, 70);
         vqtest::ResizeTo(&dlg, chosen.x, chosen.y);
@@ -154,7 +154,7 @@ TEST_F(ResizingDialogTest, RememberedSizeRoundTrip) {
     EXPECT_EQ(next.GetSize(), chosen);
     EXPECT_EQ(next.Panel(3)->GetPosition(), AnchorDialog::Home(3) + wxPoint(90, 70));
     next.Show();
-    vqtest::Pump(50);
+    vqtest::Settle();
     // Closing it untouched writes the restored size again.
     CQuarbRegistry::WriteProfile(1, "VqVilkSelection", "CX", 1);
     next.Destroy();
@@ -167,7 +167,7 @@ TEST_F(ResizingDialogTest, UntouchedDialogWritesNothingAndZeroSizesAreIgnored) {
         AnchorDialog dlg;
         ASSERT_TRUE(dlg.Create());
         dlg.Show();
-        vqtest::Pump(50);
+        vqtest::Settle();
     }  // destroyed without a resize
     DWORD cx = 0, cy = 0;
     EXPECT_FALSE(Stored(cx, cy));

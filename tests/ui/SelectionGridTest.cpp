@@ -30,12 +30,9 @@ protected:
         m_grid->SetCheckBoxCell(1, 1, false);
         m_grid->SetNotifyTarget(&m_target);
         m_frame->Show();
-        vqtest::Pump(50);
+        vqtest::Settle();
     }
-    void TearDown() override {
-        m_frame->Destroy();
-        vqtest::Pump(10);
-    }
+    void TearDown() override { vqtest::DestroyNow(m_frame); }
     static wxArrayString Names(std::initializer_list<const char*> names) {
         wxArrayString out;
         for (const char* name : names) out.Add(name);

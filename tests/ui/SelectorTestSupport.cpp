@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 #include <wx/filectrl.h>
 #include <wx/filename.h>
-#include <wx/uiaction.h>
-
-#include <chrono>
 
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ClassicSelectorDlg.h"
@@ -41,10 +38,9 @@ std::string InvalidSample() {
 
 void ShowAndSettle(CClassicSelectorDlg& dialog) {
     dialog.Show();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (dialog.GetFileCtrl()->GetPath().empty() && std::chrono::steady_clock::now() < end)
-        Pump(20);
-    Pump(100);
+    WaitUntil([&dialog] { return !dialog.GetFileCtrl()->GetPath().empty(); },
+              "the file chooser of the classic dialog to show its file");
+    Settle();
 }
 
 void WhenClassicDialogOpens(std::function<void(CClassicSelectorDlg&)> user) {
@@ -88,20 +84,17 @@ void ChooseEntry(wxGrid* grid, int row, int col, int index) {
 
 void ClickCell(wxGrid* grid, int row, int col) {
     grid->MakeCellVisible(row, col);
-    Pump(30);
+    Settle();
     const wxRect rect = grid->CellToRect(row, col);
     const wxPoint middle =
         grid->CalcScrolledPosition(rect.GetPosition()) + wxPoint(rect.width / 2, rect.height / 2);
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(grid->GetGridWindow()->ClientToScreen(middle));
-    Pump(30);
-    mouse.MouseClick();
-    Pump(100);
+    MouseTo(grid->GetGridWindow()->ClientToScreen(middle));
+    Click();
 }
 
 void ShowPage(CClassicSelectorDlg& dialog, int index) {
     dialog.GetSheet()->SetSelection(size_t(index));
-    Pump(30);
+    Settle();
 }
 
 }  // namespace vqtest

@@ -1,4 +1,4 @@
-// Window test harness: a wxApp around GoogleTest, event pumping and screenshots.
+// Window test harness: a wxApp around GoogleTest, waiting for conditions, and screenshots.
 #include "tests/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +17,94 @@
 
 namespace vqtest {
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// One turn of the event loop: the window system's events, queued calls (CallAfter, events sent
+/// from other threads) and idle handlers. True when there were events or queued calls; `more`
+/// tells whether an idle handler asked for another turn.
+bool Turn(bool* more = nullptr) {
+    bool busy = false;
+    // A window system that always has more to do (a list view laying out rows that keep
+    // arriving) must not keep the turn going for ever.
+    for (int i = 0; i < 1000 && wxTheApp->Pending(); ++i) {
+        wxTheApp->Dispatch();
+        busy = true;
+    }
+    if (wxTheApp->HasPendingEvents()) {
+        wxTheApp->ProcessPendingEvents();
+        busy = true;
+    }
+    const bool idleMore = wxTheApp->ProcessIdle();
+    if (more) *more = idleMore;
+    return busy;
+}
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& done, const std::string& what, int seconds) {
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+        if (Clock::now() >= end) {
+            ADD_FAILURE() << "waited " << seconds << " s in vain for " << what;
+            return false;
+        }
+        bool more = false;
+        // Nothing to do: the answer comes from another thread or the X server.
+        if (!Turn(&more) && !more) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void RunPending() {
+    Turn();
+}
+
+void Settle() {
+    // GTK lays out and draws on the display's frame clock, whose next frame may be up to one
+    // refresh (1/60 s) away without anything pending: settled means quiet for that long after
+    // a round trip to the X server, which queues its answers to every request sent so far.
+    // Some windows are never quiet (GTK's file chooser keeps the loop busy while it watches its
+    // folder): for them the wait ends after a few frames, which their tests' own conditions
+    // follow up.
+    constexpr auto kFrame = std::chrono::milliseconds(20);
+    constexpr auto kLongest = std::chrono::milliseconds(100);
+    GdkDisplay* display = gdk_display_get_default();
+    const auto start = Clock::now();
+    for (auto quietSince = start;;) {
+        gdk_display_sync(display);
+        bool more = false;
+        const auto now = Clock::now();
+        if (Turn(&more)) quietSince = now;
+        if (now - quietSince >= kFrame || now - start >= kLongest) return;
+        if (!more) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void WaitUntilDeleted(wxWindow* window) {
+    // Only compared, never used: the window may be gone.
+    WaitUntil(
+        [window] { return !wxPendingDelete.Member(window) && !wxTopLevelWindows.Find(window); },
+        "a closed window to be deleted");
+}
+
+void DestroyNow(wxWindow* window) {
+    window->Destroy();
+    WaitUntilDeleted(window);
+}
+
 void Pump(int ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
     do {
-        // A window system that always has more to do (a list view laying out rows that keep
-        // arriving) must not keep the test here past its time.
-        while (wxTheApp->Pending() && std::chrono::steady_clock::now() < end) wxTheApp->Dispatch();
-        wxTheApp->ProcessPendingEvents();  // CallAfter and queued events
-        wxTheApp->ProcessIdle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    } while (std::chrono::steady_clock::now() < end);
+        bool more = false;
+        if (!Turn(&more) && !more) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (Clock::now() < end);
 }
 
 void ResizeTo(wxWindow* window, int width, int height) {
     window->SetSize(width, height);
-    Pump(60);
+    Settle();
     wxSizeEvent event(window->GetSize(), window->GetId());
     event.SetEventObject(window);
     window->GetEventHandler()->ProcessEvent(event);
@@ -41,7 +114,7 @@ std::string Screenshot(wxWindow* window, const std::string& name) {
     window->Raise();
     window->Refresh();
     window->Update();
-    Pump(300);
+    Settle();
     const wxRect rect = window->GetScreenRect();
     std::filesystem::create_directories(VQ_SCREENSHOT_DIR);
     const std::string path = std::string(VQ_SCREENSHOT_DIR) + "/" + name + ".png";
@@ -72,12 +145,22 @@ std::vector<std::string> ListColumn(wxListCtrl* list, int column) {
 void ClickListRow(wxListCtrl* list, long row, int clicks) {
     wxRect rect;
     ASSERT_TRUE(list->GetItemRect(row, rect));
+    MouseTo(list->ClientToScreen(rect.GetPosition() + wxPoint(40, rect.height / 2)));
+    Click(clicks);
+}
+
+void MouseTo(const wxPoint& point) {
+    wxUIActionSimulator().MouseMove(point);
+    WaitUntil([point] { return wxGetMousePosition() == point; },
+              "the pointer to reach " + std::to_string(point.x) + "," + std::to_string(point.y));
+    Settle();  // the windows under it have seen it arrive
+}
+
+void Click(int clicks) {
     wxUIActionSimulator mouse;
-    mouse.MouseMove(list->ClientToScreen(rect.GetPosition() + wxPoint(40, rect.height / 2)));
-    Pump(60);
     if (clicks == 1) mouse.MouseClick();
     if (clicks == 2) mouse.MouseDblClick();
-    Pump(100);
+    Settle();
 }
 
 void ClickListHeader(wxListCtrl* list, int column) {
@@ -102,15 +185,11 @@ std::vector<std::string> ListColumn(CProjectFileListCtrl* list, int column) {
 
 void ClickListRow(CProjectFileListCtrl* list, int row, int clicks) {
     list->KeepRowVisible(row);
-    Pump(50);
+    Settle();
     const wxRect rect = list->GetRowRect(row, VQ_COLUMN_PATH);
     ASSERT_FALSE(rect.IsEmpty()) << "row " << row;
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(list->ClientToScreen(rect.GetPosition() + wxPoint(8, rect.height / 2)));
-    Pump(60);
-    if (clicks == 1) mouse.MouseClick();
-    if (clicks == 2) mouse.MouseDblClick();
-    Pump(100);
+    MouseTo(list->ClientToScreen(rect.GetPosition() + wxPoint(8, rect.height / 2)));
+    Click(clicks);
 }
 
 void ClickListHeader(CProjectFileListCtrl* list, int column) {
@@ -129,8 +208,7 @@ bool IsRowInView(CProjectFileListCtrl* list, int row) {
 }
 
 void PointInto(wxWindow* top) {
-    wxUIActionSimulator().MouseMove(top->GetScreenPosition() + wxPoint(3, 3));
-    Pump(100);
+    MouseTo(top->GetScreenPosition() + wxPoint(3, 3));
 }
 
 bool HasFocusIn(wxWindow* top, wxWindow* window) {
@@ -141,16 +219,10 @@ bool HasFocusIn(wxWindow* top, wxWindow* window) {
 
 void PressTab(wxWindow* top, bool back) {
     wxUIActionSimulator().Char(WXK_TAB, back ? wxMOD_SHIFT : wxMOD_NONE);
-    Pump(80);
-    // On a loaded machine the move can take longer than one pause, and in between GTK may have
-    // no focus widget: wait until the focus has settled.
-    GtkWidget* before = gtk_window_get_focus(GTK_WINDOW(top->GetHandle()));
-    for (int wait = 0; wait < 20; ++wait) {
-        Pump(40);
-        GtkWidget* now = gtk_window_get_focus(GTK_WINDOW(top->GetHandle()));
-        if (now && now == before) return;
-        before = now;
-    }
+    Settle();
+    // While the focus moves GTK may have no focus widget for a moment.
+    WaitUntil([top] { return gtk_window_get_focus(GTK_WINDOW(top->GetHandle())) != nullptr; },
+              "a focused widget after Tab");
 }
 
 int FocusedControlId(wxWindow* dialog) {

@@ -1,9 +1,10 @@
-// Window test harness: event pumping, resizing, and PNG screenshots of dialogs.
+// Window test harness: waiting for what a test expects, resizing, and PNG screenshots of dialogs.
 #pragma once
 
 #include <wx/listctrl.h>
 #include <wx/wx.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,30 @@
 
 namespace vqtest {
 
-/// Runs pending events (the window system's and queued ones) and idle handlers for about `ms`
-/// milliseconds.
-void Pump(int ms = 50);
+/// How long a wait for a condition may take before the test fails: far more than any condition
+/// needs on a loaded machine, so that only a fault reaches it.
+constexpr int kWaitSeconds = 30;
+/// Runs the event loop (the window system's events, queued calls, idle handlers) until `done`
+/// holds. When it still does not hold after `seconds`, the test fails with a message that names
+/// `what` it waited for, and false is returned.
+bool WaitUntil(const std::function<bool()>& done, const std::string& what,
+               int seconds = kWaitSeconds);
+/// Handles what is due now, without waiting: the window system's events, queued calls and idle
+/// handlers, once.
+void RunPending();
+/// Waits until the window system has answered every request so far (simulated input delivered,
+/// windows mapped, sized and drawn) and neither it nor the queue has had anything to handle for
+/// a frame of the display, at most a few frames. Work done in idle steps may go on.
+void Settle();
+/// Waits until a window that was closed or destroyed has been deleted (a top-level window goes in
+/// a later idle turn).
+void WaitUntilDeleted(wxWindow* window);
+/// Destroys a window and waits until it has been deleted, so that what it refers to may go out
+/// of scope.
+void DestroyNow(wxWindow* window);
+/// Runs the event loop for `ms` milliseconds whatever happens. Only for proving that something
+/// does not happen; a test waiting for a result waits with WaitUntil.
+void Pump(int ms);
 /// Sets the window's size, lets the toolkit deliver its size events and delivers one more, so the
 /// size handling has run for the new size when this returns.
 void ResizeTo(wxWindow* window, int width, int height);
@@ -24,6 +46,12 @@ std::string Screenshot(wxWindow* window, const std::string& name);
 void ClickId(wxWindow* window, int id);
 /// The texts of column `column` of a list, top to bottom.
 std::vector<std::string> ListColumn(wxListCtrl* list, int column = 0);
+/// Moves the pointer to `point` (screen coordinates) and waits until it is there and the
+/// windows under it have seen it.
+void MouseTo(const wxPoint& point);
+/// Clicks where the pointer is (`clicks` 0: not at all, 2: twice) and waits until the window
+/// system has handled the clicks.
+void Click(int clicks = 1);
 /// Moves the mouse onto row `row` of a list and clicks it (`clicks` 0: moves only, 2: twice).
 void ClickListRow(wxListCtrl* list, long row, int clicks = 1);
 /// Clicks the header of column `column` of a list.

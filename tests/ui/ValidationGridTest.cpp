@@ -22,10 +22,7 @@ protected:
         m_grid = new wxGrid(m_frame, wxID_ANY);
         m_grid->CreateGrid(2, 2);
     }
-    void TearDown() override {
-        m_frame->Destroy();
-        vqtest::Pump(10);
-    }
+    void TearDown() override { vqtest::DestroyNow(m_frame); }
 
     /// One row as the user sees it: status cell value, text, whether it is a header row.
     struct Row {

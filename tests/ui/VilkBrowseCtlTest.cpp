@@ -62,7 +62,7 @@ public:
         // box the focus would otherwise depend on where earlier tests left the pointer, and a
         // text box losing the focus tells the parent so.
         other->SetFocus();
-        vqtest::Pump(100);
+        vqtest::Settle();
     }
 
     void OnBrowseEvent(CVilkBrowseEvent& event) {
@@ -100,8 +100,7 @@ protected:
         host = new HostDialog;
     }
     void TearDown() override {
-        host->Destroy();
-        vqtest::Pump(50);
+        vqtest::DestroyNow(host);
         CVqFileSelectorDlg::ExitInstance();
     }
     HostDialog* host = nullptr;
@@ -203,10 +202,10 @@ TEST_F(VilkBrowseCtlTest, ADerivedControlSuppliesItsOwnSelector) {
 TEST_F(VilkBrowseCtlTest, LeavingTheTextBoxTakesTheTypedTextAndTellsTheParent) {
     wxTextCtrl* text = host->control->GetTextCtrl();
     text->SetFocus();
-    vqtest::Pump(100);
+    vqtest::Settle();
     text->ChangeValue("/home/anna/typed.vilk");
     host->other->SetFocus();
-    vqtest::Pump(100);
+    vqtest::WaitUntil([this] { return !host->seen.empty(); }, "the parent to hear of the text");
     ASSERT_EQ(host->Types(), (std::vector<wxEventType>{6756}));
     const Seen& s = host->seen[0];
     EXPECT_EQ(s.id, kControlId);
@@ -238,9 +237,13 @@ protected:
         if (!save) return wxID_NONE;
         // The native dialog takes the path once it is on the screen.
         wxTheApp->CallAfter([save, path = m_path] {
-            vqtest::Pump(200);
-            if (!path.empty()) save->SetPath(path);
-            vqtest::Pump(200);
+            vqtest::WaitUntil([save] { return save->IsShown(); }, "the save dialog on the screen");
+            vqtest::Settle();
+            if (!path.empty()) {
+                save->SetPath(path);
+                vqtest::WaitUntil([save, &path] { return save->GetPath().utf8_string() == path; },
+                                  "the save dialog to take " + path);
+            }
             // What the native dialog's own buttons send.
             wxCommandEvent button(wxEVT_BUTTON, path.empty() ? wxID_CANCEL : wxID_OK);
             button.SetEventObject(save);
@@ -333,7 +336,7 @@ TEST_F(VilkBrowseCtlTest, BuiltFromXrcWithItsPropertiesAndSizedAsOneControl) {
 
     panel->SetSize(400, 100);
     panel->Layout();
-    vqtest::Pump(100);
+    vqtest::Settle();
     const wxRect text = control->GetTextCtrl()->GetRect();
     const wxRect button = control->GetBrowseButton()->GetRect();
     EXPECT_EQ(control->GetSize().GetWidth(), 400);

@@ -55,7 +55,7 @@ TEST(VilkSelectorValidationDlgTest, OpensOnBufferAndKeepsMarginsWhenResized) {
     EXPECT_EQ(dlg.GetGrid()->GetNumberRows(), 9);  // the buffer's rows (ValidationGridTest)
 
     dlg.Show();
-    vqtest::Pump(100);
+    vqtest::Settle();
     const wxSize opened = dlg.GetSize();
     const struct {
         int dw, dh;
