@@ -156,6 +156,23 @@ CVqReadAhead::~CVqReadAhead() {
     // The answers not taken close with the shared state, when its last owner lets it go.
 }
 
+namespace {
+
+// Hands the held answer `index` to the caller and releases the lock. Readers sleeping for room
+// are woken when half the window is free: one wake-up per several answers, not per answer.
+template <class Shared>
+CVqReadAhead::Answer HandOut(Shared& s, std::size_t index, std::unique_lock<std::mutex>& lock) {
+    CVqReadAhead::Answer answer = std::move(s.answers[index]);
+    s.states[index] = kTaken;
+    --s.held;
+    const bool wake = s.sleepingReaders && s.held <= s.window / 2;
+    lock.unlock();
+    if (wake) s.room.notify_all();
+    return answer;
+}
+
+}  // namespace
+
 std::optional<CVqReadAhead::Answer> CVqReadAhead::Take(std::size_t index,
                                                        Clock::time_point deadline) {
     Shared& s = *m_shared;
@@ -168,15 +185,7 @@ std::optional<CVqReadAhead::Answer> CVqReadAhead::Take(std::size_t index,
         s.waitingFor = kNobody;
         if (s.states[index] != kHeld) return std::nullopt;
     }
-    Answer answer = std::move(s.answers[index]);
-    s.states[index] = kTaken;
-    --s.held;
-    // Readers sleeping for room are woken when half the window is free: one wake-up per
-    // several answers, not per answer.
-    const bool wake = s.sleepingReaders && s.held <= s.window / 2;
-    lock.unlock();
-    if (wake) s.room.notify_all();
-    return answer;
+    return HandOut(s, index, lock);
 }
 
 std::optional<CVqReadAhead::Answer> CVqReadAhead::TakeAny(Clock::time_point deadline) {
@@ -195,13 +204,7 @@ std::optional<CVqReadAhead::Answer> CVqReadAhead::TakeAny(Clock::time_point dead
     }
     const std::size_t index = s.arrived.front();
     s.arrived.pop_front();
-    Answer answer = std::move(s.answers[index]);
-    s.states[index] = kTaken;
-    --s.held;
-    const bool wake = s.sleepingReaders && s.held <= s.window / 2;
-    lock.unlock();
-    if (wake) s.room.notify_all();
-    return answer;
+    return HandOut(s, index, lock);
 }
 
 std::size_t CVqReadAhead::GetWaiting() const {
