@@ -10,11 +10,6 @@
 
 namespace {
 
-// An item of water levels in metres whose values ramp from -1 to 2.
-vilk::ItemDesc Item(const std::string& name, vilk::AxisDesc axis) {
-    return vqtest::MakeItem(name, 100001, 1000, std::move(axis), -1.0, 2.0);
-}
-
 class Malformed : public vqtest::VilkFileTest {
 protected:
     // A file that cannot be opened or is no regular file gives VILK_EOPEN, one that is read and
@@ -37,8 +32,8 @@ protected:
         axis.kind = 6;
         axis.counts = {2, 3};
         axis.coordinates = {{0, 1}, {0, 1, 2}};
-        desc.items = {Item("a", axis), Item("b", axis)};
-        desc.staticItems = {Item("s", axis)};
+        desc.items = {vqtest::LevelItem("a", axis), vqtest::LevelItem("b", axis)};
+        desc.staticItems = {vqtest::LevelItem("s", axis)};
         return Write("valid.vilk", desc);
     }
 };

@@ -8,11 +8,6 @@
 
 namespace {
 
-// An item of water levels in metres whose values ramp from -1 to 2.
-vilk::ItemDesc Item(const std::string& name, vilk::AxisDesc axis) {
-    return vqtest::MakeItem(name, 100001, 1000, std::move(axis), -1.0, 2.0);
-}
-
 class RoundTrip : public vqtest::VilkFileTest {};
 
 TEST_F(RoundTrip, EveryAxisKind) {
@@ -26,7 +21,7 @@ TEST_F(RoundTrip, EveryAxisKind) {
     vilk::FileDesc desc;
     desc.title = "axes";
     for (std::size_t i = 0; i < axes.size(); ++i)
-        desc.items.push_back(Item("i" + std::to_string(i), axes[i]));
+        desc.items.push_back(vqtest::LevelItem("i" + std::to_string(i), axes[i]));
     const CVilkOpenFile f(Write("axes.vilk", desc).c_str());
     ASSERT_EQ(0, f.Result());
     ASSERT_EQ(static_cast<int>(axes.size()), vilkGetNoOfItems(f.Header()));
@@ -124,7 +119,7 @@ TEST_F(RoundTrip, EveryTimeAxisKind) {
             desc.time.startDate = "2021-03-04";
             desc.time.startTime = "05:06:07";
         }
-        desc.items.push_back(Item("a", vqtest::GridAxis(2, {3})));
+        desc.items.push_back(vqtest::LevelItem("a", vqtest::GridAxis(2, {3})));
         const CVilkOpenFile f(Write("time" + std::to_string(c.kind) + ".vilk", desc).c_str());
         ASSERT_EQ(0, f.Result());
         EXPECT_EQ(c.kind, vilkGetTimeAxisType(f.Header()));
@@ -171,17 +166,17 @@ TEST_F(RoundTrip, HeaderItemsStatisticsAndStaticItems) {
     desc.time.step = 1.0;
     desc.time.steps = 2;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    vilk::ItemDesc gaps = Item("gaps", vqtest::GridAxis(1, {}));
+    vilk::ItemDesc gaps = vqtest::LevelItem("gaps", vqtest::GridAxis(1, {}));
     gaps.values = {nan, 3.5};
-    vilk::ItemDesc empty = Item("all NaN", vqtest::GridAxis(1, {}));
+    vilk::ItemDesc empty = vqtest::LevelItem("all NaN", vqtest::GridAxis(1, {}));
     empty.values = {nan, nan};
-    vilk::ItemDesc dbl = Item("double", vqtest::GridAxis(2, {2}));
+    vilk::ItemDesc dbl = vqtest::LevelItem("double", vqtest::GridAxis(2, {2}));
     dbl.dataType = 2;
     dbl.unitConversion = true;
     dbl.values = {1e300, -2.0, 0.0, 4.0};
     desc.items = {gaps, empty, dbl};
-    desc.staticItems = {Item("bed", vqtest::GridAxis(5, {2, 2})),
-                        Item("mask", vqtest::GridAxis(2, {9}))};
+    desc.staticItems = {vqtest::LevelItem("bed", vqtest::GridAxis(5, {2, 2})),
+                        vqtest::LevelItem("mask", vqtest::GridAxis(2, {9}))};
     const CVilkOpenFile f(Write("all.vilk", desc).c_str());
     ASSERT_EQ(0, f.Result());
     EXPECT_STREQ("everything", vilkGetFileTitle(f.Header()));
@@ -241,11 +236,12 @@ TEST_F(RoundTrip, HeaderReachingPastTheFirstFourKilobytes) {
     desc.time.step = 1.0;
     desc.time.steps = 1;
     for (int i = 0; i < 40; ++i) {
-        vilk::ItemDesc item = Item("item " + std::to_string(i), vqtest::GridAxis(2, {3}));
+        vilk::ItemDesc item =
+            vqtest::LevelItem("item " + std::to_string(i), vqtest::GridAxis(2, {3}));
         item.values = {1.0, 2.0, static_cast<double>(i)};
         desc.items.push_back(item);
     }
-    desc.staticItems = {Item("bed", vqtest::GridAxis(2, {3}))};
+    desc.staticItems = {vqtest::LevelItem("bed", vqtest::GridAxis(2, {3}))};
     const std::string path = Write("long.vilk", desc);
     {
         const CVilkOpenFile f(path.c_str());
@@ -286,9 +282,9 @@ TEST_F(RoundTrip, StaticDescriptionsComeFromOneReadAtMost) {
         desc.time.kind = 1;
         desc.time.step = 1.0;
         desc.time.steps = 1;
-        desc.items = {Item("level", vqtest::GridAxis(2, {3}))};
-        desc.staticItems = {Item("bed", vqtest::GridAxis(2, {3})),
-                            Item("roughness", vqtest::GridAxis(2, {3}))};
+        desc.items = {vqtest::LevelItem("level", vqtest::GridAxis(2, {3}))};
+        desc.staticItems = {vqtest::LevelItem("bed", vqtest::GridAxis(2, {3})),
+                            vqtest::LevelItem("roughness", vqtest::GridAxis(2, {3}))};
         const std::string path = Write("static.vilk", desc);
         const CVilkOpenFile f(path.c_str());
         ASSERT_EQ(0, f.Result());

@@ -14,11 +14,6 @@
 
 namespace {
 
-// An item of water levels in metres whose values ramp from -1 to 2.
-vilk::ItemDesc Item(const std::string& name, vilk::AxisDesc axis) {
-    return vqtest::MakeItem(name, 100001, 1000, std::move(axis), -1.0, 2.0);
-}
-
 vilk::FileDesc TwoSteps() {
     vilk::FileDesc desc;
     desc.time.kind = 1;
@@ -28,8 +23,8 @@ vilk::FileDesc TwoSteps() {
     axis.kind = 2;
     axis.counts = {3};
     axis.intervals = {1};
-    desc.items = {Item("a", axis)};
-    desc.staticItems = {Item("s", axis)};
+    desc.items = {vqtest::LevelItem("a", axis)};
+    desc.staticItems = {vqtest::LevelItem("s", axis)};
     return desc;
 }
 

@@ -10,32 +10,23 @@
 #include <fstream>
 #include <future>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include "libs/quarb/QuarbRegistry.h"
+#include "tests/support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
 class QuarbRegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/quarb-test-XXXXXX";
-        m_dir = mkdtemp(pattern);
-        setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void SetUp() override { setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1); }
     void WriteStore(const std::string& text) {
         fs::create_directories(m_dir + "/VqVilkSelection");
-        std::ofstream(CQuarbRegistry::StorePath(), std::ios::binary) << text;
+        vqtest::WriteBytes(CQuarbRegistry::StorePath(), text);
     }
-    std::string ReadStore() {
-        std::ifstream in(CQuarbRegistry::StorePath(), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::string m_dir;
+    std::string ReadStore() { return vqtest::ReadBytes(CQuarbRegistry::StorePath()); }
+    vqtest::TestFolder m_folder;
+    const std::string m_dir = m_folder.Dir();
 };
 
 TEST_F(QuarbRegistryTest, StoreLivesUnderXdgConfigHome) {
@@ -118,10 +109,7 @@ TEST_F(QuarbRegistryTest, CorruptFileReadsAsEmptyAndIsKeptAside) {
         EXPECT_FALSE(registry.Open("VqVilkSelection", 0));
         ASSERT_TRUE(CQuarbRegistry::WriteProfile(1, "VqVilkSelection", "CY", 200));
         EXPECT_EQ(ReadStore(), "[VqVilkSelection]\nCY=200\n");
-        std::ifstream kept(CQuarbRegistry::StorePath() + ".corrupt", std::ios::binary);
-        std::ostringstream s;
-        s << kept.rdbuf();
-        EXPECT_EQ(s.str(), text);
+        EXPECT_EQ(vqtest::ReadBytes(CQuarbRegistry::StorePath() + ".corrupt"), text);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/rimo/rimo.h"
 #include "libs/rimo/RimoTables.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -171,9 +172,6 @@ TEST(UnitLibraryConversion, ConvertsBetweenEquivalentUnits) {
 class UnitLibraryUserUnits : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("rimo-user-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_ / "VqVilkSelection");
         const char* old = std::getenv("XDG_CONFIG_HOME");
         if (old) old_ = old, hadOld_ = true;
@@ -184,12 +182,12 @@ protected:
             setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
         else
             unsetenv("XDG_CONFIG_HOME");
-        std::filesystem::remove_all(dir_);
     }
     void Write(const std::string& text) {
-        std::ofstream(dir_ / "VqVilkSelection" / "rimo-user-units") << text;
+        vqtest::WriteBytes((dir_ / "VqVilkSelection" / "rimo-user-units").string(), text);
     }
-    std::filesystem::path dir_;
+    vqtest::TestFolder folder_;
+    const std::filesystem::path dir_ = folder_.Dir();
     std::string old_;
     bool hadOld_ = false;
 };

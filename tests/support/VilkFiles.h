@@ -64,6 +64,11 @@ inline vilk::ItemDesc MakeItem(const std::string& name, int type, int unit, vilk
     return item;
 }
 
+/// An item of water levels in metres whose values ramp from -1 to 2.
+inline vilk::ItemDesc LevelItem(const std::string& name, vilk::AxisDesc axis) {
+    return MakeItem(name, 100001, 1000, std::move(axis), -1.0, 2.0);
+}
+
 /// A test with a folder of its own, where it writes Vilk files and opens them; whatever it
 /// opened is closed at its end.
 class VilkFileTest : public ::testing::Test {
