@@ -49,6 +49,14 @@ wxBitmap VqMakeGreyBitmap(const wxBitmap& bitmap) {
 }
 
 int CVilkFileImages::GetImage(const char* utf8Name, bool valid, bool result) {
+    return _Image(utf8Name, valid ? kMarkValid : kMarkInvalid, result);
+}
+
+int CVilkFileImages::GetReadingImage(const char* utf8Name, bool result) {
+    return _Image(utf8Name, kMarkNone, result);
+}
+
+int CVilkFileImages::_Image(const char* utf8Name, int valid, bool result) {
     const char* dot = utf8Name ? std::strchr(utf8Name, '.') : nullptr;
     // Most rows of a list share a kind with the row before.
     if (m_last >= 0 && m_lastValid == valid && m_lastResult == result &&
@@ -67,7 +75,7 @@ int CVilkFileImages::GetImage(const char* utf8Name, bool valid, bool result) {
     return _Remember(ending, valid, result, index);
 }
 
-int CVilkFileImages::_Remember(const std::string& ending, bool valid, bool result, int index) {
+int CVilkFileImages::_Remember(const std::string& ending, int valid, bool result, int index) {
     m_lastEnding = ending;
     m_lastValid = valid;
     m_lastResult = result;
@@ -80,16 +88,20 @@ wxBitmapBundle CVilkFileImages::GetBundle(int index) const {
     return found != m_bundles.end() ? found->second : wxBitmapBundle();
 }
 
-wxBitmap CVilkFileImages::_Compose(const std::string& ending, const char* utf8Name, bool valid,
+wxBitmap CVilkFileImages::_Compose(const std::string& ending, const char* utf8Name, int valid,
                                    bool result, int scale) {
     const int width = kWidth * scale;
     const int height = kMarkSize * scale;
     wxImage image(width, height);
     image.InitAlpha();
     std::memset(image.GetAlpha(), 0, size_t(width) * size_t(height));
-    const wxBitmapBundle mark =
-        VqUiLoadBitmapBundle(valid ? kValidMark : kInvalidMark, wxSize(kMarkSize, kMarkSize));
-    Put(image, mark.GetBitmap(wxSize(height, height)), 0);
+    // A file not judged yet (still being read) has no mark: its place stays empty, so that its
+    // name stays in line with the others'.
+    if (valid != kMarkNone) {
+        const wxBitmapBundle mark = VqUiLoadBitmapBundle(
+            valid == kMarkValid ? kValidMark : kInvalidMark, wxSize(kMarkSize, kMarkSize));
+        Put(image, mark.GetBitmap(wxSize(height, height)), 0);
+    }
     Put(image, _TypeIcon(ending, utf8Name, result, scale), (kMarkSize + kGap) * scale);
     return wxBitmap(image);
 }

@@ -32,22 +32,27 @@ public:
 
     /// Index of the image of a file named `utf8Name` (UTF-8), valid or not, a result file or not.
     int GetImage(const char* utf8Name, bool valid, bool result);
+    /// The same without a mark, for a file that has not been judged yet (still being read).
+    int GetReadingImage(const char* utf8Name, bool result);
 
     /// Image `index` of GetImage for every scale: the image list's bitmap at scale 1, one drawn
     /// twice as large at scale 2. Empty for an index GetImage did not give.
     wxBitmapBundle GetBundle(int index) const;
 
 private:
-    wxBitmap _Compose(const std::string& ending, const char* utf8Name, bool valid, bool result,
+    /// The marks an image may carry.
+    enum { kMarkInvalid = 0, kMarkValid = 1, kMarkNone = 2 };
+    int _Image(const char* utf8Name, int valid, bool result);
+    wxBitmap _Compose(const std::string& ending, const char* utf8Name, int valid, bool result,
                       int scale);
     wxBitmap _TypeIcon(const std::string& ending, const char* utf8Name, bool grey, int scale);
 
     wxImageList& m_images;
-    std::map<std::tuple<std::string, bool, bool>, int> m_byKind;
+    std::map<std::tuple<std::string, int, bool>, int> m_byKind;
     /// The kind asked for last and its image (-1: none yet).
-    int _Remember(const std::string& ending, bool valid, bool result, int index);
+    int _Remember(const std::string& ending, int valid, bool result, int index);
     std::string m_lastEnding;
-    bool m_lastValid = false;
+    int m_lastValid = kMarkInvalid;
     bool m_lastResult = false;
     int m_last = -1;
     std::map<std::tuple<std::string, bool, int>, wxBitmap> m_icons;

@@ -43,6 +43,13 @@ wxString ReadingText() {
     return DialogText("@Reading", "still reading\u2026");
 }
 
+/// The image of a row: its verdict's mark beside its type's icon; no mark while still reading.
+int ImageOf(CVilkFileImages& images, const CVilkFileRow& row) {
+    const char* name = row.texts[VQ_COLUMN_NAME].GetString();
+    return row.reading ? images.GetReadingImage(name, row.result)
+                       : images.GetImage(name, row.valid, row.result);
+}
+
 CString Text(const char* text) {
     return CString(text ? text : "");
 }
@@ -275,10 +282,8 @@ void CVilkSelectorDlg::ContinueFilling(Clock::time_point deadline) {
         return;
     }
     m_inFillStep = true;
-    const bool done = m_model->ContinueFill(deadline, [this](CVilkFileRow& row) {
-        row.image =
-            m_images->GetImage(row.texts[VQ_COLUMN_NAME].GetString(), row.valid, row.result);
-    });
+    const bool done = m_model->ContinueFill(
+        deadline, [this](CVilkFileRow& row) { row.image = ImageOf(*m_images, row); });
     // Without a sort, new rows only join the end: the list adds them instead of being rebuilt,
     // which would cost a step the time of every row listed so far.
     if (m_model->FillAppends())
@@ -307,16 +312,24 @@ void CVilkSelectorDlg::ShowProgress() {
     if (!m_model->IsFilling() || Clock::now() - m_fillStart < kQuietFill) return;
     const int done = m_model->GetFillDone(), total = m_model->GetFillTotal();
     const int waiting = m_model->GetFillWaiting();
-    m_progressText->SetLabel(
+    const wxString text =
         waiting > 0
             ? wxString::Format(
                   DialogText("@ProgressWaiting", "Checking files: %d of %d, %d still reading"),
                   done, total, waiting)
-            : wxString::Format(DialogText("@Progress", "Checking files: %d of %d"), done, total));
+            : wxString::Format(DialogText("@Progress", "Checking files: %d of %d"), done, total);
+    m_progressText->SetLabel(text);
+    m_progressText->SetToolTip(text);
+    // While files are still being read the longer text takes the bar's place, which the walk
+    // over the list has filled by then or nearly; otherwise the text ends before the bar.
+    const wxRect bar = m_progress->GetRect();
+    wxRect label = m_progressText->GetRect();
+    label.width = (waiting > 0 ? bar.GetRight() + 1 : bar.x - FromDIP(6)) - label.x;
+    if (label.width > 0) m_progressText->SetSize(label);
     m_progress->SetRange(std::max(total, 1));
     m_progress->SetValue(std::min(done, total));
     m_progressText->Show();
-    m_progress->Show();
+    m_progress->Show(waiting == 0);
     m_stop->Show();
 }
 
@@ -571,9 +584,7 @@ void CVilkSelectorDlg::RecheckFiles(const std::vector<CString>& paths) {
         selectedChanged = selectedChanged || path.Compare(selectedPath) == 0;
     }
     if (!changed) return;
-    for (CVilkFileRow& row : m_model->GetRows().GetAllRows())
-        row.image =
-            m_images->GetImage(row.texts[VQ_COLUMN_NAME].GetString(), row.valid, row.result);
+    for (CVilkFileRow& row : m_model->GetRows().GetAllRows()) row.image = ImageOf(*m_images, row);
     // Under a sort a new time may have moved rows.
     const int row = selectedPath.IsEmpty() ? -1 : m_model->GetRows().FindPath(selectedPath);
     if (m_model->FillAppends()) {
