@@ -84,11 +84,20 @@ CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host
                                           wxSP_LIVE_UPDATE | wxSP_3DSASH);
     m_list = new List(splitter, *this);
     m_list->AppendColumn(DemoT(DemoText::ColumnName), wxLIST_FORMAT_LEFT, 220);
-    m_list->AppendColumn(DemoT(DemoText::ColumnVerdict), wxLIST_FORMAT_LEFT, 90);
+    // The verdict column fits the longest of its texts ("still reading…" in either language).
+    int verdictWidth = m_list->GetTextExtent(DemoT(DemoText::ColumnVerdict)).x;
+    for (const wxString& verdict : m_verdicts)
+        verdictWidth = std::max(verdictWidth, m_list->GetTextExtent(verdict).x);
+    m_list->AppendColumn(DemoT(DemoText::ColumnVerdict), wxLIST_FORMAT_LEFT,
+                         std::max(90, verdictWidth + m_list->FromDIP(16)));
     m_list->AppendColumn(DemoT(DemoText::ColumnFolder), wxLIST_FORMAT_LEFT, 80);
     m_grid = new wxGrid(splitter, wxID_ANY);
     m_grid->CreateGrid(0, 2);
-    splitter->SplitVertically(m_list, m_grid, 400);
+    // The list shows its three columns whole, with room for its scroll bar.
+    int listWidth = m_list->FromDIP(24);
+    for (int column = 0; column < m_list->GetColumnCount(); ++column)
+        listWidth += m_list->GetColumnWidth(column);
+    splitter->SplitVertically(m_list, m_grid, std::max(400, listWidth));
     splitter->SetMinimumPaneSize(160);
 
     auto* progress = new wxBoxSizer(wxHORIZONTAL);
