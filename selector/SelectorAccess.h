@@ -31,6 +31,19 @@ public:
     /// component's language; empty when it was read or none was chosen.
     const CString& GetFileReadProblem() const;
 
+    /// Whether the file chosen last in the classic dialog is still being read: its open runs on
+    /// a reader thread, and the window's thread never waits for it.
+    bool IsFileBeingRead() const;
+    /// Shows the file being read once it has answered, without waiting: the checks, the pages,
+    /// the host's own check, the messages and OK, as for a file that answered at once. 1 when
+    /// no file is being read any more, 0 while it still is.
+    int FinishFileRead() const;
+    /// Drops the file being read (the dialog ends); its reader finishes on its own.
+    void DropFileRead() const;
+    /// Whether the path of the file opened last in the dialog names a folder (as its open found
+    /// it).
+    bool IsOpenedPathAFolder() const;
+
     /// How a project dialog judges a listed file: the summary check of the open file into
     /// `buffer`, then, when it passed, the host's own check (OnValidate). 1 = valid.
     int IsListedFileValid(const CString& path, pexaFile* file, VilkHeader* header,

@@ -22,6 +22,10 @@ public:
     /// Tells the select item, item info and period pages about a new file (or none), in this
     /// order.
     virtual void UpdatePages(VilkHeader* header) = 0;
+    /// The file chosen is still being read (its open has not answered): the pages say so and
+    /// show nothing of a file. The window then polls CVqSelectorAccess::FinishFileRead, which
+    /// shows the file once it has answered.
+    virtual void ShowFileReading() = 0;
     /// Shows the messages of a validation on the constraints page.
     virtual void ShowValidationMessages(CValidationMessageBuffer* buffer) = 0;
     /// The select item page's current choice. 0, `items` untouched, when there is no such page.

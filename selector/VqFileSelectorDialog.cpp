@@ -1,7 +1,11 @@
 // CVqFileSelectorDlg, the dialog side: which dialog DoModal shows, and how the classic dialog
 // reacts while the user moves through files. The window itself belongs to the user-interface
 // library and is reached through CVqSelectorWindow.
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "core/ComponentResources.h"
@@ -84,6 +88,8 @@ INT_PTR CVqFileSelectorDlg::DoOriginalModal() {
     keptItems.Copy(m_SelectedItems);
 
     const INT_PTR result = CFileDialog::DoModal();
+    // A file still being read when the dialog ended is dropped; its reader finishes on its own.
+    m_pPrivate->reading.reset();
 
     if (result != IDOK) {
         std::swap(keptFile, m_pFile);
@@ -107,46 +113,113 @@ int CVqFileSelectorDlg::ResizeControls() {
     return m_pWindow->CreateSheet(m_RqVilkItemList.IsEmpty() ? 0 : 1);
 }
 
-int CVqFileSelectorDlg::OpenAndCheck(const CString& path) {
-    if (m_pFile) vilkFileClose(m_pHeader, &m_pFile);
-    if (m_pHeader) vilkHeaderDestroy(&m_pHeader);
-    const int read = vilkFileRead(path, &m_pHeader, &m_pFile);
-    if (read != 0) {
-        m_pHeader = nullptr;
-        m_pFile = nullptr;
-    } else if (m_bPlugin) {
-        vilkEnablePlugin(m_pHeader, m_pFile);
-    }
-    if (m_pHeader && m_bUBGconversion) {
-        const int count = vilkGetNoOfItems(m_pHeader);
+void CVqFileSelectorDlg::Private::Adopt(CVqFileSelectorDlg& s, const CString& path,
+                                        CVqPendingOpen::Opened&& opened) {
+    if (s.m_pFile) vilkFileClose(s.m_pHeader, &s.m_pFile);
+    if (s.m_pHeader) vilkHeaderDestroy(&s.m_pHeader);
+    opened.file.Release(&s.m_pHeader, &s.m_pFile);
+    if (s.m_pHeader && s.m_bPlugin) vilkEnablePlugin(s.m_pHeader, s.m_pFile);
+    if (s.m_pHeader && s.m_bUBGconversion) {
+        const int count = vilkGetNoOfItems(s.m_pHeader);
         for (int i = 1; i <= count; ++i) {
-            absItemS* item = vilkItemD(m_pHeader, i);
+            absItemS* item = vilkItemD(s.m_pHeader, i);
             vilkSetItemUnitConversion(item, 1, 0);
             vilkSetItemAxisUnitConversion(item, 1, 0);
         }
     }
-    m_ValidMessBuffer.ClearBuffer();
-    const int valid = IsVilkFileValid(m_pFile, m_pHeader, &m_ValidMessBuffer, &m_SelectedItems);
-    m_pPrivate->readProblem.Empty();
-    if (!m_pHeader && !path.IsEmpty()) {
-        // "A vilk file required" says what the file is not; the reason says why.
+    Private& p = *s.m_pPrivate;
+    p.openPath = path;
+    p.openMode = opened.mode;
+    p.readProblem.Empty();
+    if (!s.m_pHeader && !path.IsEmpty()) {
         CVqComponentResourceScope scope;
-        m_pPrivate->readProblem = VqUnreadableText(VqWhyUnreadable(path.GetString(), read));
-        m_ValidMessBuffer.SetFound(m_pPrivate->readProblem);
+        p.readProblem = VqUnreadableText(opened.why);
     }
+}
+
+int CVqFileSelectorDlg::Private::Check(CVqFileSelectorDlg& s) {
+    s.m_ValidMessBuffer.ClearBuffer();
+    const int valid =
+        s.IsVilkFileValid(s.m_pFile, s.m_pHeader, &s.m_ValidMessBuffer, &s.m_SelectedItems);
+    // "A vilk file required" says what the file is not; the reason says why.
+    const CString& problem = s.m_pPrivate->readProblem;
+    if (!problem.IsEmpty()) s.m_ValidMessBuffer.SetFound(problem);
     return valid;
 }
 
-int CVqFileSelectorDlg::OnFileNameChanged(const CString& fileName) {
-    const int passed = OpenAndCheck(fileName);
-    if (m_pWindow) m_pWindow->UpdatePages(m_pHeader);
+int CVqFileSelectorDlg::Private::Show(CVqFileSelectorDlg& s, const CString& path) {
+    const int passed = Check(s);
+    if (s.m_pWindow) s.m_pWindow->UpdatePages(s.m_pHeader);
     const int result =
-        passed && OnValidate(fileName, m_pHeader, m_pFile, &m_ValidMessBuffer) ? 1 : 0;
-    if (m_pWindow) {
-        m_pWindow->ShowValidationMessages(&m_ValidMessBuffer);
-        m_pWindow->EnableOK(result);
+        passed && s.OnValidate(path, s.m_pHeader, s.m_pFile, &s.m_ValidMessBuffer) ? 1 : 0;
+    if (s.m_pWindow) {
+        s.m_pWindow->ShowValidationMessages(&s.m_ValidMessBuffer);
+        s.m_pWindow->EnableOK(result);
     }
     return result;
+}
+
+int CVqFileSelectorDlg::Private::TakeReading(CVqFileSelectorDlg& s,
+                                             CVqPendingOpen::Clock::time_point deadline) {
+    Private& p = *s.m_pPrivate;
+    if (!p.reading) return -1;
+    std::optional<CVqPendingOpen::Opened> opened = p.reading->Take(deadline);
+    if (!opened) return -1;
+    p.reading.reset();
+    const CString path = p.readingPath;
+    Adopt(s, path, std::move(*opened));
+    return Show(s, path);
+}
+
+bool CVqSelectorAccess::IsFileBeingRead() const {
+    return m_selector.m_pPrivate->reading != nullptr;
+}
+
+int CVqSelectorAccess::FinishFileRead() const {
+    if (!IsFileBeingRead()) return 1;
+    const auto now = CVqPendingOpen::Clock::now();
+    return CVqFileSelectorDlg::Private::TakeReading(m_selector, now) >= 0 ? 1 : 0;
+}
+
+void CVqSelectorAccess::DropFileRead() const {
+    m_selector.m_pPrivate->reading.reset();
+}
+
+bool CVqSelectorAccess::IsOpenedPathAFolder() const {
+    return S_ISDIR(m_selector.m_pPrivate->openMode);
+}
+
+// Where a verdict is waited for (the project-aware dialog's choice after IDOK) the file is
+// opened on the calling thread.
+int CVqFileSelectorDlg::OpenAndCheck(const CString& path) {
+    m_pPrivate->reading.reset();
+    Private::Adopt(*this, path, CVqPendingOpen::OpenNow(path.GetString()));
+    return Private::Check(*this);
+}
+
+// The window's thread never waits for a file: the file is opened on a reader and taken when it
+// answers within a slice of the window's time, as a local disk always does. Otherwise the file
+// shown so far goes, the pages say that the chosen one is still being read and OK is disabled;
+// the window polls FinishFileRead, and a file chosen meanwhile drops this one.
+int CVqFileSelectorDlg::OnFileNameChanged(const CString& fileName) {
+    Private& p = *m_pPrivate;
+    p.reading.reset();
+    if (fileName.IsEmpty()) {
+        Private::Adopt(*this, fileName, CVqPendingOpen::Opened());
+        return Private::Show(*this, fileName);
+    }
+    p.reading = std::make_unique<CVqPendingOpen>(fileName.GetString());
+    p.readingPath = fileName;
+    const int shown =
+        Private::TakeReading(*this, CVqPendingOpen::Clock::now() + CVqReadAhead::kSlice);
+    if (shown >= 0) return shown;
+    Private::Adopt(*this, CString(), CVqPendingOpen::Opened());
+    m_ValidMessBuffer.ClearBuffer();
+    if (m_pWindow) {
+        m_pWindow->ShowFileReading();
+        m_pWindow->EnableOK(0);
+    }
+    return 0;
 }
 
 int CVqFileSelectorDlg::OnVilkFileChanged(const CString& path) {
@@ -155,6 +228,8 @@ int CVqFileSelectorDlg::OnVilkFileChanged(const CString& path) {
 }
 
 void CVqFileSelectorDlg::OnItemSelected() {
+    // A file still being read offers no choice to judge.
+    if (m_pPrivate->reading) return;
     m_ValidMessBuffer.ClearBuffer();
     CUIntArray chosen;
     if (m_pWindow) m_pWindow->GetSelectedItemNumbers(&chosen);
@@ -181,7 +256,17 @@ BOOL CVqFileSelectorDlg::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
     }
     if (notify->code == CDN_FILEOK) {
         const CString path = m_pWindow->GetFilePath();
-        if (OnFileNameChanged(path) == 1) {
+        // The file shown is judged again as it is open; a file still being read is not
+        // confirmed before it answered; any other (or one that could not be read) is opened.
+        Private& p = *m_pPrivate;
+        int valid = 0;
+        if (p.reading && path == p.readingPath)
+            valid = std::max(Private::TakeReading(*this, CVqPendingOpen::Clock::now()), 0);
+        else if (!p.reading && m_pHeader && path == p.openPath)
+            valid = Private::Show(*this, path);
+        else
+            valid = OnFileNameChanged(path);
+        if (valid == 1) {
             CUIntArray chosen;
             if (m_pWindow->GetSelectedItemNumbers(&chosen)) SetSelectedItems(chosen);
             if (pResult) *pResult = 0;
@@ -196,13 +281,15 @@ BOOL CVqFileSelectorDlg::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
 }
 
 void CVqFileSelectorDlg::OnOK() {
-    if (!m_pWindow) return;
+    // Nothing is chosen while the file is still being read (its choice is not on the pages yet).
+    if (!m_pWindow || m_pPrivate->reading) return;
     CUIntArray chosen;
     if (m_pWindow->GetSelectedItemNumbers(&chosen)) SetSelectedItems(chosen);
     m_pWindow->SendCommand(IDOK);
 }
 
 void CVqFileSelectorDlg::OnCancel() {
+    m_pPrivate->reading.reset();
     if (m_pWindow) m_pWindow->SendCommand(IDCANCEL);
 }
 

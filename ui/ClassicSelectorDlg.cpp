@@ -27,6 +27,9 @@ namespace {
 /// Where the sheet stands and how large it is at least: its parent's left edge, 340 x 250.
 constexpr int kSheetWidth = 340;
 constexpr int kSheetHeight = 250;
+/// How often a file still being read is asked whether it has answered, in milliseconds. An
+/// ask takes no time: the selector never waits for the answer.
+constexpr int kReadPollMs = 20;
 
 /// The full path of a chooser event's file; empty when the event names no file. The event
 /// carries the chooser's folder and the file's name; a path typed into the chooser names a
@@ -60,8 +63,11 @@ CClassicSelectorDlg::CClassicSelectorDlg(CVqFileSelectorDlg* selector, wxWindow*
     : m_selector(selector), m_parent(parent) {}
 
 CClassicSelectorDlg::~CClassicSelectorDlg() {
-    if (m_selector && CVqSelectorAccess(*m_selector).GetSelectorWindow() == this)
+    m_readTimer.Stop();
+    if (m_selector && CVqSelectorAccess(*m_selector).GetSelectorWindow() == this) {
+        CVqSelectorAccess(*m_selector).DropFileRead();
         CVqSelectorAccess(*m_selector).SetSelectorWindow(nullptr);
+    }
 }
 
 bool CClassicSelectorDlg::Create() {
@@ -105,6 +111,8 @@ bool CClassicSelectorDlg::Create() {
     Bind(wxEVT_BUTTON, &CClassicSelectorDlg::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &CClassicSelectorDlg::OnCancel, this, wxID_CANCEL);
     SetEscapeId(wxID_CANCEL);
+    m_readTimer.SetOwner(this);
+    Bind(wxEVT_TIMER, &CClassicSelectorDlg::OnReadTimer, this, m_readTimer.GetId());
 
     CVqSelectorAccess(*m_selector).SetSelectorWindow(this);
     m_selector->OnInitDialog();
@@ -161,6 +169,34 @@ void CClassicSelectorDlg::UpdatePages(VilkHeader* header) {
     if (m_periodPage) m_periodPage->UpdatePage(header);
 }
 
+void CClassicSelectorDlg::ShowFileReading() {
+    if (m_sheet)
+        for (size_t i = 0; i < m_sheet->GetSelectorPageCount(); ++i)
+            m_sheet->GetSelectorPage(i)->ShowReading();
+    m_readTimer.Start(kReadPollMs);
+}
+
+void CClassicSelectorDlg::OnReadTimer(wxTimerEvent&) {
+    // Stopped first: showing the file may run a modal loop (a message box of the pages).
+    m_readTimer.Stop();
+    if (!CVqSelectorAccess(*m_selector).FinishFileRead()) {
+        m_readTimer.Start(kReadPollMs);
+        return;
+    }
+    const AfterRead what = m_afterRead;
+    m_afterRead = AfterRead::kNothing;
+    DoAfterRead(what);
+}
+
+void CClassicSelectorDlg::DoAfterRead(AfterRead what) {
+    if (what == AfterRead::kEntered && CVqSelectorAccess(*m_selector).IsOpenedPathAFolder()) {
+        m_fileCtrl->SetDirectory(m_path);
+        return;
+    }
+    // As OK: the choice on the pages goes with the file; nothing for a file OK would not take.
+    if (what != AfterRead::kNothing && m_ok->IsEnabled()) m_selector->OnOK();
+}
+
 void CClassicSelectorDlg::ShowValidationMessages(CValidationMessageBuffer* buffer) {
     if (m_constrPage) m_constrPage->ShowValidationMessages(buffer);
 }
@@ -194,6 +230,7 @@ void CClassicSelectorDlg::TakeFile(const wxString& path) {
     // selected file again; only a newly selected file is processed.
     if (path.empty() || path == m_path) return;
     m_path = path;
+    m_afterRead = AfterRead::kNothing;
     VqNotifyHeader notify;
     notify.code = CDN_SELCHANGE;
     LRESULT result = 0;
@@ -201,26 +238,35 @@ void CClassicSelectorDlg::TakeFile(const wxString& path) {
 }
 
 void CClassicSelectorDlg::OnPathEntered(const wxString& path) {
-    if (wxFileName::DirExists(path)) {
-        m_fileCtrl->SetDirectory(path);
+    // The path is shown as a selected file is; whether it names a folder comes with its open
+    // (which runs on a reader: a status call here would wait for a stalled server). A folder is
+    // then opened in the chooser; Enter on a file confirms it as OK would, and does nothing more
+    // for a file that OK would not accept.
+    TakeFile(path);
+    if (CVqSelectorAccess(*m_selector).IsFileBeingRead()) {
+        m_afterRead = AfterRead::kEntered;
         return;
     }
-    // The file is shown as a selected one is; Enter then confirms it as OK would, and does
-    // nothing more for a file that OK would not accept.
-    TakeFile(path);
-    if (m_ok->IsEnabled()) m_selector->OnOK();
+    DoAfterRead(AfterRead::kEntered);
 }
 
 void CClassicSelectorDlg::OnFileActivated(wxFileCtrlEvent& event) {
     const wxString path = EventPath(*m_fileCtrl, event);
     if (path.empty()) return;
     if (path == m_path) {
-        // The file the pages show: confirmed with the choice the user made on them, as OK does.
-        m_selector->OnOK();
+        // The file the pages show: confirmed with the choice the user made on them, as OK does
+        // (once it answered, when it is still being read).
+        if (CVqSelectorAccess(*m_selector).IsFileBeingRead())
+            m_afterRead = AfterRead::kConfirm;
+        else
+            m_selector->OnOK();
         return;
     }
     m_path = path;
+    m_afterRead = AfterRead::kNothing;
     Confirm();
+    // A file still being read is confirmed once it answered, when OK would take it.
+    if (CVqSelectorAccess(*m_selector).IsFileBeingRead()) m_afterRead = AfterRead::kConfirm;
 }
 
 void CClassicSelectorDlg::OnOk(wxCommandEvent&) {
@@ -243,6 +289,9 @@ void CClassicSelectorDlg::Confirm() {
 }
 
 void CClassicSelectorDlg::EndDialogWith(int code) {
+    m_readTimer.Stop();
+    m_afterRead = AfterRead::kNothing;
+    CVqSelectorAccess(*m_selector).DropFileRead();
     SetReturnCode(code);
     if (IsModal())
         EndModal(code);

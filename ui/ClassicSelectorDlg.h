@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/filectrl.h>
+#include <wx/timer.h>
 
 #include "selector/SelectorWindow.h"
 
@@ -23,6 +24,12 @@ class CPreviewPage;
 /// it like OK. A path typed or pasted into the chooser is taken like a selected file, and Enter
 /// on it confirms it when OK is enabled (a folder is opened instead). The chooser's filter is the
 /// selector's filter; the initial file name selects its folder and file.
+///
+/// The window's thread never waits for a file: a file that does not answer at once (a file
+/// server that stalls) is shown as still being read, with OK disabled, while a timer polls the
+/// selector; once it answers the pages show it, and a confirmation asked meanwhile (a double
+/// click, Enter on a typed path) is carried out when OK would take the file. Another file
+/// chosen meanwhile, Cancel or closing drops it.
 class CClassicSelectorDlg : public wxDialog, public CVqSelectorWindow {
 public:
     enum { IDD = 6601, IDC_CHOOSER_AREA = 1119, IDC_HELP = 1004 };
@@ -54,6 +61,7 @@ public:
     // What the selector asks of its window.
     int CreateSheet(int selectItemPage) override;
     void UpdatePages(VilkHeader* header) override;
+    void ShowFileReading() override;
     void ShowValidationMessages(CValidationMessageBuffer* buffer) override;
     int GetSelectedItemNumbers(CUIntArray* items) override;
     void EnableOK(int enable) override;
@@ -75,6 +83,12 @@ private:
     void Confirm();
     /// Ends a modal run, or hides a dialog shown without one, with `code` as its return code.
     void EndDialogWith(int code);
+    /// The poll of a file still being read; what was asked of it follows once it answered.
+    void OnReadTimer(wxTimerEvent& event);
+    /// What follows when the file being read has answered: nothing, a confirmation (a double
+    /// click), or what Enter on a typed path does (open a folder, else confirm).
+    enum class AfterRead { kNothing, kConfirm, kEntered };
+    void DoAfterRead(AfterRead what);
 
     CVqFileSelectorDlg* m_selector;
     wxWindow* m_parent;
@@ -90,4 +104,6 @@ private:
     CPreviewPage* m_previewPage = nullptr;
     /// Full path of the file the pages show: the chooser's last selection.
     wxString m_path;
+    wxTimer m_readTimer;
+    AfterRead m_afterRead = AfterRead::kNothing;
 };

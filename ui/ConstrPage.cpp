@@ -19,8 +19,17 @@ BOOL CConstrPage::OnInitDialog() {
         event.Skip();
         FitTextColumn();
     });
-    if (m_pOwner) ShowValidationMessages(m_pOwner->GetValidMessBuffer());
+    if (IsOwnerReading())
+        ShowReading();
+    else if (m_pOwner)
+        ShowValidationMessages(m_pOwner->GetValidMessBuffer());
     return TRUE;
+}
+
+void CConstrPage::ShowReading() {
+    CValidationMessageBuffer reading;
+    reading.AddHeader(CString(ReadingText().utf8_str().data()));
+    ShowValidationMessages(&reading);
 }
 
 void CConstrPage::ShowValidationMessages(CValidationMessageBuffer* buffer) {

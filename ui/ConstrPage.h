@@ -16,6 +16,8 @@ public:
     /// Shows the buffer's messages. Nothing happens before the page is first shown or without a
     /// buffer; when first shown, the page shows the owner's current buffer.
     void ShowValidationMessages(CValidationMessageBuffer* buffer);
+    /// The file is still being read: one row that says so, without a mark.
+    void ShowReading() override;
     /// The message grid; null before the page is first shown.
     wxGrid* GetGrid() const { return m_grid; }
 

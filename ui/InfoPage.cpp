@@ -18,8 +18,16 @@ BOOL CInfoPage::OnInitDialog() {
     m_grid->DisableDragRowSize();
     m_grid->SetColLabelSize(wxGRID_AUTOSIZE);
     m_grid->SetRowLabelSize(wxGRID_AUTOSIZE);
-    if (m_pOwner) UpdatePage(m_pOwner->GetVilkFile());
+    if (IsOwnerReading())
+        ShowReading();
+    else if (m_pOwner)
+        UpdatePage(m_pOwner->GetVilkFile());
     return TRUE;
+}
+
+void CInfoPage::ShowReading() {
+    UpdatePage(nullptr);
+    if (IsInitialised() && m_grid) SetControlText(IDC_TOTAL, ReadingText());
 }
 
 void CInfoPage::UpdatePage(VilkHeader* header) {

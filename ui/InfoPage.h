@@ -19,6 +19,8 @@ public:
 
     /// Shows the file (or none). Nothing happens before the page is first shown.
     void UpdatePage(VilkHeader* header);
+    /// The file is still being read: "still reading…" in place of the count, no rows.
+    void ShowReading() override;
     /// The item grid; null before the page is first shown.
     wxGrid* GetGrid() const { return m_grid; }
 

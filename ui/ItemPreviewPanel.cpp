@@ -17,6 +17,7 @@ namespace {
 
 /// The page template whose language entries hold the panel's texts.
 constexpr UINT kTextsTemplate = 6607;
+constexpr UINT kReadingTextTemplate = 6759;
 
 wxString Text(const char* key, const char* english) {
     return VqUiDialogText(kTextsTemplate, key, english);
@@ -50,6 +51,8 @@ CItemPreviewPanel::CItemPreviewPanel(wxWindow* parent, wxWindowID id)
         m_words.noValues = Utf8(Text("@NoValues", "no values: every value is missing (NaN)"));
         m_noItemText = Text("@NoItem", "Choose a file and an item to see its values.");
         m_layerText = Text("@Layer", "Layer:");
+        // The words of the project-aware dialog for a file that has not answered yet.
+        m_readingText = VqUiDialogText(kReadingTextTemplate, "@Reading", "still reading\u2026");
     }
     SetBackgroundColour(*wxWHITE);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -124,10 +127,10 @@ void CItemPreviewPanel::ShowChoice(const VqPreviewChoice& choice) {
     m_layer = 0;
     m_haveData = false;
     m_bitmap = wxBitmap();
-    if (m_choice.path.empty() || m_choice.item <= 0) {
+    if (m_choice.reading || m_choice.path.empty() || m_choice.item <= 0) {
         m_worker->Forget();
         m_waiting = false;
-        ShowMessage(m_noItemText);
+        ShowMessage(m_choice.reading ? m_readingText : m_noItemText);
         UpdateControls();
         return;
     }
@@ -154,7 +157,7 @@ void CItemPreviewPanel::SetLayer(int layer) {
 }
 
 void CItemPreviewPanel::Ask() {
-    if (m_choice.path.empty() || m_choice.item <= 0) return;
+    if (m_choice.reading || m_choice.path.empty() || m_choice.item <= 0) return;
     const wxSize size = m_picture->GetClientSize();
     if (size.x < 32 || size.y < 32) return;  // asked again when the picture gets its size
     VqPreviewRequest request;

@@ -20,8 +20,10 @@ struct VqPreviewChoice {
     wxString path;
     int item = 0;
     bool isStatic = false;
+    /// The file is still being read: no picture yet, the panel says so.
+    bool reading = false;
     bool operator==(const VqPreviewChoice& o) const {
-        return path == o.path && item == o.item && isStatic == o.isStatic;
+        return path == o.path && item == o.item && isStatic == o.isStatic && reading == o.reading;
     }
     bool operator!=(const VqPreviewChoice& o) const { return !(*this == o); }
 };
@@ -96,7 +98,7 @@ private:
     VqPreviewData m_data;  ///< facts of the shown item
     bool m_haveData = false;
     VqPreviewWords m_words;
-    wxString m_noItemText, m_layerText;
+    wxString m_noItemText, m_layerText, m_readingText;
     double m_readSeconds = 0.0, m_drawSeconds = 0.0;
 
     wxWindow* m_picture = nullptr;

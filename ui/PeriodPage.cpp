@@ -19,8 +19,16 @@ wxString DateText(const COleDateTime& date) {
 CPeriodPage::CPeriodPage(CVqFileSelectorDlg* owner) : CSelectorPage(owner, IDD) {}
 
 BOOL CPeriodPage::OnInitDialog() {
-    if (m_pOwner) UpdatePage(m_pOwner->GetVilkFile());
+    if (IsOwnerReading())
+        ShowReading();
+    else if (m_pOwner)
+        UpdatePage(m_pOwner->GetVilkFile());
     return TRUE;
+}
+
+void CPeriodPage::ShowReading() {
+    UpdatePage(nullptr);
+    if (IsInitialised() && m_pOwner) SetControlText(IDC_FILE_START, ReadingText());
 }
 
 void CPeriodPage::UpdatePage(VilkHeader* header) {

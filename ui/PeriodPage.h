@@ -21,6 +21,8 @@ public:
     /// Shows the owner's period request and the file's period (or none). Nothing happens before
     /// the page is first shown.
     void UpdatePage(VilkHeader* header);
+    /// The file is still being read: the required period, "still reading…" for the file's.
+    void ShowReading() override;
     /// The text shown in field `id`; empty before the page is first shown.
     wxString GetFieldText(int id) const;
 

@@ -25,6 +25,10 @@ BOOL CPreviewPage::OnInitDialog() {
     auto* sheet = wxDynamicCast(GetParent(), CSelectorSheet);
     m_panel->SetChoiceSource([owner, sheet]() {
         VqPreviewChoice choice;
+        if (owner && CVqSelectorAccess(*owner).IsFileBeingRead()) {
+            choice.reading = true;
+            return choice;
+        }
         if (!owner || !owner->GetVilkFile() || !CVqSelectorAccess(*owner).GetSelectorWindow())
             return choice;
         choice.path = wxString::FromUTF8(

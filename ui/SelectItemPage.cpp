@@ -68,7 +68,10 @@ BOOL CSelectItemPage::OnInitDialog() {
     } else if (requests) {
         m_numbersLists.assign(size_t(requests->GetCount()), CUIntArray());
     }
-    if (m_pOwner && m_pOwner->GetVilkFile()) UpdatePage(m_pOwner->GetVilkFile());
+    if (m_pOwner && m_pOwner->GetVilkFile())
+        UpdatePage(m_pOwner->GetVilkFile());
+    else if (IsOwnerReading())
+        ShowReading();
     LayoutGrid();
     return TRUE;
 }
@@ -89,19 +92,44 @@ void CSelectItemPage::UpdatePage(VilkHeader* header) {
         SetControlText(IDC_FILE_TYPE, VqUiLoadString(IDS_NOT_A_VILK_FILE));
     }
     // Under "NOT A VILK FILE", why the file cannot be read.
-    const CString problem =
-        header || !m_pOwner ? CString() : CVqSelectorAccess(*m_pOwner).GetFileReadProblem();
-    if (m_readProblem) {
-        m_readProblem->SetLabelText(
-            problem.IsEmpty() ? wxString()
-                              : wxString::Format(VqUiLoadString(IDS_NOT_A_READABLE_VILK_FILE),
-                                                 FromCString(problem)));
-        if (wxSizer* rows = m_readProblem->GetContainingSizer()) {
-            rows->Show(m_readProblem, !problem.IsEmpty());
-            Layout();
+    ShowReadProblem(header || !m_pOwner ? CString()
+                                        : CVqSelectorAccess(*m_pOwner).GetFileReadProblem());
+    LayoutGrid();
+}
+
+void CSelectItemPage::ShowReading() {
+    if (!IsInitialised() || !m_grid) return;
+    CObList* requests = m_pOwner ? CVqSelectorAccess(*m_pOwner).GetRqVilkItemList() : nullptr;
+    {
+        wxGridUpdateLocker lock(m_grid);
+        if (m_bCheckBoxMode || !requests) {
+            m_grid->ResetRows(0);
+        } else {
+            m_grid->ResetRows(requests->GetCount());
+            m_numbersLists.assign(size_t(requests->GetCount()), CUIntArray());
+            int r = 0;
+            for (POSITION pos = requests->GetHeadPosition(); pos; ++r) {
+                auto* request = static_cast<CVqRqVilkItem*>(requests->GetNext(pos));
+                m_grid->SetRowHeader(r, FromCString(VqRequestLabel(*request)));
+            }
         }
     }
+    SetControlText(IDC_TITLE, " ");
+    SetControlText(IDC_FILE_TYPE, ReadingText());
+    ShowReadProblem(CString());
     LayoutGrid();
+}
+
+void CSelectItemPage::ShowReadProblem(const CString& problem) {
+    if (!m_readProblem) return;
+    m_readProblem->SetLabelText(
+        problem.IsEmpty()
+            ? wxString()
+            : wxString::Format(VqUiLoadString(IDS_NOT_A_READABLE_VILK_FILE), FromCString(problem)));
+    if (wxSizer* rows = m_readProblem->GetContainingSizer()) {
+        rows->Show(m_readProblem, !problem.IsEmpty());
+        Layout();
+    }
 }
 
 void CSelectItemPage::FillComboBoxGrid(VilkHeader* header) {

@@ -25,6 +25,9 @@ public:
     /// Fills the grid for the file (or none), restores the owner's preselected items into it and
     /// shows the file's title and type. Nothing happens before the page is first shown.
     void UpdatePage(VilkHeader* header);
+    /// The file is still being read: "still reading…" in place of its type, the requests'
+    /// rows (check-box mode: none) with nothing to choose yet.
+    void ShowReading() override;
     /// The current choice: in combo-box mode one file item number per request (0xFFFFFFFF for
     /// "Don't use", 0 for a request without any matching item); in check-box mode the numbers of
     /// the ticked items in row order. Always 1.
@@ -56,6 +59,8 @@ private:
     void FillComboBoxGrid(VilkHeader* header);
     void FillCheckBoxGrid(VilkHeader* header);
     void OnGridSize(wxSizeEvent& event);
+    /// Shows `problem` under the file type, or hides the line when it is empty.
+    void ShowReadProblem(const CString& problem);
 
     /// Combo-box mode: per request, the file item numbers behind its choices.
     std::vector<CUIntArray> m_numbersLists;

@@ -4,7 +4,16 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "selector/SelectorAccess.h"
 #include "ui/UiResources.h"
+
+namespace {
+
+/// The template whose texts hold the words for a file still being read (the project-aware
+/// dialog's).
+constexpr UINT kReadingTextTemplate = 6759;
+
+}  // namespace
 
 CSelectorPage::CSelectorPage(CVqFileSelectorDlg* owner, UINT templateId)
     : m_pOwner(owner), m_templateId(templateId) {}
@@ -33,6 +42,14 @@ wxString CSelectorPage::GetCaption() const {
 
 wxWindow* CSelectorPage::GetControl(int id) const {
     return m_content ? m_content->FindWindow(id) : nullptr;
+}
+
+bool CSelectorPage::IsOwnerReading() const {
+    return m_pOwner && CVqSelectorAccess(*m_pOwner).IsFileBeingRead();
+}
+
+wxString CSelectorPage::ReadingText() {
+    return VqUiDialogText(kReadingTextTemplate, "@Reading", "still reading\u2026");
 }
 
 void CSelectorPage::SetControlText(int id, const wxString& text) {

@@ -23,6 +23,9 @@ public:
     bool EnsureInitialised();
     /// 1 once the contents exist.
     int IsInitialised() const { return m_bInitialised; }
+    /// The owner's file is still being read: the page says so and shows nothing of a file.
+    /// Nothing happens before the page is first shown.
+    virtual void ShowReading() {}
 
     /// The tab text: the template's caption in the component's language.
     wxString GetCaption() const;
@@ -36,6 +39,10 @@ protected:
     wxWindow* GetControl(int id) const;
     /// Sets the label of static text `id`.
     void SetControlText(int id, const wxString& text);
+    /// Whether the owner's file is still being read (a page first shown then says so).
+    bool IsOwnerReading() const;
+    /// "still reading…" in the component's language.
+    static wxString ReadingText();
 
     CVqFileSelectorDlg* m_pOwner;
 

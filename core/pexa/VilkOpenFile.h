@@ -37,6 +37,15 @@ public:
         if (m_header) vilkHeaderDestroy(&m_header);
     }
 
+    /// Hands both handles over to the caller, who closes them as Close does; afterwards this
+    /// holds none.
+    void Release(VilkHeader** header, pexaFile** file) {
+        *header = m_header;
+        *file = m_file;
+        m_header = nullptr;
+        m_file = nullptr;
+    }
+
     /// VILK_NOERR when the file is open, else the code of the failed read.
     int Result() const { return m_result; }
     /// True when the file was read and is still open.
