@@ -1,5 +1,5 @@
 // The classic selector dialog on the sample project: pages, choices, OK state, re-validation,
-// confirmation.
+// confirmation, a file that the file server holds back.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <wx/testing.h>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "selector/SelectorAccess.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ClassicSelectorDlg.h"
@@ -392,6 +393,63 @@ TEST_F(ClassicSelectorDlgTest, PathsLongerThan260CharactersAreNoSpecialCase) {
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     EXPECT_EQ(selector.GetPathName().str(), path);
     std::filesystem::remove_all(base);
+}
+
+// The file server holds every open of one file for a while (bench/server/SlowServer.c, preloaded
+// by the test entry ClassicSelectorDlgTest.StalledFile, which names the file and its folder).
+TEST_F(ClassicSelectorDlgTest, AStalledFileShowsAsStillReadingWhileTheWindowAnswers) {
+    const char* folder = std::getenv("VQ_SLOW_DIR");
+    const char* name = std::getenv("VQ_HANG_NAMES");
+    if (!folder || !name) GTEST_SKIP() << "runs on the simulated file server";
+    const std::filesystem::path stalled = std::filesystem::path(folder) / name;
+    // Written under another name: an open of the stalled name would be held too.
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path copy = stalled.string() + ".part";
+    std::filesystem::copy_file(kValid, copy, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::rename(copy, stalled);
+
+    CVqFileSelectorDlg& selector = Own(new CVqFileSelectorDlg("vilk", kInvalid.c_str(), kFilter));
+    vqtest::AddBoundaryRequests(selector);
+    CClassicSelectorDlg& dlg = Open(selector);
+    vqtest::ShowPage(dlg, 3);
+    vqtest::ShowPage(dlg, 0);
+    const CVqSelectorAccess access(selector);
+    auto label = [&dlg](int id) {
+        return wxDynamicCast(dlg.FindWindow(id), wxStaticText)->GetLabelText();
+    };
+    const wxString reading = wxString::FromUTF8("still reading\u2026");
+
+    // The selection returns while the file is held; the window goes on handling its events.
+    vqtest::SelectFile(dlg, stalled.string());
+    ASSERT_TRUE(access.IsFileBeingRead());
+    EXPECT_EQ(label(CSelectItemPage::IDC_FILE_TYPE), reading);
+    EXPECT_EQ(SelectGrid()->GetNumberRows(), 3);
+    EXPECT_FALSE(OkEnabled());
+    EXPECT_EQ(dlg.GetConstrPage()->GetGrid()->GetCellValue(0, 1), reading);
+    bool handled = false;
+    dlg.CallAfter([&handled] { handled = true; });
+    vqtest::WaitUntil([&handled] { return handled; }, "a queued call while the file is held");
+    EXPECT_TRUE(access.IsFileBeingRead());
+
+    // Once the file answers, the pages show it as any file.
+    vqtest::WaitUntil([&access] { return !access.IsFileBeingRead(); }, "the held file to answer");
+    EXPECT_TRUE(OkEnabled());
+    EXPECT_EQ(label(CSelectItemPage::IDC_TITLE), "Equidistant calendar, float, one grid");
+    EXPECT_EQ(Entries(SelectGrid(), 0),
+              (std::vector<wxString>{wxString::FromUTF8("1 Water level [m] (-1 \u2026 1)")}));
+    EXPECT_EQ(dlg.GetConstrPage()->GetGrid()->GetCellValue(1, 0), "#BMP(6610)");
+
+    // Another file chosen while one is held drops the held one; the dialog goes without
+    // waiting for it.
+    vqtest::SelectFile(dlg, kInvalid);
+    vqtest::SelectFile(dlg, stalled.string());
+    ASSERT_TRUE(access.IsFileBeingRead());
+    vqtest::SelectFile(dlg, kValid);
+    EXPECT_FALSE(access.IsFileBeingRead());
+    EXPECT_TRUE(OkEnabled());
+    EXPECT_STREQ(vilkGetFileTitle(selector.GetVilkFile()), "Equidistant calendar, float, one grid");
+    Close();
+    std::filesystem::remove(stalled);
 }
 
 }  // namespace
