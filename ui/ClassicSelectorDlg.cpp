@@ -85,13 +85,13 @@ bool CClassicSelectorDlg::Create() {
     m_ok->MoveBeforeInTabOrder(m_cancel);
     if (m_help) m_help->MoveAfterInTabOrder(m_cancel);
 
-    // The initial file name selects its folder and file; a folder selects itself.
+    // The initial file name selects its folder and file. Whether it names a folder comes with
+    // its open (on a reader: a status call here would wait for a stalled file server); a folder
+    // is then opened in the chooser.
     const wxString initial =
         Absolute(wxString::FromUTF8(CVqSelectorAccess(*m_selector).GetInitialFileName()));
     wxString folder = wxGetCwd(), file;
-    if (wxFileName::DirExists(initial)) {
-        folder = initial;
-    } else if (!initial.empty()) {
+    if (!initial.empty()) {
         const wxFileName name(initial);
         folder = name.GetPath();
         file = name.GetFullName();
@@ -116,6 +116,10 @@ bool CClassicSelectorDlg::Create() {
 
     CVqSelectorAccess(*m_selector).SetSelectorWindow(this);
     m_selector->OnInitDialog();
+    if (CVqSelectorAccess(*m_selector).IsFileBeingRead())
+        m_afterRead = AfterRead::kInitial;
+    else
+        DoAfterRead(AfterRead::kInitial);
 
     Layout();
     const wxSize best = GetBestSize();
@@ -189,12 +193,13 @@ void CClassicSelectorDlg::OnReadTimer(wxTimerEvent&) {
 }
 
 void CClassicSelectorDlg::DoAfterRead(AfterRead what) {
-    if (what == AfterRead::kEntered && CVqSelectorAccess(*m_selector).IsOpenedPathAFolder()) {
+    if (what == AfterRead::kNothing) return;
+    if (what != AfterRead::kConfirm && CVqSelectorAccess(*m_selector).IsOpenedPathAFolder()) {
         m_fileCtrl->SetDirectory(m_path);
         return;
     }
     // As OK: the choice on the pages goes with the file; nothing for a file OK would not take.
-    if (what != AfterRead::kNothing && m_ok->IsEnabled()) m_selector->OnOK();
+    if (what != AfterRead::kInitial && m_ok->IsEnabled()) m_selector->OnOK();
 }
 
 void CClassicSelectorDlg::ShowValidationMessages(CValidationMessageBuffer* buffer) {

@@ -23,7 +23,7 @@ class CPreviewPage;
 /// the pages and enables OK only for a valid file; a double click (or Enter) on a file confirms
 /// it like OK. A path typed or pasted into the chooser is taken like a selected file, and Enter
 /// on it confirms it when OK is enabled (a folder is opened instead). The chooser's filter is the
-/// selector's filter; the initial file name selects its folder and file.
+/// selector's filter; the initial file name selects its folder and file (a folder opens itself).
 ///
 /// The window's thread never waits for a file: a file that does not answer at once (a file
 /// server that stalls) is shown as still being read, with OK disabled, while a timer polls the
@@ -86,8 +86,9 @@ private:
     /// The poll of a file still being read; what was asked of it follows once it answered.
     void OnReadTimer(wxTimerEvent& event);
     /// What follows when the file being read has answered: nothing, a confirmation (a double
-    /// click), or what Enter on a typed path does (open a folder, else confirm).
-    enum class AfterRead { kNothing, kConfirm, kEntered };
+    /// click), what Enter on a typed path does (open a folder, else confirm), or what the
+    /// initial file name does (open a folder).
+    enum class AfterRead { kNothing, kConfirm, kEntered, kInitial };
     void DoAfterRead(AfterRead what);
 
     CVqFileSelectorDlg* m_selector;

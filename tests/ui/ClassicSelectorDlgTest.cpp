@@ -439,15 +439,18 @@ TEST_F(ClassicSelectorDlgTest, AStalledFileShowsAsStillReadingWhileTheWindowAnsw
               (std::vector<wxString>{wxString::FromUTF8("1 Water level [m] (-1 \u2026 1)")}));
     EXPECT_EQ(dlg.GetConstrPage()->GetGrid()->GetCellValue(1, 0), "#BMP(6610)");
 
-    // Another file chosen while one is held drops the held one; the dialog goes without
-    // waiting for it.
-    vqtest::SelectFile(dlg, kInvalid);
-    vqtest::SelectFile(dlg, stalled.string());
-    ASSERT_TRUE(access.IsFileBeingRead());
-    vqtest::SelectFile(dlg, kValid);
-    EXPECT_FALSE(access.IsFileBeingRead());
+    // A dialog that starts on the held file (a browse control's file) is there at once; another
+    // file chosen meanwhile drops the held one, and the dialog goes without waiting for it.
+    Close();
+    CVqFileSelectorDlg& second = Own(new CVqFileSelectorDlg("vilk", stalled.c_str(), kFilter));
+    vqtest::AddBoundaryRequests(second);
+    Open(second, false);
+    ASSERT_TRUE(CVqSelectorAccess(second).IsFileBeingRead());
+    EXPECT_FALSE(OkEnabled());
+    vqtest::SelectFile(*m_dlg, kValid);
+    EXPECT_FALSE(CVqSelectorAccess(second).IsFileBeingRead());
     EXPECT_TRUE(OkEnabled());
-    EXPECT_STREQ(vilkGetFileTitle(selector.GetVilkFile()), "Equidistant calendar, float, one grid");
+    EXPECT_STREQ(vilkGetFileTitle(second.GetVilkFile()), "Equidistant calendar, float, one grid");
     Close();
     std::filesystem::remove(stalled);
 }
