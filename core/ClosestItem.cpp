@@ -1,18 +1,9 @@
 // The item of a file that comes closest to an item request.
 #include "core/ClosestItem.h"
 
+#include "core/MessageReading.h"
 #include "core/ValidationMessageBuffer.h"
 #include "core/VqRqVilkItem.h"
-
-CString VqMessageText(const CValidationItem& item) {
-    if (item.m_kind != CValidationItem::kLines) return item.m_text;
-    CString text;
-    for (int i = 0; i < item.m_lines.GetSize(); ++i) {
-        if (i > 0) text += ", ";
-        text += item.m_lines[i];
-    }
-    return text;
-}
 
 VqClosestItem VqFindClosestItem(CVqRqVilkItem& request, VilkHeader* header) {
     VqClosestItem closest;
@@ -26,13 +17,13 @@ VqClosestItem VqFindClosestItem(CVqRqVilkItem& request, VilkHeader* header) {
         const CValidationItem* first = nullptr;
         for (POSITION pos = messages.GetHeadPosition(); pos;) {
             const CValidationItem* entry = messages.GetNext(pos);
-            if (entry->m_kind == CValidationItem::kHeader || entry->m_verdict == 1) continue;
+            if (!VqFails(*entry)) continue;
             if (failed++ == 0) first = entry;
         }
         if (!first || (fewest >= 0 && failed >= fewest)) continue;
         fewest = failed;
         closest.number = number;
-        closest.condition = VqMessageText(*first);
+        closest.condition = VqJoinLines(*first);
         closest.found = first->m_found;
     }
     return closest;

@@ -4,11 +4,7 @@
 #include "core/pexa/pexa.h"
 #include "platform/CString.h"
 
-class CValidationItem;
 class CVqRqVilkItem;
-
-/// A message's text in one line: a message of several lines with its lines joined by ", ".
-CString VqMessageText(const CValidationItem& item);
 
 /// The dynamic item with the fewest failed conditions of `request` (the first of equals) and its
 /// first failed condition: the message (the lines of a message of several lines joined by ", ")
