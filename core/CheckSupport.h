@@ -72,6 +72,10 @@ struct BufferAccess {
     static bool KeepsFound(const CValidationMessageBuffer& buffer) {
         return CValidationMessageBuffer::Access::Of(buffer).keepFound;
     }
+    /// The entries added from now on belong to `section`; nothing without a buffer.
+    static void BeginSection(CValidationMessageBuffer* buffer, const VqSection& section) {
+        if (buffer) CValidationMessageBuffer::Access::Of(*buffer).BeginSection(section);
+    }
 };
 
 /// A set of prepared texts (a struct) and the buffer its checks write into. Without a buffer it

@@ -1,39 +1,44 @@
 // The item of a file that comes closest to an item request.
 #include "core/ClosestItem.h"
 
+#include <array>
+
+#include "core/MessageReading.h"
 #include "core/ValidationMessageBuffer.h"
 #include "core/VqRqVilkItem.h"
 
-CString VqMessageText(const CValidationItem& item) {
-    if (item.m_kind != CValidationItem::kLines) return item.m_text;
-    CString text;
-    for (int i = 0; i < item.m_lines.GetSize(); ++i) {
-        if (i > 0) text += ", ";
-        text += item.m_lines[i];
-    }
-    return text;
-}
-
 VqClosestItem VqFindClosestItem(CVqRqVilkItem& request, VilkHeader* header) {
     VqClosestItem closest;
-    int fewest = -1;
+    // Failures per weight, the weightiest first: the item with the least of them is closest.
+    std::array<int, 3> fewest{};
+    CValidationMessageBuffer messages;
     for (int number = 1; number <= vilkGetNoOfItems(header); ++number) {
         absItemS* item = vilkItemD(header, number);
         if (!item) continue;
-        CValidationMessageBuffer messages;
+        messages.ClearBuffer();
         request.IsVilkItemValid(item, &messages);
-        int failed = 0;
-        const CValidationItem* first = nullptr;
+        std::array<int, 3> failures{};
+        const CValidationItem* weightiest = nullptr;
+        int top = -1;
         for (POSITION pos = messages.GetHeadPosition(); pos;) {
             const CValidationItem* entry = messages.GetNext(pos);
-            if (entry->m_kind == CValidationItem::kHeader || entry->m_verdict == 1) continue;
-            if (failed++ == 0) first = entry;
+            if (!VqFails(*entry)) continue;
+            const int weight = request.ConditionWeight(*entry);
+            if (weight > 0) ++failures[size_t(3 - weight)];
+            if (weight > top) {
+                top = weight;
+                weightiest = entry;
+            }
         }
-        if (!first || (fewest >= 0 && failed >= fewest)) continue;
-        fewest = failed;
+        if (!weightiest || (closest.number > 0 && failures >= fewest)) continue;
+        fewest = failures;
         closest.number = number;
-        closest.condition = VqMessageText(*first);
-        closest.found = first->m_found;
+        const char* name = nullptr;
+        vilkGetItemInfo(item, nullptr, nullptr, &name, nullptr, nullptr, nullptr);
+        closest.name = name ? name : "";
+        closest.weight = static_cast<VqConditionWeight>(top > 0 ? top : 0);
+        closest.condition = VqJoinLines(*weightiest);
+        closest.found = weightiest->m_found;
     }
     return closest;
 }

@@ -65,6 +65,10 @@ CString FoundOfItem(int item, bool isStatic, const CString& what) {
                       what.GetString());
 }
 
+CString FoundOfNamedItem(int item, const CString& name, const CString& what) {
+    return FormatText(IDS_FOUND_OF_NAMED_ITEM, item, name.GetString(), what.GetString());
+}
+
 CString FoundPeriod(const COleDateTime& start, const COleDateTime& end, int steps) {
     return FormatText(IDS_FOUND_PERIOD, Minutes(start).GetString(), Minutes(end).GetString(),
                       steps);

@@ -31,6 +31,8 @@ CString FoundChosen(int chosen);
 CString FoundItems(int items);
 /// `what` of item `item`: "item 3: 3 dimensions" (a static item: "static item 3: …").
 CString FoundOfItem(int item, bool isStatic, const CString& what);
+/// "item 2 (Air temperature): <what>": a dynamic item by its number and name.
+CString FoundOfNamedItem(int item, const CString& name, const CString& what);
 /// "2023-03-20 12:00 to 2023-03-21 12:00, 145 steps".
 CString FoundPeriod(const COleDateTime& start, const COleDateTime& end, int steps);
 /// "no calendar axis".

@@ -4,22 +4,8 @@
 
 #include <vector>
 
+#include "core/ItemGrid.h"
 #include "core/pexa/pexa.h"
-
-/// The spatial grid of an item as the checks compare it.
-struct VqItemGrid {
-    /// Spatial axis kind (VilkAxisKind).
-    int kind = 0;
-    /// The grid could be read: counts and intervals of an equidistant grid, point counts of a
-    /// non-equidistant or curvilinear one. False for items without such a grid.
-    bool read = false;
-    /// Per axis (1 = X … 4 = F): point count and, for equidistant grids, interval.
-    int counts[5] = {};
-    float intervals[5] = {};
-};
-
-/// Reads the grid of an item with the one call of its axis kind.
-VqItemGrid VqReadItemGrid(absItemS* item);
 
 /// What the global checks know of one item.
 struct VqItemFacts {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/MessageReading.h"
 #include "core/ValidationMessageBuffer.h"
 
 struct CValidationMessageBuffer::Impl {
@@ -25,6 +26,11 @@ struct CValidationMessageBuffer::Impl {
     void AppendLines(int verdict, const CStringArray& lines);
     void Clear();
 
+    /// The entries added from now on belong to `section`.
+    void BeginSection(const VqSection& section);
+    /// The section of entry `index`.
+    VqSection SectionOf(int index) const;
+
     std::vector<CValidationItem> items;
     /// The sets of shared texts the entries show, held without asking for memory.
     static constexpr int kShared = 8;
@@ -40,6 +46,16 @@ struct CValidationMessageBuffer::Impl {
     std::size_t andEnds = 0;
     /// The checks make found texts for this buffer (not for one used only for its text).
     bool keepFound = true;
+    /// Where each section begins: the entry it begins at, in order. A validation has a few
+    /// sections (one per item request, the period's, the global one, the host's), held without
+    /// asking for memory; past kMarks, further sections are not told apart from the last one.
+    struct Mark {
+        int from = 0;
+        VqSection section;
+    };
+    static constexpr int kMarks = 32;
+    Mark marks[kMarks];
+    int markCount = 0;
 };
 
 struct CValidationMessageBuffer::Access {

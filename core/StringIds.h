@@ -138,6 +138,7 @@ enum : UINT {
     IDS_FOUND_DATA_TYPE = 6823,           // data type %d
     IDS_FOUND_NO_TIME_AXIS = 6824,        // no readable time axis
     IDS_FOUND_ONE_ITEM = 6825,            // 1 item
+    IDS_FOUND_OF_NAMED_ITEM = 6826,       // item %d (%s): %s
     IDS_UNREADABLE_DAMAGED = 6830,        // damaged or truncated
     IDS_UNREADABLE_EMPTY = 6831,          // empty
     IDS_UNREADABLE_NOT_FOUND = 6832,      // not found

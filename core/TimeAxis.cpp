@@ -1,62 +1,9 @@
 // A file's time axis and the calendar period it covers.
 #include "core/TimeAxis.h"
 
-#include <climits>
-
 #include "core/pexa/TimeAxisType.h"
 #include "core/rimo/rimo.h"
-
-namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-// The magnitude of the digits from `first` to `last` as strtol takes it: at most `limit`.
-unsigned long Saturated(const char* first, const char* last, unsigned long limit) {
-    unsigned long magnitude = 0;
-    for (const char* d = first; d < last; ++d) {
-        const unsigned long digit = static_cast<unsigned long>(*d - '0');
-        if (magnitude > (limit - digit) / 10) return limit;
-        magnitude = magnitude * 10 + digit;
-    }
-    return magnitude;
-}
-
-// One number as scanf's "%d" reads it: blanks skipped, an optional sign, at least one digit. A
-// number past the range of long becomes the nearest long, and the int keeps the long's low bits,
-// as the C library stores it. The character after the number, or null when there is none.
-const char* ReadNumber(const char* p, int* number) {
-    while (IsBlank(*p)) ++p;
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-') ++p;
-    const char* digits = p;
-    unsigned long magnitude = 0;
-    for (; *p >= '0' && *p <= '9'; ++p)
-        magnitude = magnitude * 10 + static_cast<unsigned long>(*p - '0');
-    if (p == digits) return nullptr;
-    // Up to 18 digits always fit; a longer number is taken again, digit by digit.
-    if (p - digits > 18)
-        magnitude = Saturated(digits, p,
-                              negative ? static_cast<unsigned long>(LONG_MAX) + 1
-                                       : static_cast<unsigned long>(LONG_MAX));
-    const unsigned long bits = negative ? 0ul - magnitude : magnitude;
-    *number = static_cast<int>(static_cast<unsigned int>(bits));
-    return p;
-}
-
-}  // namespace
-
-bool VqReadNumberTriple(const char* text, char separator, int numbers[3]) {
-    if (!text) return false;
-    const char* p = text;
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0 && *p++ != separator) return false;
-        p = ReadNumber(p, &numbers[i]);
-        if (!p) return false;
-    }
-    return *p == '\0';
-}
+#include "platform/CivilDate.h"
 
 VqTimeAxis VqReadTimeAxis(VilkHeader* header) {
     VqTimeAxis axis;

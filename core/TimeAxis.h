@@ -42,8 +42,3 @@ struct VqDaysMemo {
 /// taken from it.
 bool VqTimePeriod(const VqTimeAxis& axis, COleDateTime* start, COleDateTime* end,
                   VqDaysMemo* memo = nullptr);
-
-/// Reads `text` as three whole numbers separated by `separator` and nothing after them, each
-/// as scanf's "%d" reads it (leading blanks, an optional sign, digits), so that "2020-01-01" and
-/// "12:00:00" give their parts. False for anything else.
-bool VqReadNumberTriple(const char* text, char separator, int numbers[3]);

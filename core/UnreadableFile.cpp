@@ -16,23 +16,30 @@ VqUnreadable VqWhyUnreadable(const char* path, int result) {
     return VqWhyUnreadable(path, result, none);
 }
 
-VqUnreadable VqWhyUnreadable(const char* path, int result, const struct stat& status) {
+VqUnreadableCause VqClassifyUnreadable(const char* path, int result, const struct stat& status) {
     struct stat st = status;
-    if (st.st_mode == 0 && (!path || ::stat(path, &st) != 0))
-        return errno == EACCES ? VqUnreadable::kNoPermission : VqUnreadable::kNotFound;
-    if (S_ISDIR(st.st_mode)) return VqUnreadable::kFolder;
-    if (!S_ISREG(st.st_mode)) return VqUnreadable::kNotRegular;
-    if (st.st_size == 0) return VqUnreadable::kEmpty;
-    if (result != VILK_EOPEN) return VqUnreadable::kDamaged;
+    if (st.st_mode == 0 && (!path || ::stat(path, &st) != 0)) {
+        const int error = path ? errno : ENOENT;
+        return {error == EACCES ? VqUnreadable::kNoPermission : VqUnreadable::kNotFound, error};
+    }
+    if (S_ISDIR(st.st_mode)) return {VqUnreadable::kFolder, 0};
+    if (!S_ISREG(st.st_mode)) return {VqUnreadable::kNotRegular, 0};
+    if (st.st_size == 0) return {VqUnreadable::kEmpty, 0};
+    if (result != VILK_EOPEN) return {VqUnreadable::kDamaged, 0};
     // O_NONBLOCK: the file was regular a moment ago, but may have been replaced by a FIFO.
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == EACCES || errno == EPERM) return VqUnreadable::kNoPermission;
-        if (errno == ENOENT) return VqUnreadable::kNotFound;
-        return VqUnreadable::kOther;
+        const int error = errno;
+        if (error == EACCES || error == EPERM) return {VqUnreadable::kNoPermission, error};
+        if (error == ENOENT) return {VqUnreadable::kNotFound, error};
+        return {VqUnreadable::kOther, error};
     }
     ::close(fd);
-    return VqUnreadable::kOther;
+    return {VqUnreadable::kOther, 0};
+}
+
+VqUnreadable VqWhyUnreadable(const char* path, int result, const struct stat& status) {
+    return VqClassifyUnreadable(path, result, status).why;
 }
 
 CString VqUnreadableText(VqUnreadable why) {

@@ -96,7 +96,24 @@ void CValidationMessageBuffer::Impl::AppendLines(int verdict, const CStringArray
     }
 }
 
+void CValidationMessageBuffer::Impl::BeginSection(const VqSection& section) {
+    const int from = static_cast<int>(items.size());
+    // A section begun where the last one began, before any entry of it, replaces it.
+    if (markCount > 0 && marks[markCount - 1].from == from) {
+        marks[markCount - 1].section = section;
+        return;
+    }
+    if (markCount < kMarks) marks[markCount++] = Mark{from, section};
+}
+
+VqSection CValidationMessageBuffer::Impl::SectionOf(int index) const {
+    for (int i = markCount; i-- > 0;)
+        if (marks[i].from <= index) return marks[i].section;
+    return VqSection();
+}
+
 void CValidationMessageBuffer::Impl::Clear() {
+    markCount = 0;
     items.clear();
     for (int i = 0; i < sharedCount; ++i) shared[i].reset();
     sharedCount = 0;

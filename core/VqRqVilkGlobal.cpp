@@ -230,6 +230,7 @@ int CVqRqVilkGlobal::IsVilkFileValid(pexaFile* file, VilkHeader* header,
     std::shared_ptr<const GlobalTexts> texts;
     if (buffer) texts = m_pPrepared->texts.Get([this](Texts& t) { MakeTexts(t); });
     const Run run{{file, header, items, m_bSkipStatic == 0, {buffer, std::move(texts)}}};
+    vq::detail::BufferAccess::BeginSection(buffer, {VqSection::kGlobal, 0});
     if (buffer) run.messages.AddHeader(run.messages.Text().header);
 
     int valid = 1;

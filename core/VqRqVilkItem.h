@@ -13,6 +13,8 @@
 
 /// One item request: a set of constraints, each with a flag telling whether it is set. A
 /// constraint that is not set is not tested. Axis numbers are 1 = X, 2 = Y, 3 = Z, 4 = F.
+struct VqClosestItem;
+
 class VQ_API CVqRqVilkItem : public CObject {
     DECLARE_DYNCREATE(CVqRqVilkItem)
 public:
@@ -115,6 +117,11 @@ protected:
 private:
     // The windows' label of a request (core/RequestLabel.h) starts from the host's description.
     friend CString VqRequestLabel(const CVqRqVilkItem& request);
+    // The closest item (core/ClosestItem.h) weighs the conditions an item fails.
+    friend VqClosestItem VqFindClosestItem(CVqRqVilkItem& request, VilkHeader* header);
+    /// How much a failed message of IsVilkItemValid weighs (VqConditionWeight of
+    /// core/ClosestItem.h); 0 for a message this request did not write.
+    VQ_INTERNAL int ConditionWeight(const CValidationItem& message) const;
 
     /// The messages and the description of the request, with the requested values filled in.
     struct VQ_INTERNAL Texts;

@@ -281,6 +281,22 @@ int CVqRqVilkItem::IsVilkItemValid(absItemS* item, CValidationMessageBuffer* buf
     return verdict;
 }
 
+int CVqRqVilkItem::ConditionWeight(const CValidationItem& message) const {
+    const std::shared_ptr<const Texts> texts =
+        m_pPrepared->texts.Get([this](Texts& t) { MakeTexts(t); });
+    const CString* text = &message.m_text;
+    if (text == &texts->type) return static_cast<int>(VqConditionWeight::kType);
+    if (text == &texts->minimum || text == &texts->maximum)
+        return static_cast<int>(VqConditionWeight::kValues);
+    if (text == &texts->dimensions || text == &texts->equidistantExpected)
+        return static_cast<int>(VqConditionWeight::kGrid);
+    for (int axis = 1; axis <= 4; ++axis)
+        if (text == &texts->interval[axis] || text == &texts->noPoints[axis] ||
+            text == &texts->minNoPoints[axis])
+            return static_cast<int>(VqConditionWeight::kGrid);
+    return 0;
+}
+
 int CVqRqVilkItem::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffer* buffer,
                                    CUIntArray* selected) {
     // The file's geographic reference, read once for the description and the verdict.
@@ -343,8 +359,8 @@ int CVqRqVilkItem::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffer*
                 if (firstMatch == 0) {
                     const VqClosestItem closest = VqFindClosestItem(*this, header);
                     if (!closest.found.IsEmpty())
-                        found +=
-                            "; " + vq::detail::FoundOfItem(closest.number, false, closest.found);
+                        found += "; " + vq::detail::FoundOfNamedItem(closest.number, closest.name,
+                                                                     closest.found);
                 }
                 return found;
             });

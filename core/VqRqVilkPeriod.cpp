@@ -281,6 +281,7 @@ int CVqRqVilkPeriod::IsVilkFileValid(VilkHeader* header, CValidationMessageBuffe
              {buffer, std::move(texts)}}};
     if (m_bStartDate || m_bEndDate)
         run.periodRead = VqTimePeriod(run.axis, &run.start, &run.end, &m_pPrepared->days);
+    vq::detail::BufferAccess::BeginSection(buffer, {VqSection::kPeriod, 0});
     if (buffer) run.messages.AddHeader(run.messages.Text().header);
     int valid = 1;
     valid &= _IsVilkStartDateOK(run);

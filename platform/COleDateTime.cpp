@@ -12,45 +12,14 @@
 #include <cstring>
 #include <string>
 
+#include "platform/CivilDate.h"
 #include "platform/UserTimeText.h"
 
 namespace {
 
 constexpr double kHalfSecond = 0.5 / 86400.0;
 
-// Days of the proleptic Gregorian calendar since 1970-01-01.
-long DaysFromCivil(long y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<long>(doe) - 719468;
-}
-
-void CivilFromDays(long z, int* year, int* month, int* day) {
-    z += 719468;
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long y = static_cast<long>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    *day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    *month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    *year = static_cast<int>(y + (*month <= 2));
-}
-
-const long kEpochOffset = DaysFromCivil(1899, 12, 30);
-
-bool IsLeap(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
-}
+const long kEpochOffset = static_cast<long>(VqDaysFromCivil(1899, 12, 30));
 
 double ToLinear(double d) {
     if (d > -kHalfSecond) return d;
@@ -88,7 +57,9 @@ bool Split(double dt, Parts* parts) {
         --days;
     }
     parts->days = static_cast<long>(days);
-    CivilFromDays(parts->days + kEpochOffset, &parts->year, &parts->month, &parts->day);
+    std::int64_t year = 0;
+    VqCivilFromDays(parts->days + kEpochOffset, &year, &parts->month, &parts->day);
+    parts->year = static_cast<int>(year);
     parts->hour = static_cast<int>(seconds / 3600);
     parts->minute = static_cast<int>(seconds / 60 % 60);
     parts->second = static_cast<int>(seconds % 60);
@@ -97,14 +68,14 @@ bool Split(double dt, Parts* parts) {
 
 bool PartsValid(int year, int month, int day, int hour, int minute, int second) {
     return year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 &&
+           day <= VqDaysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 &&
            minute <= 59 && second >= 0 && second <= 59;
 }
 
 double FromParts(int year, int month, int day, int hour, int minute, int second) {
-    const long days =
-        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
-        kEpochOffset;
+    const long days = static_cast<long>(
+        VqDaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+        kEpochOffset);
     const double fraction = (hour * 3600 + minute * 60 + second) / 86400.0;
     return days >= 0 ? days + fraction : days - fraction;
 }

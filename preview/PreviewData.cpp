@@ -7,22 +7,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/ItemGrid.h"
 #include "core/pexa/TimeAxisType.h"
 #include "core/pexa/VilkAxisKind.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "core/rimo/rimo.h"
+#include "platform/CivilDate.h"
 
 namespace {
-
-// Days since 1970-01-01 of a day of the proleptic Gregorian calendar.
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
 
 // Coordinates of an equidistant dimension: origin plus index times interval.
 std::vector<double> Even(int n, float origin, float interval) {
@@ -37,40 +29,17 @@ std::vector<double> List(int n, const float* x) {
     return out;
 }
 
-// The coordinates of the first two dimensions of an item's grid, and its axis unit text.
-void ReadAxes(absItemS* item, VqPreviewData& data) {
-    int n[4] = {1, 1, 1, 1};
-    float o[4] = {}, d[4] = {};
-    const float* c[3] = {};
-    const char* unit = nullptr;
-    switch (vilkGetItemAxisType(item)) {
-        case kVilkAxisEq1:
-            vilkGetItemAxisEqD1(item, nullptr, &unit, &n[0], &o[0], &d[0]);
+// The coordinates of the first two dimensions of an item's grid, and its axis unit text; the
+// counts are the data's (at least 1 each).
+void ReadAxes(const VqItemGrid& grid, VqPreviewData& data) {
+    switch (VilkAxisKindInfoOf(grid.kind).grid) {
+        case VilkGrid::kEquidistant:
+            data.xs = Even(data.counts[0], grid.origins[1], grid.intervals[1]);
+            data.ys = Even(data.counts[1], grid.origins[2], grid.intervals[2]);
             break;
-        case kVilkAxisEq2:
-            vilkGetItemAxisEqD2(item, nullptr, &unit, &n[0], &o[0], &d[0], &n[1], &o[1], &d[1]);
-            break;
-        case kVilkAxisEq3:
-            vilkGetItemAxisEqD3(item, nullptr, &unit, &n[0], &o[0], &d[0], &n[1], &o[1], &d[1],
-                                &n[2], &o[2], &d[2]);
-            break;
-        case kVilkAxisEq4:
-            vilkGetItemAxisEqD4(item, nullptr, &unit, &n[0], &o[0], &d[0], &n[1], &o[1], &d[1],
-                                &n[2], &o[2], &d[2], &n[3], &o[3], &d[3]);
-            break;
-        case kVilkAxisNeq1:
-            vilkGetItemAxisNeqD1(item, nullptr, &unit, &n[0], &c[0]);
-            data.xs = List(n[0], c[0]);
-            break;
-        case kVilkAxisNeq2:
-            vilkGetItemAxisNeqD2(item, nullptr, &unit, &n[0], &n[1], &c[0], &c[1]);
-            data.xs = List(n[0], c[0]);
-            data.ys = List(n[1], c[1]);
-            break;
-        case kVilkAxisNeq3:
-            vilkGetItemAxisNeqD3(item, nullptr, &unit, &n[0], &n[1], &n[2], &c[0], &c[1], &c[2]);
-            data.xs = List(n[0], c[0]);
-            data.ys = List(n[1], c[1]);
+        case VilkGrid::kNonEquidistant:
+            data.xs = List(data.counts[0], grid.coordinates[1]);
+            data.ys = List(data.counts[1], grid.coordinates[2]);
             break;
         default:
             // Curvilinear grids are shown over their indices.
@@ -79,12 +48,8 @@ void ReadAxes(absItemS* item, VqPreviewData& data) {
             data.ys = List(data.counts[1], nullptr);
             break;
     }
-    if (VilkIsEquidistant(vilkGetItemAxisType(item))) {
-        data.xs = Even(n[0], o[0], d[0]);
-        data.ys = Even(n[1], o[1], d[1]);
-    }
     if (data.dimensions < 2) data.ys.clear();
-    data.axisUnit = unit ? unit : "";
+    data.axisUnit = grid.read && grid.unitText ? grid.unitText : "";
 }
 
 // The file's time axis: kind, number of steps, and the time of each step when known.
@@ -103,17 +68,18 @@ void ReadTime(VilkHeader* header, VqPreviewData& data) {
     }
     if (kind == TimeAxisEqCalendar && vilkGetEqCalendarAxis(header, &date, &time, &unit, &unitText,
                                                             &start, &step, &steps, nullptr) == 0) {
-        int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+        int day[3] = {}, clock[3] = {};
         double seconds = 0.0;
-        if (date && time && std::sscanf(date, "%d-%d-%d", &y, &mo, &d) == 3 &&
-            std::sscanf(time, "%d:%d:%d", &h, &mi, &s) == 3 && mo >= 1 && mo <= 12 && d >= 1 &&
-            d <= 31 && rimoConvertUnit(unit, step, RIMO_UNIT_SECOND, &seconds) != 0 &&
+        if (VqReadNumberTriple(date, '-', day) && VqReadNumberTriple(time, ':', clock) &&
+            day[1] >= 1 && day[1] <= 12 && day[2] >= 1 && day[2] <= 31 &&
+            rimoConvertUnit(unit, step, RIMO_UNIT_SECOND, &seconds) != 0 &&
             std::isfinite(seconds)) {
             data.calendar = true;
             data.timesKnown = true;
-            data.startSeconds =
-                DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 +
-                h * 3600 + mi * 60 + s;
+            data.startSeconds = VqDaysFromCivil(day[0], static_cast<unsigned>(day[1]),
+                                                static_cast<unsigned>(day[2])) *
+                                    86400 +
+                                clock[0] * 3600 + clock[1] * 60 + clock[2];
             data.timeStart = 0.0;
             data.timeStep = seconds;
         }
@@ -127,71 +93,17 @@ void Set(T* out, const T& value) {
 
 }  // namespace
 
-long long VqItemPoints(absItemS* item, int counts[4]) {
-    int n[4] = {1, 1, 1, 1};
-    switch (vilkGetItemAxisType(item)) {
-        case kVilkAxisEq1:
-            vilkGetItemAxisEqD1(item, nullptr, nullptr, &n[0], nullptr, nullptr);
-            break;
-        case kVilkAxisNeq1:
-            vilkGetItemAxisNeqD1(item, nullptr, nullptr, &n[0], nullptr);
-            break;
-        case kVilkAxisEq2:
-            vilkGetItemAxisEqD2(item, nullptr, nullptr, &n[0], nullptr, nullptr, &n[1], nullptr,
-                                nullptr);
-            break;
-        case kVilkAxisNeq2:
-            vilkGetItemAxisNeqD2(item, nullptr, nullptr, &n[0], &n[1], nullptr, nullptr);
-            break;
-        case kVilkAxisEq3:
-            vilkGetItemAxisEqD3(item, nullptr, nullptr, &n[0], nullptr, nullptr, &n[1], nullptr,
-                                nullptr, &n[2], nullptr, nullptr);
-            break;
-        case kVilkAxisNeq3:
-            vilkGetItemAxisNeqD3(item, nullptr, nullptr, &n[0], &n[1], &n[2], nullptr, nullptr,
-                                 nullptr);
-            break;
-        case kVilkAxisEq4:
-            vilkGetItemAxisEqD4(item, nullptr, nullptr, &n[0], nullptr, nullptr, &n[1], nullptr,
-                                nullptr, &n[2], nullptr, nullptr, &n[3], nullptr, nullptr);
-            break;
-        case kVilkAxisCurvilinear2:
-            vilkGetItemAxisCurveLinearD2(item, nullptr, nullptr, &n[0], &n[1], nullptr, nullptr);
-            break;
-        case kVilkAxisCurvilinear3:
-            vilkGetItemAxisCurveLinearD3(item, nullptr, nullptr, &n[0], &n[1], &n[2], nullptr,
-                                         nullptr, nullptr);
-            break;
-        default:
-            break;
-    }
-    long long points = 1;
-    for (int d = 0; d < 4; ++d) {
-        if (n[d] < 1) n[d] = 1;
-        if (counts) counts[d] = n[d];
-        points *= n[d];
-    }
-    return points;
-}
-
 std::string VqPreviewDateText(std::int64_t seconds) {
     std::int64_t days = seconds / 86400, rest = seconds % 86400;
     if (rest < 0) {
         rest += 86400;
         --days;
     }
-    // From days since 1970-01-01 to the civil date.
-    const std::int64_t z = days + 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-    const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2);
+    std::int64_t y = 0;
+    int m = 0, d = 0;
+    VqCivilFromDays(days, &y, &m, &d);
     char text[64];
-    std::snprintf(text, sizeof text, "%04lld-%02u-%02u %02d:%02d:%02d", static_cast<long long>(y),
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d:%02d", static_cast<long long>(y),
                   m, d, static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
                   static_cast<int>(rest % 60));
     return text;
@@ -248,7 +160,13 @@ VqPreviewError VqLoadPreviewFrom(VilkHeader* header, pexaFile* file,
     data.unit = unit ? unit : "";
     data.isStatic = request.isStatic;
     data.dimensions = vilkGetItemDim(item);
-    const long long points = VqItemPoints(item, data.counts);
+    // The grid's point counts per dimension (1 past its dimensions, and where unread).
+    const VqItemGrid grid = VqReadItemGrid(item);
+    for (int d = 0; d < 4; ++d)
+        data.counts[d] =
+            grid.read && d < grid.axes && grid.counts[d + 1] > 1 ? grid.counts[d + 1] : 1;
+    long long points = 1;
+    for (const int count : data.counts) points *= count;
     int fileSteps = 0;
     vilkGetEqTimeAxis(header, nullptr, nullptr, nullptr, nullptr, &fileSteps, nullptr);
     vilkGetNeqTimeAxis(header, nullptr, nullptr, nullptr, nullptr, &fileSteps, nullptr);
@@ -306,7 +224,7 @@ VqPreviewError VqLoadPreviewFrom(VilkHeader* header, pexaFile* file,
     }
 
     ReadTime(header, data);
-    ReadAxes(item, data);
+    ReadAxes(grid, data);
     data.kind = data.dimensions >= 2 ? VqPreviewKind::kMap : VqPreviewKind::kLineOverX;
     if (data.kind == VqPreviewKind::kLineOverX) data.ys.clear();
     std::vector<double> step;

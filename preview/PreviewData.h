@@ -94,7 +94,3 @@ VqPreviewError VqLoadPreview(const VqPreviewRequest& request, VqPreviewData* dat
 VqPreviewError VqLoadPreviewFrom(VilkHeader* header, pexaFile* file,
                                  const VqPreviewRequest& request, VqPreviewData* data,
                                  std::string* message, const std::atomic<bool>* cancel = nullptr);
-
-/// The number of grid points of an item (the product of its axis counts, 1 without an axis),
-/// and its counts per dimension in `counts` (1 past its dimensions).
-long long VqItemPoints(absItemS* item, int counts[4]);

@@ -7,6 +7,8 @@
 #include <vector>
 #include FT_FREETYPE_H
 
+#include "platform/Utf8.h"
+
 namespace {
 
 // The file of the sans-serif face, looked up once: fontconfig's configuration is read only then.
@@ -33,27 +35,8 @@ const std::string& SansFile() {
 
 // Code points of a text: UTF-8 where it is valid, each other byte as Latin-1.
 std::vector<unsigned> CodePoints(const std::string& text) {
-    std::vector<unsigned> out;
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n;) {
-        const unsigned c = p[i];
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        unsigned cp = len == 1 ? c : len == 2 ? c & 0x1f : len == 3 ? c & 0x0f : c & 0x07;
-        bool ok = len > 0 && i + static_cast<std::size_t>(len) <= n;
-        for (int k = 1; ok && k < len; ++k) {
-            ok = (p[i + k] & 0xc0) == 0x80;
-            cp = (cp << 6) | (p[i + k] & 0x3f);
-        }
-        if (!ok) {
-            out.push_back(c);
-            ++i;
-        } else {
-            out.push_back(cp);
-            i += static_cast<std::size_t>(len);
-        }
-    }
-    return out;
+    const std::u32string code = VqDecodeUtf8(text);
+    return std::vector<unsigned>(code.begin(), code.end());
 }
 
 }  // namespace

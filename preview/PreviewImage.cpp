@@ -41,18 +41,3 @@ bool VqWritePng(const VqPreviewImage& image, const std::string& path, std::strin
     }
     return true;
 }
-
-bool VqReadPng(const std::string& path, VqPreviewImage* image) {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
-    png.format = PNG_FORMAT_RGB;
-    VqPreviewImage out(static_cast<int>(png.width), static_cast<int>(png.height), VqRgb{});
-    if (!png_image_finish_read(&png, nullptr, out.rgb.data(), 0, nullptr)) {
-        png_image_free(&png);
-        return false;
-    }
-    *image = std::move(out);
-    return true;
-}

@@ -34,5 +34,3 @@ struct VqPreviewImage {
 
 /// Writes `image` as a PNG file. False (with `*error` the cause) when it cannot be written.
 bool VqWritePng(const VqPreviewImage& image, const std::string& path, std::string* error);
-/// Reads a PNG file as RGB; false when it cannot be read.
-bool VqReadPng(const std::string& path, VqPreviewImage* image);

@@ -11,22 +11,11 @@ wxIMPLEMENT_DYNAMIC_CLASS(CProjectFileListCtrl, wxDataViewCtrl);
 namespace {
 
 /// `text` as the text of markup: the characters markup gives a meaning stand for themselves.
-wxString Quote(const wxString& text) {
-    wxString quoted;
-    quoted.reserve(text.length());
-    for (const wxUniChar c : text) {
-        if (c == '&')
-            quoted += "&amp;";
-        else if (c == '<')
-            quoted += "&lt;";
-        else if (c == '>')
-            quoted += "&gt;";
-        else if (c == '"')
-            quoted += "&quot;";
-        else
-            quoted += c;
-    }
-    return quoted;
+wxString EscapeMarkup(const wxString& text) {
+    gchar* escaped = g_markup_escape_text(text.utf8_str(), -1);
+    const wxString out = wxString::FromUTF8(escaped);
+    g_free(escaped);
+    return out;
 }
 
 }  // namespace
@@ -53,10 +42,10 @@ public:
         }
         // The name is shown as markup: the words of the mark go before it, too small to see,
         // so that a screen reader reads them with the name.
-        wxString text = Quote(VqToWxText(file.texts[VQ_COLUMN_NAME]));
+        wxString text = EscapeMarkup(VqToWxText(file.texts[VQ_COLUMN_NAME]));
         const wxString mark = source->GetFileRowMark(int(row));
         if (!mark.empty())
-            text = "<span size=\"1\" fgalpha=\"1\">" + Quote(mark) + ": </span>" + text;
+            text = "<span size=\"1\" fgalpha=\"1\">" + EscapeMarkup(mark) + ": </span>" + text;
         value << wxDataViewIconText(text, m_owner.BundleOf(file.image));
     }
     bool SetValueByRow(const wxVariant&, unsigned, unsigned) override { return false; }

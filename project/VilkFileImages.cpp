@@ -49,14 +49,14 @@ wxBitmap VqMakeGreyBitmap(const wxBitmap& bitmap) {
 }
 
 int CVilkFileImages::GetImage(const char* utf8Name, bool valid, bool result) {
-    return _Image(utf8Name, valid ? kMarkValid : kMarkInvalid, result);
+    return Image(utf8Name, valid ? kMarkValid : kMarkInvalid, result);
 }
 
 int CVilkFileImages::GetReadingImage(const char* utf8Name, bool result) {
-    return _Image(utf8Name, kMarkNone, result);
+    return Image(utf8Name, kMarkNone, result);
 }
 
-int CVilkFileImages::_Image(const char* utf8Name, int valid, bool result) {
+int CVilkFileImages::Image(const char* utf8Name, int valid, bool result) {
     const char* dot = utf8Name ? std::strchr(utf8Name, '.') : nullptr;
     // Most rows of a list share a kind with the row before.
     if (m_last >= 0 && m_lastValid == valid && m_lastResult == result &&
@@ -65,17 +65,17 @@ int CVilkFileImages::_Image(const char* utf8Name, int valid, bool result) {
     const std::string ending = dot ? dot : "";
     const auto key = std::make_tuple(ending, valid, result);
     const auto known = m_byKind.find(key);
-    if (known != m_byKind.end()) return _Remember(ending, valid, result, known->second);
+    if (known != m_byKind.end()) return Remember(ending, valid, result, known->second);
 
-    const wxBitmap single = _Compose(ending, utf8Name, valid, result, 1);
+    const wxBitmap single = Compose(ending, utf8Name, valid, result, 1);
     const int index = m_images.Add(single);
     m_byKind[key] = index;
     m_bundles[index] =
-        wxBitmapBundle::FromBitmaps(single, _Compose(ending, utf8Name, valid, result, 2));
-    return _Remember(ending, valid, result, index);
+        wxBitmapBundle::FromBitmaps(single, Compose(ending, utf8Name, valid, result, 2));
+    return Remember(ending, valid, result, index);
 }
 
-int CVilkFileImages::_Remember(const std::string& ending, int valid, bool result, int index) {
+int CVilkFileImages::Remember(const std::string& ending, int valid, bool result, int index) {
     m_lastEnding = ending;
     m_lastValid = valid;
     m_lastResult = result;
@@ -88,7 +88,7 @@ wxBitmapBundle CVilkFileImages::GetBundle(int index) const {
     return found != m_bundles.end() ? found->second : wxBitmapBundle();
 }
 
-wxBitmap CVilkFileImages::_Compose(const std::string& ending, const char* utf8Name, int valid,
+wxBitmap CVilkFileImages::Compose(const std::string& ending, const char* utf8Name, int valid,
                                    bool result, int scale) {
     const int width = kWidth * scale;
     const int height = kMarkSize * scale;
@@ -102,17 +102,17 @@ wxBitmap CVilkFileImages::_Compose(const std::string& ending, const char* utf8Na
             valid == kMarkValid ? kValidMark : kInvalidMark, wxSize(kMarkSize, kMarkSize));
         Put(image, mark.GetBitmap(wxSize(height, height)), 0);
     }
-    Put(image, _TypeIcon(ending, utf8Name, result, scale), (kMarkSize + kGap) * scale);
+    Put(image, TypeIcon(ending, utf8Name, result, scale), (kMarkSize + kGap) * scale);
     return wxBitmap(image);
 }
 
-wxBitmap CVilkFileImages::_TypeIcon(const std::string& ending, const char* utf8Name, bool grey,
+wxBitmap CVilkFileImages::TypeIcon(const std::string& ending, const char* utf8Name, bool grey,
                                     int scale) {
     const auto key = std::make_tuple(ending, grey, scale);
     const auto known = m_icons.find(key);
     if (known != m_icons.end()) return known->second;
     const wxBitmap icon =
-        grey ? VqMakeGreyBitmap(_TypeIcon(ending, utf8Name, false, scale))
+        grey ? VqMakeGreyBitmap(TypeIcon(ending, utf8Name, false, scale))
              : VqGetFileTypeIcon(wxString::FromUTF8(utf8Name ? utf8Name : ""), kIconSize * scale);
     return m_icons[key] = icon;
 }

@@ -42,15 +42,15 @@ public:
 private:
     /// The marks an image may carry.
     enum { kMarkInvalid = 0, kMarkValid = 1, kMarkNone = 2 };
-    int _Image(const char* utf8Name, int valid, bool result);
-    wxBitmap _Compose(const std::string& ending, const char* utf8Name, int valid, bool result,
+    int Image(const char* utf8Name, int valid, bool result);
+    wxBitmap Compose(const std::string& ending, const char* utf8Name, int valid, bool result,
                       int scale);
-    wxBitmap _TypeIcon(const std::string& ending, const char* utf8Name, bool grey, int scale);
+    wxBitmap TypeIcon(const std::string& ending, const char* utf8Name, bool grey, int scale);
 
     wxImageList& m_images;
     std::map<std::tuple<std::string, int, bool>, int> m_byKind;
     /// The kind asked for last and its image (-1: none yet).
-    int _Remember(const std::string& ending, int valid, bool result, int index);
+    int Remember(const std::string& ending, int valid, bool result, int index);
     std::string m_lastEnding;
     int m_lastValid = kMarkInvalid;
     bool m_lastResult = false;

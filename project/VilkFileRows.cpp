@@ -1,13 +1,8 @@
 // The file rows: what a validation says of a file.
 #include "project/VilkFileRows.h"
 
+#include "core/MessageReading.h"
+
 bool VqHasFailedMessage(const CValidationMessageBuffer& buffer) {
-    for (POSITION pos = buffer.GetHeadPosition(); pos;) {
-        const CValidationItem* item = buffer.GetNext(pos);
-        if ((item->m_kind == CValidationItem::kMessage ||
-             item->m_kind == CValidationItem::kLines) &&
-            item->m_verdict == 0)
-            return true;
-    }
-    return false;
+    return VqHasFailedMark(buffer);
 }

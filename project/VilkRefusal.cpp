@@ -3,6 +3,7 @@
 
 #include "core/ClosestItem.h"
 #include "core/ComponentResources.h"
+#include "core/MessageReading.h"
 #include "core/RequestLabel.h"
 #include "core/VqRqVilkItem.h"
 #include "core/pexa/VilkOpenFile.h"
@@ -112,7 +113,7 @@ CVilkRefusal VqFindRefusal(CVqFileSelectorDlg& selector, const CString& path) {
     } else {
         refusal.section = failure.section;
     }
-    refusal.condition = VqMessageText(*failure.item);
+    refusal.condition = VqJoinLines(*failure.item);
     refusal.found = failure.item->m_found;
     return refusal;
 }

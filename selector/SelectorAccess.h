@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/CheckSupport.h"
 #include "selector/VqFileSelectorDlg.h"
 
 class CVqSelectorWindow;
@@ -49,20 +50,26 @@ public:
     int IsListedFileValid(const CString& path, pexaFile* file, VilkHeader* header,
                           CValidationMessageBuffer* buffer) const {
         return m_selector.IsVilkFileValid(file, header, buffer) &&
-               m_selector.OnValidate(path, header, file, buffer);
+               RunHostCheck(path, file, header, buffer);
+    }
+    /// The host's own check (OnValidate); what it writes into `buffer` is the host's section.
+    bool RunHostCheck(const CString& path, pexaFile* file, VilkHeader* header,
+                      CValidationMessageBuffer* buffer) const {
+        vq::detail::BufferAccess::BeginSection(buffer, VqSection{VqSection::kHost, 0});
+        return m_selector.OnValidate(path, header, file, buffer) != 0;
     }
     /// How a project dialog completes the full check of an open file that passed it: the host's
     /// own check (OnValidate), which adds its messages to `buffer`. 1 = the host accepts the file.
     int IsAcceptedByHost(const CString& path, pexaFile* file, VilkHeader* header,
                          CValidationMessageBuffer* buffer) const {
-        return m_selector.OnValidate(path, header, file, buffer) ? 1 : 0;
+        return RunHostCheck(path, file, header, buffer) ? 1 : 0;
     }
     /// How a project dialog judges a choice of items for an open file: the check with `selected`
     /// (its messages as text into `message`), then, when it passed, the host's own check.
     int IsChoiceValid(const CString& path, pexaFile* file, VilkHeader* header, CString& message,
                       CUIntArray* selected) const {
         return m_selector.IsVilkFileValid(file, header, message, selected) &&
-               m_selector.OnValidate(path, header, file, nullptr);
+               RunHostCheck(path, file, header, nullptr);
     }
 
     /// The classic dialog's window while it runs (it holds the sheet and its pages); null

@@ -57,6 +57,7 @@ int CVqFileSelectorDlg::IsVilkFileValid(pexaFile* file, VilkHeader* header,
     int number = 0;
     for (POSITION pos = m_RqVilkItemList.GetHeadPosition(); pos; ++number) {
         CVqRqVilkItem* request = static_cast<CVqRqVilkItem*>(m_RqVilkItemList.GetNext(pos));
+        vq::detail::BufferAccess::BeginSection(buffer, {VqSection::kItemRequest, number + 1});
         if (buffer) messages.AddHeader(messages.Text().requestHeaders[number]);
         if (!request->IsVilkFileValid(header, buffer, selected)) items = 0;
     }
@@ -119,12 +120,14 @@ int CVqFileSelectorDlg::IsVilkFileValid(const CString& path, CUIntArray& selecte
     CVqRqVilkItem* first =
         requests > 0 ? static_cast<CVqRqVilkItem*>(m_RqVilkItemList.GetHead()) : nullptr;
     if (first && first->IsAnyNoOfItem()) {
+        vq::detail::BufferAccess::BeginSection(buffer, {VqSection::kItemRequest, 1});
         for (int i = 0; i < selected.GetSize(); ++i)
             if (!IsSelectedItemValid(first, header, selected.GetAt(i), buffer)) items = 0;
     } else if (selected.GetSize() == requests) {
         int k = 0;
         for (POSITION pos = m_RqVilkItemList.GetHeadPosition(); pos; ++k) {
             CVqRqVilkItem* request = static_cast<CVqRqVilkItem*>(m_RqVilkItemList.GetNext(pos));
+            vq::detail::BufferAccess::BeginSection(buffer, {VqSection::kItemRequest, k + 1});
             if (buffer) messages.AddHeader(messages.Text().requestHeaders[k]);
             if (!IsSelectedItemValid(request, header, selected.GetAt(k), buffer)) items = 0;
         }
@@ -164,6 +167,7 @@ int CVqFileSelectorDlg::IsVilkFileValid(pexaFile* file, VilkHeader* header,
                 continue;
             items = 0;
             if (!buffer) continue;
+            vq::detail::BufferAccess::BeginSection(buffer, {VqSection::kItemRequest, place});
             buffer->AddHeader(FormatText(IDS_ITEM_REQUEST_NO, place));
             long type = 0;
             if (request->IsRimoItemType()) {
@@ -178,6 +182,7 @@ int CVqFileSelectorDlg::IsVilkFileValid(pexaFile* file, VilkHeader* header,
         }
     }
     if (m_RqVilkItemList.IsEmpty() && buffer) {
+        vq::detail::BufferAccess::BeginSection(buffer, {VqSection::kItemRequest, 1});
         buffer->AddHeader(FormatText(IDS_ITEM_REQUEST_NO, 1));
         CString text;
         if (items) {

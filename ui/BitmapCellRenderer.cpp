@@ -5,19 +5,9 @@
 
 #include "ui/UiResources.h"
 
-unsigned CBitmapCellRenderer::ParseBitmapId(const wxString& value) {
-    wxString rest;
-    if (!value.StartsWith("#BMP(", &rest) || !rest.EndsWith(")")) return 0;
-    rest.RemoveLast();
-    unsigned long id = 0;
-    if (rest.empty() || !rest.ToULong(&id) || id == 0 || id > 0xFFFF) return 0;
-    return unsigned(id);
-}
-
 void CBitmapCellRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect,
                                int row, int col, bool isSelected) {
-    const unsigned id = ParseBitmapId(grid.GetCellValue(row, col));
-    const wxBitmap bitmap = id ? VqUiLoadBitmap(id) : wxBitmap();
+    const wxBitmap bitmap = m_bitmapId ? VqUiLoadBitmap(m_bitmapId) : wxBitmap();
     if (!bitmap.IsOk()) {
         wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
         return;
@@ -30,8 +20,7 @@ void CBitmapCellRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, con
 
 wxSize CBitmapCellRenderer::GetBestSize(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, int row,
                                         int col) {
-    const unsigned id = ParseBitmapId(grid.GetCellValue(row, col));
-    const wxBitmap bitmap = id ? VqUiLoadBitmap(id) : wxBitmap();
+    const wxBitmap bitmap = m_bitmapId ? VqUiLoadBitmap(m_bitmapId) : wxBitmap();
     if (!bitmap.IsOk()) return wxGridCellStringRenderer::GetBestSize(grid, attr, dc, row, col);
     return wxSize(bitmap.GetWidth() + 8, bitmap.GetHeight() + 4);
 }

@@ -1,18 +1,23 @@
-// CBitmapCellRenderer: draws a grid cell whose value is "#BMP(<id>)" as that bitmap, centred.
+// CBitmapCellRenderer: draws a status cell as its bitmap, centred.
 #pragma once
 
 #include <wx/grid.h>
 
-/// Cell renderer for status cells. A value of the form "#BMP(<id>)" (the grid library's notation,
-/// kept so the cell value says which image it shows) draws bitmap resource <id> centred in the
-/// cell, covered cells included; any other value is drawn as text.
+/// Cell renderer for status cells: draws the bitmap resource it was made with centred in the
+/// cell, covered cells included. The bitmap is the renderer's, not read back from the cell's
+/// value: the value only names it for whoever reads the grid ("#BMP(<id>)", the grid library's
+/// notation). Without a bitmap (id 0, or one the resources lack) the value is drawn as text.
 class CBitmapCellRenderer : public wxGridCellStringRenderer {
 public:
-    /// The bitmap id named by a cell value, or 0 when the value is not of the "#BMP(<id>)" form.
-    static unsigned ParseBitmapId(const wxString& value);
+    explicit CBitmapCellRenderer(unsigned bitmapId = 0) : m_bitmapId(bitmapId) {}
+
+    unsigned GetBitmapId() const { return m_bitmapId; }
 
     void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
               bool isSelected) override;
     wxSize GetBestSize(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, int row, int col) override;
-    wxGridCellRenderer* Clone() const override { return new CBitmapCellRenderer; }
+    wxGridCellRenderer* Clone() const override { return new CBitmapCellRenderer(m_bitmapId); }
+
+private:
+    unsigned m_bitmapId;
 };

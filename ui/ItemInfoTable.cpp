@@ -3,6 +3,7 @@
 
 #include <wx/settings.h>
 
+#include "core/ItemGrid.h"
 #include "core/StringIds.h"
 #include "core/pexa/VilkAxisKind.h"
 #include "core/rimo/rimo.h"
@@ -54,79 +55,6 @@ CItemInfoTable::~CItemInfoTable() {
     for (wxGridCellAttr* attr : m_attrs) attr->DecRef();
 }
 
-std::array<int, 4> CItemInfoTable::GetAxisPointCounts(absItemS* item) {
-    std::array<int, 4> n{-1, -1, -1, -1};
-    std::array<int, 4> read{-1, -1, -1, -1};
-    int failed = 1;
-    switch (vilkGetItemAxisType(item)) {
-        case kVilkAxisEq1:
-            failed = vilkGetItemAxisEqD1(item, nullptr, nullptr, &read[0], nullptr, nullptr);
-            break;
-        case kVilkAxisNeq1:
-            failed = vilkGetItemAxisNeqD1(item, nullptr, nullptr, &read[0], nullptr);
-            break;
-        case kVilkAxisEq2:
-            failed = vilkGetItemAxisEqD2(item, nullptr, nullptr, &read[0], nullptr, nullptr,
-                                         &read[1], nullptr, nullptr);
-            break;
-        case kVilkAxisNeq2:
-            failed =
-                vilkGetItemAxisNeqD2(item, nullptr, nullptr, &read[0], &read[1], nullptr, nullptr);
-            break;
-        case kVilkAxisEq3:
-            failed = vilkGetItemAxisEqD3(item, nullptr, nullptr, &read[0], nullptr, nullptr,
-                                         &read[1], nullptr, nullptr, &read[2], nullptr, nullptr);
-            break;
-        case kVilkAxisNeq3:
-            failed = vilkGetItemAxisNeqD3(item, nullptr, nullptr, &read[0], &read[1], &read[2],
-                                          nullptr, nullptr, nullptr);
-            break;
-        case kVilkAxisEq4:
-            failed = vilkGetItemAxisEqD4(item, nullptr, nullptr, &read[0], nullptr, nullptr,
-                                         &read[1], nullptr, nullptr, &read[2], nullptr, nullptr,
-                                         &read[3], nullptr, nullptr);
-            break;
-        case kVilkAxisCurvilinear2:
-            failed = vilkGetItemAxisCurveLinearD2(item, nullptr, nullptr, &read[0], &read[1],
-                                                  nullptr, nullptr);
-            break;
-        case kVilkAxisCurvilinear3:
-            failed = vilkGetItemAxisCurveLinearD3(item, nullptr, nullptr, &read[0], &read[1],
-                                                  &read[2], nullptr, nullptr, nullptr);
-            break;
-        default:
-            break;
-    }
-    return failed ? n : read;
-}
-
-std::array<float, 4> CItemInfoTable::GetAxisCellSizes(absItemS* item) {
-    std::array<float, 4> d{-1.0f, -1.0f, -1.0f, -1.0f};
-    std::array<float, 4> read{-1.0f, -1.0f, -1.0f, -1.0f};
-    int failed = 1;
-    switch (vilkGetItemAxisType(item)) {
-        case kVilkAxisEq1:
-            failed = vilkGetItemAxisEqD1(item, nullptr, nullptr, nullptr, nullptr, &read[0]);
-            break;
-        case kVilkAxisEq2:
-            failed = vilkGetItemAxisEqD2(item, nullptr, nullptr, nullptr, nullptr, &read[0],
-                                         nullptr, nullptr, &read[1]);
-            break;
-        case kVilkAxisEq3:
-            failed = vilkGetItemAxisEqD3(item, nullptr, nullptr, nullptr, nullptr, &read[0],
-                                         nullptr, nullptr, &read[1], nullptr, nullptr, &read[2]);
-            break;
-        case kVilkAxisEq4:
-            failed = vilkGetItemAxisEqD4(item, nullptr, nullptr, nullptr, nullptr, &read[0],
-                                         nullptr, nullptr, &read[1], nullptr, nullptr, &read[2],
-                                         nullptr, nullptr, &read[3]);
-            break;
-        default:
-            break;
-    }
-    return failed ? d : read;
-}
-
 CItemInfoTable::Row CItemInfoTable::ReadItem(absItemS* item) {
     Row row;
     int itemType = 0, dataType = 0;
@@ -143,13 +71,16 @@ CItemInfoTable::Row CItemInfoTable::ReadItem(absItemS* item) {
     row[COL_MINIMUM] = stats ? wxString::Format("%g", minimum) : kNotAvailable;
     row[COL_MAXIMUM] = stats ? wxString::Format("%g", maximum) : kNotAvailable;
     row[COL_DATA_TYPE] = wxString::FromUTF8(GetDataTypeText(dataType).GetString());
-    const std::array<int, 4> counts = GetAxisPointCounts(item);
-    const std::array<float, 4> sizes = GetAxisCellSizes(item);
-    for (size_t axis = 0; axis < 4; ++axis) {
-        row[COL_X_POINTS + axis] =
-            counts[axis] < 0 ? kNotAvailable : wxString::Format("%d", counts[axis]);
-        row[COL_X_CELL_SIZE + axis] =
-            sizes[axis] == -1.0f ? kNotAvailable : wxString::Format("%g", double(sizes[axis]));
+    // Point counts of the grid's axes, cell sizes of an equidistant grid's; "n/a" elsewhere.
+    const VqItemGrid grid = VqReadItemGrid(item);
+    const bool equidistant = VilkIsEquidistant(grid.kind);
+    for (int axis = 1; axis <= 4; ++axis) {
+        const bool has = grid.read && axis <= grid.axes;
+        row[COL_X_POINTS + axis - 1] =
+            has ? wxString::Format("%d", grid.counts[axis]) : kNotAvailable;
+        row[COL_X_CELL_SIZE + axis - 1] = has && equidistant
+                                              ? wxString::Format("%g", double(grid.intervals[axis]))
+                                              : kNotAvailable;
     }
     return row;
 }

@@ -39,12 +39,6 @@ public:
     /// the new row count.
     void SetFile(VilkHeader* header);
 
-    /// Grid point counts of an item per axis X, Y, Z, F; -1 where not available (another axis
-    /// kind or a failed read).
-    static std::array<int, 4> GetAxisPointCounts(absItemS* item);
-    /// Cell sizes per axis for the equidistant kinds; -1 where not available.
-    static std::array<float, 4> GetAxisCellSizes(absItemS* item);
-
     int GetNumberRows() override { return int(m_rows.size()); }
     int GetNumberCols() override { return COL_COUNT; }
     wxString GetValue(int row, int col) override;

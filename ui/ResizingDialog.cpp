@@ -20,7 +20,7 @@ int GripExtent(wxSystemMetric metric) {
 }  // namespace
 
 CResizingDialog::CResizingDialog(UINT templateId, wxWindow* parent)
-    : m_templateId(templateId), m_parent(parent) {}
+    : m_templateId(templateId), m_parentWindow(parent) {}
 
 CResizingDialog::~CResizingDialog() {
     SaveSizeAndReset();
@@ -33,7 +33,7 @@ void CResizingDialog::AddControl(WORD id, WORD flags) {
 
 bool CResizingDialog::Create() {
     if (GetHandle()) return false;
-    if (!VqUiLoadDialog(this, m_parent, m_templateId)) return false;
+    if (!VqUiLoadDialog(this, m_parentWindow, m_templateId)) return false;
     SetWindowStyleFlag(GetWindowStyleFlag() | wxRESIZE_BORDER);
     Bind(wxEVT_SIZE, &CResizingDialog::OnSize, this);
     Bind(wxEVT_PAINT, &CResizingDialog::OnPaint, this);

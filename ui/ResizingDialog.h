@@ -79,7 +79,7 @@ private:
     int m_resized = 0;
     CDWordArray m_controls;
     UINT m_templateId;
-    wxWindow* m_parent;
+    wxWindow* m_parentWindow;
     bool m_dragging = false;
     wxPoint m_dragStart;
     wxSize m_dragStartSize;

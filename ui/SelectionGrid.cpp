@@ -83,7 +83,6 @@ void CSelectionGrid::Init() {
     // The second click of two quick ones arrives as a double click; a check box takes it as a
     // click.
     Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &CSelectionGrid::OnCellLeftClick, this);
-    Bind(wxEVT_GRID_CELL_CHANGED, &CSelectionGrid::OnCellChanged, this);
     Bind(wxEVT_KEY_DOWN, &CSelectionGrid::OnKeyDown, this);
     Bind(wxEVT_GRID_SELECT_CELL, &CSelectionGrid::OnSelectCell, this);
 }
@@ -207,8 +206,6 @@ UINT CSelectionGrid::GetCellItemData(int row, int col) const {
 
 void CSelectionGrid::OnCheckBoxClicked(int, int) {}
 
-void CSelectionGrid::OnChoiceEdited(int, int) {}
-
 void CSelectionGrid::NotifyTarget(int row, int col) {
     if (m_target) m_target->OnGridChoiceChanged(this, row, col);
 }
@@ -235,12 +232,6 @@ void CSelectionGrid::OnCellLeftClick(wxGridEvent& event) {
         });
         return;
     }
-    event.Skip();
-}
-
-void CSelectionGrid::OnCellChanged(wxGridEvent& event) {
-    if (IsChoiceCell(event.GetRow(), event.GetCol()))
-        OnChoiceEdited(event.GetRow(), event.GetCol());
     event.Skip();
 }
 

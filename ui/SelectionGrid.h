@@ -68,8 +68,6 @@ public:
 protected:
     /// A check-box cell was toggled by the user (its new value is set).
     virtual void OnCheckBoxClicked(int row, int col);
-    /// A drop-down cell's entry was changed by the user (its new value is set).
-    virtual void OnChoiceEdited(int row, int col);
     /// Tells the notify target, when there is one.
     void NotifyTarget(int row, int col);
 
@@ -78,7 +76,6 @@ private:
 
     void Init();
     void OnCellLeftClick(wxGridEvent& event);
-    void OnCellChanged(wxGridEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnSelectCell(wxGridEvent& event);
     void Toggle(int row, int col);

@@ -4,6 +4,7 @@
 #include <wx/settings.h>
 
 #include "core/ComponentResources.h"
+#include "core/MessageReading.h"
 #include "core/StringIds.h"
 #include "core/ValidationMessageBuffer.h"
 #include "ui/BitmapCellRenderer.h"
@@ -14,11 +15,15 @@
 
 namespace {
 
-void SetStatusCell(wxGrid* grid, int row, int verdict) {
+// The status of a message: a cross where it is marked failed, a check mark elsewhere. The cell's
+// value names the image ("#BMP(6610)"), the renderer draws the one the verdict chose.
+void SetStatusCell(wxGrid* grid, int row, const CValidationItem& item) {
+    const bool passes = !VqMarkedFailed(item);
     grid->SetCellValue(row, kMessageStatusCol,
-                       VqUiLoadString(verdict ? IDS_BMP_VALID : IDS_BMP_INFO));
+                       VqUiLoadString(passes ? IDS_BMP_VALID : IDS_BMP_INFO));
     grid->SetCellAlignment(row, kMessageStatusCol, wxALIGN_CENTRE, wxALIGN_CENTRE);
-    grid->SetCellRenderer(row, kMessageStatusCol, new CBitmapCellRenderer);
+    grid->SetCellRenderer(row, kMessageStatusCol,
+                          new CBitmapCellRenderer(passes ? kCheckBitmap : kCrossBitmap));
 }
 
 void AddHeaderRow(wxGrid* grid, int row, const wxString& text) {
@@ -72,14 +77,14 @@ void CValidationMessageBuffer::SetupGridCtrl(wxGrid* grid) {
                 ++r;
                 grid->SetCellValue(r, kMessageTextCol, VqToWxText(item->m_text));
                 if (found) grid->SetCellValue(r, kMessageFoundCol, VqToWxText(item->m_found));
-                SetStatusCell(grid, r, item->m_verdict);
+                SetStatusCell(grid, r, *item);
                 break;
             case CValidationItem::kLines: {
                 const int n = int(item->m_lines.GetSize());
                 if (n == 0) break;
                 grid->AppendRows(n);
                 if (n > 1) grid->SetCellSize(r + 1, kMessageStatusCol, n, 1);
-                SetStatusCell(grid, r + 1, item->m_verdict);
+                SetStatusCell(grid, r + 1, *item);
                 for (int i = 0; i < n; ++i)
                     grid->SetCellValue(r + 1 + i, kMessageTextCol,
                                        VqToWxText(item->m_lines.GetAt(i)));

@@ -28,7 +28,11 @@ wxPanel* VqUiLoadPanel(wxWindow* parent, UINT templateId);
 /// property page's tab text); empty when the template is missing.
 wxString VqUiTemplateCaption(UINT templateId);
 
-/// Bitmap resource `id` (e.g. 6610 check mark, 6608 cross); an invalid bitmap when missing.
+/// The status images of the message grids.
+constexpr UINT kCheckBitmap = 6610;
+constexpr UINT kCrossBitmap = 6608;
+
+/// Bitmap resource `id` (e.g. kCheckBitmap); an invalid bitmap when missing.
 wxBitmap VqUiLoadBitmap(UINT id);
 
 /// Image resource `id` for any scale: drawn from its SVG ("6770.svg") when the resource has one,

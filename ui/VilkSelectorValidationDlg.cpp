@@ -16,7 +16,7 @@
 
 wxIMPLEMENT_CLASS(CVilkSelectorValidationDlg, wxDialog);
 
-CVilkSelectorValidationDlg::CVilkSelectorValidationDlg(wxWindow* parent) : m_parent(parent) {}
+CVilkSelectorValidationDlg::CVilkSelectorValidationDlg(wxWindow* parent) : m_parentWindow(parent) {}
 
 CVilkSelectorValidationDlg::~CVilkSelectorValidationDlg() = default;
 
@@ -24,7 +24,7 @@ bool CVilkSelectorValidationDlg::Create() {
     if (GetHandle()) return false;
     {
         CVqComponentResourceScope scope;
-        if (!VqUiLoadDialog(this, m_parent, IDD)) return false;
+        if (!VqUiLoadDialog(this, m_parentWindow, IDD)) return false;
     }
     if (!m_fileName.empty()) SetTitle(GetTitle() + wxString::FromUTF8(" \u2014 ") + m_fileName);
     Bind(wxEVT_SIZE, &CVilkSelectorValidationDlg::OnSize, this);
@@ -70,7 +70,7 @@ BOOL CVilkSelectorValidationDlg::OnInitDialog() {
 void CVilkSelectorValidationDlg::OpenLargeEnough() {
     if (!m_grid || !m_ok) return;
     const wxRect screen =
-        wxDisplay(m_parent ? wxDisplay::GetFromWindow(m_parent) : 0).GetClientArea();
+        wxDisplay(m_parentWindow ? wxDisplay::GetFromWindow(m_parentWindow) : 0).GetClientArea();
     const wxSize chrome = GetSize() - GetClientSize();
     const int width = std::max(GetSize().x, std::min(screen.width * 3 / 4, 1000));
     const int m = m_margin;

@@ -55,7 +55,7 @@ private:
 
     wxGrid* m_grid = nullptr;
     wxButton* m_ok = nullptr;
-    wxWindow* m_parent;
+    wxWindow* m_parentWindow;
     CValidationMessageBuffer* m_buffer = nullptr;
     int m_margin = 0;
     int m_laidOut = 0;

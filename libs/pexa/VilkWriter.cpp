@@ -22,6 +22,7 @@
 #include "core/pexa/VilkDataType.h"
 #include "core/rimo/rimo.h"
 #include "libs/pexa/VilkEncoding.h"
+#include "platform/CivilDate.h"
 
 namespace vilk {
 namespace {
@@ -285,13 +286,12 @@ bool CheckDesc(const FileDesc& desc, std::string* error) {
     if (!neq && !t.positions.empty())
         return Fail(error, "time.positions: only for non-equidistant time axes");
     if (TimeAxisIsCalendar(t.kind)) {
-        unsigned y, mo, d, h, mi, s;
-        char tail;
-        if (std::sscanf(t.startDate.c_str(), "%4u-%2u-%2u%c", &y, &mo, &d, &tail) != 3 ||
-            t.startDate.size() != 10 || mo < 1 || mo > 12 || d < 1 || d > 31)
+        int date[3], time[3];
+        if (!VqReadFixedForm(t.startDate, '-', date) || date[1] < 1 || date[1] > 12 ||
+            date[2] < 1 || date[2] > VqDaysInMonth(date[0], date[1]))
             return Fail(error, "time.start_date: must be \"YYYY-MM-DD\"");
-        if (std::sscanf(t.startTime.c_str(), "%2u:%2u:%2u%c", &h, &mi, &s, &tail) != 3 ||
-            t.startTime.size() != 8 || h > 23 || mi > 59 || s > 59)
+        if (!VqReadFixedForm(t.startTime, ':', time) || time[0] > 23 || time[1] > 59 ||
+            time[2] > 59)
             return Fail(error, "time.start_time: must be \"HH:MM:SS\"");
     }
     for (std::size_t i = 0; i < desc.items.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/TimeAxis.h"
+#include "platform/CivilDate.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "preview/PreviewData.h"
 #include "preview/PreviewPicture.h"
 #include "preview/PreviewWorker.h"
+#include "tests/support/PngFile.h"
 #include "tests/support/VilkFiles.h"
 
 // A file server that stopped answering: an open of a file named "stalled.vilk" waits in the
@@ -260,7 +261,7 @@ TEST_F(Preview, PicturesOfLinesAndTinySizesComeOut) {
     const VqPreviewImage image = VqDrawPreview(Load(1, 3), 200, 150);
     ASSERT_TRUE(VqWritePng(image, png, &error)) << error;
     VqPreviewImage back;
-    ASSERT_TRUE(VqReadPng(png, &back));
+    ASSERT_TRUE(vqtest::ReadPng(png, &back));
     EXPECT_EQ(image.rgb, back.rgb);
     EXPECT_FALSE(VqWritePng(image, Path("no/such/folder/x.png"), &error));
     EXPECT_FALSE(error.empty());

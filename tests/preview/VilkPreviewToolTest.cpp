@@ -5,6 +5,7 @@
 #include <string>
 
 #include "preview/PreviewImage.h"
+#include "tests/support/PngFile.h"
 #include "tests/support/ToolRun.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(VilkPreview, WritesAPngOfTheAskedSizeForMapsLinesAndLayers) {
         EXPECT_TRUE(run.out.empty());
         EXPECT_TRUE(run.err.empty());
         VqPreviewImage image;
-        ASSERT_TRUE(VqReadPng(Path("out.png"), &image));
+        ASSERT_TRUE(vqtest::ReadPng(Path("out.png"), &image));
         EXPECT_EQ(c.width, image.width);
         EXPECT_EQ(c.height, image.height);
         EXPECT_GT(ColourCount(image), 20u);

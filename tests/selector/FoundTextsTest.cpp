@@ -115,7 +115,27 @@ TEST_F(FoundTextsTest, ItemChecksSayWhatTheItemHas) {
     const Found perFile = FoundOf(whole);
     EXPECT_EQ(At(perFile, "Item type=Discharge"), "item 2 fits");
     EXPECT_EQ(At(perFile, "Number of dimensions = 4"),
-              "none of 2 items fits; item 1: 2 dimensions");
+              "none of 2 items fits; item 1 (level): 2 dimensions");
+
+    // The closest item is named by what weighs most: an item of another type is reported with
+    // its type, even where its values fail first in the messages' order and another item has
+    // fewer failures of lighter weight.
+    CVqFileSelectorDlg weighed(".vilk", "", "");
+    CVqRqVilkItem* type = weighed.AddRequest();
+    type->SetRimoType(kDischarge, 0);
+    type->SetMinimum(-5.0);
+    type->SetDimensions(2);
+    CValidationMessageBuffer heavy;
+    weighed.IsVilkFileValid(opened.File(), opened.Header(), &heavy, nullptr);
+    // level: type fails, values too; flow: type holds, values and dimensions fail.
+    EXPECT_EQ(At(FoundOf(heavy), "Minimum data value"),
+              "none of 2 items fits; item 2 (flow): 3 dimensions");
+    type->SetDimensions(3);
+    type->SetMinimum(-1.0);
+    CValidationMessageBuffer light;
+    weighed.IsVilkFileValid(opened.File(), opened.Header(), &light, nullptr);
+    EXPECT_EQ(At(FoundOf(light), "Minimum data value"),
+              "none of 2 items fits; item 2 (flow): min 0, max 9");
 }
 
 TEST_F(FoundTextsTest, PeriodAndGlobalChecksSayWhatTheFileHas) {

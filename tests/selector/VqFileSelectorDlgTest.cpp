@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ComponentResources.h"
+#include "core/MessageReading.h"
 #include "platform/ResourceModule.h"
 #include "resources/VqVilkSelectionResources.h"
 #include "selector/VqFileSelectorDlg.h"
@@ -114,6 +116,32 @@ TEST_F(SelectorTest, CoreCheckWritesSectionsInOrder) {
               text.find("Validation of global file properties"));
     CString message;
     EXPECT_EQ(0, selector.IsVilkFileValid(CString(m_path.c_str()), message));
+
+    // Every entry knows its part, whatever its text: the parts in order, and the first failure
+    // is the first request's; past it, nothing fails.
+    const CVilkOpenFile opened(m_path.c_str());
+    CValidationMessageBuffer buffer;
+    selector.IsVilkFileValid(opened.File(), opened.Header(), &buffer, nullptr);
+    std::vector<std::pair<int, int>> parts;
+    int second = -1;
+    for (int i = 0; i < buffer.GetCount(); ++i) {
+        const VqSection section = VqSectionOf(buffer, i);
+        if (!parts.empty() && parts.back() == std::make_pair(int(section.kind), section.request))
+            continue;
+        parts.emplace_back(section.kind, section.request);
+        if (section == VqSection{VqSection::kItemRequest, 2}) second = i;
+    }
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{VqSection::kItemRequest, 1},
+                                                {VqSection::kItemRequest, 2},
+                                                {VqSection::kItemRequest, 3},
+                                                {VqSection::kPeriod, 0},
+                                                {VqSection::kGlobal, 0}}),
+              parts);
+    const VqFirstFailure failure = VqFindFirstFailure(buffer);
+    ASSERT_TRUE(failure.item);
+    EXPECT_TRUE(failure.section == (VqSection{VqSection::kItemRequest, 1}));
+    EXPECT_EQ("Item Request No. 1", failure.header.str());
+    EXPECT_FALSE(VqFindFirstFailure(buffer, second).item);
 }
 
 TEST_F(SelectorTest, NoItemRequestsAndUnreadableFiles) {

@@ -1,4 +1,4 @@
-// The selection grids: which user changes reach the notify target, and the cell kinds.
+// The selection grid: which user changes reach the notify target, and the cell kinds.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -7,7 +7,6 @@
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/CheckBoxGrid.h"
-#include "ui/ComboBoxGrid.h"
 
 namespace {
 
@@ -50,7 +49,6 @@ protected:
 };
 
 using CheckBoxGridTest = SelectionGridTest<CCheckBoxGrid>;
-using ComboBoxGridTest = SelectionGridTest<CComboBoxGrid>;
 
 TEST_F(CheckBoxGridTest, ReportsCheckBoxTogglesOnly) {
     EXPECT_TRUE(m_grid->IsCheckBoxCell(1, 1));
@@ -60,26 +58,16 @@ TEST_F(CheckBoxGridTest, ReportsCheckBoxTogglesOnly) {
     EXPECT_TRUE(m_grid->IsCellTicked(1, 1));
     PressSpace();
     EXPECT_FALSE(m_grid->IsCellTicked(1, 1));
+    // Entries keep their commas (the wxWidgets enum cells would split them).
+    EXPECT_EQ(m_grid->GetChoices(0, 1).size(), 3u);
+    EXPECT_EQ(m_grid->GetChoices(0, 1)[1], "Level, north");
     vqtest::ChooseEntry(m_grid, 0, 1, 2);
     EXPECT_EQ(m_grid->GetCellInt(0, 1), 2);
     m_grid->SetCellValue(1, 1, "1");  // the program's own changes are not reported
     EXPECT_EQ(m_target.calls, (std::vector<std::tuple<int, int>>{{1, 1}, {1, 1}}));
 }
 
-TEST_F(ComboBoxGridTest, ReportsChangedEntriesOnly) {
-    // Entries keep their commas (the wxWidgets enum cells would split them).
-    EXPECT_EQ(m_grid->GetChoices(0, 1).size(), 3u);
-    EXPECT_EQ(m_grid->GetChoices(0, 1)[1], "Level, north");
-    vqtest::ChooseEntry(m_grid, 0, 1, 1);
-    EXPECT_EQ(m_grid->GetCellInt(0, 1), 1);
-    m_grid->SetGridCursor(1, 1);
-    PressSpace();
-    EXPECT_TRUE(m_grid->IsCellTicked(1, 1));
-    m_grid->SetChoiceIndex(0, 1, 2);
-    EXPECT_EQ(m_target.calls, (std::vector<std::tuple<int, int>>{{0, 1}}));
-}
-
-TEST_F(ComboBoxGridTest, RowHeadersTakeNoCursorAndCellsCarryNumbers) {
+TEST_F(CheckBoxGridTest, RowHeadersTakeNoCursorAndCellsCarryNumbers) {
     m_grid->PlaceCursorOnFirstChoice();
     EXPECT_EQ(m_grid->GetGridCursorRow(), 0);
     EXPECT_EQ(m_grid->GetGridCursorCol(), 1);

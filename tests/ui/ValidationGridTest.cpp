@@ -3,6 +3,7 @@
 #include <wx/grid.h>
 
 #include <memory>
+#include <utility>
 
 #include "core/ComponentResources.h"
 #include "core/ValidationMessageBuffer.h"
@@ -150,8 +151,13 @@ TEST_F(ValidationGridTest, EveryEntryKindBecomesItsRows) {
     m_grid->GetCellAlignment(1, 0, &h, &v);
     EXPECT_EQ(h, wxALIGN_CENTRE);
     EXPECT_EQ(v, wxALIGN_CENTRE);
-    EXPECT_EQ(CBitmapCellRenderer::ParseBitmapId(m_grid->GetCellValue(1, 0)), 6610u);
-    EXPECT_EQ(CBitmapCellRenderer::ParseBitmapId(m_grid->GetCellValue(2, 0)), 6608u);
+    // The renderer draws the image the verdict chose, whatever the cell's text.
+    for (const auto& [row, id] : {std::pair<int, unsigned>{1, 6610u}, {2, 6608u}}) {
+        wxGridCellRenderer* renderer = m_grid->GetCellRenderer(row, 0);
+        auto* status = dynamic_cast<CBitmapCellRenderer*>(renderer);
+        EXPECT_TRUE(status && status->GetBitmapId() == id) << "row " << row;
+        renderer->DecRef();
+    }
     EXPECT_FALSE(m_grid->IsEditable());
 }
 
@@ -204,16 +210,6 @@ TEST_F(ValidationGridTest, GermanHeadingsAndResourceModuleRestored) {
     EXPECT_EQ(m_grid->GetColLabelValue(1), "Bedingungen");
     EXPECT_EQ(m_grid->GetCellValue(0, 0), kCheck);
     EXPECT_EQ(AfxGetResourceHandle(), before);
-}
-
-TEST(BitmapCellRendererTest, CellValueNotation) {
-    const struct {
-        const char* value;
-        unsigned id;
-    } kCases[] = {{"#BMP(6610)", 6610}, {"#BMP(6608)", 6608}, {"#BMP()", 0}, {"#BMP(12", 0},
-                  {"BMP(6610)", 0},     {"#BMP(x)", 0},       {"", 0},       {"#BMP(0)", 0}};
-    for (const auto& c : kCases)
-        EXPECT_EQ(CBitmapCellRenderer::ParseBitmapId(c.value), c.id) << c.value;
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 // Why the data-file library could not open a file.
 #include "tools/common/UnreadableVilkFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-
+#include "core/UnreadableFile.h"
 #include "core/pexa/pexa.h"
 #include "tools/common/ErrnoText.h"
 
@@ -14,19 +11,21 @@ namespace vqtool {
 
 std::string WhyVilkFileUnreadable(const std::string& path, int result) {
     const std::string prefix = "not a readable Vilk file: ";
-    struct stat st;
-    const bool found = ::stat(path.c_str(), &st) == 0;
-    if (result != VILK_EOPEN) {
-        if (found && S_ISREG(st.st_mode) && st.st_size == 0) return prefix + "the file is empty";
-        return prefix + vilkStrError(result);
+    const struct stat none = {};
+    const VqUnreadableCause cause = VqClassifyUnreadable(path.c_str(), result, none);
+    switch (cause.why) {
+        case VqUnreadable::kDamaged:
+            return prefix + vilkStrError(result);
+        case VqUnreadable::kEmpty:
+            return prefix + "the file is empty";
+        case VqUnreadable::kFolder:
+            return prefix + "it is a directory";
+        case VqUnreadable::kNotRegular:
+            return prefix + "not a regular file";
+        default:
+            break;
     }
-    if (!found) return std::string("cannot open: ") + ErrnoText(errno);
-    if (S_ISDIR(st.st_mode)) return prefix + "it is a directory";
-    if (!S_ISREG(st.st_mode)) return prefix + "not a regular file";
-    // O_NONBLOCK: the file was regular a moment ago, but may have been replaced by a FIFO.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::string("cannot open: ") + ErrnoText(errno);
-    ::close(fd);
+    if (cause.error != 0) return std::string("cannot open: ") + ErrnoText(cause.error);
     return prefix + vilkStrError(result);
 }
 

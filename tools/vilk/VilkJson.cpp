@@ -7,8 +7,10 @@
 #include <limits>
 #include <sstream>
 
+#include "core/ItemGrid.h"
 #include "core/pexa/TimeAxisType.h"
 #include "core/pexa/VilkAxisKind.h"
+#include "platform/CivilDate.h"
 
 namespace vilk {
 namespace {
@@ -142,14 +144,10 @@ ItemDesc ReadItem(const json& j, const std::string& where) {
 /// True for a "YYYY-MM-DD" text naming a real day of the Gregorian calendar (no 2023-02-29).
 /// Texts of another shape pass here; the writer refuses those with its own message.
 bool ValidDate(const std::string& text) {
-    unsigned y = 0, m = 0, d = 0;
-    char tail = 0;
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%4u-%2u-%2u%c", &y, &m, &d, &tail) != 3)
-        return true;
-    if (m < 1 || m > 12 || d < 1) return false;
-    static const unsigned kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return d <= kDays[m - 1] + (m == 2 && leap ? 1 : 0);
+    int date[3];
+    if (!VqReadFixedForm(text, '-', date)) return true;
+    return date[1] >= 1 && date[1] <= 12 && date[2] >= 1 &&
+           date[2] <= VqDaysInMonth(date[0], date[1]);
 }
 
 TimeDesc ReadTime(const json& j) {
@@ -236,75 +234,24 @@ json DescribeItem(absItemS* item) {
     const int kind = vilkGetItemAxisType(item);
     axis["kind"] = kind;
     axis["dimensions"] = vilkGetItemDim(item);
-    int n[4] = {};
-    float o[4] = {}, d[4] = {};
-    const float* c[3] = {};
-    int axisUnit = 0;
-    const char* axisUnitText = nullptr;
-    int result = 1, dims = 0;
-    bool equidistant = false, perPoint = false;
-    switch (kind) {
-        case kVilkAxisEq1:
-            result = vilkGetItemAxisEqD1(item, &axisUnit, &axisUnitText, &n[0], &o[0], &d[0]);
-            dims = 1, equidistant = true;
-            break;
-        case kVilkAxisEq2:
-            result = vilkGetItemAxisEqD2(item, &axisUnit, &axisUnitText, &n[0], &o[0], &d[0], &n[1],
-                                         &o[1], &d[1]);
-            dims = 2, equidistant = true;
-            break;
-        case kVilkAxisEq3:
-            result = vilkGetItemAxisEqD3(item, &axisUnit, &axisUnitText, &n[0], &o[0], &d[0], &n[1],
-                                         &o[1], &d[1], &n[2], &o[2], &d[2]);
-            dims = 3, equidistant = true;
-            break;
-        case kVilkAxisEq4:
-            result = vilkGetItemAxisEqD4(item, &axisUnit, &axisUnitText, &n[0], &o[0], &d[0], &n[1],
-                                         &o[1], &d[1], &n[2], &o[2], &d[2], &n[3], &o[3], &d[3]);
-            dims = 4, equidistant = true;
-            break;
-        case kVilkAxisNeq1:
-            result = vilkGetItemAxisNeqD1(item, &axisUnit, &axisUnitText, &n[0], &c[0]);
-            dims = 1;
-            break;
-        case kVilkAxisNeq2:
-            result =
-                vilkGetItemAxisNeqD2(item, &axisUnit, &axisUnitText, &n[0], &n[1], &c[0], &c[1]);
-            dims = 2;
-            break;
-        case kVilkAxisNeq3:
-            result = vilkGetItemAxisNeqD3(item, &axisUnit, &axisUnitText, &n[0], &n[1], &n[2],
-                                          &c[0], &c[1], &c[2]);
-            dims = 3;
-            break;
-        case kVilkAxisCurvilinear2:
-            result = vilkGetItemAxisCurveLinearD2(item, &axisUnit, &axisUnitText, &n[0], &n[1],
-                                                  &c[0], &c[1]);
-            dims = 2, perPoint = true;
-            break;
-        case kVilkAxisCurvilinear3:
-            result = vilkGetItemAxisCurveLinearD3(item, &axisUnit, &axisUnitText, &n[0], &n[1],
-                                                  &n[2], &c[0], &c[1], &c[2]);
-            dims = 3, perPoint = true;
-            break;
-        default:
-            break;
-    }
-    if (result == 0) {
-        axis["unit"] = axisUnit;
-        axis["unit_text"] = TextOr(axisUnitText);
-        axis["counts"] = std::vector<int>(n, n + dims);
-        if (equidistant) {
-            axis["origins"] = std::vector<float>(o, o + dims);
-            axis["intervals"] = std::vector<float>(d, d + dims);
+    const VqItemGrid grid = VqReadItemGrid(item);
+    if (grid.read) {
+        const int dims = grid.axes;
+        axis["unit"] = grid.unit;
+        axis["unit_text"] = TextOr(grid.unitText);
+        axis["counts"] = std::vector<int>(grid.counts + 1, grid.counts + 1 + dims);
+        if (VilkIsEquidistant(kind)) {
+            axis["origins"] = std::vector<float>(grid.origins + 1, grid.origins + 1 + dims);
+            axis["intervals"] = std::vector<float>(grid.intervals + 1, grid.intervals + 1 + dims);
         } else {
-            std::size_t points = 1;
-            for (int i = 0; i < dims; ++i) points *= static_cast<std::size_t>(n[i]);
+            const bool perPoint = VilkAxisKindInfoOf(kind).grid == VilkGrid::kCurvilinear;
+            const std::size_t points = static_cast<std::size_t>(grid.GetPoints());
             json coordinates = json::array();
-            for (int i = 0; i < dims; ++i) {
-                const std::size_t count = perPoint ? points : static_cast<std::size_t>(n[i]);
-                coordinates.push_back(c[i] ? std::vector<float>(c[i], c[i] + count)
-                                           : std::vector<float>());
+            for (int i = 1; i <= dims; ++i) {
+                const float* c = grid.coordinates[i];
+                const std::size_t count =
+                    perPoint ? points : static_cast<std::size_t>(grid.counts[i]);
+                coordinates.push_back(c ? std::vector<float>(c, c + count) : std::vector<float>());
             }
             axis["coordinates"] = coordinates;
         }
