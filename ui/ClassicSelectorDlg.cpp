@@ -60,7 +60,7 @@ void PlaceIn(wxWindow* area, wxWindow* child) {
 wxIMPLEMENT_CLASS(CClassicSelectorDlg, wxDialog);
 
 CClassicSelectorDlg::CClassicSelectorDlg(CVqFileSelectorDlg* selector, wxWindow* parent)
-    : m_selector(selector), m_parent(parent) {}
+    : m_selector(selector), m_parentWindow(parent) {}
 
 CClassicSelectorDlg::~CClassicSelectorDlg() {
     m_readTimer.Stop();
@@ -73,7 +73,7 @@ CClassicSelectorDlg::~CClassicSelectorDlg() {
 bool CClassicSelectorDlg::Create() {
     if (GetHandle() || !m_selector) return false;
     CVqComponentResourceScope scope;
-    if (!VqUiLoadDialog(this, m_parent, IDD)) return false;
+    if (!VqUiLoadDialog(this, m_parentWindow, IDD)) return false;
     m_ok = XRCCTRL(*this, "wxID_OK", wxButton);
     m_cancel = XRCCTRL(*this, "wxID_CANCEL", wxButton);
     m_help = wxDynamicCast(FindWindow(IDC_HELP), wxButton);

@@ -92,7 +92,7 @@ private:
     void DoAfterRead(AfterRead what);
 
     CVqFileSelectorDlg* m_selector;
-    wxWindow* m_parent;
+    wxWindow* m_parentWindow;
     wxFileCtrl* m_fileCtrl = nullptr;
     wxButton* m_ok = nullptr;
     wxButton* m_cancel = nullptr;

@@ -6,7 +6,7 @@
 wxIMPLEMENT_CLASS(CSelectorSheet, wxNotebook);
 
 CSelectorSheet::CSelectorSheet(int first, int second, int third, int fourth, wxWindow* parent)
-    : m_first(first), m_second(second), m_third(third), m_fourth(fourth), m_parent(parent) {}
+    : m_first(first), m_second(second), m_third(third), m_fourth(fourth), m_parentWindow(parent) {}
 
 CSelectorSheet::~CSelectorSheet() {
     // Removing the pages below may switch pages; nothing is built any more.
@@ -25,7 +25,7 @@ void CSelectorSheet::AddPage(CSelectorPage* page) {
 bool CSelectorSheet::Create() {
     if (GetHandle()) return false;
     const wxSize size(m_third - m_first, m_fourth - m_second);
-    if (!wxNotebook::Create(m_parent, wxID_ANY, wxPoint(m_first, m_second), size,
+    if (!wxNotebook::Create(m_parentWindow, wxID_ANY, wxPoint(m_first, m_second), size,
                             wxNB_TOP | wxTAB_TRAVERSAL))
         return false;
     SetMinSize(size);

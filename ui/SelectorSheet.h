@@ -36,6 +36,6 @@ private:
     void OnPageChanged(wxBookCtrlEvent& event);
 
     int m_first, m_second, m_third, m_fourth;
-    wxWindow* m_parent;
+    wxWindow* m_parentWindow;
     std::vector<CSelectorPage*> m_pages;
 };
