@@ -150,8 +150,10 @@ int CVqFileSelectorDlg::Private::Check(CVqFileSelectorDlg& s) {
 int CVqFileSelectorDlg::Private::Show(CVqFileSelectorDlg& s, const CString& path) {
     const int passed = Check(s);
     if (s.m_pWindow) s.m_pWindow->UpdatePages(s.m_pHeader);
-    const int result =
-        passed && s.OnValidate(path, s.m_pHeader, s.m_pFile, &s.m_ValidMessBuffer) ? 1 : 0;
+    const int result = passed && CVqSelectorAccess(s).RunHostCheck(path, s.m_pFile, s.m_pHeader,
+                                                                   &s.m_ValidMessBuffer)
+                           ? 1
+                           : 0;
     if (s.m_pWindow) {
         s.m_pWindow->ShowValidationMessages(&s.m_ValidMessBuffer);
         s.m_pWindow->EnableOK(result);
@@ -224,7 +226,10 @@ int CVqFileSelectorDlg::OnFileNameChanged(const CString& fileName) {
 
 int CVqFileSelectorDlg::OnVilkFileChanged(const CString& path) {
     const int passed = OpenAndCheck(path);
-    return passed && OnValidate(path, m_pHeader, m_pFile, &m_ValidMessBuffer) ? 1 : 0;
+    return passed && CVqSelectorAccess(*this).RunHostCheck(path, m_pFile, m_pHeader,
+                                                           &m_ValidMessBuffer)
+               ? 1
+               : 0;
 }
 
 void CVqFileSelectorDlg::OnItemSelected() {
@@ -238,7 +243,9 @@ void CVqFileSelectorDlg::OnItemSelected() {
     // choice; otherwise a file the host rejects could be confirmed after a click on a check box.
     if (result) {
         const CString path = m_pWindow ? m_pWindow->GetFilePath() : CString();
-        result = OnValidate(path, m_pHeader, m_pFile, &m_ValidMessBuffer) ? 1 : 0;
+        result = CVqSelectorAccess(*this).RunHostCheck(path, m_pFile, m_pHeader, &m_ValidMessBuffer)
+                     ? 1
+                     : 0;
     }
     if (m_pWindow) {
         m_pWindow->ShowValidationMessages(&m_ValidMessBuffer);
