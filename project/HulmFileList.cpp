@@ -5,7 +5,8 @@
 #include <time.h>
 
 #include <algorithm>
-#include <unordered_map>
+#include <chrono>
+#include <optional>
 
 #include "io/ReadAhead.h"
 #include "platform/UserTimeText.h"
@@ -28,63 +29,169 @@ void CHulmFileList::SetFilter(const CString& filter, const CString& defaultExten
     m_filter = CVqFileFilter(filter, defaultExtension);
 }
 
-int CHulmFileList::Fill(const CStringArray& paths, const CString& projectFolder,
-                        const CString& initialFile, const ImageFor& imageFor) {
-    std::vector<CHulmFileRow> rows;
-    rows.reserve(size_t(paths.GetSize()));
+void CHulmFileList::StartFill(const CStringArray& paths, const CString& projectFolder,
+                              const CString& initialFile, const ImageFor& imageFor) {
+    m_rows.Clear();
     m_folder = VqMakeAbsolutePath(projectFolder);
-    int exact = -1, similar = -1;
-    // The "Path" text is worked out once per folder.
-    std::unordered_map<std::string, CString> relativeFolders;
-    // The status of every path the filter admits is asked first, all together: on a file server
-    // each is a round trip, and several at a time overlap.
-    std::vector<int> admitted;
-    std::vector<std::string> admittedPaths;
+    m_exact = m_similar = -1;
+    m_fill = std::make_unique<Filling>();
+    Filling& fill = *m_fill;
+    fill.initial = initialFile;
+    fill.imageFor = imageFor;
+    // The status of every path the filter admits is asked ahead on reader threads: on a file
+    // server each is a round trip, and several at a time overlap; one that stalls holds only its
+    // reader.
+    std::vector<std::string> asked;
     for (int i = 0; i < paths.GetSize(); ++i)
         if (m_filter.Admits(paths[i])) {
-            admitted.push_back(i);
-            admittedPaths.push_back(paths[i].str());
+            fill.hostIndex.push_back(i);
+            fill.paths.push_back(paths[i]);
+            asked.push_back(paths[i].str());
         }
-    // The list waits for every status: its rows come all at once.
     CVqReadAhead::Options options;
     options.ask = CVqReadAhead::Ask::Status;
     options.inFlight = m_statusesInFlight;
     options.always = m_statusesAlways;
-    CVqReadAhead statuses(std::move(admittedPaths), std::move(options));
-    for (size_t k = 0; k < admitted.size(); ++k) {
-        const int i = admitted[k];
-        const CString& path = paths[i];
-        std::optional<CVqReadAhead::Answer> answer;
-        while (!answer)
-            answer = statuses.Take(k, CVqReadAhead::Clock::now() + std::chrono::hours(1));
-        const struct stat& status = answer->status;
-        if (!answer->found || S_ISDIR(status.st_mode)) continue;
-        if (m_callBack && !m_callBack(path.GetString())) continue;
+    fill.statuses = std::make_unique<CVqReadAhead>(std::move(asked), std::move(options));
+}
 
-        CHulmFileRow row;
-        CString absolute = VqMakeAbsolutePath(path);
-        if (absolute.IsEmpty()) absolute = path;
-        const std::string& text = absolute.str();
-        const size_t slash = text.rfind('/');
-        row.texts[VQ_COLUMN_NAME] = CString(text.c_str() + slash + 1);
-        auto folder = relativeFolders.try_emplace(text.substr(0, slash + 1));
-        if (folder.second) folder.first->second = VqGetRelativePathName(m_folder, absolute);
-        row.texts[VQ_COLUMN_PATH] = folder.first->second;
-        row.texts[VQ_COLUMN_MODIFIED] = ModificationText(status.st_mtime);
-        row.modified = status.st_mtime;
-        row.stamp = VqStampOf(status);
-        row.image = imageFor ? imageFor(row.texts[VQ_COLUMN_NAME]) : 0;
-        row.param = i;
-        if (path == initialFile) {
-            exact = int(rows.size());
-        } else if (path.CompareNoCase(initialFile.GetString()) == 0) {
-            similar = int(rows.size());
+bool CHulmFileList::ContinueFill(Clock::time_point deadline) {
+    m_replaced = m_changed = false;
+    if (!m_fill) return true;
+    Filling& fill = *m_fill;
+    if (!fill.reading.empty()) _TakeLate(false, deadline);
+    do {
+        if (fill.next >= fill.paths.size()) {
+            // Every path has had its turn: the step waits for those still reading.
+            if (!fill.reading.empty()) _TakeLate(true, deadline);
+            break;
         }
-        rows.push_back(std::move(row));
+        const size_t k = fill.next++;
+        const std::optional<CVqReadAhead::Answer> answer = fill.statuses->Take(k, deadline);
+        if (!answer) {
+            // No status within the step: the row says so, and the next step goes on with the
+            // following paths.
+            CHulmFileRow row = _RowOf(k);
+            row.reading = true;
+            row.texts[VQ_COLUMN_MODIFIED] = m_readingText;
+            fill.reading.push_back(k);
+            m_rows.Add(std::move(row));
+            m_changed = true;
+            break;
+        }
+        _Answered(k, *answer, false);
+    } while (Clock::now() < deadline);
+    if (fill.next < fill.paths.size() || !fill.reading.empty()) return false;
+    m_fill.reset();
+    return true;
+}
+
+void CHulmFileList::_TakeLate(bool wait, Clock::time_point deadline) {
+    Filling& fill = *m_fill;
+    auto late = [&](const CVqReadAhead::Answer& answer) {
+        const auto reading = std::find(fill.reading.begin(), fill.reading.end(), answer.index);
+        if (reading == fill.reading.end()) return;
+        fill.reading.erase(reading);
+        _Answered(answer.index, answer, true);
+    };
+    // Every path's turn has come: whichever answers first comes first.
+    if (wait)
+        if (std::optional<CVqReadAhead::Answer> answer = fill.statuses->TakeAny(deadline))
+            late(*answer);
+    for (size_t i = 0; i < fill.reading.size();) {
+        const size_t k = fill.reading[i];
+        if (std::optional<CVqReadAhead::Answer> answer =
+                fill.statuses->Take(k, Clock::time_point()))
+            late(*answer);
+        else
+            ++i;
     }
-    m_rows.SetFilterText(CString());
-    m_rows.Assign(std::move(rows));
-    return exact >= 0 ? exact : similar;
+}
+
+CHulmFileRow CHulmFileList::_RowOf(size_t k) {
+    Filling& fill = *m_fill;
+    const CString& path = fill.paths[k];
+    CHulmFileRow row;
+    CString absolute = VqMakeAbsolutePath(path);
+    if (absolute.IsEmpty()) absolute = path;
+    const std::string& text = absolute.str();
+    const size_t slash = text.rfind('/');
+    row.texts[VQ_COLUMN_NAME] = CString(text.c_str() + slash + 1);
+    auto folder = fill.relativeFolders.try_emplace(text.substr(0, slash + 1));
+    if (folder.second) folder.first->second = VqGetRelativePathName(m_folder, absolute);
+    row.texts[VQ_COLUMN_PATH] = folder.first->second;
+    row.image = fill.imageFor ? fill.imageFor(row.texts[VQ_COLUMN_NAME]) : 0;
+    row.param = fill.hostIndex[k];
+    return row;
+}
+
+void CHulmFileList::_Answered(size_t k, const CVqReadAhead::Answer& answer, bool late) {
+    Filling& fill = *m_fill;
+    const CString& path = fill.paths[k];
+    const int param = fill.hostIndex[k];
+    const struct stat& status = answer.status;
+    const bool listed =
+        answer.found && !S_ISDIR(status.st_mode) && (!m_callBack || m_callBack(path.GetString()));
+    CHulmFileRow* row = nullptr;
+    if (late) {
+        std::vector<CHulmFileRow>& rows = m_rows.GetAllRows();
+        const auto reading = std::find_if(rows.begin(), rows.end(), [param](const auto& r) {
+            return r.reading && r.param == param;
+        });
+        if (reading == rows.end()) return;
+        m_replaced = m_changed = true;
+        if (!listed) {
+            m_rows.Remove(size_t(reading - rows.begin()));
+            return;
+        }
+        row = &*reading;
+        row->reading = false;
+    } else if (!listed) {
+        return;
+    }
+    CHulmFileRow fresh;
+    if (!row) {
+        fresh = _RowOf(k);
+        row = &fresh;
+    }
+    row->texts[VQ_COLUMN_MODIFIED] = ModificationText(status.st_mtime);
+    row->modified = status.st_mtime;
+    row->stamp = VqStampOf(status);
+    // The initial file, given as the host lists it or as a row's full path: the first row equal
+    // to it, else the last equal ignoring case.
+    if (m_exact < 0 && !fill.initial.IsEmpty()) {
+        const CString absolute = VqMakeAbsolutePath(path);
+        if (path == fill.initial || absolute == fill.initial)
+            m_exact = param;
+        else if (path.CompareNoCase(fill.initial.GetString()) == 0 ||
+                 absolute.CompareNoCase(fill.initial.GetString()) == 0)
+            m_similar = param;
+    }
+    if (!late) {
+        m_rows.Add(std::move(fresh));
+        m_changed = true;
+    }
+}
+
+void CHulmFileList::EndFill() {
+    // Readers still inside a status finish on their own; nothing of them comes here any more.
+    m_fill.reset();
+}
+
+int CHulmFileList::GetInitialRow() const {
+    const int param = m_exact >= 0 ? m_exact : m_fill ? -1 : m_similar;
+    if (param < 0) return -1;
+    for (int row = 0; row < GetCount(); ++row)
+        if (GetRow(row).param == param && !GetRow(row).reading) return row;
+    return -1;
+}
+
+int CHulmFileList::Fill(const CStringArray& paths, const CString& projectFolder,
+                        const CString& initialFile, const ImageFor& imageFor) {
+    StartFill(paths, projectFolder, initialFile, imageFor);
+    while (!ContinueFill(Clock::now() + std::chrono::hours(1))) {
+    }
+    return GetInitialRow();
 }
 
 CString CHulmFileList::GetRowPath(int row) const {

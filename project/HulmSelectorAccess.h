@@ -24,6 +24,8 @@ public:
     const CHulmFileList& GetRows() const;
     /// The watch over the listed files' folders; null before the list was first filled.
     CProjectFolderWatch* GetFolderWatch() const;
+    /// True while the list is still being filled.
+    bool IsFilling() const;
     /// The row of the chosen file in the list, -1 for none.
     int GetCurrentRow() const { return m_dialog.m_nCurItem; }
 

@@ -10,15 +10,21 @@
 #include <wx/srchctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "core/ComponentResources.h"
 #include "desktop/FileTypeIcon.h"
 #include "desktop/HelpBook.h"
+#include "io/ReadAhead.h"
 #include "libs/quarb/QuarbRegistry.h"
 #include "project/HulmFileList.h"
 #include "project/HulmSelectorAccess.h"
@@ -43,10 +49,35 @@ bool g_sortDescending = true;
 
 constexpr int kGripSize = 16;
 
+using Clock = CVqReadAhead::Clock;
+/// How long the list fills before the dialog shows its progress; how long each step of the fill
+/// runs (or waits for statuses) before the dialog answers the user again, and the pause between
+/// steps.
+constexpr std::chrono::milliseconds kQuietFill(500);
+constexpr auto kFillStep = CVqReadAhead::kSlice;
+constexpr int kFillPause = 2;
+/// How often statuses asked again for files changed on disk are looked for while some are due.
+constexpr int kRecheckPause = 10;
+
 /// A text of this dialog that no control carries, in the component's language.
 wxString DialogText(const char* key, const char* english) {
     return VqUiDialogText(CHulmSelectorDlg::IDD, key, english);
 }
+
+/// The "Modified" text and tip of a row whose status has not come yet.
+wxString ReadingText() {
+    return DialogText("@Reading", "still reading\u2026");
+}
+
+/// A timer that calls a function.
+class CCallTimer : public wxTimer {
+public:
+    explicit CCallTimer(std::function<void()> call) : m_call(std::move(call)) {}
+    void Notify() override { m_call(); }
+
+private:
+    std::function<void()> m_call;
+};
 
 CString FromWxPath(const wxString& path) {
     return CString(static_cast<const char*>(path.fn_str()));
@@ -60,16 +91,31 @@ constexpr char kSizeSection[] = "VqVilkSelection File Selection";
 struct CHulmSelectorDlg::Impl : CProjectFileListSource, CProjectWatchHost {
     explicit Impl(CHulmSelectorDlg& dialog) : dlg(dialog) {}
 
-    // CProjectFileListSource: the list shows the rows; a row's tip is its full path.
+    // CProjectFileListSource: the list shows the rows; a row's tip is its full path, or says
+    // that its status has not come yet.
     int GetFileRowCount() const override { return rows.GetCount(); }
     const CProjectFileRow& GetFileRow(int row) const override { return rows.GetRow(row); }
-    wxString GetFileRowTip(int row) const override { return VqToWxText(rows.GetRowPath(row)); }
+    wxString GetFileRowTip(int row) const override {
+        return rows.GetRow(row).reading ? ReadingText() : VqToWxText(rows.GetRowPath(row));
+    }
 
-    // CProjectWatchHost: the list fills at once, so changes never wait for it.
-    bool IsBusy() const override { return false; }
+    // CProjectWatchHost: changes that come while the list fills wait for the fill's end.
+    bool IsBusy() const override { return rows.IsFilling() || inFillStep; }
     std::vector<CString> GetHostPaths() override;
     void RecheckFiles(const std::vector<CString>& paths) override;
     void RefillList() override;
+
+    /// One step of the fill, until `deadline`; the timer runs the next.
+    void ContinueFilling(Clock::time_point deadline);
+    /// Shows the rows after a step that changed them; the row selected before stays selected.
+    void ShowFilledRows(const CString& selectedPath);
+    void ShowProgress();
+    void FinishFilling();
+    /// Takes the statuses asked for rechecks that have come, waiting until `deadline` at most.
+    void TakeRechecks(Clock::time_point deadline);
+    void ShowRechecked();
+    /// Drops the fill and the rechecks under way: nothing waits for their statuses.
+    void StopWork();
 
     CHulmSelectorDlg& dlg;
 
@@ -89,6 +135,30 @@ struct CHulmSelectorDlg::Impl : CProjectFileListSource, CProjectWatchHost {
     bool sortAscending = true;
     /// The list took the focus in this run; filling it again leaves the focus where it is.
     bool focused = false;
+
+    // The fill in steps.
+    CCallTimer fillTimer{[this] { ContinueFilling(Clock::now() + kFillStep); }};
+    Clock::time_point fillStart;
+    bool inFillStep = false;
+    /// The fill started afresh: its next step shows the rows anew.
+    bool refreshAll = false;
+    /// The fill chooses the initial file's row when it comes, unless the user chose one first.
+    bool seeking = false;
+    wxStaticText* progressText = nullptr;
+    wxRect progressRect;
+
+    /// Statuses of files changed on disk, asked on reader threads. A file asked again before
+    /// its status came takes the later answer (`recheckOf`: the serial that asked it last).
+    struct Recheck {
+        std::vector<CString> paths;
+        std::unique_ptr<CVqReadAhead> statuses;
+        unsigned serial = 0;
+        size_t left = 0;
+    };
+    std::vector<Recheck> rechecks;
+    std::unordered_map<std::string, unsigned> recheckOf;
+    unsigned recheckSerial = 0;
+    CCallTimer recheckTimer{[this] { TakeRechecks(Clock::now()); }};
     int nonListHeight = 0;
     int initialListTop = 0;
     wxSize lastClientSize;
@@ -130,6 +200,7 @@ INT_PTR CHulmSelectorDlg::DoModal() {
     if (std::getenv("VQPROJECT")) {
         if (GetHandle()) {
             // Run again: the list shows the project as it is now.
+            m_p->StopWork();
             m_p->filterBox->ChangeValue(wxString());
             m_p->rows = CHulmFileList();
             m_p->sortColumn = -1;
@@ -188,6 +259,8 @@ BOOL CHulmSelectorDlg::OnInitDialog() {
     m_p->separator = XRCCTRL(*this, "separator", wxWindow);
     if (m_p->separator) m_p->separatorRect = m_p->separator->GetRect();
     m_p->filterRect = m_p->filterBox->GetRect();
+    m_p->progressText = XRCCTRL(*this, "1027", wxStaticText);
+    if (m_p->progressText) m_p->progressRect = m_p->progressText->GetRect();
     m_p->initialListRect = list;
     m_p->initialClientSize = client;
 
@@ -231,44 +304,128 @@ void CHulmSelectorDlg::_AddFile() {
     _FillList(m_strInitialFileName);
 }
 
-// The host's list as it is now; the row of `chosen` is chosen. The user's sort and filter text
-// stay; the list takes the focus only when the dialog starts.
+// Starts listing the host's list as it is now; the row of `chosen` is chosen when it comes,
+// unless the user chooses a row first. The user's sort and filter text stay; the list takes the
+// focus only when the dialog starts. A project of usual size is listed in the first step, before
+// the dialog appears; the statuses of a larger one, or of files on a server that is slow to
+// answer, come in steps while the dialog answers the user.
 void CHulmSelectorDlg::_FillList(const CString& chosen) {
     CStringArray files;
     if (!VqGetProjectFileList(files)) return;
-    int row = m_p->rows.Fill(files, VqGetProjectFolder(), chosen, [this](const CString& name) {
+    // A fill or rechecks under way are dropped: this fill reads every status anew.
+    m_p->StopWork();
+    m_p->rows.SetReadingText(CString(static_cast<const char*>(ReadingText().utf8_str())));
+    m_p->rows.StartFill(files, VqGetProjectFolder(), chosen, [this](const CString& name) {
         return m_p->fileTypeImages->GetImage(name.GetString(), 0);
     });
-    const CString filterText(static_cast<const char*>(m_p->filterBox->GetValue().utf8_str()));
-    if (m_p->sortColumn >= 0) m_p->rows.SortFromHostOrder(m_p->sortColumn, m_p->sortAscending);
-    m_p->rows.SetFilterText(filterText);
-    // Fill found the host's path in the host's order; a sorted or narrowed list, or a path as
-    // the rows give it (the chosen row's), is found by the rows' paths.
-    if (row < 0 || m_p->sortColumn >= 0 || !filterText.IsEmpty())
-        row = chosen.IsEmpty() ? -1 : m_p->rows.FindPath(chosen);
-    m_p->fileList->RefreshRows();
-    if (!m_p->focused) {
-        m_p->fileList->SetFocus();
-        m_p->focused = true;
+    m_nCurItem = -1;
+    m_p->seeking = true;
+    m_p->refreshAll = true;
+    m_p->fillStart = Clock::now();
+    m_p->ContinueFilling(m_p->fillStart + kFillStep);
+}
+
+void CHulmSelectorDlg::Impl::ContinueFilling(Clock::time_point deadline) {
+    if (!rows.IsFilling()) return;
+    // A step that a message box or a nested dialog let in waits for a later tick.
+    if (inFillStep) {
+        fillTimer.StartOnce(kFillPause);
+        return;
     }
-    m_nCurItem = row;
-    _TakeRow(m_nCurItem);
-    if (m_nCurItem >= 0) _SelectCurrentRow(false);
+    inFillStep = true;
+    const int selected = refreshAll ? -1 : fileList->GetSelectedRow();
+    const CString selectedPath = selected >= 0 ? rows.GetRowPath(selected) : CString();
+    const bool done = rows.ContinueFill(deadline);
+    const bool changed = refreshAll || rows.FillChanged();
+    if (changed) ShowFilledRows(selectedPath);
+    if (!focused) {
+        fileList->SetFocus();
+        focused = true;
+    }
+    // The initial file is chosen as soon as its row is there; when the fill ends without it, no
+    // row is chosen.
+    if (seeking && (done || rows.IsInitialListed())) {
+        seeking = false;
+        dlg.m_nCurItem = rows.GetInitialRow();
+        dlg._TakeRow(dlg.m_nCurItem);
+        if (dlg.m_nCurItem >= 0) dlg._SelectCurrentRow(false);
+    }
+    inFillStep = false;
+    if (changed) dlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    if (done) {
+        FinishFilling();
+        return;
+    }
+    ShowProgress();
+    // The rows so far are drawn now; the list would otherwise wait for the dialog to be idle.
+    if (dlg.IsShown()) fileList->Update();
+    // The next step comes from a timer that starts when this step has ended: the window system
+    // handles the user's input and repaints the dialog in the pause.
+    fillTimer.StartOnce(kFillPause);
+}
+
+void CHulmSelectorDlg::Impl::ShowFilledRows(const CString& selectedPath) {
+    if (sortColumn >= 0) rows.SortFromHostOrder(sortColumn, sortAscending);
+    // Without a sort, new rows only join the end: the list adds them instead of being rebuilt,
+    // which would cost a step the time of every row listed so far.
+    if (sortColumn < 0 && !refreshAll && !rows.FillReplaced()) {
+        fileList->AppendRows();
+    } else {
+        fileList->RefreshRows();
+        if (!selectedPath.IsEmpty()) {
+            dlg.m_nCurItem = rows.FindPath(selectedPath);
+            dlg._SelectCurrentRow(false);
+        }
+    }
+    refreshAll = false;
+}
+
+void CHulmSelectorDlg::Impl::ShowProgress() {
+    if (!progressText || Clock::now() - fillStart < kQuietFill) return;
+    const int done = rows.GetFillDone(), total = rows.GetFillTotal();
+    const int waiting = rows.GetFillWaiting();
+    const wxString text =
+        waiting > 0
+            ? wxString::Format(
+                  DialogText("@ProgressWaiting", "Reading files: %d of %d, %d still reading"), done,
+                  total, waiting)
+            : wxString::Format(DialogText("@Progress", "Reading files: %d of %d"), done, total);
+    progressText->SetLabel(text);
+    // The line may end cut short in a narrow dialog; its tip gives it whole.
+    progressText->SetToolTip(text);
+    progressText->Show();
+}
+
+void CHulmSelectorDlg::Impl::FinishFilling() {
+    fillTimer.Stop();
+    if (progressText) progressText->Hide();
     // From now on the listed files are followed on disk (see CProjectWatchPolicy).
-    if (!m_p->watch) {
-        m_p->policy = std::make_unique<CProjectWatchPolicy>(*m_p);
-        m_p->watch = std::make_unique<CProjectFolderWatch>(
+    if (!watch) {
+        policy = std::make_unique<CProjectWatchPolicy>(*this);
+        watch = std::make_unique<CProjectFolderWatch>(
             [this](const std::vector<CProjectChange>& changes) {
                 // A dialog that ended keeps its watch for its next run, but follows nothing.
-                if (IsShown()) m_p->policy->OnChanges(changes);
+                if (dlg.IsShown()) policy->OnChanges(changes);
             });
     }
-    const std::vector<CProjectWatchPolicy::Listed> listed = m_p->rows.GetListedFiles();
+    const std::vector<CProjectWatchPolicy::Listed> listed = rows.GetListedFiles();
     std::vector<CString> paths;
     paths.reserve(listed.size());
     for (const auto& file : listed) paths.push_back(file.first);
-    m_p->policy->SetListed(listed);
-    m_p->watch->WatchFoldersOf(paths);
+    watch->WatchFoldersOf(paths);
+    // The policy compares later changes with what this fill read; the changes that came while
+    // it ran are applied now.
+    policy->SetListed(listed);
+}
+
+void CHulmSelectorDlg::Impl::StopWork() {
+    fillTimer.Stop();
+    recheckTimer.Stop();
+    // The read-aheads go at once; a reader stuck in a status finishes on its own.
+    rows.EndFill();
+    rechecks.clear();
+    recheckOf.clear();
+    if (progressText) progressText->Hide();
 }
 
 std::vector<CString> CHulmSelectorDlg::Impl::GetHostPaths() {
@@ -281,13 +438,55 @@ std::vector<CString> CHulmSelectorDlg::Impl::GetHostPaths() {
     return paths;
 }
 
+// Listed files written or replaced on disk: their statuses are asked on reader threads, as the
+// fill's are, and their rows follow as the statuses come.
 void CHulmSelectorDlg::Impl::RecheckFiles(const std::vector<CString>& paths) {
-    bool changed = false;
+    if (paths.empty()) return;
+    Recheck recheck;
+    recheck.serial = ++recheckSerial;
+    recheck.paths = paths;
+    recheck.left = paths.size();
+    std::vector<std::string> asked;
+    asked.reserve(paths.size());
     for (const CString& path : paths) {
-        struct stat status;
-        if (stat(path.GetString(), &status) == 0 && rows.UpdateFile(path, status)) changed = true;
+        asked.push_back(path.str());
+        recheckOf[path.str()] = recheck.serial;
     }
-    if (!changed) return;
+    CVqReadAhead::Options options;
+    options.ask = CVqReadAhead::Ask::Status;
+    recheck.statuses = std::make_unique<CVqReadAhead>(std::move(asked), std::move(options));
+    rechecks.push_back(std::move(recheck));
+    // A disk that answers at once shows the change now; statuses that take longer are looked for
+    // by the timer.
+    TakeRechecks(Clock::now() + CVqReadAhead::kSlice);
+}
+
+void CHulmSelectorDlg::Impl::TakeRechecks(Clock::time_point deadline) {
+    bool changed = false;
+    for (size_t i = 0; i < rechecks.size();) {
+        Recheck& recheck = rechecks[i];
+        while (recheck.left > 0) {
+            const std::optional<CVqReadAhead::Answer> answer = recheck.statuses->TakeAny(deadline);
+            if (!answer) break;
+            --recheck.left;
+            const CString& path = recheck.paths[answer->index];
+            const auto asked = recheckOf.find(path.str());
+            if (asked == recheckOf.end() || asked->second != recheck.serial) continue;
+            recheckOf.erase(asked);
+            if (answer->found && !S_ISDIR(answer->status.st_mode) &&
+                rows.UpdateFile(path, answer->status))
+                changed = true;
+        }
+        if (recheck.left == 0)
+            rechecks.erase(rechecks.begin() + std::ptrdiff_t(i));
+        else
+            ++i;
+    }
+    if (changed) ShowRechecked();
+    if (!rechecks.empty()) recheckTimer.StartOnce(kRecheckPause);
+}
+
+void CHulmSelectorDlg::Impl::ShowRechecked() {
     if (sortColumn != VQ_COLUMN_MODIFIED) {
         fileList->RedrawRows();
         return;
@@ -324,8 +523,12 @@ int CHulmSelectorDlg::_FindCurItemofFileList() const {
 }
 
 void CHulmSelectorDlg::OnSelectionChanged(wxCommandEvent&) {
-    // A click beside the rows leaves no row chosen (the folder alone as the path, as a row
-    // without name gives it).
+    // The fill's own changes of the rows choose nothing.
+    if (m_p->inFillStep) return;
+    // The user chose: a fill no longer chooses the initial file when its row comes. A click
+    // beside the rows leaves no row chosen (the folder alone as the path, as a row without name
+    // gives it).
+    m_p->seeking = false;
     _TakeRow(m_p->fileList->GetSelectedRow());
 }
 
@@ -339,13 +542,16 @@ void CHulmSelectorDlg::OnOkButton(wxCommandEvent&) {
 
 void CHulmSelectorDlg::OnOK() {
     const int row = m_p->fileList->GetSelectedRow();
-    if (row < 0) return;  // OK is disabled then; Enter must not return the bare folder
+    // OK is disabled then; Enter must not return the bare folder, nor a file whose status has
+    // not come.
+    if (row < 0 || m_p->rows.GetRow(row).reading) return;
     _TakeRow(row);
     _EndDialog(wxID_OK);
 }
 
 void CHulmSelectorDlg::OnUpdateOk(wxUpdateUIEvent& event) {
-    event.Enable(m_p->fileList && m_p->fileList->GetSelectedRow() >= 0);
+    const int row = m_p->fileList ? m_p->fileList->GetSelectedRow() : -1;
+    event.Enable(row >= 0 && !m_p->rows.GetRow(row).reading);
 }
 
 void CHulmSelectorDlg::OnColumnClick(wxCommandEvent& event) {
@@ -376,13 +582,17 @@ void CHulmSelectorDlg::OnCharHook(wxKeyEvent& event) {
         OnHelp(help);
         return;
     }
-    // F5: the host's list again, as it is now; the chosen file stays chosen.
+    // F5: the host's list again, as it is now; the chosen file stays chosen, and a file the fill
+    // still looks for is looked for again.
     if (event.GetKeyCode() == WXK_F5 && !event.HasAnyModifiers()) {
-        _FillList(m_strPathName.IsEmpty() ? m_strInitialFileName : m_strPathName);
+        _FillList(m_p->seeking && m_p->rows.IsFilling() ? m_p->rows.GetInitialFile()
+                  : m_strPathName.IsEmpty()             ? m_strInitialFileName
+                                                        : m_strPathName);
         UpdateWindowUI(wxUPDATE_UI_RECURSE);
         return;
     }
     if (VqHandleFilterBoxKey(event, m_p->filterBox, m_p->fileList, [this] {
+            m_p->seeking = false;
             _TakeRow(0);
             _SelectCurrentRow(true);
         }))
@@ -421,6 +631,8 @@ int CHulmSelectorDlg::_RunFileDialog(wxWindow* parent) {
 }
 
 void CHulmSelectorDlg::_EndDialog(int code) {
+    // Nothing waits for a status: the dialog returns at once.
+    m_p->StopWork();
     SaveSize();
     if (IsModal()) {
         EndModal(code);
@@ -467,6 +679,10 @@ void CHulmSelectorDlg::OnSize(wxSizeEvent& event) {
         m_p->separator->SetSize(m_p->separatorRect.x, m_p->separatorRect.y + dy,
                                 std::max(0, m_p->separatorRect.width + dx),
                                 m_p->separatorRect.height);
+    if (m_p->progressText)
+        m_p->progressText->SetSize(m_p->progressRect.x, m_p->progressRect.y + dy,
+                                   std::max(0, m_p->progressRect.width + dx),
+                                   m_p->progressRect.height);
     Refresh();
 }
 
@@ -518,4 +734,8 @@ const CHulmFileList& CHulmSelectorAccess::GetRows() const {
 
 CProjectFolderWatch* CHulmSelectorAccess::GetFolderWatch() const {
     return m_dialog.m_p->watch.get();
+}
+
+bool CHulmSelectorAccess::IsFilling() const {
+    return m_dialog.m_p->rows.IsFilling();
 }

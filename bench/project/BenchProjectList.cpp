@@ -60,9 +60,15 @@ int main(int argc, char** argv) {
             struct stat status;
             for (int i = 0; i < paths.GetSize(); ++i) stat(paths[i].GetString(), &status);
         });
-        const double fillSeconds = bench::BestSeconds(repeats, [&listed] {
+        // The list fills in steps while the dialog answers the user: it is open when the last
+        // step has run.
+        const auto filled = [&loop](CHulmSelectorDlg& dialog) {
+            while (CHulmSelectorAccess(dialog).IsFilling()) loop.Dispatch();
+        };
+        const double fillSeconds = bench::BestSeconds(repeats, [&listed, &filled] {
             CHulmSelectorDlg dialog("vilk", nullptr, "VILK files (*.vilk)|*.vilk|Text|*.txt||");
             CHulmSelectorAccess(dialog).Create();
+            filled(dialog);
             listed = CHulmSelectorAccess(dialog).GetFileList()->GetRowCount();
             dialog.Destroy();
         });
@@ -70,6 +76,7 @@ int main(int argc, char** argv) {
         // letter typed into the filter box.
         CHulmSelectorDlg dialog("vilk", nullptr, "VILK files (*.vilk)|*.vilk|Text|*.txt||");
         CHulmSelectorAccess(dialog).Create();
+        filled(dialog);
         const double sortSeconds = bench::BestSeconds(repeats, [&dialog] {
             CProjectFileListCtrl* list = CHulmSelectorAccess(dialog).GetFileList();
             wxDataViewEvent click(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, list, list->GetColumn(0));

@@ -1,13 +1,20 @@
 // CHulmSelectorDlg under a virtual X server with a test host window serving a temporary project:
-// rows, icons, paths, filters, sorting, choosing, the outside file, the fallback, sizing, help.
+// rows, icons, paths, filters, sorting, choosing, the outside file, the fallback, sizing, help,
+// and the fill in steps while a file's status does not come.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/html/helpdlg.h>
 #include <wx/html/helpwnd.h>
 #include <wx/uiaction.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
 
 #include "core/ComponentResources.h"
 #include "project/HulmSelectorAccess.h"
@@ -17,6 +24,63 @@
 #include "tests/ui/ModalTesting.h"
 #include "tests/ui/PreviewTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
+
+namespace {
+
+// A file server that stalls for one file: while a path is held, its status waits until the test
+// lets it go. A status of it asked on the window's thread is not held (the test would hang) but
+// counted: the dialog must never ask one there.
+struct Stall {
+    std::mutex mutex;
+    std::condition_variable released;
+    std::string held;
+    int onWindowThread = 0;
+    std::thread::id windowThread;
+
+    void Hold(const std::string& path) {
+        std::lock_guard<std::mutex> lock(mutex);
+        windowThread = std::this_thread::get_id();
+        held = path;
+    }
+    void Release() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            held.clear();
+        }
+        released.notify_all();
+    }
+};
+Stall g_stall;
+
+// The program's own stat stands before the C library's for every caller in the process, the
+// read-ahead's readers among them, under both of its names (a unit built for large files calls
+// stat64).
+int HeldStat(const char* name, const char* path, struct stat* status) {
+    {
+        std::unique_lock<std::mutex> lock(g_stall.mutex);
+        if (!g_stall.held.empty() && g_stall.held == path) {
+            if (std::this_thread::get_id() == g_stall.windowThread)
+                ++g_stall.onWindowThread;
+            else
+                // A dialog that waits for this status fails the test instead of hanging it.
+                g_stall.released.wait_for(lock, std::chrono::seconds(vqtest::kWaitSeconds),
+                                          [path] { return g_stall.held != path; });
+        }
+    }
+    using Call = int (*)(const char*, struct stat*);
+    return reinterpret_cast<Call>(dlsym(RTLD_NEXT, name))(path, status);
+}
+
+}  // namespace
+
+extern "C" int VqTestStat(const char* path, struct stat* status) noexcept __asm__("stat");
+extern "C" int VqTestStat64(const char* path, struct stat* status) noexcept __asm__("stat64");
+int VqTestStat(const char* path, struct stat* status) noexcept {
+    return HeldStat("stat", path, status);
+}
+int VqTestStat64(const char* path, struct stat* status) noexcept {
+    return HeldStat("stat64", path, status);
+}
 
 namespace {
 
@@ -36,6 +100,15 @@ protected:
         vqtest::UseTempConfigHome();
     }
 
+    /// Waits until the list has filled: it fills in steps while the dialog runs.
+    static bool Filled(CHulmSelectorDlg& dlg) {
+        return vqtest::WaitUntil([&dlg] { return !CHulmSelectorAccess(dlg).IsFilling(); },
+                                 "the list to fill");
+    }
+    /// Builds the dialog (its window, without showing it) and waits until its list has filled.
+    static bool Create(CHulmSelectorDlg& dlg) {
+        return CHulmSelectorAccess(dlg).Create() && Filled(dlg);
+    }
     static std::vector<std::string> Column(CHulmSelectorDlg& dlg, int column = 0) {
         return vqtest::ListColumn(CHulmSelectorAccess(dlg).GetFileList(), column);
     }
@@ -83,7 +156,7 @@ TEST_F(HulmSelectorDlgTest, ListsTheAdmittedFilesInTheHostsOrder) {
     m_project.files.Add((m_project.Folder() + "/folder.vilk").c_str());  // a folder, not a file
     const std::string chosen = m_project.Add("A.VILK");
     CHulmSelectorDlg dlg("vilk", (m_project.Folder() + "/a.vilk").c_str(), kVilkFilter);
-    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
+    ASSERT_TRUE(Create(dlg));
     EXPECT_EQ(Column(dlg), (std::vector<std::string>{"b.vilk", "c.vilk", "x.vilk", "y.vilk",
                                                      "inner.vilk", "A.VILK"}));
     EXPECT_EQ(Column(dlg, 1),
@@ -117,7 +190,7 @@ TEST_F(HulmSelectorDlgTest, DefaultExtensionCallbackAndLabel) {
     CHulmSelectorDlg dlg("vilk");
     dlg.SetCallBack([](const char* path) { return std::strstr(path, "skip") ? 0 : 1; });
     dlg.SetFileListLabel("Input files of the model");
-    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
+    ASSERT_TRUE(Create(dlg));
     EXPECT_EQ(Column(dlg), (std::vector<std::string>{"a.vilk", "d.vilk"}));
     EXPECT_EQ(dlg.FindWindow(CHulmSelectorDlg::IDC_FILE_LIST_LABEL)->GetLabel(),
               "Input files of the model");
@@ -133,6 +206,7 @@ TEST_F(HulmSelectorDlgTest, ClickChoosesOkAndDoubleClickConfirm) {
     const std::string outside = m_project.Add("../Q/b.vilk");
     CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
     dlg.CallAfter([&] {
+        Filled(dlg);
         MouseOnRow(dlg, 1, 1);
         EXPECT_EQ(dlg.GetPathName(), outside);
         EXPECT_EQ(dlg.GetFileName(), "b.vilk");
@@ -145,6 +219,7 @@ TEST_F(HulmSelectorDlgTest, ClickChoosesOkAndDoubleClickConfirm) {
     // Cancel ends with IDCANCEL; the results keep what the last click put there.
     CHulmSelectorDlg cancelled("vilk", nullptr, kVilkFilter);
     cancelled.CallAfter([&] {
+        Filled(cancelled);
         MouseOnRow(cancelled, 1, 1);
         Click(cancelled, wxID_CANCEL);
     });
@@ -152,12 +227,16 @@ TEST_F(HulmSelectorDlgTest, ClickChoosesOkAndDoubleClickConfirm) {
     EXPECT_EQ(cancelled.GetPathName(), outside);
 
     CHulmSelectorDlg twice("vilk", nullptr, kVilkFilter);
-    twice.CallAfter([&] { MouseOnRow(twice, 0, 2); });
+    twice.CallAfter([&] {
+        Filled(twice);
+        MouseOnRow(twice, 0, 2);
+    });
     EXPECT_EQ(twice.DoModal(), IDOK);
     EXPECT_EQ(twice.GetPathName(), m_project.Folder() + "/a.vilk");
     // Run again, the dialog lists the project as it is then.
     m_project.Add("c.vilk");
     twice.CallAfter([&] {
+        Filled(twice);
         EXPECT_EQ(Column(twice), (std::vector<std::string>{"a.vilk", "b.vilk", "c.vilk"}));
         Click(twice, wxID_CANCEL);
     });
@@ -170,7 +249,7 @@ TEST_F(HulmSelectorDlgTest, SortingTwiceKeepsTheChosenFile) {
     m_project.Add("b.vilk");
     m_project.Add("a.vilk");
     CHulmSelectorDlg dlg("vilk", (m_project.Folder() + "/b.vilk").c_str(), kVilkFilter);
-    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
+    ASSERT_TRUE(Create(dlg));
     const std::vector<std::string> up = {"a.vilk", "b.vilk", "C.vilk", "e.vilk"},
                                    down(up.rbegin(), up.rend());
     EXPECT_EQ(Column(dlg), ClickHeader(dlg, 0) ? up : down);  // case does not count
@@ -190,7 +269,7 @@ TEST_F(HulmSelectorDlgTest, FilterBoxNarrowsTheRowsAndEscapeClearsIt) {
     m_project.Add("Data/beta.vilk");
     m_project.Add("gamma.vilk");
     CHulmSelectorDlg dlg("vilk", (m_project.Folder() + "/gamma.vilk").c_str(), kVilkFilter);
-    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
+    ASSERT_TRUE(Create(dlg));
     dlg.Show();
     CHulmSelectorAccess(dlg).GetFilterBox()->SetFocus();
     vqtest::Settle();
@@ -221,7 +300,7 @@ TEST_F(HulmSelectorDlgTest, ExternalFileInsideOrOutsideTheProject) {
     {
         // Cancelled: the dialog stays open and nothing changes.
         CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
-        ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
+        ASSERT_TRUE(Create(dlg));
         dlg.Show();
         wxTEST_DIALOG(Click(dlg, CHulmSelectorDlg::IDC_EXTERNAL_FILE),
                       wxExpectDismissableModal<wxFileDialog>(wxCANCEL));
@@ -258,7 +337,7 @@ TEST_F(HulmSelectorDlgTest, WithoutReachableHostNoRowsAndWithoutProjectThePlainF
     m_project.Publish("host&" + m_project.Folder() + "&");  // three fields
     {
         CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
-        ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
+        ASSERT_TRUE(Create(dlg));
         EXPECT_EQ(CHulmSelectorAccess(dlg).GetFileList()->GetRowCount(), 0);
         EXPECT_FALSE(OkEnabled(dlg));
         EXPECT_EQ(dlg.AddFileToProject("/elsewhere/a.vilk"), 0);
@@ -282,7 +361,7 @@ TEST_F(HulmSelectorDlgTest, WithoutReachableHostNoRowsAndWithoutProjectThePlainF
 TEST_F(HulmSelectorDlgTest, ResizingMovesButtonsAndWidensTheList) {
     m_project.Add("a.vilk");
     CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
-    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
+    ASSERT_TRUE(Create(dlg));
     dlg.Show();
     vqtest::Settle();
     CProjectFileListCtrl* list = CHulmSelectorAccess(dlg).GetFileList();
@@ -320,7 +399,7 @@ TEST_F(HulmSelectorDlgTest, TipShowsTheFullPathAndHelpOpensTheDialogsTopic) {
     const std::string second =
         m_project.Add("a rather long folder name/with a long file name.vilk");
     CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
-    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
+    ASSERT_TRUE(Create(dlg));
     dlg.Show();
     vqtest::Settle();
     MouseOnRow(dlg, 1, 0);
@@ -339,7 +418,7 @@ TEST_F(HulmSelectorDlgTest, TipShowsTheFullPathAndHelpOpensTheDialogsTopic) {
 TEST_F(HulmSelectorDlgTest, TabReachesEveryControlInReadingOrderAndBack) {
     m_project.Add("a.vilk");
     CHulmSelectorDlg dlg("vilk", nullptr, kVilkFilter);
-    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
+    ASSERT_TRUE(Create(dlg));
     dlg.Show();
     vqtest::Settle();
     CHulmSelectorAccess(dlg).GetFilterBox()->SetFocus();
@@ -401,7 +480,7 @@ TEST_F(HulmSelectorDlgTest, Screenshots) {
         vqtest::ComponentLanguage scope(language);
         CHulmSelectorDlg dlg("vilk", (m_project.Folder() + "/boundary.vilk").c_str(),
                              "VILK|*.vilk|Text|*.txt||");
-        ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
+        ASSERT_TRUE(Create(dlg));
         dlg.Show();
         vqtest::Settle();
         vqtest::Screenshot(&dlg, std::string("project-file-selection-") + language);
@@ -416,7 +495,7 @@ TEST_F(HulmSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenOne) {
     m_project.Add("a.vilk");
     const std::string chosen = m_project.Add("b.vilk");
     CHulmSelectorDlg dlg("vilk", chosen.c_str(), kVilkFilter);
-    ASSERT_TRUE(CHulmSelectorAccess(dlg).Create());
+    ASSERT_TRUE(Create(dlg));
     dlg.Show();
     vqtest::Settle();
     m_project.Add("c.vilk");
@@ -429,6 +508,7 @@ TEST_F(HulmSelectorDlgTest, F5ListsTheHostsFilesAgainKeepingTheChosenOne) {
             return Column(dlg) != std::vector<std::string>{"a.vilk", "b.vilk"};
         },
         "F5 to list the files again");
+    Filled(dlg);
     vqtest::Settle();
     EXPECT_EQ(Column(dlg), (std::vector<std::string>{"b.vilk", "c.vilk"}));
     EXPECT_EQ(dlg.GetPathName(), chosen);
@@ -446,7 +526,7 @@ TEST_F(HulmSelectorDlgTest, TheListFollowsTheFilesOnDiskKeepingFilterSortFocusAn
     m_project.Add("base.vilk");
     CHulmSelectorDlg dlg("vilk", chosen.c_str(), kVilkFilter);
     CHulmSelectorAccess access(dlg);
-    ASSERT_TRUE(access.Create());
+    ASSERT_TRUE(Create(dlg));
     dlg.Show();
     ASSERT_TRUE(vqtest::WaitUntil(
         [&access] {
@@ -472,6 +552,7 @@ TEST_F(HulmSelectorDlgTest, TheListFollowsTheFilesOnDiskKeepingFilterSortFocusAn
     std::filesystem::remove(gone);
     ASSERT_TRUE(
         vqtest::WaitUntil([&] { return Column(dlg).size() == 2; }, "the change on disk to show"));
+    Filled(dlg);
 
     EXPECT_EQ(Column(dlg), (std::vector<std::string>{"b_run.vilk", "a_run.vilk"}));
     EXPECT_EQ(access.GetFilterBox()->GetValue(), "run");
@@ -483,6 +564,70 @@ TEST_F(HulmSelectorDlgTest, TheListFollowsTheFilesOnDiskKeepingFilterSortFocusAn
     // again after one went.
     EXPECT_EQ(m_project.messages.size() - asked, 2u);
     dlg.Destroy();
+}
+
+// The list fills in steps and never waits for a status: a file that does not answer shows a row
+// "still reading…" that cannot be chosen and becomes the file's when its status comes; the
+// initial file is chosen when its row is there; Escape returns while a status is still out.
+TEST_F(HulmSelectorDlgTest, AFileThatDoesNotAnswerIsStillReadingAndHoldsNothingUp) {
+    m_project.Add("a.vilk");
+    m_project.Add("b.vilk");
+    const std::string slow = m_project.Add("c.vilk");
+    g_stall.Hold(slow);
+    CHulmSelectorDlg dlg("vilk", slow.c_str(), kVilkFilter);
+    CHulmSelectorAccess access(dlg);
+    const auto key = [&dlg](int code) {
+        wxKeyEvent event(wxEVT_CHAR_HOOK);
+        event.m_keyCode = code;
+        event.SetEventObject(&dlg);
+        dlg.GetEventHandler()->ProcessEvent(event);
+    };
+    const auto reading = [&dlg] {
+        return Column(dlg, 2) == std::vector<std::string>{"15/12/2019 08:30", "15/12/2019 08:30",
+                                                          "still reading\u2026"};
+    };
+    const auto steps = [&] {
+        ShownAndSettled(dlg);
+        ASSERT_TRUE(vqtest::WaitUntil(reading, "the rows, the last still reading"));
+        EXPECT_TRUE(access.IsFilling());
+        EXPECT_EQ(access.GetFileList()->GetRowTip(2), wxString::FromUTF8("still reading\u2026"));
+        EXPECT_EQ(access.GetCurrentRow(), -1);
+        EXPECT_FALSE(OkEnabled(dlg));
+        const wxWindow* progress = dlg.FindWindow(1027);
+        ASSERT_TRUE(progress);
+        EXPECT_TRUE(vqtest::WaitUntil(
+            [progress] {
+                return progress->IsShown() &&
+                       progress->GetLabel() == "Reading files: 3 of 3, 1 still reading";
+            },
+            "the progress to count the file still reading"));
+
+        g_stall.Release();
+        ASSERT_TRUE(Filled(dlg));
+        EXPECT_EQ(Column(dlg, 2)[2], "15/12/2019 08:30");
+        EXPECT_FALSE(progress->IsShown());
+        EXPECT_EQ(access.GetCurrentRow(), 2);
+        EXPECT_EQ(access.GetFileList()->GetSelectedRow(), 2);
+        EXPECT_TRUE(OkEnabled(dlg));
+
+        // Listed again, the file stalls once more: its row can be selected but not chosen.
+        g_stall.Hold(slow);
+        key(WXK_F5);
+        ASSERT_TRUE(vqtest::WaitUntil(reading, "the rows listed again"));
+        MouseOnRow(dlg, 2, 1);
+        EXPECT_FALSE(OkEnabled(dlg));
+        MouseOnRow(dlg, 2, 2);
+        EXPECT_TRUE(dlg.IsShown());
+    };
+    // Escape with the status still out (or after a failed step).
+    dlg.CallAfter([&] {
+        steps();
+        key(WXK_ESCAPE);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_FALSE(access.IsFilling());
+    g_stall.Release();
+    EXPECT_EQ(g_stall.onWindowThread, 0);
 }
 
 }  // namespace
