@@ -31,10 +31,12 @@ public:
     CVilkOpenFile& operator=(const CVilkOpenFile&) = delete;
     ~CVilkOpenFile() { Close(); }
 
-    /// Closes the file and destroys the header now; afterwards both handles are null.
-    void Close() {
-        if (m_file) vilkFileClose(m_header, &m_file);
-        if (m_header) vilkHeaderDestroy(&m_header);
+    /// Closes the file and destroys the header now; afterwards both handles are null. False when
+    /// the library reported that either went wrong.
+    bool Close() {
+        const int closed = m_file ? vilkFileClose(m_header, &m_file) : VILK_NOERR;
+        const int destroyed = m_header ? vilkHeaderDestroy(&m_header) : VILK_NOERR;
+        return closed == VILK_NOERR && destroyed == VILK_NOERR;
     }
 
     /// VILK_NOERR when the file is open, else the code of the failed read.
