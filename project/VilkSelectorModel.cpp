@@ -509,12 +509,15 @@ CVilkSelectorModel::Verdict CVilkSelectorModel::JudgeChoice(const CString& path,
                                                             CUIntArray& choice, CString& message) {
     CVqComponentResourceScope scope;
     if (!opened.IsOpen()) return Verdict::NotOpened;
-    if (CVqSelectorAccess(*m_selector).IsPluginEnabled())
-        vilkEnablePlugin(opened.Header(), opened.File());
+    VilkHeader* header = nullptr;
+    pexaFile* file = nullptr;
+    opened.Release(&header, &file);
+    if (CVqSelectorAccess(*m_selector).IsPluginEnabled()) vilkEnablePlugin(header, file);
     const bool valid =
-        CVqSelectorAccess(*m_selector)
-            .IsChoiceValid(path, opened.File(), opened.Header(), message, &choice) != 0;
-    if (!opened.Close()) return Verdict::NotClosed;
+        CVqSelectorAccess(*m_selector).IsChoiceValid(path, file, header, message, &choice) != 0;
+    const int closed = vilkFileClose(header, &file);
+    const int destroyed = vilkHeaderDestroy(&header);
+    if (closed != 0 || destroyed != 0) return Verdict::NotClosed;
     return valid ? Verdict::Valid : Verdict::Invalid;
 }
 

@@ -31,12 +31,19 @@ public:
     CVilkOpenFile& operator=(const CVilkOpenFile&) = delete;
     ~CVilkOpenFile() { Close(); }
 
-    /// Closes the file and destroys the header now; afterwards both handles are null. False when
-    /// the library reported that either went wrong.
-    bool Close() {
-        const int closed = m_file ? vilkFileClose(m_header, &m_file) : VILK_NOERR;
-        const int destroyed = m_header ? vilkHeaderDestroy(&m_header) : VILK_NOERR;
-        return closed == VILK_NOERR && destroyed == VILK_NOERR;
+    /// Closes the file and destroys the header now; afterwards both handles are null.
+    void Close() {
+        if (m_file) vilkFileClose(m_header, &m_file);
+        if (m_header) vilkHeaderDestroy(&m_header);
+    }
+
+    /// Hands both handles over to the caller, who closes them as Close does; afterwards this
+    /// holds none.
+    void Release(VilkHeader** header, pexaFile** file) {
+        *header = m_header;
+        *file = m_file;
+        m_header = nullptr;
+        m_file = nullptr;
     }
 
     /// VILK_NOERR when the file is open, else the code of the failed read.
