@@ -198,10 +198,14 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     Bind(
         wxEVT_BUTTON,
         [this](wxCommandEvent&) {
-            // Stop gives up on every file still waited for, the list's and the user's.
+            // Stop gives up on every file still waited for, the list's and the user's; a reason
+            // given up on is asked for again when the user points at its row or chooses it.
             m_model->DropWaiting();
             FinishFilling(true);
-            ShowStatus();
+            if (m_status->GetLabel() == ReadingText()) {
+                m_status->SetLabel(wxString());
+                m_status->SetToolTip(wxString());
+            }
         },
         IDC_STOP);
     Bind(
