@@ -69,26 +69,26 @@ FirstFailure FindFirstFailure(const CValidationMessageBuffer& buffer, int from) 
 
 }  // namespace
 
-bool VqFullCheck(CVqFileSelectorDlg& selector, const CString& path,
-                 CValidationMessageBuffer& buffer) {
-    CUIntArray none;
+bool VqFullCheck(CVqFileSelectorDlg& selector, const CString& path, const CVilkOpenFile& opened,
+                 VqUnreadable why, CValidationMessageBuffer& buffer) {
+    CVqComponentResourceScope scope;
     buffer.ClearBuffer();
-    // The check of a choice opens the file with the selector's plug-ins and names the reason of
-    // a file it cannot read; an empty choice is not looked at for the item requests' verdicts.
-    const CVilkOpenFile opened(path.GetString());
     if (!opened.IsOpen()) {
-        selector.IsVilkFileValid(path, none, &buffer);
+        // As the check of a choice words a file it cannot read: the file is required, and why
+        // it could not be read is what the file "has".
+        selector.IsVilkFileValid(nullptr, nullptr, &buffer, nullptr);
+        buffer.SetFound(VqUnreadableText(why));
         return false;
     }
     CheckOpenFile(selector, path, opened, buffer);
     return true;
 }
 
-CVilkRefusal VqFindRefusal(CVqFileSelectorDlg& selector, const CString& path) {
+CVilkRefusal VqFindRefusal(CVqFileSelectorDlg& selector, const CString& path,
+                           const CVilkOpenFile& opened) {
     CVilkRefusal refusal;
     CValidationMessageBuffer buffer;
     CVqComponentResourceScope scope;
-    const CVilkOpenFile opened(path.GetString());
     if (!opened.IsOpen()) return refusal;
     const FullCheckOutcome outcome = CheckOpenFile(selector, path, opened, buffer);
     // The requests passed: whatever refused the file was the host's own check, under the header

@@ -6,6 +6,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr std::chrono::milliseconds kQuietFill(500);
 constexpr auto kFillStep = CVqReadAhead::kSlice;
 constexpr int kFillPause = 2;
+/// How often the files waited for are looked at, in milliseconds.
+constexpr int kFilePoll = 15;
 
 constexpr UINT kInfoBitmap = 6772;
 
@@ -77,6 +80,7 @@ CVilkSelectorDlg::CVilkSelectorDlg(const char* defaultExtension, const char* fil
 
 CVilkSelectorDlg::~CVilkSelectorDlg() {
     m_fillTimer.Stop();
+    m_fileTimer.Stop();
     // The controls outlive this part of the dialog (the window base destroys them later): they
     // stop reading the model and stop calling back now.
     if (m_fileList) {
@@ -192,7 +196,18 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
         wxEVT_BUTTON, [this](wxCommandEvent&) { ShowHelp(); }, IDC_HELP_BUTTON);
     Bind(wxEVT_BUTTON, &CVilkSelectorDlg::OnInfoButton, this, IDC_INFO);
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { FinishFilling(true); }, IDC_STOP);
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            // Stop gives up on every file still waited for, the list's and the user's; a reason
+            // given up on is asked for again when the user points at its row or chooses it.
+            m_model->DropWaiting();
+            FinishFilling(true);
+            if (m_status->GetLabel() == ReadingText()) {
+                m_status->SetLabel(wxString());
+                m_status->SetToolTip(wxString());
+            }
+        },
+        IDC_STOP);
     Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) { event.Enable(m_fileList->GetSelectedRow() >= 0); },
@@ -202,6 +217,8 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     Bind(wxEVT_SIZE, &CVilkSelectorDlg::OnSize, this);
     m_fillTimer.SetOwner(this);
     Bind(wxEVT_TIMER, &CVilkSelectorDlg::OnFillTimer, this, m_fillTimer.GetId());
+    m_fileTimer.SetOwner(this);
+    Bind(wxEVT_TIMER, &CVilkSelectorDlg::OnFileTimer, this, m_fileTimer.GetId());
     m_fileList->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &CVilkSelectorDlg::OnSelectionChanged, this);
     m_fileList->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &CVilkSelectorDlg::OnColumnClick, this);
     m_filterBox->Bind(wxEVT_TEXT, &CVilkSelectorDlg::OnFilterText, this);
@@ -250,6 +267,10 @@ wxString CVilkSelectorDlg::GetRefusalReason(int row) const {
     // The full reason: the request or section, the condition and what the file has. A message
     // of the host's own check is worded as a section's condition, under the host's header.
     const CVilkRefusal& refusal = m_model->GetRefusal(row);
+    if (refusal.reading) {
+        PollFilesLater();
+        return ReadingText();
+    }
     if (refusal.IsEmpty())
         return DialogText("@Refused", "The application does not accept this file.");
     wxString text;
@@ -291,6 +312,17 @@ void CVilkSelectorDlg::ContinueFilling(Clock::time_point deadline) {
     else
         m_fileList->RefreshRows();
     ShowChosenRow(false);
+    // The row chosen while its file was still being read shows its items now, unless the
+    // user has chosen another meanwhile.
+    if (m_model->TakeCurrentAnswered()) {
+        const int row = m_model->GetCurrentRow();
+        if (row >= 0 && row == m_fileList->GetSelectedRow() &&
+            m_model->GetRows().GetRow(row).path != m_model->GetShownPath()) {
+            ChooseFileRow(row, false);
+            m_model->SetCanConfirm(m_okWhenRead && m_model->CanConfirm());
+            m_ok->Enable(m_model->CanConfirm());
+        }
+    }
     m_inFillStep = false;
     if (done) {
         FinishFilling(false);
@@ -388,9 +420,7 @@ void CVilkSelectorDlg::EndWatchRefill() {
     m_watchSelected.Empty();
     if (row >= 0) {
         m_fileList->SelectRow(row, false);
-        const wxString reason = GetRefusalReason(row);
-        m_status->SetLabel(reason);
-        m_status->SetToolTip(reason);
+        ShowStatus();
     } else if (m_model->GetRows().GetTotalCount() > 0) {
         m_status->SetLabel(wxString());
         m_status->SetToolTip(wxString());
@@ -404,11 +434,23 @@ void CVilkSelectorDlg::EndWatchRefill() {
 
 void CVilkSelectorDlg::ChooseFileRow(int row, bool byUser) {
     m_model->ChooseRow(row, byUser);
+    if (byUser) m_okWhenRead = true;
     // The line may shorten a long reason; its tip gives it whole.
-    const wxString reason = GetRefusalReason(row);
+    const wxString reason =
+        m_model->GetWaitingFullCheck().IsEmpty() ? GetRefusalReason(row) : ReadingText();
     m_status->SetLabel(reason);
     m_status->SetToolTip(reason);
     ShowItems();
+}
+
+void CVilkSelectorDlg::ShowStatus() {
+    const int row = m_fileList->GetSelectedRow();
+    if (row < 0) return;
+    const bool waiting = m_model->GetWaitingChoice() != CVilkSelectorModel::ChoiceAction::None ||
+                         !m_model->GetWaitingFullCheck().IsEmpty();
+    const wxString text = waiting ? ReadingText() : GetRefusalReason(row);
+    m_status->SetLabel(text);
+    m_status->SetToolTip(text);
 }
 
 void CVilkSelectorDlg::ShowItems() {
@@ -469,6 +511,9 @@ void CVilkSelectorDlg::OnEntryChosen(int request, int entry) {
     const auto verdict = m_model->ChooseEntry(request, entry, message);
     if (verdict == CVilkSelectorModel::Verdict::Invalid) ShowMessage(message);
     m_ok->Enable(m_model->CanConfirm());
+    if (verdict != CVilkSelectorModel::Verdict::Waiting) return;
+    ShowStatus();
+    PollFilesLater();
 }
 
 void CVilkSelectorDlg::OnItemAreaKillFocus(wxFocusEvent& event) {
@@ -486,8 +531,11 @@ void CVilkSelectorDlg::OnItemAreaKillFocus(wxFocusEvent& event) {
         m_focusCheckPending = false;
         if (!IsModal() && !IsShown()) return;
         CString message;
-        if (m_model->CheckListLeft(message) == CVilkSelectorModel::Verdict::Invalid)
-            ShowMessage(message);
+        const auto verdict = m_model->CheckListLeft(message);
+        if (verdict == CVilkSelectorModel::Verdict::Invalid) ShowMessage(message);
+        if (verdict != CVilkSelectorModel::Verdict::Waiting) return;
+        ShowStatus();
+        PollFilesLater();
     });
 }
 
@@ -504,7 +552,59 @@ void CVilkSelectorDlg::ConfirmChoice() {
             return;
         case CVilkSelectorModel::Confirmation::Stay:
             return;
+        case CVilkSelectorModel::Confirmation::Waiting:
+            // The dialog stays, OK off, until the file answers.
+            m_ok->Disable();
+            ShowStatus();
+            PollFilesLater();
+            return;
     }
+}
+
+void CVilkSelectorDlg::EndWaitingChoice(const CVilkSelectorModel::Answered& answered) {
+    using Action = CVilkSelectorModel::ChoiceAction;
+    ShowStatus();
+    if (answered.choice == Action::Confirm) {
+        if (answered.confirmation == CVilkSelectorModel::Confirmation::Close) {
+            CloseWith(wxID_OK);
+            return;
+        }
+        m_ok->Enable(m_model->CanConfirm());
+        if (answered.confirmation == CVilkSelectorModel::Confirmation::ShowMessage)
+            ShowMessage(answered.message);
+        return;
+    }
+    m_ok->Enable(m_model->CanConfirm());
+    if (answered.verdict == CVilkSelectorModel::Verdict::Invalid) ShowMessage(answered.message);
+}
+
+// ---- files that have not answered yet ----
+
+void CVilkSelectorDlg::PollFilesLater() const {
+    if (m_model && m_model->HasWaitingFiles() && !m_fileTimer.IsRunning())
+        m_fileTimer.Start(kFilePoll);
+}
+
+void CVilkSelectorDlg::OnFileTimer(wxTimerEvent&) {
+    // A message box or dialog shown for an answer runs its own loop, in which this timer goes on:
+    // what answers meanwhile waits for it to close. While the outside file's dialog runs the
+    // selector is busy with it.
+    if (m_inFilePoll || m_externalRunning || m_inFillStep || !m_model) return;
+    if (!m_model->HasWaitingFiles()) {
+        m_fileTimer.Stop();
+        return;
+    }
+    m_inFilePoll = true;
+    CVqComponentResourceScope scope;
+    const CVilkSelectorModel::Answered answered = m_model->PollFiles();
+    if (!answered.rechecked.empty()) ShowRechecked(answered.rechecked);
+    if (answered.refusals) ShowStatus();
+    const CString fullCheck = m_model->GetWaitingFullCheck();
+    if (answered.choice != CVilkSelectorModel::ChoiceAction::None) EndWaitingChoice(answered);
+    if (answered.fullCheck && IsShown() && m_model->GetWaitingFullCheck() == fullCheck)
+        ShowFullCheck(fullCheck);
+    if (!m_model->HasWaitingFiles()) m_fileTimer.Stop();
+    m_inFilePoll = false;
 }
 
 void CVilkSelectorDlg::ShowMessage(const CString& message) {
@@ -525,12 +625,23 @@ void CVilkSelectorDlg::ShowMessage(const CString& message) {
 void CVilkSelectorDlg::OnInfoButton(wxCommandEvent&) {
     const int row = m_fileList->GetSelectedRow();
     if (row < 0 || !m_selector) return;
-    const CVilkFileRow& file = m_model->GetRows().GetRow(row);
+    ShowFullCheck(m_model->GetRows().GetRow(row).path);
+}
+
+// The file is opened again for the check; when it has not answered within the wait, the status
+// line says so and the check shows when it answers, unless another row is chosen first.
+void CVilkSelectorDlg::ShowFullCheck(const CString& path) {
     CValidationMessageBuffer buffer;
-    VqFullCheck(*m_selector, file.path, buffer);
+    const bool made = m_model->FullCheck(path, buffer);
+    ShowStatus();
+    if (!made) {
+        PollFilesLater();
+        return;
+    }
+    const char* slash = std::strrchr(path.GetString(), '/');
     CVilkSelectorValidationDlg messages(this);
     messages.SetValidationBuffer(&buffer);
-    messages.SetFileName(VqToWxText(file.texts[VQ_COLUMN_NAME]));
+    messages.SetFileName(VqToWxText(CString(slash ? slash + 1 : path.GetString())));
     messages.SetWrapTexts(true);
     messages.DoModal();
 }
@@ -541,6 +652,7 @@ void CVilkSelectorDlg::OnInfoButton(wxCommandEvent&) {
 void CVilkSelectorDlg::RefreshList() {
     if (m_externalRunning || m_inFillStep) return;
     m_fillTimer.Stop();
+    m_fileTimer.Stop();
     m_watchRefill = false;
     m_fillStopped = false;
     m_model->Refill();
@@ -571,19 +683,29 @@ std::vector<CString> CVilkSelectorDlg::GetHostPaths() {
     return paths;
 }
 
-// Listed files written or replaced on disk: their rows are checked again and follow; the
+// Listed files written or replaced on disk: their rows are checked again and follow (a file
+// that does not answer at once makes its row a row still being read until it does); the
 // selected row stays selected, and OK is never enabled by it.
 void CVilkSelectorDlg::RecheckFiles(const std::vector<CString>& paths) {
     const int selected = m_fileList->GetSelectedRow();
+    // What OK was before is kept while the selected row waits for its file.
+    if (selected < 0 || !m_model->GetRows().GetRow(selected).reading)
+        m_okWhenRead = m_model->CanConfirm();
+    std::vector<CString> rechecked;
+    for (const CString& path : paths)
+        if (m_model->RecheckFile(path)) rechecked.push_back(path);
+    if (rechecked.empty()) return;
+    ShowRechecked(rechecked);
+    PollFilesLater();
+}
+
+void CVilkSelectorDlg::ShowRechecked(const std::vector<CString>& paths) {
+    const int selected = m_fileList->GetSelectedRow();
     const CString selectedPath =
         selected >= 0 ? m_model->GetRows().GetRow(selected).path : CString();
-    bool changed = false, selectedChanged = false;
-    for (const CString& path : paths) {
-        if (!m_model->RecheckFile(path)) continue;
-        changed = true;
+    bool selectedChanged = false;
+    for (const CString& path : paths)
         selectedChanged = selectedChanged || path.Compare(selectedPath) == 0;
-    }
-    if (!changed) return;
     for (CVilkFileRow& row : m_model->GetRows().GetAllRows()) row.image = ImageOf(*m_images, row);
     // Under a sort a new time may have moved rows.
     const int row = selectedPath.IsEmpty() ? -1 : m_model->GetRows().FindPath(selectedPath);
@@ -594,9 +716,8 @@ void CVilkSelectorDlg::RecheckFiles(const std::vector<CString>& paths) {
         m_fileList->SelectRow(row, false);
     }
     if (!selectedChanged || row < 0) return;
-    const bool couldConfirm = m_model->CanConfirm();
     ChooseFileRow(row, false);
-    m_model->SetCanConfirm(couldConfirm && m_model->CanConfirm());
+    m_model->SetCanConfirm(m_okWhenRead && m_model->CanConfirm());
     m_ok->Enable(m_model->CanConfirm());
 }
 
@@ -754,6 +875,7 @@ void CVilkSelectorDlg::LayOut() {
 
 void CVilkSelectorDlg::CloseWith(int code) {
     m_fillTimer.Stop();
+    m_fileTimer.Stop();
     if (IsModal()) {
         EndModal(code);
     } else {

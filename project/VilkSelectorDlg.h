@@ -104,8 +104,11 @@ public:
     bool IsFilling() const { return m_model && m_model->IsFilling(); }
     /// Why the file of `row` was refused, in a line: the request (number and label) or section,
     /// its first failed condition and what the file has, or the host's own failed message;
-    /// empty for a valid row.
+    /// empty for a valid row; "still reading…" while its file has not answered.
     wxString GetRefusalReason(int row) const;
+    /// Whether something the user asked for waits for a file that has not answered (a reason, the
+    /// full check of "I...", the validation of a choice, a confirmation, a row checked again).
+    bool IsWaitingForFiles() const { return m_model && m_model->HasWaitingFiles(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -122,6 +125,19 @@ private:
     void RecheckFiles(const std::vector<CString>& paths) override;
     void RefillList() override;
 
+    /// Looks now and then whether the files waited for have answered, while any is waited for;
+    /// const: the row tips ask for reasons.
+    void PollFilesLater() const;
+    void OnFileTimer(wxTimerEvent& event);
+    /// The status line for the selected row: "still reading…" while what the user asked for
+    /// waits for its file, else why the row's file was refused.
+    void ShowStatus();
+    /// Rows whose files were checked again: their images, their places, the selected one's items.
+    void ShowRechecked(const std::vector<CString>& paths);
+    /// Ends the validation of a choice that waited for its file, as the action would have ended.
+    void EndWaitingChoice(const CVilkSelectorModel::Answered& answered);
+    /// "I...": the full check of the file `path`, shown once the file has answered.
+    void ShowFullCheck(const CString& path);
     void ContinueFilling(Clock::time_point deadline);
     void FinishFilling(bool stopped);
     void ShowProgress();
@@ -154,6 +170,12 @@ private:
     wxImageList m_imageList;
     wxString m_markWords[2];  ///< what the invalid and the valid mark say to a screen reader
     wxTimer m_fillTimer;
+    /// Polls the files waited for (mutable: started from the row tips, which are const).
+    mutable wxTimer m_fileTimer;
+    bool m_inFilePoll = false;
+    /// Whether OK comes back when the selected row's file answers: after the user chose the row,
+    /// yes; a row checked again after a change on disk keeps what OK was before.
+    bool m_okWhenRead = true;
     Clock::time_point m_fillStart;
     bool m_initialized = false;
     bool m_inFillStep = false;

@@ -13,6 +13,36 @@
 #include "selector/SelectorAccess.h"
 #include "selector/VqFileSelectorDlg.h"
 
+namespace {
+
+/// A wait that has passed already: only an answer that has come is taken.
+constexpr CVilkSelectorModel::Clock::time_point kNoWait{};
+
+CVqReadAhead::Options OpeningOptions() {
+    CVqReadAhead::Options options;
+    options.inFlight = 1;
+    // Why a file could not be read is found on the reader thread too (it may look at the path
+    // again); the reason travels as one character.
+    options.why = [](const std::string& path, int result) {
+        return std::string(1, char('0' + int(VqWhyUnreadable(path.c_str(), result))));
+    };
+    return options;
+}
+
+}  // namespace
+
+CVilkFileOpening::CVilkFileOpening(const CString& path)
+    : m_path(path), m_read({path.str()}, OpeningOptions()) {}
+
+CVqReadAhead::Answer* CVilkFileOpening::Get(Clock::time_point deadline) {
+    if (!m_answer) m_answer = m_read.Take(0, deadline);
+    return m_answer ? &*m_answer : nullptr;
+}
+
+VqUnreadable CVilkFileOpening::WhyOf(const CVqReadAhead::Answer& answer) {
+    return answer.why.empty() ? VqUnreadable::kOther : VqUnreadable(answer.why[0] - '0');
+}
+
 CVilkSelectorModel::CVilkSelectorModel(CVqFileSelectorDlg* selector,
                                        const CString& defaultExtension, const CString& initialFile,
                                        const CString& filter)
@@ -54,34 +84,58 @@ bool CVilkSelectorModel::StartFill() {
 bool CVilkSelectorModel::RecheckFile(const CString& path) {
     for (CVilkFileRow& row : m_rows.GetAllRows()) {
         if (row.path.Compare(path) != 0) continue;
-        // A file still being read gets its row when the fill has its answer.
-        if (row.reading) return true;
-        CVqComponentResourceScope scope;
-        struct stat status;
-        CVilkOpenFile opened(path.GetString(), 0, &status);
-        CVilkFileRow fresh;
-        const size_t unreadable = m_unreadable.size();
-        const bool read = CheckFile(path, opened, status, fresh);
-        // The row says itself that its file is gone; it is not counted among the files that
-        // could not be listed.
-        m_unreadable.resize(unreadable);
-        row.gone = !read;
-        row.valid = read && fresh.valid;
-        row.failed = read && fresh.failed;
-        row.items = read ? std::move(fresh.items) : nullptr;
-        if (read) {
-            row.stamp = VqStampOf(status);
-            row.modified = status.st_mtime;
-            row.texts[VQ_COLUMN_MODIFIED] = VqModificationText(status.st_mtime);
+        const std::string key = path.str();
+        std::unique_ptr<CVilkFileOpening>& opening = m_recheckOpenings[key];
+        // A file still being read by the fill gets its row when the fill has its answer.
+        if (row.reading && !opening) {
+            m_recheckOpenings.erase(key);
+            return true;
         }
-        m_refusals.erase(path.str());
-        // A chosen file that fails now is no longer the dialog's result.
-        if (!row.valid && m_curPath.Compare(path) == 0) m_canConfirm = false;
-        // A new time may move the row: the sort chosen holds.
-        if (m_sortColumn >= 0) m_rows.Sort(m_sortColumn, m_sortedDescending);
+        m_refusals.erase(key);
+        m_refusalOpenings.erase(key);
+        // A file that has not answered an earlier change is not asked twice: its answer comes
+        // after this change too. One that has answered already is opened again.
+        if (!opening || opening->Get(kNoWait)) opening = std::make_unique<CVilkFileOpening>(path);
+        CVqReadAhead::Answer* answer = opening->Get(Clock::now() + m_fileWait);
+        if (answer) {
+            ApplyRecheck(row, path, *answer);
+            m_recheckOpenings.erase(key);
+            return true;
+        }
+        // Until the file answers its row says that it is being read, and cannot be chosen.
+        row.reading = true;
+        row.valid = row.failed = row.gone = false;
+        row.items = nullptr;
+        if (m_curPath.Compare(path) == 0) m_canConfirm = false;
         return true;
     }
     return false;
+}
+
+void CVilkSelectorModel::ApplyRecheck(CVilkFileRow& row, const CString& path,
+                                      CVqReadAhead::Answer& answer) {
+    CVqComponentResourceScope scope;
+    CVilkFileRow fresh;
+    const size_t unreadable = m_unreadable.size();
+    // A file that cannot be read any more needs no reason: its row says itself that it is gone,
+    // and it is not counted among the files that could not be listed.
+    const bool read = answer.file.IsOpen() && CheckFile(path, answer.file, answer.status, fresh);
+    m_unreadable.resize(unreadable);
+    row.reading = false;
+    row.gone = !read;
+    row.valid = read && fresh.valid;
+    row.failed = read && fresh.failed;
+    row.items = read ? std::move(fresh.items) : nullptr;
+    if (read) {
+        row.stamp = VqStampOf(answer.status);
+        row.modified = answer.status.st_mtime;
+        row.texts[VQ_COLUMN_MODIFIED] = VqModificationText(answer.status.st_mtime);
+    }
+    m_refusals.erase(path.str());
+    // A chosen file that fails now is no longer the dialog's result.
+    if (!row.valid && m_curPath.Compare(path) == 0) m_canConfirm = false;
+    // A new time may move the row: the sort chosen holds.
+    if (m_sortColumn >= 0) m_rows.Sort(m_sortColumn, m_sortedDescending);
 }
 
 std::vector<CString> CVilkSelectorModel::GetListedPaths() const {
@@ -100,6 +154,7 @@ std::vector<CProjectWatchPolicy::Listed> CVilkSelectorModel::GetListedFiles() co
 bool CVilkSelectorModel::Refill(bool keepChoice) {
     m_keepChoice = keepChoice;
     if (keepChoice) return StartFill();
+    DropWaiting();
     if (!m_curRowPath.IsEmpty()) m_initialFile = m_curRowPath;
     m_userChose = false;
     ClearItemArea();
@@ -113,6 +168,11 @@ bool CVilkSelectorModel::StartFill(const CStringArray& results, const CStringArr
     m_fill.reset();
     m_unreadable.clear();
     m_refusals.clear();
+    // What waited for files of the rows goes with them; a choice waiting for the shown file
+    // stays while the fill keeps the choice.
+    m_refusalOpenings.clear();
+    m_recheckOpenings.clear();
+    m_currentAnswered = false;
     if (!m_selector) return false;
     m_fill = std::make_unique<CVilkFileListFill>(
         m_filter, m_defaultExtension,
@@ -173,6 +233,7 @@ bool CVilkSelectorModel::ContinueFill(Clock::time_point deadline,
                     if (row) {
                         if (added) added(*row);
                         rows[i] = std::move(*row);
+                        if (rows[i].path.Compare(m_curRowPath) == 0) m_currentAnswered = true;
                     } else {
                         m_rows.Remove(i);
                     }
@@ -203,6 +264,7 @@ int CVilkSelectorModel::FinishFill() {
         if (!m_shownPath.IsEmpty() && !stays) {
             ClearItemArea();
             m_canConfirm = false;
+            m_choiceOpening.reset();
         }
         return -1;
     }
@@ -236,13 +298,44 @@ int CVilkSelectorModel::GetCurrentRow() const {
 
 const CVilkRefusal& CVilkSelectorModel::GetRefusal(int row) {
     static const CVilkRefusal none;
+    static const CVilkRefusal reading = [] {
+        CVilkRefusal refusal;
+        refusal.reading = true;
+        return refusal;
+    }();
     if (!m_selector || row < 0 || row >= m_rows.GetCount()) return none;
     const CVilkFileRow& file = m_rows.GetRow(row);
     if (file.valid || file.reading) return none;
-    auto found = m_refusals.find(file.path.str());
-    if (found == m_refusals.end())
-        found = m_refusals.emplace(file.path.str(), VqFindRefusal(*m_selector, file.path)).first;
+    const std::string key = file.path.str();
+    auto found = m_refusals.find(key);
+    if (found != m_refusals.end()) return found->second;
+    // The file is given the wait when the reason is first asked for; later asks (the row's tip,
+    // the status line) only look whether it has answered.
+    std::unique_ptr<CVilkFileOpening>& opening = m_refusalOpenings[key];
+    const bool first = !opening;
+    if (first) opening = std::make_unique<CVilkFileOpening>(file.path);
+    CVqReadAhead::Answer* answer = opening->Get(first ? Clock::now() + m_fileWait : kNoWait);
+    if (!answer) return reading;
+    found = m_refusals.emplace(key, VqFindRefusal(*m_selector, file.path, answer->file)).first;
+    m_refusalOpenings.erase(key);
     return found->second;
+}
+
+bool CVilkSelectorModel::FullCheck(const CString& path, CValidationMessageBuffer& buffer) {
+    if (!m_selector) return false;
+    if (!m_fullCheckOpening || m_fullCheckOpening->GetPath().Compare(path) != 0)
+        m_fullCheckOpening = std::make_unique<CVilkFileOpening>(path);
+    CVqReadAhead::Answer* answer = m_fullCheckOpening->Get(Clock::now() + m_fileWait);
+    if (!answer) return false;
+    // The opening goes before the check: a check that lets events in meets no full check
+    // waiting.
+    const std::unique_ptr<CVilkFileOpening> opening = std::move(m_fullCheckOpening);
+    VqFullCheck(*m_selector, path, answer->file, CVilkFileOpening::WhyOf(*answer), buffer);
+    return true;
+}
+
+CString CVilkSelectorModel::GetWaitingFullCheck() const {
+    return m_fullCheckOpening ? m_fullCheckOpening->GetPath() : CString();
 }
 
 void CVilkSelectorModel::ChooseRow(int row, bool byUser) {
@@ -252,6 +345,11 @@ void CVilkSelectorModel::ChooseRow(int row, bool byUser) {
     ClearItemArea();
     const CVilkFileRow& file = m_rows.GetRow(row);
     m_curRowPath = file.path;
+    // A validation waiting for the file was of the choice the item area held; a full check is
+    // wanted for the file it was asked for only.
+    m_choiceOpening.reset();
+    if (m_fullCheckOpening && m_fullCheckOpening->GetPath().Compare(file.path) != 0)
+        m_fullCheckOpening.reset();
     // A refused file shows no items and cannot be confirmed; the chosen file stays. The verdict
     // decides, not only the messages: the host's own check may refuse a file without a message.
     if (!file.valid || !file.items || file.failed) {
@@ -337,6 +435,7 @@ bool CVilkSelectorModel::TakePreselectionMismatch() {
 }
 
 void CVilkSelectorModel::EndRun() {
+    DropWaiting();
     m_fill.reset();
     m_rows.Clear();
     m_unreadable.clear();
@@ -387,22 +486,35 @@ void CVilkSelectorModel::GetChoice(CUIntArray& choice) const {
 // The choice is judged by the selector on the file as it is now: opened again, validated with
 // the chosen item numbers (the selector's check and then the host's own), closed. The file must
 // open and close cleanly for a verdict.
-CVilkSelectorModel::Verdict CVilkSelectorModel::ValidateChoice(CUIntArray& choice,
+CVilkSelectorModel::Verdict CVilkSelectorModel::ValidateChoice(ChoiceAction action,
+                                                               CUIntArray& choice,
                                                                CString& message) {
     message.Empty();
     if (!m_selector || m_shownPath.IsEmpty()) return Verdict::NotOpened;
+    // A validation that waits for the same file goes on with its opening; its choice and what
+    // asked for it are replaced.
+    if (!m_choiceOpening || m_choiceOpening->GetPath().Compare(m_shownPath) != 0)
+        m_choiceOpening = std::make_unique<CVilkFileOpening>(m_shownPath);
+    m_choiceAction = action;
+    m_waitingChoice.Copy(choice);
+    CVqReadAhead::Answer* answer = m_choiceOpening->Get(Clock::now() + m_fileWait);
+    if (!answer) return Verdict::Waiting;
+    CVilkOpenFile opened = std::move(answer->file);
+    m_choiceOpening.reset();
+    return JudgeChoice(m_shownPath, opened, choice, message);
+}
+
+CVilkSelectorModel::Verdict CVilkSelectorModel::JudgeChoice(const CString& path,
+                                                            CVilkOpenFile& opened,
+                                                            CUIntArray& choice, CString& message) {
     CVqComponentResourceScope scope;
+    if (!opened.IsOpen()) return Verdict::NotOpened;
     VilkHeader* header = nullptr;
     pexaFile* file = nullptr;
-    if (vilkFileRead(m_shownPath.GetString(), &header, &file) != 0 || !header) {
-        if (file) vilkFileClose(header, &file);
-        if (header) vilkHeaderDestroy(&header);
-        return Verdict::NotOpened;
-    }
+    opened.Release(&header, &file);
     if (CVqSelectorAccess(*m_selector).IsPluginEnabled()) vilkEnablePlugin(header, file);
     const bool valid =
-        CVqSelectorAccess(*m_selector).IsChoiceValid(m_shownPath, file, header, message, &choice) !=
-        0;
+        CVqSelectorAccess(*m_selector).IsChoiceValid(path, file, header, message, &choice) != 0;
     const int closed = vilkFileClose(header, &file);
     const int destroyed = vilkHeaderDestroy(&header);
     if (closed != 0 || destroyed != 0) return Verdict::NotClosed;
@@ -419,13 +531,18 @@ CVilkSelectorModel::Verdict CVilkSelectorModel::ChooseEntry(int request, int ent
     if (entry >= 0 && size_t(entry) < choice.numbers.size()) choice.chosen = entry;
     CUIntArray numbers;
     GetChoice(numbers);
-    const Verdict verdict = ValidateChoice(numbers, message);
+    const Verdict verdict = ValidateChoice(ChoiceAction::Entry, numbers, message);
+    return verdict == Verdict::Waiting ? verdict : AfterEntry(verdict, numbers);
+}
+
+CVilkSelectorModel::Verdict CVilkSelectorModel::AfterEntry(Verdict verdict,
+                                                           const CUIntArray& choice) {
     if (verdict == Verdict::NotOpened) {
         m_canConfirm = false;
         return verdict;
     }
     if (verdict == Verdict::NotClosed) return verdict;
-    if (verdict == Verdict::Valid) m_selector->SetSelectedItems(numbers);
+    if (verdict == Verdict::Valid) m_selector->SetSelectedItems(choice);
     m_canConfirm = verdict == Verdict::Valid;
     return verdict;
 }
@@ -435,19 +552,31 @@ CVilkSelectorModel::Verdict CVilkSelectorModel::CheckListLeft(CString& message) 
     if (m_mode != VqItemMode::CheckList || m_shownPath.IsEmpty()) return Verdict::NotOpened;
     CUIntArray numbers;
     GetChoice(numbers);
-    const Verdict verdict = ValidateChoice(numbers, message);
-    if (verdict == Verdict::Valid) m_selector->SetSelectedItems(numbers);
+    const Verdict verdict = ValidateChoice(ChoiceAction::CheckList, numbers, message);
+    return verdict == Verdict::Waiting ? verdict : AfterCheckList(verdict, numbers);
+}
+
+CVilkSelectorModel::Verdict CVilkSelectorModel::AfterCheckList(Verdict verdict,
+                                                               const CUIntArray& choice) {
+    if (verdict == Verdict::Valid) m_selector->SetSelectedItems(choice);
     return verdict;
 }
 
 CVilkSelectorModel::Confirmation CVilkSelectorModel::Confirm(CString& message) {
     message.Empty();
-    if (!m_canConfirm || m_shownPath.IsEmpty()) return Confirmation::Stay;
+    if (!CanConfirm() || m_shownPath.IsEmpty()) return Confirmation::Stay;
     // The file confirmed is the one whose items the area shows, which is the selected row's.
     m_curPath = m_shownPath;
     CUIntArray choice;
     GetChoice(choice);
-    const Verdict verdict = ValidateChoice(choice, message);
+    const Verdict verdict = ValidateChoice(ChoiceAction::Confirm, choice, message);
+    if (verdict == Verdict::Waiting) return Confirmation::Waiting;
+    return AfterConfirm(verdict, choice, message);
+}
+
+CVilkSelectorModel::Confirmation CVilkSelectorModel::AfterConfirm(Verdict verdict,
+                                                                  const CUIntArray& choice,
+                                                                  CString& message) {
     if (verdict == Verdict::NotOpened) {
         // The file has gone since it was listed: the host would get a path it cannot open.
         CVqComponentResourceScope scope;
@@ -460,4 +589,77 @@ CVilkSelectorModel::Confirmation CVilkSelectorModel::Confirm(CString& message) {
         m_selector->SetSelectedItems(choice);
     }
     return Confirmation::Close;
+}
+
+// ---- files that have not answered yet ----
+
+CVilkSelectorModel::Answered CVilkSelectorModel::PollFiles() {
+    Answered done;
+    if (!m_selector) return done;
+    CVqComponentResourceScope scope;
+    // The openings that answered leave their maps before their files are checked: a check that
+    // lets events in may ask for other files meanwhile.
+    auto answered = [](std::map<std::string, std::unique_ptr<CVilkFileOpening>>& openings) {
+        std::vector<std::unique_ptr<CVilkFileOpening>> taken;
+        for (auto at = openings.begin(); at != openings.end();) {
+            if (!at->second->Get(kNoWait)) {
+                ++at;
+                continue;
+            }
+            taken.push_back(std::move(at->second));
+            at = openings.erase(at);
+        }
+        return taken;
+    };
+    for (const auto& opening : answered(m_refusalOpenings)) {
+        const CString& path = opening->GetPath();
+        m_refusals[path.str()] = VqFindRefusal(*m_selector, path, opening->Get(kNoWait)->file);
+        done.refusals = true;
+    }
+    for (const auto& opening : answered(m_recheckOpenings)) {
+        const CString& path = opening->GetPath();
+        for (CVilkFileRow& row : m_rows.GetAllRows())
+            if (row.path.Compare(path) == 0) {
+                ApplyRecheck(row, path, *opening->Get(kNoWait));
+                done.rechecked.push_back(path);
+                break;
+            }
+    }
+    if (m_fullCheckOpening && m_fullCheckOpening->Get(kNoWait)) done.fullCheck = true;
+    if (m_choiceOpening && m_choiceOpening->Get(kNoWait)) {
+        CVilkOpenFile opened = std::move(m_choiceOpening->Get(kNoWait)->file);
+        const CString path = m_choiceOpening->GetPath();
+        m_choiceOpening.reset();
+        CUIntArray choice;
+        choice.Copy(m_waitingChoice);
+        done.choice = m_choiceAction;
+        done.verdict = JudgeChoice(path, opened, choice, done.message);
+        switch (m_choiceAction) {
+            case ChoiceAction::Entry:
+                AfterEntry(done.verdict, choice);
+                break;
+            case ChoiceAction::CheckList:
+                AfterCheckList(done.verdict, choice);
+                break;
+            case ChoiceAction::Confirm:
+                done.confirmation = AfterConfirm(done.verdict, choice, done.message);
+                break;
+            case ChoiceAction::None:
+                break;
+        }
+    }
+    return done;
+}
+
+void CVilkSelectorModel::DropWaiting() {
+    m_refusalOpenings.clear();
+    m_fullCheckOpening.reset();
+    m_choiceOpening.reset();
+    m_recheckOpenings.clear();
+}
+
+bool CVilkSelectorModel::TakeCurrentAnswered() {
+    const bool answered = m_currentAnswered;
+    m_currentAnswered = false;
+    return answered;
 }

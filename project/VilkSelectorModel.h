@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,27 @@
 #include "project/VilkRefusal.h"
 
 class CVqFileSelectorDlg;
+
+/// One file opened on a reader thread (a CVqReadAhead of one path) for something the window's
+/// thread does with it: the window's thread gives the file a short wait at most and, when it has
+/// not answered by then, asks again later. What is done with the open file is done by the asker.
+/// Dropping it returns at once; a reader still waiting for the file ends on its own.
+class CVilkFileOpening {
+public:
+    using Clock = std::chrono::steady_clock;
+    explicit CVilkFileOpening(const CString& path);
+    const CString& GetPath() const { return m_path; }
+    /// The answer, waiting for it until `deadline` at most; null while the file has not answered.
+    /// It stays here, its file open, until the opening goes.
+    CVqReadAhead::Answer* Get(Clock::time_point deadline);
+    /// Why the file of `answer` could not be read.
+    static VqUnreadable WhyOf(const CVqReadAhead::Answer& answer);
+
+private:
+    CString m_path;
+    CVqReadAhead m_read;
+    std::optional<CVqReadAhead::Answer> m_answer;
+};
 
 /// How the item area shows a file's items, decided once from the selector's requests.
 enum class VqItemMode {
@@ -50,8 +72,9 @@ class CVilkSelectorModel {
 public:
     using Clock = std::chrono::steady_clock;
     /// How a validation of the item choice came out: the file could not be opened again, could
-    /// not be closed cleanly, or was judged.
-    enum class Verdict { NotOpened, NotClosed, Valid, Invalid };
+    /// not be closed cleanly, or was judged; or the file has not answered yet, and the validation
+    /// ends when it does (PollFiles).
+    enum class Verdict { NotOpened, NotClosed, Valid, Invalid, Waiting };
 
     /// `defaultExtension`, `initialFile` (the file whose row is chosen first) and `filter` (the
     /// file dialog's form) as the selector has them. `selector` may be null: nothing is listed.
@@ -79,7 +102,8 @@ public:
     bool Refill(bool keepChoice = false);
     /// The file `path` of a row changed on disk: it is opened and validated again and its row
     /// follows (a file that can no longer be read is marked gone, invalid, and cannot be
-    /// confirmed). False when no row lists it.
+    /// confirmed). A file that does not answer within the wait makes its row a row still being
+    /// read until it does (PollFiles). False when no row lists it.
     bool RecheckFile(const CString& path);
     /// The paths of every listed row.
     std::vector<CString> GetListedPaths() const;
@@ -133,14 +157,23 @@ public:
     const CString& GetPathName() const { return m_curPath; }
     /// The file whose items the item area shows; empty while it shows none.
     const CString& GetShownPath() const { return m_shownPath; }
-    /// Whether OK may confirm now: a valid file's items are shown and a row is selected.
-    bool CanConfirm() const { return m_canConfirm; }
+    /// Whether OK may confirm now: a valid file's items are shown and a row is selected, and no
+    /// confirmation or choice of an entry waits for the file.
+    bool CanConfirm() const {
+        return m_canConfirm && (!m_choiceOpening || m_choiceAction == ChoiceAction::CheckList);
+    }
     void SetCanConfirm(bool can) { m_canConfirm = can; }
     /// Why the file of `row` was refused, in full (see VqFindRefusal): made by the full check of
     /// the file and the host's own check when first asked for, not during the fill, and kept
     /// until the next fill or until the file is checked again. Empty for a valid row, and when
-    /// the host refused the file without a failed message of its own.
+    /// the host refused the file without a failed message of its own; `reading` while the file,
+    /// opened when the reason is first asked for, has not answered (PollFiles tells when it has).
     const CVilkRefusal& GetRefusal(int row);
+    /// The full check of the file `path` (VqFullCheck) into `buffer`, as "I..." shows it; false
+    /// while the file has not answered: PollFiles tells when it has, and a second call makes it.
+    bool FullCheck(const CString& path, CValidationMessageBuffer& buffer);
+    /// The file whose full check waits for it; empty for none.
+    CString GetWaitingFullCheck() const;
     /// The files of the host's lists that were left out because they cannot be read, in the
     /// order they were met, with the reason.
     struct Unreadable {
@@ -168,10 +201,6 @@ public:
     /// The chosen item numbers: in grid mode one per request, in check-list mode the ticked
     /// items in row order, in plain mode none.
     void GetChoice(CUIntArray& choice) const;
-    /// Validates `choice` for the shown file through the selector (opened again, its own check
-    /// and then the host's); `message` receives the messages as text.
-    Verdict ValidateChoice(CUIntArray& choice, CString& message);
-
     /// The user chose entry `entry` for request `request` (grid). The choice is validated: when
     /// valid the selector takes it; `message` tells why not otherwise. OK follows the verdict.
     Verdict ChooseEntry(int request, int entry, CString& message);
@@ -182,15 +211,72 @@ public:
     void TakeExternalFile(const CString& path) { m_curPath = path; }
     /// The dialog ends: every row and its messages go, the item area empties.
     void EndRun();
-    /// OK: what happens to the dialog.
-    enum class Confirmation { Close, ShowMessage, Stay };
+    /// OK: what happens to the dialog. Waiting: the file has not answered yet; OK is off until
+    /// the confirmation ends (PollFiles).
+    enum class Confirmation { Close, ShowMessage, Stay, Waiting };
     Confirmation Confirm(CString& message);
+
+    // ---- files that have not answered yet ----
+    /// How long the window's thread waits for a file opened for something it does (the reason
+    /// of a refused row, the full check, a choice's validation, a file changed on disk) before it
+    /// goes on and looks again later: CVqReadAhead::kSlice unless set (tests on a local disk may
+    /// wait longer so that each step ends before the next).
+    void SetFileWait(Clock::duration wait) { m_fileWait = wait; }
+    /// What asked for a choice's validation.
+    enum class ChoiceAction { None, Entry, CheckList, Confirm };
+    /// The validation of a choice that waits for its file; None for none.
+    ChoiceAction GetWaitingChoice() const {
+        return m_choiceOpening ? m_choiceAction : ChoiceAction::None;
+    }
+    /// Whether anything waits for a file; the dialog then calls PollFiles now and then.
+    bool HasWaitingFiles() const {
+        return !m_refusalOpenings.empty() || m_fullCheckOpening || m_choiceOpening ||
+               !m_recheckOpenings.empty();
+    }
+    /// What the files that answered since the last call completed.
+    struct Answered {
+        /// Reasons of refused rows are known now.
+        bool refusals = false;
+        /// The full check waiting can be made now (FullCheck).
+        bool fullCheck = false;
+        /// Rows checked again after a change on disk.
+        std::vector<CString> rechecked;
+        /// A choice's validation that waited: what asked for it, the verdict, for a confirmation
+        /// what happens to the dialog, and the messages.
+        ChoiceAction choice = ChoiceAction::None;
+        Verdict verdict = Verdict::NotOpened;
+        Confirmation confirmation = Confirmation::Stay;
+        CString message;
+    };
+    /// Looks, without waiting, whether files waited for have answered, and completes what waited
+    /// for them; the host's own checks run here, on the caller's thread.
+    Answered PollFiles();
+    /// Drops everything waiting for a file (Stop, F5, the end of the run) without waiting: the
+    /// readers still inside an open end on their own.
+    void DropWaiting();
+    /// True once after the fill has listed the file of the row chosen last, which was still being
+    /// read when it was chosen: choosing it again shows its items.
+    bool TakeCurrentAnswered();
 
 private:
     void ClearItemArea();
     void FillItemArea(const CVilkFileItems& items);
     bool CheckFile(const CString& path, CVilkOpenFile& opened, const struct stat& status,
                    CVilkFileRow& row);
+    /// Validates `choice` for the shown file through the selector (opened again on a reader
+    /// thread, its own check and then the host's), for `action`; `message` receives the messages
+    /// as text. Waiting when the file has not answered within the wait: the validation waits
+    /// for it, with the choice, replacing one that waited before.
+    Verdict ValidateChoice(ChoiceAction action, CUIntArray& choice, CString& message);
+    /// The same on the file `opened` of `path`, which it closes.
+    Verdict JudgeChoice(const CString& path, CVilkOpenFile& opened, CUIntArray& choice,
+                        CString& message);
+    /// What follows a verdict on a choice for each action.
+    Verdict AfterEntry(Verdict verdict, const CUIntArray& choice);
+    Verdict AfterCheckList(Verdict verdict, const CUIntArray& choice);
+    Confirmation AfterConfirm(Verdict verdict, const CUIntArray& choice, CString& message);
+    /// Gives `row` what the file `path` answered when it was checked again.
+    void ApplyRecheck(CVilkFileRow& row, const CString& path, CVqReadAhead::Answer& answer);
 
     CVqFileSelectorDlg* m_selector;
     CString m_defaultExtension, m_initialFile, m_filter;
@@ -217,6 +303,20 @@ private:
     /// The messages of the file being checked in the fill.
     CValidationMessageBuffer m_checkBuffer;
     std::map<std::string, CVilkRefusal> m_refusals;
+
+    // What waits for files that have not answered yet.
+    Clock::duration m_fileWait = CVqReadAhead::kSlice;
+    /// The files of refused rows whose reasons were asked for, by path.
+    std::map<std::string, std::unique_ptr<CVilkFileOpening>> m_refusalOpenings;
+    /// The file of the full check asked for.
+    std::unique_ptr<CVilkFileOpening> m_fullCheckOpening;
+    /// The shown file, for the validation of `m_waitingChoice` asked for by `m_choiceAction`.
+    std::unique_ptr<CVilkFileOpening> m_choiceOpening;
+    ChoiceAction m_choiceAction = ChoiceAction::None;
+    CUIntArray m_waitingChoice;
+    /// Files of rows changed on disk, checked again when they answer, by path.
+    std::map<std::string, std::unique_ptr<CVilkFileOpening>> m_recheckOpenings;
+    bool m_currentAnswered = false;
 
     std::vector<CVilkItemRow> m_itemRows;
     std::vector<CVilkRequestChoice> m_choices;

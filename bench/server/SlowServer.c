@@ -5,7 +5,11 @@
  * system keeps it. Everything else passes untouched.
  * A server that stops answering for some files: the opens and statuses of files whose names are
  * listed in $VQ_HANG_NAMES (names without folder, separated by ":") wait $VQ_HANG_US microseconds
- * (30 s when unset) instead, as a file locked elsewhere or a share that dropped off does. */
+ * (30 s when unset) instead, as a file locked elsewhere or a share that dropped off does. With
+ * $VQ_HANG_OPENS set only their opens wait, as for a file locked elsewhere, whose status answers.
+ * With $VQ_HANG_WHILE naming a path they wait only while that path exists (looked at every 2 ms,
+ * $VQ_HANG_US at most), and answer like the others otherwise: a test lists the files first, then
+ * makes them hang for as long as it needs. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -58,15 +62,28 @@ static int Hangs(const char* path) {
     return 0;
 }
 
-/* One round trip to the server for `path`, or none when it is a local path. */
-static void Answer(const char* path) {
-    if (!IsSlow(path)) return;
-    if (Hangs(path)) {
-        const char* text = getenv("VQ_HANG_US");
-        Pause(text ? atol(text) : 30000000L);
-    } else {
-        Wait();
+/* The server does not answer for a file of $VQ_HANG_NAMES; false when it answers after all. */
+static int Hang(void) {
+    const char* text = getenv("VQ_HANG_US");
+    const long us = text ? atol(text) : 30000000L;
+    const char* gate = getenv("VQ_HANG_WHILE");
+    if (!gate || !*gate) {
+        Pause(us);
+        return 1;
     }
+    enum { kGateUs = 2000 };
+    if (access(gate, F_OK) != 0) return 0;
+    for (long waited = 0; waited < us && access(gate, F_OK) == 0; waited += kGateUs) Pause(kGateUs);
+    return 1;
+}
+
+/* One round trip to the server for `path` (an open, else a status), or none when it is a local
+ * path. */
+static void Answer(const char* path, int open) {
+    if (!IsSlow(path)) return;
+    const char* opensOnly = getenv("VQ_HANG_OPENS");
+    if (Hangs(path) && (open || !opensOnly || !*opensOnly) && Hang()) return;
+    Wait();
 }
 
 static int Opened(int fd, const char* path) {
@@ -98,7 +115,7 @@ int open(const char* path, int flags, ...) {
         mode = va_arg(args, mode_t);
         va_end(args);
     }
-    Answer(path);
+    Answer(path, 1);
     return Opened(next_open(path, flags, mode), path);
 }
 
@@ -111,7 +128,7 @@ int open64(const char* path, int flags, ...) {
         mode = va_arg(args, mode_t);
         va_end(args);
     }
-    Answer(path);
+    Answer(path, 1);
     return Opened(next_open64(path, flags, mode), path);
 }
 
@@ -124,7 +141,7 @@ int openat(int dirfd, const char* path, int flags, ...) {
         mode = va_arg(args, mode_t);
         va_end(args);
     }
-    Answer(path);
+    Answer(path, 1);
     return Opened(next_openat(dirfd, path, flags, mode), path);
 }
 
@@ -150,7 +167,7 @@ ssize_t pread64(int fd, void* buffer, size_t count, off_t offset) {
 #define SLOW_BY_PATH(name, type, params, args) \
     int name params {                          \
         NEXT(name, type);                      \
-        Answer(path);                          \
+        Answer(path, 0);                       \
         return next_##name args;               \
     }
 

@@ -44,6 +44,9 @@ void ClickFileRow(CVilkSelectorDlg& dlg, int row, int clicks) {
 void OpenAndFill(CVilkSelectorDlg& dlg, CVqFileSelectorDlg& selector) {
     dlg.SetFileSelector(&selector);
     ASSERT_TRUE(dlg.Create());
+    // The files are local: what the user does with one waits for it as long as it takes, so
+    // that each step of a test has ended when the next begins.
+    dlg.GetModel()->SetFileWait(std::chrono::seconds(kWaitSeconds));
     dlg.Show();
     WaitUntil([&dlg] { return !dlg.IsFilling(); }, "the project dialog to fill its list");
     Settle();

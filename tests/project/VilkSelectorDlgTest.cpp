@@ -78,6 +78,7 @@ INT_PTR RunDialog(CVqFileSelectorDlg& selector, std::function<void(Dlg&)> user) 
             if (auto* dlg = dynamic_cast<CVilkSelectorDlg*>(window)) {
                 vqtest::WaitUntil([dlg] { return dlg->IsShown() && !dlg->IsFilling(); },
                                   "the project-aware dialog to fill its list");
+                dlg->GetModel()->SetFileWait(std::chrono::seconds(vqtest::kWaitSeconds));
                 vqtest::Settle();
                 user(*dlg);
                 return;

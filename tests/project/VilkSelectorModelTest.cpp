@@ -43,8 +43,10 @@ protected:
         (result ? m_results : m_files).Add(path.c_str());
         return path;
     }
-    /// Lists the project's files for `model` in one go.
+    /// Lists the project's files for `model` in one go. What is done later with a file waits
+    /// for it as long as it takes: the files are local.
     void Fill(CVilkSelectorModel& model) {
+        model.SetFileWait(std::chrono::seconds(30));
         ASSERT_TRUE(model.StartFill(m_results, m_files, m_folder.Dir().c_str()));
         while (!model.ContinueFill(CVilkSelectorModel::Clock::now() +
                                    std::chrono::milliseconds(100))) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ComponentResources.h"
+#include "core/pexa/VilkOpenFile.h"
 #include "project/VilkRefusal.h"
 #include "tests/project/VilkProjectSupport.h"
 #include "tests/support/ComponentLanguage.h"
@@ -66,7 +67,8 @@ TEST(VilkSelectorScreenshot, FullCheckOfARefusedFile) {
         CVqFileSelectorDlg selector("vilk", "", "VILK Files (*.vilk)|*.vilk||");
         vqtest::AddBoundaryRequests(selector);
         CValidationMessageBuffer buffer;
-        ASSERT_TRUE(VqFullCheck(selector, path.c_str(), buffer));
+        const CVilkOpenFile opened(path.c_str());
+        ASSERT_TRUE(VqFullCheck(selector, path.c_str(), opened, VqUnreadable::kOther, buffer));
         auto* dlg = new CVilkSelectorValidationDlg(nullptr);
         dlg->SetValidationBuffer(&buffer);
         dlg->SetFileName("mixed grids.vilk");
