@@ -3,6 +3,7 @@
 
 #include "core/ClosestItem.h"
 #include "core/ComponentResources.h"
+#include "core/FoundTexts.h"
 #include "core/MessageReading.h"
 #include "core/RequestLabel.h"
 #include "core/VqRqVilkItem.h"
@@ -42,31 +43,6 @@ FullCheckOutcome CheckOpenFile(CVqFileSelectorDlg& selector, const CString& path
     return outcome;
 }
 
-/// The first failed message of a buffer from entry `from` on, with the header above it and the
-/// number of headers from `from` up to it; no item when every message there holds.
-struct FirstFailure {
-    const CValidationItem* item = nullptr;
-    CString section;
-    int headers = 0;
-};
-
-FirstFailure FindFirstFailure(const CValidationMessageBuffer& buffer, int from) {
-    FirstFailure failure;
-    int entry = 0;
-    for (POSITION pos = buffer.GetHeadPosition(); pos; ++entry) {
-        const CValidationItem* item = buffer.GetNext(pos);
-        if (entry < from) continue;
-        if (item->m_kind == CValidationItem::kHeader) {
-            ++failure.headers;
-            failure.section = item->m_text;
-        } else if (item->m_verdict != 1) {
-            failure.item = item;
-            return failure;
-        }
-    }
-    return failure;
-}
-
 }  // namespace
 
 bool VqFullCheck(CVqFileSelectorDlg& selector, const CString& path, const CVilkOpenFile& opened,
@@ -93,25 +69,28 @@ CVilkRefusal VqFindRefusal(CVqFileSelectorDlg& selector, const CString& path,
     const FullCheckOutcome outcome = CheckOpenFile(selector, path, opened, buffer);
     // The requests passed: whatever refused the file was the host's own check, under the header
     // the host put above its message (none when it put none of its own).
-    const FirstFailure failure = FindFirstFailure(buffer, outcome.passed ? outcome.hostFrom : 0);
+    const VqFirstFailure failure =
+        VqFindFirstFailure(buffer, outcome.passed ? outcome.hostFrom : 0);
     if (!failure.item) return refusal;
-    // Otherwise the first headers are the item requests' in their order; the period's and the
-    // global section's follow.
+    // A failed item request is told by the item of the file that comes closest to it, named.
     CObList* requests = CVqSelectorAccess(selector).GetRqVilkItemList();
-    if (!outcome.passed && failure.headers >= 1 && failure.headers <= requests->GetCount()) {
+    const int number = failure.section.request;
+    if (!outcome.passed && failure.section.kind == VqSection::kItemRequest && number >= 1 &&
+        number <= requests->GetCount()) {
         POSITION at = requests->GetHeadPosition();
-        for (int i = 1; i < failure.headers; ++i) requests->GetNext(at);
+        for (int i = 1; i < number; ++i) requests->GetNext(at);
         auto* request = static_cast<CVqRqVilkItem*>(requests->GetNext(at));
-        refusal.request = failure.headers;
+        refusal.request = number;
         refusal.label = VqRequestLabel(*request);
         const VqClosestItem closest = VqFindClosestItem(*request, opened.Header());
         if (closest.number > 0) {
-            refusal.condition = closest.condition;
+            refusal.condition =
+                vq::detail::FoundOfNamedItem(closest.number, closest.name, closest.condition);
             refusal.found = closest.found;
             return refusal;
         }
     } else {
-        refusal.section = failure.section;
+        refusal.section = failure.header;
     }
     refusal.condition = VqJoinLines(*failure.item);
     refusal.found = failure.item->m_found;
