@@ -407,6 +407,8 @@ void CHulmSelectorDlg::Impl::FinishFilling() {
                 // A dialog that ended keeps its watch for its next run, but follows nothing.
                 if (dlg.IsShown()) policy->OnChanges(changes);
             });
+        // Stamps the policy still waits for are taken up without a new change on disk.
+        watch->SetWaiting([this] { return policy->IsWaiting(); });
     }
     const std::vector<CProjectWatchPolicy::Listed> listed = rows.GetListedFiles();
     std::vector<CString> paths;
@@ -416,6 +418,7 @@ void CHulmSelectorDlg::Impl::FinishFilling() {
     // The policy compares later changes with what this fill read; the changes that came while
     // it ran are applied now.
     policy->SetListed(listed);
+    watch->KeepCalling();
 }
 
 void CHulmSelectorDlg::Impl::StopWork() {

@@ -113,5 +113,12 @@ void CProjectFolderWatch::OnTimer(wxTimerEvent&) {
     for (const auto& [kind, path] : m_pending)
         changes.push_back({CProjectChange::Kind(kind), CString(path)});
     m_pending.clear();
-    if (!changes.empty() && m_changed) m_changed(changes);
+    const bool again = m_stillWaiting && m_stillWaiting();
+    if ((!changes.empty() || again) && m_changed) m_changed(changes);
+    // New changes restart the timer themselves; otherwise it comes back for the work left.
+    KeepCalling();
+}
+
+void CProjectFolderWatch::KeepCalling() {
+    if (m_stillWaiting && m_stillWaiting() && !m_timer.IsRunning()) m_timer.StartOnce(kAgainMs);
 }

@@ -32,6 +32,13 @@ public:
     void WatchFoldersOf(const std::vector<CString>& paths);
     /// The folders watched now.
     const std::set<std::string>& GetFolders() const { return m_folders; }
+    /// Asked after every call of `changed`: while it says true, `changed` is called again (with
+    /// no changes) every kAgainMs, so that work it left waiting (statuses asked on readers) is
+    /// taken up without a new change on disk.
+    void SetWaiting(std::function<bool()> waiting) { m_stillWaiting = std::move(waiting); }
+    /// Comes back for the work left waiting, when there is some, also without a change.
+    void KeepCalling();
+    static constexpr int kAgainMs = 50;
 
 private:
     void Watch(std::set<std::string> folders);
@@ -39,6 +46,7 @@ private:
     void OnTimer(wxTimerEvent& event);
 
     Changed m_changed;
+    std::function<bool()> m_stillWaiting;
     int m_delayMs;
     std::unique_ptr<wxFileSystemWatcher> m_watcher;
     std::set<std::string> m_folders;

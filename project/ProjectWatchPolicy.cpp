@@ -3,17 +3,27 @@
 
 #include <unordered_set>
 
+#include "io/ReadAhead.h"
+
 namespace {
 
-/// The stamp of the file at `path` now; false when it names no file any more (or a folder).
-bool StampNow(const CString& path, VqFileStamp& stamp) {
-    struct stat status;
-    if (stat(path.GetString(), &status) != 0 || S_ISDIR(status.st_mode)) return false;
-    stamp = VqStampOf(status);
-    return true;
-}
+using Clock = CVqReadAhead::Clock;
 
 }  // namespace
+
+/// The statuses asked for one set of changes: the listed files to compare, and (after lost
+/// changes) the host's files the list lacks.
+struct CProjectWatchPolicy::Round {
+    std::vector<std::string> paths;
+    /// Per path: listed (compare its stamp) or not (it appeared when it exists).
+    std::vector<bool> listed;
+    std::size_t answered = 0;
+    std::unique_ptr<CVqReadAhead> statuses;
+};
+
+CProjectWatchPolicy::CProjectWatchPolicy(CProjectWatchHost& host) : m_host(host) {}
+
+CProjectWatchPolicy::~CProjectWatchPolicy() = default;
 
 VqFileStamp VqStampOf(const struct stat& status) {
     VqFileStamp stamp;
@@ -41,7 +51,20 @@ void CProjectWatchPolicy::OnChanges(const std::vector<CProjectChange>& changes) 
         m_kept.insert(m_kept.end(), changes.begin(), changes.end());
         return;
     }
-    Apply(changes);
+    Continue(Clock::now());
+    if (!changes.empty()) Apply(changes);
+}
+
+void CProjectWatchPolicy::Continue(Clock::time_point deadline) {
+    // A round's decisions rest on the stamps of the list now; a fill in between drops them.
+    if (m_host.IsBusy()) return;
+    for (std::size_t i = 0; i < m_rounds.size();) {
+        if (!Take(*m_rounds[i], deadline)) return;
+        if (m_rounds[i]->answered == m_rounds[i]->paths.size())
+            m_rounds.erase(m_rounds.begin() + std::ptrdiff_t(i));
+        else
+            ++i;
+    }
 }
 
 void CProjectWatchPolicy::ApplyKept() {
@@ -68,46 +91,78 @@ void CProjectWatchPolicy::Apply(const std::vector<CProjectChange>& changes) {
         listed.clear();
         for (const auto& known : m_stamps) listed.push_back(known.first);
     }
-
-    // A listed file is compared with what the dialog last read of it: a file that went takes
-    // its row with it (the list is filled again), a file whose stamp differs is checked again.
-    bool refill = false;
-    std::vector<std::pair<std::string, VqFileStamp>> changed;
-    for (const std::string& path : listed) {
-        VqFileStamp now;
-        if (!StampNow(CString(path), now)) {
-            refill = true;
-            break;
-        }
-        if (now != m_stamps[path]) changed.emplace_back(path, now);
-    }
     // A file the dialog does not list matters only when the host lists it: it may be listed now,
     // or its listing changes. Other files (a simulation's scratch files) cause nothing.
-    if (!refill && (lost || !unlisted.empty())) {
+    auto round = std::make_unique<Round>();
+    if (lost || !unlisted.empty()) {
         std::unordered_set<std::string> host;
         for (const CString& path : m_host.GetHostPaths()) host.insert(path.str());
         for (const std::string& path : unlisted)
-            if (host.count(path)) refill = true;
-        if (lost && !refill)
-            for (const std::string& path : host) {
-                VqFileStamp now;
-                if (!m_stamps.count(path) && StampNow(CString(path), now)) refill = true;
+            if (host.count(path)) {
+                m_applying = true;
+                m_rounds.clear();
+                m_host.RefillList();
+                m_applying = false;
+                return;
             }
+        // After lost changes: a file the host lists and the list lacks, when it exists now.
+        if (lost)
+            for (const std::string& path : host)
+                if (!m_stamps.count(path)) {
+                    round->paths.push_back(path);
+                    round->listed.push_back(false);
+                }
     }
+    // A listed file is compared with what the dialog last read of it, when its stamp comes.
+    for (std::string& path : listed) {
+        round->paths.push_back(std::move(path));
+        round->listed.push_back(true);
+    }
+    if (round->paths.empty()) return;
+    CVqReadAhead::Options options;
+    options.ask = CVqReadAhead::Ask::Status;
+    round->statuses = std::make_unique<CVqReadAhead>(round->paths, std::move(options));
+    m_rounds.push_back(std::move(round));
+    Continue(Clock::now() + CVqReadAhead::kSlice);
+}
 
+bool CProjectWatchPolicy::Take(Round& round, Clock::time_point deadline) {
+    std::vector<CString> changed;
+    bool refill = false;
+    while (round.answered < round.paths.size()) {
+        std::optional<CVqReadAhead::Answer> answer = round.statuses->TakeAny(deadline);
+        if (!answer) break;
+        ++round.answered;
+        const std::string& path = round.paths[answer->index];
+        const bool exists = answer->found && !S_ISDIR(answer->status.st_mode);
+        if (!round.listed[answer->index]) {
+            // A file the host lists has come: the list is filled again.
+            if (exists) refill = true;
+            continue;
+        }
+        const auto known = m_stamps.find(path);
+        if (known == m_stamps.end()) continue;  // no longer listed
+        // A listed file that went takes its row with it: the list is filled again.
+        if (!exists) {
+            refill = true;
+            continue;
+        }
+        const VqFileStamp now = VqStampOf(answer->status);
+        // The stamp is taken before the file is read again: a write in between differs from it
+        // and is checked at its own event.
+        if (now != known->second) {
+            known->second = now;
+            changed.emplace_back(path);
+        }
+    }
     m_applying = true;
     if (refill) {
         // The fill reads every file again; its stamps replace these when it ends.
+        m_rounds.clear();
         m_host.RefillList();
     } else if (!changed.empty()) {
-        // The stamps are taken before the files are read again: a write in between differs from
-        // them and is checked at its own event.
-        std::vector<CString> paths;
-        for (auto& [path, stamp] : changed) {
-            m_stamps[path] = stamp;
-            paths.emplace_back(path);
-        }
-        m_host.RecheckFiles(paths);
+        m_host.RecheckFiles(changed);
     }
     m_applying = false;
+    return !refill;
 }

@@ -4,7 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -68,18 +70,27 @@ protected:
 ///   filled again when a listed file went or a file the host lists but the dialog does not has
 ///   appeared;
 /// - changes that arrive while the dialog fills its list are kept and applied when the fill
-///   ends, against the stamps the fill read.
+///   ends, against the stamps the fill read;
+/// - the stamps of the files on disk are asked on reader threads (CVqReadAhead), and the
+///   caller's thread waits for them a slice at most: a file server may stall. What has not
+///   answered is taken up by a later call (Continue, or the next OnChanges); a stamp that never
+///   comes holds only its own file.
 class CProjectWatchPolicy {
 public:
     using Listed = std::pair<CString, VqFileStamp>;
 
-    explicit CProjectWatchPolicy(CProjectWatchHost& host) : m_host(host) {}
+    explicit CProjectWatchPolicy(CProjectWatchHost& host);
+    ~CProjectWatchPolicy();
 
     /// A fill ended: `files` are the listed files with the stamps the fill read them with. The
     /// changes kept meanwhile are applied now.
     void SetListed(const std::vector<Listed>& files);
-    /// Changes the folder watch gathered.
+    /// Changes the folder watch gathered (none: only the stamps still asked are taken up).
     void OnChanges(const std::vector<CProjectChange>& changes);
+    /// Takes up the stamps that have answered since, waiting until `deadline` at most.
+    void Continue(std::chrono::steady_clock::time_point deadline);
+    /// Stamps asked and not answered yet: call OnChanges or Continue again later.
+    bool IsWaiting() const { return !m_rounds.empty(); }
     /// Applies the changes kept while the host was busy, when it no longer is.
     void ApplyKept();
     /// How many changes wait for the fill to end.
@@ -88,10 +99,16 @@ public:
     const VqFileStamp* FindStamp(const CString& path) const;
 
 private:
+    /// The stamps asked for one set of changes, and what each path is to the list.
+    struct Round;
     void Apply(const std::vector<CProjectChange>& changes);
+    /// Takes what `round` has answered until `deadline`; false when the list is filled again
+    /// (every round is dropped then).
+    bool Take(Round& round, std::chrono::steady_clock::time_point deadline);
 
     CProjectWatchHost& m_host;
     std::unordered_map<std::string, VqFileStamp> m_stamps;
     std::vector<CProjectChange> m_kept;
+    std::vector<std::unique_ptr<Round>> m_rounds;
     bool m_applying = false;
 };

@@ -392,7 +392,10 @@ void CVilkSelectorDlg::FinishFilling(bool stopped) {
                 [this](const std::vector<CProjectChange>& changes) {
                     if (m_model && m_policy && IsShown()) m_policy->OnChanges(changes);
                 });
+        // Stamps the policy still waits for are taken up without a new change on disk.
+        m_watch->SetWaiting([this] { return m_policy && m_policy->IsWaiting(); });
         m_watch->WatchFoldersOf(m_model->GetListedPaths());
+        m_watch->KeepCalling();
     });
     // An empty list says so, and where else a file can come from.
     if (m_model->GetRows().GetTotalCount() == 0)
@@ -411,6 +414,7 @@ void CVilkSelectorDlg::FinishFilling(bool stopped) {
     if (!m_policy)
         m_policy = std::make_unique<CProjectWatchPolicy>(static_cast<CProjectWatchHost&>(*this));
     m_policy->SetListed(m_model->GetListedFiles());
+    if (m_watch) m_watch->KeepCalling();
 }
 
 // The end of a fill a change on disk started: the row selected before is selected again, without
@@ -788,6 +792,7 @@ void CVilkSelectorDlg::OnExternalFile(wxCommandEvent&) {
     if (result != IDOK) {
         // Changes on disk kept meanwhile are applied now.
         if (m_policy) m_policy->ApplyKept();
+        if (m_watch) m_watch->KeepCalling();
         return;
     }
     // The classic dialog validated the file; it is the dialog's result as it is.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,6 +52,16 @@ protected:
         for (const std::string& path : paths) listed.emplace_back(CString(path), StampOf(path));
         m_policy.SetListed(listed);
     }
+    /// Gives the policy `changes` and waits until the statuses it asks have all answered (on
+    /// a local disk they come at once; the wait only keeps a loaded machine from deciding).
+    void Changes(const std::vector<CProjectChange>& changes) {
+        m_policy.OnChanges(changes);
+        Drain();
+    }
+    void Drain() {
+        while (m_policy.IsWaiting())
+            m_policy.Continue(std::chrono::steady_clock::now() + std::chrono::seconds(1));
+    }
     static CProjectChange Change(CProjectChange::Kind kind, const std::string& path = {}) {
         return {kind, CString(path)};
     }
@@ -66,21 +77,21 @@ TEST_F(ProjectWatchPolicyTest, AWrittenListedFileIsCheckedAgainOnlyWhenItChanged
     const std::string a = m_folder.Put("a.vilk", "1234"), b = m_folder.Put("b.vilk", "1234");
     Touch(a, 1700000000, 0);
     List({a, b});
-    m_policy.OnChanges({Change(CProjectChange::Written, a), Change(CProjectChange::Written, b)});
+    Changes({Change(CProjectChange::Written, a), Change(CProjectChange::Written, b)});
     EXPECT_TRUE(m_host.rechecked.empty());
 
     // Same size, a later time within the same second: a simulation rewriting its output.
     Touch(a, 1700000000, 500);
-    m_policy.OnChanges({Change(CProjectChange::Written, a), Change(CProjectChange::Written, b)});
+    Changes({Change(CProjectChange::Written, a), Change(CProjectChange::Written, b)});
     EXPECT_EQ(m_host.rechecked, std::vector<std::string>{a});
-    m_policy.OnChanges({Change(CProjectChange::Written, a)});
+    Changes({Change(CProjectChange::Written, a)});
     EXPECT_EQ(m_host.rechecked.size(), 1u);
 
     // Replaced by a renamed file of another size, as editors save.
     m_folder.Put("b.new", "123456");
     std::filesystem::rename(m_folder.Path("b.new"), b);
-    m_policy.OnChanges({Change(CProjectChange::Deleted, m_folder.Path("b.new")),
-                        Change(CProjectChange::Created, b)});
+    Changes({Change(CProjectChange::Deleted, m_folder.Path("b.new")),
+             Change(CProjectChange::Created, b)});
     EXPECT_EQ(m_host.rechecked, (std::vector<std::string>{a, b}));
     EXPECT_EQ(*m_policy.FindStamp(CString(b)), StampOf(b));
     EXPECT_EQ(m_host.refills, 0);
@@ -93,20 +104,19 @@ TEST_F(ProjectWatchPolicyTest, CreatedAndDeletedFilesRefillOnlyWhenTheHostListsT
     List({a, b});
     m_host.hostPaths = {CString(a), CString(b)};
     const std::string scratch = m_folder.Put("scratch.tmp", "x");
-    m_policy.OnChanges(
-        {Change(CProjectChange::Created, scratch), Change(CProjectChange::Written, scratch)});
-    m_policy.OnChanges({Change(CProjectChange::Deleted, scratch)});
+    Changes({Change(CProjectChange::Created, scratch), Change(CProjectChange::Written, scratch)});
+    Changes({Change(CProjectChange::Deleted, scratch)});
     EXPECT_EQ(m_host.refills, 0);
     EXPECT_EQ(m_host.hostAsked, 2);
 
     const std::string c = m_folder.Put("c.vilk", "1");
     m_host.hostPaths.push_back(CString(c));
-    m_policy.OnChanges({Change(CProjectChange::Created, c)});
+    Changes({Change(CProjectChange::Created, c)});
     EXPECT_EQ(m_host.refills, 1);
 
     std::filesystem::remove(b);
     m_host.hostPaths = {CString(a)};
-    m_policy.OnChanges({Change(CProjectChange::Deleted, b), Change(CProjectChange::Written, a)});
+    Changes({Change(CProjectChange::Deleted, b), Change(CProjectChange::Written, a)});
     EXPECT_EQ(m_host.refills, 2);
     EXPECT_TRUE(m_host.rechecked.empty());
 }
@@ -118,17 +128,17 @@ TEST_F(ProjectWatchPolicyTest, LostChangesCompareEveryListedFile) {
     const std::string c = m_folder.Path("c.vilk");
     List({a, b});
     m_host.hostPaths = {CString(a), CString(b), CString(c)};
-    m_policy.OnChanges({Change(CProjectChange::Lost)});
+    Changes({Change(CProjectChange::Lost)});
     EXPECT_TRUE(m_host.rechecked.empty());
     EXPECT_EQ(m_host.refills, 0);
 
     m_folder.Put("b.vilk", "22");
-    m_policy.OnChanges({Change(CProjectChange::Lost)});
+    Changes({Change(CProjectChange::Lost)});
     EXPECT_EQ(m_host.rechecked, std::vector<std::string>{b});
     EXPECT_EQ(m_host.refills, 0);
 
     m_folder.Put("c.vilk", "3");
-    m_policy.OnChanges({Change(CProjectChange::Lost)});
+    Changes({Change(CProjectChange::Lost)});
     EXPECT_EQ(m_host.refills, 1);
 }
 
@@ -142,14 +152,15 @@ TEST_F(ProjectWatchPolicyTest, ChangesDuringAFillAreAppliedWhenItEnds) {
     const VqFileStamp aAsRead = StampOf(a);
     m_folder.Put("a.vilk", "22");
     m_folder.Put("b.vilk", "22");
-    m_policy.OnChanges({Change(CProjectChange::Written, a), Change(CProjectChange::Written, b)});
-    m_policy.OnChanges({Change(CProjectChange::Created, m_folder.Path("c.vilk"))});
+    Changes({Change(CProjectChange::Written, a), Change(CProjectChange::Written, b)});
+    Changes({Change(CProjectChange::Created, m_folder.Path("c.vilk"))});
     EXPECT_EQ(m_policy.GetKeptCount(), 3u);
     EXPECT_TRUE(m_host.rechecked.empty());
     EXPECT_EQ(m_host.hostAsked, 0);
 
     m_host.busy = false;
     m_policy.SetListed({{CString(a), aAsRead}, {CString(b), StampOf(b)}});
+    Drain();
     EXPECT_EQ(m_policy.GetKeptCount(), 0u);
     EXPECT_EQ(m_host.rechecked, std::vector<std::string>{a});
     EXPECT_EQ(m_host.hostAsked, 1);
