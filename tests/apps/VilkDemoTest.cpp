@@ -24,6 +24,7 @@
 #include "project/HulmSelectorDlg.h"
 #include "project/VilkSelectorDlg.h"
 #include "projecthost/ProjectHost.h"
+#include "tests/support/TestFolder.h"
 #include "tests/ui/ModalTesting.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
@@ -143,7 +144,8 @@ TEST_F(VilkDemoTest, OpenClassicAndProjectFileDialogs) {
 }
 
 TEST_F(VilkDemoTest, TheProjectServesItsFilesAndTakesTheOnesTheComponentAdds) {
-    const fs::path dir = fs::temp_directory_path() / ("vq-demo-" + std::to_string(getpid()));
+    const vqtest::TestFolder folder;
+    const fs::path dir = folder.Dir();
     for (const char* file :
          {"b.vilk", "a.vilk", "results/run1.vilk", "notes.txt", ".hidden/x.vilk"}) {
         fs::create_directories((dir / file).parent_path());
@@ -184,7 +186,6 @@ TEST_F(VilkDemoTest, TheProjectServesItsFilesAndTakesTheOnesTheComponentAdds) {
     fs::create_directories(dir / "R&D");
     EXPECT_FALSE(project.Open((dir / "R&D").string(), error));
     EXPECT_NE(error.find("\"&\""), std::string::npos);
-    fs::remove_all(dir);
 }
 
 TEST_F(VilkDemoTest, MainWindowBrowseControlsAndValidationReport) {
@@ -239,16 +240,14 @@ TEST_F(VilkDemoTest, MainWindowBrowseControlsAndValidationReport) {
 /// removed when the test ends.
 class CopiedProject {
 public:
-    explicit CopiedProject(int count)
-        : m_dir(fs::temp_directory_path() / ("vq-demo-report-" + std::to_string(getpid()))) {
-        fs::remove_all(m_dir);
+    explicit CopiedProject(int count) {
         std::vector<fs::path> samples;
         for (const auto& entry : fs::directory_iterator(fs::path(kValid).parent_path()))
             if (entry.path().extension() == ".vilk") samples.push_back(entry.path());
         std::sort(samples.begin(), samples.end());
         for (int i = 0; i < count; ++i) {
             const fs::path& sample = samples[size_t(i) % samples.size()];
-            const fs::path file = m_dir / ("run" + std::to_string(i % 4)) /
+            const fs::path file = fs::path(m_dir.Dir()) / ("run" + std::to_string(i % 4)) /
                                   (std::to_string(i) + "_" + sample.filename().string());
             fs::create_directories(file.parent_path());
             std::error_code code;
@@ -256,11 +255,10 @@ public:
             if (code) fs::copy_file(sample, file);
         }
     }
-    ~CopiedProject() { fs::remove_all(m_dir); }
-    std::string Folder() const { return m_dir.string(); }
+    std::string Folder() const { return m_dir.Dir(); }
 
 private:
-    fs::path m_dir;
+    vqtest::TestFolder m_dir;
 };
 
 /// Lets the report work until it has every row.

@@ -3,7 +3,6 @@
 // Enter. Real key presses (wxUIActionSimulator) on real windows.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
-#include <unistd.h>
 #include <wx/clipbrd.h>
 #include <wx/uiaction.h>
 
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "core/ValidationMessageBuffer.h"
+#include "tests/support/TestFolder.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ClassicSelectorDlg.h"
@@ -244,11 +244,10 @@ void EnterPath(CClassicSelectorDlg& dlg, const std::string& path, Entry entry) {
 // is opened (and GTK selects its first file).
 TEST(ClassicChooserEntryTest, EnterOnATypedOrPastedPathConfirmsOnlyWhatOkWould) {
     CVqFileSelectorDlg::InitInstance();
-    // Letters and digits only: the simulator types no shifted characters.
-    const std::filesystem::path folder = "/tmp/vqkeys" + std::to_string(getpid());
-    std::filesystem::create_directories(folder);
-    const std::string copy = (folder / "typed.vilk").string();
-    std::filesystem::copy_file(kValid, copy, std::filesystem::copy_options::overwrite_existing);
+    // A path the simulator can type: no shifted signs (TestFolder's names have none).
+    const vqtest::TestFolder folder;
+    const std::string copy = folder.Path("typed.vilk");
+    std::filesystem::copy_file(kValid, copy);
 
     struct Case {
         const char* what;
@@ -263,7 +262,7 @@ TEST(ClassicChooserEntryTest, EnterOnATypedOrPastedPathConfirmsOnlyWhatOkWould) 
         {"pasted valid file", Entry::Pasted, copy, IDOK, copy, "", ""},
         {"typed valid file", Entry::Typed, copy, IDOK, copy, "", ""},
         {"pasted invalid file", Entry::Pasted, kInvalid, IDCANCEL, "", "Flood inundation", ""},
-        {"pasted folder", Entry::Pasted, folder.string(), IDCANCEL, "", "", folder.string()},
+        {"pasted folder", Entry::Pasted, folder.Dir(), IDCANCEL, "", "", folder.Dir()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -295,7 +294,6 @@ TEST(ClassicChooserEntryTest, EnterOnATypedOrPastedPathConfirmsOnlyWhatOkWould) 
             EXPECT_EQ(shownFolder, c.folder);
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/ComponentResources.h"
+#include "tests/support/TestFolder.h"
 
 namespace vqtest {
 
@@ -264,14 +265,9 @@ std::string Language() {
 }
 
 std::string UseTempConfigHome() {
-    static std::string base;
-    if (base.empty()) {
-        char pattern[] = "/tmp/vq-ui-test-XXXXXX";
-        base = mkdtemp(pattern);
-        atexit([] { std::filesystem::remove_all(base); });
-    }
+    static const TestFolder base;
     static int counter = 0;
-    const std::string dir = base + "/" + std::to_string(++counter);
+    const std::string dir = base.Path(std::to_string(++counter));
     std::filesystem::create_directories(dir);
     setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
     return dir;
