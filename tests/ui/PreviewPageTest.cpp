@@ -1,10 +1,13 @@
 // The classic dialog's "Preview" page under a virtual X server: it follows the selected file and
 // the "Select Item" page's current cell, its slider the time steps and its choice the layers, and
-// it answers while the worker draws. Screenshots of a map, a line over time and a 3-D layer in
-// the language that LC_ALL chooses (the test runs in English and in German).
+// it answers while the worker draws. Screenshots of a map, a line over time and a 3-D layer, each
+// showing the worker's picture, in the language that LC_ALL chooses (the test runs in English and
+// in German).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 #include "tests/ui/PreviewTestSupport.h"
 #include "tests/ui/SelectorTestSupport.h"
@@ -48,9 +51,16 @@ protected:
         }
         return panel;
     }
+    /// Photographs the dialog: the panel shows the worker's picture, nearly all its colours.
     void Screenshot(const std::string& what) {
-        EXPECT_FALSE(vqtest::Screenshot(m_dlg, "preview-" + vqtest::Language() + "-classic-" + what)
-                         .empty());
+        CItemPreviewPanel* panel = m_dlg->GetPreviewPage()->GetPanel();
+        const wxImage shot =
+            vqtest::ScreenshotImage(m_dlg, "preview-" + vqtest::Language() + "-classic-" + what);
+        const std::set<unsigned> shown = vqtest::Colours(vqtest::PartOf(shot, m_dlg, panel));
+        const std::set<unsigned> drawn = vqtest::Colours(panel->GetPicture().ConvertToImage());
+        const auto found = std::count_if(drawn.begin(), drawn.end(),
+                                         [&shown](unsigned c) { return shown.count(c) > 0; });
+        EXPECT_GT(std::size_t(found), drawn.size() * 9 / 10) << what;
     }
 
     std::unique_ptr<CVqFileSelectorDlg> m_selector;

@@ -128,6 +128,44 @@ std::string Screenshot(wxWindow* window, const std::string& name) {
     return path;
 }
 
+wxImage ScreenshotImage(wxWindow* top, const std::string& name) {
+    const std::string path = Screenshot(top, name);
+    wxImage shot;
+    if (path.empty() || !shot.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
+        ADD_FAILURE() << "no screenshot " << name;
+    return shot;
+}
+
+wxImage PartOf(const wxImage& shot, wxWindow* top, wxWindow* window, wxRect area) {
+    const wxRect onScreen = area.IsEmpty()
+                                ? window->GetScreenRect()
+                                : wxRect(window->ClientToScreen(area.GetTopLeft()), area.GetSize());
+    const wxRect inShot(onScreen.GetTopLeft() - top->GetScreenPosition(), onScreen.GetSize());
+    if (!shot.IsOk() || !wxRect(shot.GetSize()).Contains(inShot)) {
+        ADD_FAILURE() << window->GetClassInfo()->GetClassName() << " '" << window->GetLabel()
+                      << "' lies outside the picture";
+        return wxImage();
+    }
+    return shot.GetSubImage(inShot);
+}
+
+std::set<unsigned> Colours(const wxImage& image) {
+    std::set<unsigned> colours;
+    const unsigned char* p = image.IsOk() ? image.GetData() : nullptr;
+    for (int i = 0; p && i < image.GetWidth() * image.GetHeight(); ++i, p += 3)
+        colours.insert(unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2]);
+    return colours;
+}
+
+void ExpectDrawn(wxWindow* top, const std::string& name, const std::vector<wxWindow*>& parts,
+                 std::size_t colours) {
+    const wxImage shot = ScreenshotImage(top, name);
+    for (wxWindow* part : parts)
+        EXPECT_GT(Colours(PartOf(shot, top, part)).size(), colours)
+            << name << ": " << part->GetClassInfo()->GetClassName() << " '" << part->GetLabel()
+            << "' is not drawn";
+}
+
 void ClickId(wxWindow* window, int id) {
     wxWindow* control = window->FindWindow(id);
     ASSERT_NE(control, nullptr);
