@@ -1,9 +1,11 @@
-// Tests of CVqRqVilkItem's description and the matching of a file's items.
+// Tests of CVqRqVilkItem's names (and the windows' label of a request) and the matching of a
+// file's items.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/RequestLabel.h"
 #include "core/VqRqVilkItem.h"
 #include "tests/core/CoreTestSupport.h"
 
@@ -20,68 +22,81 @@ std::vector<UINT> ToVector(const CUIntArray& a) {
     return std::vector<UINT>(a.GetData(), a.GetData() + a.GetSize());
 }
 
-// --- Selection description -----------------------------------------------------------------
+// --- Names of a request ----------------------------------------------------------------------
 
-class VqRqVilkItemDescr : public vqtest::CoreFileTest {};
+// What the host's interface (GetSelectionDescr) and the windows (VqRequestLabel) call a request
+// that is described, of one type, of an unknown type, of a list of types, of an empty list, and
+// one with nothing set.
+class VqRqVilkItemDescr : public vqtest::CoreFileTest {
+protected:
+    static constexpr const char* kDescribed = "Water level for the boundary";
 
-TEST_F(VqRqVilkItemDescr, EveryForm) {
-    const int known = TypeKey(0);
-    const int unknown = -987654;
-    ASSERT_EQ(rimoGetItemTypeKey(unknown, nullptr), 0) << "key chosen as unknown is known";
-    CUIntArray types;
-    types.Add(static_cast<UINT>(known));
-
-    struct Case {
-        const char* name;
-        bool descr, single, multi;
-        int type;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"nothing set", false, false, false, 0, "Any Item Type"},
-        {"accepted types only: not named", false, false, true, 0, "Any Item Type"},
-        {"known type", false, true, false, known, TypeName(known)},
-        {"unknown type", false, true, false, unknown, "This rimo type is unknown in this version "},
-        {"description wins over type", true, true, true, known, "Water level"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CVqRqVilkItem request;
-        if (c.descr) request.SetSelectionDescr("Water level");
-        if (c.single) request.SetRimoType(c.type, 0);
-        if (c.multi) request.SetMultiRimoType(types);
-        EXPECT_EQ(request.GetSelectionDescr().str(), c.expected);
+    void SetUp() override {
+        vqtest::CoreFileTest::SetUp();
+        m_a = vqtest::GermanNamedTypeKey();
+        m_b = TypeKey(m_a == TypeKey(0) ? 1 : 0);
+        CUIntArray types;
+        types.Add(static_cast<UINT>(m_a));
+        types.Add(static_cast<UINT>(m_b));
+        m_described.SetSelectionDescr(kDescribed);
+        m_described.SetRimoType(m_a, 0);
+        m_described.SetMultiRimoType(types);
+        m_typed.SetRimoType(m_a, 0);
+        m_unknown.SetRimoType(-987654, 0);
+        m_accepted.SetMultiRimoType(types);
+        m_emptyList.SetMultiRimoType(CUIntArray());
     }
+    void ExpectNames(const std::vector<std::string>& descriptions,
+                     const std::vector<std::string>& labels) {
+        const CVqRqVilkItem* requests[] = {&m_described, &m_typed,     &m_unknown,
+                                           &m_accepted,  &m_emptyList, &m_any};
+        for (std::size_t i = 0; i < std::size(requests); ++i) {
+            EXPECT_EQ(requests[i]->GetSelectionDescr().str(), descriptions[i]) << i;
+            EXPECT_EQ(VqRequestLabel(*requests[i]).str(), labels[i]) << i;
+        }
+    }
+    // The interface names no list of types (the host describes such a request); the windows do.
+    void ExpectEnglishNames() {
+        const std::string any = "Any Item Type";
+        const std::string unknown = "This rimo type is unknown in this version ";
+        ExpectNames(
+            {kDescribed, TypeName(m_a), unknown, any, any, any},
+            {kDescribed, TypeName(m_a), unknown, TypeName(m_a) + " or " + TypeName(m_b), any, any});
+    }
+
+    int m_a = 0, m_b = 0;
+    CVqRqVilkItem m_described, m_typed, m_unknown, m_accepted, m_emptyList, m_any;
+};
+
+TEST_F(VqRqVilkItemDescr, English) {
+    ASSERT_EQ(rimoGetItemTypeKey(-987654, nullptr), 0) << "key chosen as unknown is known";
+    ExpectEnglishNames();
 }
 
-// The component's texts follow its language; the type's name is the unit library's key text,
-// not the language's name of the type.
-TEST_F(VqRqVilkItemDescr, GermanTextsFromTheTableTypeNameFromTheUnitLibrary) {
-    const int known = vqtest::GermanNamedTypeKey();
-    CUIntArray types;
-    types.Add(static_cast<UINT>(known));
-    types.Add(static_cast<UINT>(TypeKey(1)));
-    CVqRqVilkItem any, typed, unknown, accepted;
-    typed.SetRimoType(known, 0);
-    unknown.SetRimoType(-987654, 0);
-    accepted.SetMultiRimoType(types);
-    vqtest::ComponentLanguage german("de");
-    EXPECT_EQ(any.GetSelectionDescr().str(), "Beliebiger Elementtyp");
-    EXPECT_EQ(accepted.GetSelectionDescr().str(), "Beliebiger Elementtyp");
-    EXPECT_EQ(unknown.GetSelectionDescr().str(),
-              "Dieser Rimo-Typ ist in dieser Version unbekannt ");
-    EXPECT_EQ(typed.GetSelectionDescr().str(), TypeName(known));
+// The component's texts follow its language; the interface names a type by the unit library's
+// key text, the windows by its German name.
+TEST_F(VqRqVilkItemDescr, German) {
+    const auto german = [](int key) {
+        const char* text = nullptr;
+        rimoGetItemTypeName(key, "de", &text);
+        return std::string(text ? text : "");
+    };
+    ASSERT_NE(german(m_a), TypeName(m_a));
+    vqtest::ComponentLanguage scope("de");
+    const std::string any = "Beliebiger Elementtyp";
+    const std::string unknown = "Dieser Rimo-Typ ist in dieser Version unbekannt ";
+    ExpectNames({kDescribed, TypeName(m_a), unknown, any, any, any},
+                {kDescribed, german(m_a), unknown, german(m_a) + " oder " + german(m_b), any, any});
 }
 
 TEST_F(VqRqVilkItemDescr, TextsComeFromTheComponentWhateverModuleIsCurrent) {
-    static const VqStringEntry kHost[] = {{6628, "host text"}, {6767, "host dont"}};
+    static const VqStringEntry kHost[] = {
+        {6628, "host text"}, {6767, "host dont"}, {6839, " host or "}};
     HINSTANCE host = AfxRegisterResourceModule("ItemTestHost", "en", kHost, std::size(kHost));
     CVqResourceSwitch hostCurrent(host);
-    CVqRqVilkItem request;
-    EXPECT_EQ(request.GetSelectionDescr(), "Any Item Type");
-    EXPECT_EQ(AfxGetResourceHandle(), host);
-    request.SetItemRequestOptional(1);
-    EXPECT_EQ(request.GetNameOfFirstValidItem(nullptr), "Don't use\r\n");
+    ExpectEnglishNames();
+    m_any.SetItemRequestOptional(1);
+    EXPECT_EQ(m_any.GetNameOfFirstValidItem(nullptr), "Don't use\r\n");
     EXPECT_EQ(AfxGetResourceHandle(), host);
 }
 
