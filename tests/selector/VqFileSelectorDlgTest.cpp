@@ -93,29 +93,6 @@ TEST_F(SelectorTest, HostRequestsOutliveTheSelector) {
     delete hosts;
 }
 
-TEST_F(SelectorTest, CoreCheckWritesSectionsInOrder) {
-    CVqFileSelectorDlg selector(".vilk", "", "");
-    selector.AddRequestItemType(kSpeed);  // fails, the others still run
-    selector.AddRequestItemType(kLevel);
-    selector.AddRequestItemType(kDischarge);
-    selector.SetNoTimeStep(5);
-    selector.SetNoItems(2);
-    int number = 0;
-    std::string text = Text(selector);
-    std::vector<std::string> headers;
-    for (std::size_t pos = 0; (pos = text.find("Item Request No. ", pos)) != std::string::npos;
-         ++pos)
-        headers.push_back(text.substr(pos, 19)), ++number;
-    EXPECT_EQ((std::vector<std::string>{
-                  "Item Request No. 1:", "Item Request No. 2:", "Item Request No. 3:"}),
-              headers);
-    EXPECT_LT(text.find("Item Request No. 3"), text.find("Validation of Data Period"));
-    EXPECT_LT(text.find("Validation of Data Period"),
-              text.find("Validation of global file properties"));
-    CString message;
-    EXPECT_EQ(0, selector.IsVilkFileValid(CString(m_path.c_str()), message));
-}
-
 TEST_F(SelectorTest, NoItemRequestsAndUnreadableFiles) {
     CVqFileSelectorDlg selector(".vilk", "", "");
     EXPECT_EQ("", Text(selector));
@@ -243,22 +220,25 @@ TEST_F(SelectorTest, ForwardingSetters) {
     EXPECT_EQ(1, period.IsVilkFileValid(CString(m_path.c_str()), text)) << text.str();
 }
 
-// The texts of a request are prepared once per language: a setter that changes a request, and
-// another language made the component's, show in the next validation of the same file, while a
-// buffer filled before keeps the texts it was given.
+// The checks write their sections in order, each after a failed one too. The texts of a request
+// are prepared once per language: a setter that changes a request, and another language made the
+// component's, show in the next validation of the same file, while a buffer filled before keeps
+// the texts it was given.
 TEST_F(SelectorTest, TextsFollowChangedRequestsAndLanguage) {
     CVqFileSelectorDlg selector(".vilk", "", "");
+    selector.AddRequestItemType(kSpeed);
     CVqRqVilkItem* level = selector.AddRequest();
     level->SetRimoType(kLevel, 0);
     selector.SetMinNoTimeStep(4);
     selector.SetNoItems(3);
     const std::string first = Text(selector);
-    EXPECT_EQ(
-        "Item Request No. 1: \n\tItem type=Water Level: OK  \n"
-        "Validation of Data Period: \n\tNo. of Time Steps >= 4: OK  \n"
-        "Validation of global file properties: \n"
-        "\tTotal number of items in file = 3: Invalid  \n",
-        first);
+    const std::string speed = "Item Request No. 1: \n\tItem type=Current Speed: Invalid  \n";
+    EXPECT_EQ(speed +
+                  "Item Request No. 2: \n\tItem type=Water Level: OK  \n"
+                  "Validation of Data Period: \n\tNo. of Time Steps >= 4: OK  \n"
+                  "Validation of global file properties: \n"
+                  "\tTotal number of items in file = 3: Invalid  \n",
+              first);
     const CVilkOpenFile opened(m_path.c_str());
     CValidationMessageBuffer kept;
     selector.IsVilkFileValid(opened.File(), opened.Header(), &kept, nullptr);
@@ -267,13 +247,13 @@ TEST_F(SelectorTest, TextsFollowChangedRequestsAndLanguage) {
     selector.SetMinNoTimeStep(6);
     selector.SetNoItems(2);
     const std::string changed = Text(selector);
-    EXPECT_EQ(
-        "Item Request No. 1: \n\tMinimum data value less than or equal 0.500000 and \n"
-        "\tItem type=Water Level: OK  \n"
-        "Validation of Data Period: \n\tNo. of Time Steps >= 6: Invalid  \n"
-        "Validation of global file properties: \n"
-        "\tTotal number of items in file = 2: OK  \n",
-        changed);
+    EXPECT_EQ(speed +
+                  "Item Request No. 2: \n\tMinimum data value less than or equal 0.500000 and \n"
+                  "\tItem type=Water Level: OK  \n"
+                  "Validation of Data Period: \n\tNo. of Time Steps >= 6: Invalid  \n"
+                  "Validation of global file properties: \n"
+                  "\tTotal number of items in file = 2: OK  \n",
+              changed);
     EXPECT_EQ(first, kept.GetBufferAsText().str());
 
     const HINSTANCE english = AfxFindResourceModule("VqVilkSelection", "en");
