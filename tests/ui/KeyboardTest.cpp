@@ -122,21 +122,42 @@ TEST_F(KeyboardTest, TabWalksTheClassicDialogInOrderAndShiftTabWalksBack) {
               (Walk{"chooser", "sheet", "grid", "OK", "Cancel", "chooser"}));
 }
 
+/// The share of the pixels along the inner top edge of the grid's cursor cell, in the screenshot
+/// `name` of the dialog, that have (nearly) the highlight colour: the frame of a focused grid.
+double FramedShare(CClassicSelectorDlg& dlg, wxGrid* grid, const std::string& name) {
+    const wxRect cell = grid->CellToRect(grid->GetGridCursorRow(), grid->GetGridCursorCol());
+    const wxImage edge =
+        vqtest::PartOf(vqtest::ScreenshotImage(&dlg, name), &dlg, grid->GetGridWindow(),
+                       wxRect(grid->CalcScrolledPosition(cell.GetTopLeft()) + wxPoint(4, 1),
+                              wxSize(cell.width - 8, 1)));
+    const wxColour frame = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    int hits = 0;
+    for (int x = 0; edge.IsOk() && x < edge.GetWidth(); ++x) {
+        const int distance = std::abs(edge.GetRed(x, 0) - frame.Red()) +
+                             std::abs(edge.GetGreen(x, 0) - frame.Green()) +
+                             std::abs(edge.GetBlue(x, 0) - frame.Blue());
+        hits += distance < 40;
+    }
+    return edge.IsOk() ? double(hits) / edge.GetWidth() : 0.0;
+}
+
 // Every grid of the sheet is one stop: Tab leaves it from any cell, Shift+Tab comes back, the
-// arrow keys move its cursor.
+// arrow keys move its cursor. While it has the focus, it frames its cursor cell.
 TEST_F(KeyboardTest, GridsOfThePagesHandTabOnAndKeepTheArrowKeys) {
     CClassicSelectorDlg& dlg = OpenClassic();
     struct Page {
         int index;
+        const char* name;
         std::function<wxGrid*()> grid;
     };
     const Page pages[] = {
-        {0, [&dlg] { return dlg.GetSelectItemPage()->GetGrid(); }},
-        {2, [&dlg] { return dlg.GetInfoPage()->GetGrid(); }},
-        {3, [&dlg] { return dlg.GetConstrPage()->GetGrid(); }},
+        {0, "select", [&dlg] { return dlg.GetSelectItemPage()->GetGrid(); }},
+        {2, "info", [&dlg] { return dlg.GetInfoPage()->GetGrid(); }},
+        {3, "constraints", [&dlg] { return dlg.GetConstrPage()->GetGrid(); }},
     };
     for (const Page& page : pages) {
-        SCOPED_TRACE(page.index);
+        SCOPED_TRACE(page.name);
+        const std::string shot = "selector-" + vqtest::Language() + "-focus-" + page.name;
         vqtest::ShowPage(dlg, page.index);
         wxGrid* grid = page.grid();
         ASSERT_NE(grid, nullptr);
@@ -154,9 +175,11 @@ TEST_F(KeyboardTest, GridsOfThePagesHandTabOnAndKeepTheArrowKeys) {
                           "the grid's cursor to move");
         EXPECT_EQ(grid->GetGridCursorRow(), 1);
         EXPECT_EQ(Focused(&dlg, controls), "grid");
+        EXPECT_GT(FramedShare(dlg, grid, shot + "-grid"), 0.8);
         vqtest::PressTab(&dlg, false);
         EXPECT_EQ(Focused(&dlg, controls), "OK");
         EXPECT_EQ(grid->GetGridCursorCol(), 1);  // not walked along the row
+        EXPECT_LT(FramedShare(dlg, grid, shot + "-left"), 0.2);
         vqtest::PressTab(&dlg, true);
         EXPECT_EQ(Focused(&dlg, controls), "grid");
         vqtest::PressTab(&dlg, true);
