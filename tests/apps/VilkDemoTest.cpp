@@ -194,7 +194,7 @@ TEST_F(VilkDemoTest, MainWindowBrowseControlsAndValidationReport) {
     frame->Show();
     vqtest::Settle();
     EXPECT_EQ(frame->GetFileList()->GetItemCount(), host->GetProject()->GetFiles().GetSize());
-    vqtest::Screenshot(frame, "vilk-demo-main");
+    vqtest::ExpectDrawn(frame, "vilk-demo-main", {frame->GetFileList()});
 
     // The selector through the window's own command; its answer shows under the list.
     AnswerNextDialog(true);
@@ -224,14 +224,17 @@ TEST_F(VilkDemoTest, MainWindowBrowseControlsAndValidationReport) {
     AnswerNextDialog(false);
     browse->GetAnyControl()->OnBrowse();
     EXPECT_EQ(events(), (std::vector<std::string>{"6754", "6755", "6754"}));  // the setup only
-    vqtest::Screenshot(browse, "vilk-demo-browse-controls");
+    vqtest::ExpectDrawn(
+        browse, "vilk-demo-browse-controls",
+        {browse->GetLevelControl(), browse->GetAnyControl(), browse->GetSaveControl()});
     browse->Destroy();
 
     // The report through the window's own command (its rows: ReportShowsEachFileWhenValidated...).
     CValidationReportFrame* report = frame->OpenValidationReport();
     vqtest::WaitUntil([report] { return report->GetFileCount() > 0; }, "the report's first row");
     EXPECT_GT(report->GetFileCount(), 0);
-    vqtest::Screenshot(report, "vilk-demo-validation-report");
+    vqtest::ExpectDrawn(report, "vilk-demo-validation-report",
+                        {report->GetFileList(), report->GetGrid()});
     vqtest::DestroyNow(report);
     vqtest::DestroyNow(frame);
 }
@@ -492,7 +495,7 @@ TEST_F(VilkDemoTest, MessagesDialogGrowsWithItsGridAndEscapeClosesIt) {
         ASSERT_EQ(ShownModalDialog(), &dialog);
         vqtest::Settle();
         fills();
-        vqtest::Screenshot(&dialog, "vilk-demo-messages");
+        vqtest::ExpectDrawn(&dialog, "vilk-demo-messages", {grid});
         const wxSize before = grid->GetSize();
         vqtest::ResizeTo(&dialog, dialog.GetSize().x + 160, dialog.GetSize().y + 120);
         vqtest::Settle();
