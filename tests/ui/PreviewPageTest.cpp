@@ -87,9 +87,14 @@ TEST_F(PreviewPageTest, FollowsTheCurrentCellAndTheTimeSteps) {
     EXPECT_EQ(panel->GetStepText()->GetLabel(), "2020-01-01 00:00:00");
     Screenshot("map");
 
-    // The last step: the date follows at once, the picture when drawn.
+    // Steps asked for faster than they are drawn, one turn of the event loop apart (how long a
+    // turn takes meanwhile is measured by bench/preview), up to the last: the date follows at
+    // once, the picture of the last step when drawn.
     const wxBitmap first = panel->GetPicture();
-    vqtest::DragStepTo(panel, 24);
+    for (int step = 1; step <= 24; ++step) {
+        vqtest::DragStepTo(panel, step);
+        vqtest::RunPending();
+    }
     EXPECT_EQ(panel->GetStepText()->GetLabel(), "2020-01-02 00:00:00");
     ASSERT_TRUE(vqtest::WaitForPicture(panel));
     EXPECT_EQ(panel->GetShownData().step, 24);
@@ -140,21 +145,6 @@ TEST_F(PreviewPageTest, LineOverTimeAndALayerOfA3DItem) {
     EXPECT_EQ(panel->GetShownData().layer, 9);
     EXPECT_FALSE(vqtest::SamePixels(bottom, panel->GetPicture()));
     Screenshot("layer");
-}
-
-TEST_F(PreviewPageTest, OfStepsAskedFasterThanDrawnTheNewestIsShown) {
-    CVqFileSelectorDlg& selector = Selector("lake_2d_flow.vilk");
-    Open(selector);
-    CItemPreviewPanel* panel = ShowPreview();
-    ASSERT_NE(panel, nullptr);
-    // Steps asked for faster than they are drawn, one turn of the event loop apart (how long a
-    // turn takes meanwhile is measured by bench/preview): the last step is the one shown.
-    for (int step = 1; step <= 40; ++step) {
-        vqtest::DragStepTo(panel, step);
-        vqtest::RunPending();
-    }
-    ASSERT_TRUE(vqtest::WaitForPicture(panel));
-    EXPECT_EQ(panel->GetShownData().step, 40);
 }
 
 }  // namespace

@@ -174,13 +174,6 @@ void ClickId(wxWindow* window, int id) {
     control->GetEventHandler()->ProcessEvent(click);
 }
 
-std::vector<std::string> ListColumn(wxListCtrl* list, int column) {
-    std::vector<std::string> texts;
-    for (long row = 0; row < list->GetItemCount(); ++row)
-        texts.push_back(list->GetItemText(row, column).utf8_string());
-    return texts;
-}
-
 void ClickListRow(wxListCtrl* list, long row, int clicks) {
     wxRect rect;
     ASSERT_TRUE(list->GetItemRect(row, rect));
@@ -200,19 +193,6 @@ void Click(int clicks) {
     if (clicks == 1) mouse.MouseClick();
     if (clicks == 2) mouse.MouseDblClick();
     Settle();
-}
-
-void ClickListHeader(wxListCtrl* list, int column) {
-    wxListEvent click(wxEVT_LIST_COL_CLICK, list->GetId());
-    click.m_col = column;
-    list->GetEventHandler()->ProcessEvent(click);
-}
-
-wxString ListTip(wxListCtrl* list) {
-    wxString tip;
-    for (wxWindow* child : list->GetChildren())
-        if (!child->GetToolTipText().empty()) tip = child->GetToolTipText();
-    return tip;
 }
 
 std::vector<std::string> ListColumn(CProjectFileListCtrl* list, int column) {

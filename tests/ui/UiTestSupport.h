@@ -59,8 +59,6 @@ void ExpectDrawn(wxWindow* top, const std::string& name, const std::vector<wxWin
                  std::size_t colours = 2);
 /// Sends a button click to control `id` of the window.
 void ClickId(wxWindow* window, int id);
-/// The texts of column `column` of a list, top to bottom.
-std::vector<std::string> ListColumn(wxListCtrl* list, int column = 0);
 /// Moves the pointer to `point` (screen coordinates) and waits until it is there and the
 /// windows under it have seen it.
 void MouseTo(const wxPoint& point);
@@ -69,13 +67,10 @@ void MouseTo(const wxPoint& point);
 void Click(int clicks = 1);
 /// Moves the mouse onto row `row` of a list and clicks it (`clicks` 0: moves only, 2: twice).
 void ClickListRow(wxListCtrl* list, long row, int clicks = 1);
-/// Clicks the header of column `column` of a list.
-void ClickListHeader(wxListCtrl* list, int column);
-/// The tip a list shows for the row under the mouse.
-wxString ListTip(wxListCtrl* list);
-/// The same for the file list of the project dialogs.
-std::vector<std::string> ListColumn(CProjectFileListCtrl* list, int column = 0);
+/// The same for the file list of the project dialogs; the texts of its column `column`, top to
+/// bottom; a click on the header of column `column`.
 void ClickListRow(CProjectFileListCtrl* list, int row, int clicks = 1);
+std::vector<std::string> ListColumn(CProjectFileListCtrl* list, int column = 0);
 void ClickListHeader(CProjectFileListCtrl* list, int column);
 /// The tip the file list shows for the row under the mouse pointer; empty beside the rows.
 wxString ListTip(CProjectFileListCtrl* list);
