@@ -314,10 +314,6 @@ TEST_F(GlobalTest, ProjectionNameAndType) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Without a file every check still answers: the float check passes without reading, counts
 // see no items, and the projection is empty.
 TEST_F(GlobalTest, ChecksAnswerForANullHeader) {

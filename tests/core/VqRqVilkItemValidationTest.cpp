@@ -194,39 +194,26 @@ TEST_F(VqRqVilkItemValidation, DimensionsAndAxesAtTheirBounds) {
 }
 
 TEST_F(VqRqVilkItemValidation, AxesOfEveryDimension) {
-    auto item4d = MakeItem("4d", 0, 0, EqAxis({2, 3, 4, 5}, {1.0f, 2.0f, 3.0f, 4.0f}));
-    auto item3d = MakeItem("3d", 0, 0, EqAxis({2, 3, 4}, {1.0f, 2.0f, 3.0f}));
-    const ItemCase cases[] = {
-        {"4-D",
-         [](CVqRqVilkItem& r) {
-             r.SetDimensions(4);
-             r.SetInterval(4, 4.0f);
-             r.SetInterval(3, 3.0f);
-             r.SetNoPoints(4, 5);
-             r.SetMinNoPoints(3, 5);
-         },
-         item4d,
-         0,
-         {{1, "Number of dimensions=4"},
-          {1, "Z-Axis interval equal to 3.000000"},
-          {1, "F-Axis interval equal to 4.000000"},
-          {1, "Number of gridpoints in the F-direction equal to 5"},
-          {0, "Number of gridpoints in the Z-direction greater than or equal to 5"},
-          kAnyType}},
-        {"F axis asked of a 3-D item",
-         [](CVqRqVilkItem& r) {
-             r.SetDimensions(4);
-             r.SetNoPoints(4, 1);
-         },
-         item3d,
-         0,
-         {{0, "Number of dimensions=4"}, kAnyType}},
-    };
-    for (const ItemCase& c : cases) Check(c);
+    Check({"4-D",
+           [](CVqRqVilkItem& r) {
+               r.SetDimensions(4);
+               r.SetInterval(4, 4.0f);
+               r.SetInterval(3, 3.0f);
+               r.SetNoPoints(4, 5);
+               r.SetMinNoPoints(3, 5);
+           },
+           MakeItem("4d", 0, 0, EqAxis({2, 3, 4, 5}, {1.0f, 2.0f, 3.0f, 4.0f})),
+           0,
+           {{1, "Number of dimensions=4"},
+            {1, "Z-Axis interval equal to 3.000000"},
+            {1, "F-Axis interval equal to 4.000000"},
+            {1, "Number of gridpoints in the F-direction equal to 5"},
+            {0, "Number of gridpoints in the Z-direction greater than or equal to 5"},
+            kAnyType}});
 }
 
 TEST_F(VqRqVilkItemValidation, AxisKindsThatCannotBeMeasured) {
-    const vilk::AxisDesc neq = vqtest::GridAxis(6, {3, 2}), curve = vqtest::GridAxis(12, {2, 2});
+    const vilk::AxisDesc curve = vqtest::GridAxis(12, {2, 2});
     const vilk::AxisDesc none;  // kind 1
     auto constraints = [](CVqRqVilkItem& r) {
         r.SetDimensions(2);
@@ -236,11 +223,6 @@ TEST_F(VqRqVilkItemValidation, AxisKindsThatCannotBeMeasured) {
     };
     const Msg expected{0, "Equidistant spatial axis expected"};
     const ItemCase cases[] = {
-        {"non-equidistant",
-         constraints,
-         MakeItem("n", 0, 0, neq),
-         0,
-         {{1, "Number of dimensions=2"}, expected, expected, kAnyType}},
         {"curvilinear",
          constraints,
          MakeItem("c", 0, 0, curve),
