@@ -27,7 +27,7 @@ std::vector<UINT> ToVector(const CUIntArray& a) {
     return std::vector<UINT>(a.GetData(), a.GetData() + a.GetSize());
 }
 
-// --- Names of a request ----------------------------------------------------------------------
+// --- Names of a request --------------------------------------------------------------------------
 
 // What the host's interface (GetSelectionDescr) and the windows (VqRequestLabel) call a request
 // that is described, of one type, of an unknown type, of a list of types, of an empty list, and
@@ -105,7 +105,7 @@ TEST_F(VqRqVilkItemDescr, TextsComeFromTheComponentWhateverModuleIsCurrent) {
     EXPECT_EQ(AfxGetResourceHandle(), host);
 }
 
-// --- Matching ------------------------------------------------------------------------------
+// --- Matching ------------------------------------------------------------------------------------
 
 class VqRqVilkItemMatching : public vqtest::CoreFileTest {
 protected:
@@ -257,7 +257,7 @@ TEST_F(VqRqVilkItemMatching, SameRequestOnAnotherFile) {
     EXPECT_EQ(request.GetNamesOfValidItems(other, 0), "yz");
 }
 
-// --- Item checks -------------------------------------------------------------------------
+// --- Item checks ---------------------------------------------------------------------------------
 
 using Configure = std::function<void(CVqRqVilkItem&)>;
 
@@ -576,7 +576,7 @@ TEST_F(VqRqVilkItemValidation, NullItemIsNeverValid) {
     EXPECT_EQ(buffer.GetCount(), 0);
 }
 
-// --- Whole file ----------------------------------------------------------------------------
+// --- Whole file ----------------------------------------------------------------------------------
 
 class VqRqVilkFileValidation : public VqRqVilkItemValidation {
 protected:
