@@ -1,7 +1,7 @@
 // Pictures of every page of the classic selector for a valid and an invalid file, in the language
 // that LC_ALL/LANG choose (the test runs once in English and once in German), with what a user
-// sees in them: every control whole inside its parent, every text whole, every grid column's
-// heading readable. (The frame of a focused grid's cell: KeyboardTest.)
+// sees in them: the page and the chooser drawn, every control whole inside its parent, every text
+// whole, every grid column's heading readable. (The frame of a focused grid's cell: KeyboardTest.)
 #include <gtest/gtest.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
@@ -140,9 +140,8 @@ TEST_F(ClassicSelectorScreenshotTest, EveryPageOfAValidAndAnInvalidFileAndTheChe
                       wxString::FromUTF8(texts.pages[page]));
             vqtest::ShowPage(dlg, page);
             const std::string name = "selector-" + language + "-" + shot.name;
-            EXPECT_FALSE(
-                vqtest::Screenshot(&dlg, shot.pages > 1 ? name + std::to_string(page + 1) : name)
-                    .empty());
+            vqtest::ExpectDrawn(&dlg, shot.pages > 1 ? name + std::to_string(page + 1) : name,
+                                {dlg.GetSheet()->GetCurrentPage(), dlg.GetFileCtrl()});
             ExpectReadable(&dlg);
         }
     }
@@ -157,7 +156,8 @@ TEST_F(ClassicSelectorScreenshotTest, AFileThatCannotBeRead) {
     vqtest::Settle();
     EXPECT_EQ(CVqSelectorAccess(*m_selector).GetFileReadProblem().str(),
               language == "de" ? "beschädigt oder abgeschnitten" : "damaged or truncated");
-    EXPECT_FALSE(vqtest::Screenshot(&dlg, "selector-" + language + "-unreadable").empty());
+    vqtest::ExpectDrawn(&dlg, "selector-" + language + "-unreadable",
+                        {dlg.GetSheet()->GetCurrentPage()});
     ExpectReadable(&dlg);
 }
 
