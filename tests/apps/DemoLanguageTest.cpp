@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <wx/filedlg.h>
 #include <wx/html/helpdlg.h>
+#include <wx/html/helpwnd.h>
 #include <wx/modalhook.h>
 #include <wx/notebook.h>
 #include <wx/stockitem.h>
@@ -30,6 +31,7 @@
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ClassicSelectorDlg.h"
+#include "ui/SelectorSheet.h"
 #include "ui/VilkBrowseCtl.h"
 
 namespace {
@@ -142,7 +144,8 @@ TEST_F(DemoLanguageTest, ClassicFileChooserAndSaveDialog) {
         CClassicSelectorDlg* dialog = WaitForShown<CClassicSelectorDlg>();
         ASSERT_NE(dialog, nullptr);
         chooser = TextsOf(dialog);
-        vqtest::Screenshot(dialog, "demo-german-classic");
+        vqtest::ExpectDrawn(dialog, "demo-german-classic",
+                            {dialog->GetSheet(), dialog->GetFileCtrl()});
         dialog->EndModal(wxID_CANCEL);
     });
     CVqFileSelectorDlg selector("vilk", vqtest::ValidSample().c_str(), "Vilk (*.vilk)|*.vilk||");
@@ -206,7 +209,7 @@ TEST_F(DemoLanguageTest, AddToProjectQuestionAndHelpWindow) {
             }
             for (wxWindow* child : window->GetChildren()) pending.push_back(child);
         }
-        vqtest::Screenshot(help, "demo-german-help");
+        vqtest::ExpectDrawn(help, "demo-german-help", {help->GetHelpWindow()->GetHtmlWindow()});
         help->EndModal(wxID_CANCEL);
     });
     EXPECT_TRUE(VqShowHelp(nullptr, VQ_HELP_FILE_SELECTION));
@@ -230,7 +233,7 @@ TEST_F(DemoLanguageTest, MessagesDialogInGerman) {
     EXPECT_EQ(dialog->GetGrid()->GetColLabelValue(1), "Bedingungen");
     EXPECT_EQ(dialog->GetGrid()->GetColLabelValue(2), "In der Datei");
     EXPECT_TRUE(Shows(TextsOf(dialog), "_OK") || Shows(TextsOf(dialog), "OK"));
-    vqtest::Screenshot(dialog, "demo-german-messages");
+    vqtest::ExpectDrawn(dialog, "demo-german-messages", {dialog->GetGrid()});
     vqtest::DestroyNow(dialog);
 }
 

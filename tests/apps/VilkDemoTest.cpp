@@ -24,6 +24,7 @@
 #include "project/HulmSelectorDlg.h"
 #include "project/VilkSelectorDlg.h"
 #include "projecthost/ProjectHost.h"
+#include "tests/support/TestFolder.h"
 #include "tests/ui/ModalTesting.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
@@ -143,7 +144,8 @@ TEST_F(VilkDemoTest, OpenClassicAndProjectFileDialogs) {
 }
 
 TEST_F(VilkDemoTest, TheProjectServesItsFilesAndTakesTheOnesTheComponentAdds) {
-    const fs::path dir = fs::temp_directory_path() / ("vq-demo-" + std::to_string(getpid()));
+    const vqtest::TestFolder folder;
+    const fs::path dir = folder.Dir();
     for (const char* file :
          {"b.vilk", "a.vilk", "results/run1.vilk", "notes.txt", ".hidden/x.vilk"}) {
         fs::create_directories((dir / file).parent_path());
@@ -184,7 +186,6 @@ TEST_F(VilkDemoTest, TheProjectServesItsFilesAndTakesTheOnesTheComponentAdds) {
     fs::create_directories(dir / "R&D");
     EXPECT_FALSE(project.Open((dir / "R&D").string(), error));
     EXPECT_NE(error.find("\"&\""), std::string::npos);
-    fs::remove_all(dir);
 }
 
 TEST_F(VilkDemoTest, MainWindowBrowseControlsAndValidationReport) {
@@ -193,7 +194,7 @@ TEST_F(VilkDemoTest, MainWindowBrowseControlsAndValidationReport) {
     frame->Show();
     vqtest::Settle();
     EXPECT_EQ(frame->GetFileList()->GetItemCount(), host->GetProject()->GetFiles().GetSize());
-    vqtest::Screenshot(frame, "vilk-demo-main");
+    vqtest::ExpectDrawn(frame, "vilk-demo-main", {frame->GetFileList()});
 
     // The selector through the window's own command; its answer shows under the list.
     AnswerNextDialog(true);
@@ -223,14 +224,17 @@ TEST_F(VilkDemoTest, MainWindowBrowseControlsAndValidationReport) {
     AnswerNextDialog(false);
     browse->GetAnyControl()->OnBrowse();
     EXPECT_EQ(events(), (std::vector<std::string>{"6754", "6755", "6754"}));  // the setup only
-    vqtest::Screenshot(browse, "vilk-demo-browse-controls");
+    vqtest::ExpectDrawn(
+        browse, "vilk-demo-browse-controls",
+        {browse->GetLevelControl(), browse->GetAnyControl(), browse->GetSaveControl()});
     browse->Destroy();
 
     // The report through the window's own command (its rows: ReportShowsEachFileWhenValidated...).
     CValidationReportFrame* report = frame->OpenValidationReport();
     vqtest::WaitUntil([report] { return report->GetFileCount() > 0; }, "the report's first row");
     EXPECT_GT(report->GetFileCount(), 0);
-    vqtest::Screenshot(report, "vilk-demo-validation-report");
+    vqtest::ExpectDrawn(report, "vilk-demo-validation-report",
+                        {report->GetFileList(), report->GetGrid()});
     vqtest::DestroyNow(report);
     vqtest::DestroyNow(frame);
 }
@@ -239,16 +243,14 @@ TEST_F(VilkDemoTest, MainWindowBrowseControlsAndValidationReport) {
 /// removed when the test ends.
 class CopiedProject {
 public:
-    explicit CopiedProject(int count)
-        : m_dir(fs::temp_directory_path() / ("vq-demo-report-" + std::to_string(getpid()))) {
-        fs::remove_all(m_dir);
+    explicit CopiedProject(int count) {
         std::vector<fs::path> samples;
         for (const auto& entry : fs::directory_iterator(fs::path(kValid).parent_path()))
             if (entry.path().extension() == ".vilk") samples.push_back(entry.path());
         std::sort(samples.begin(), samples.end());
         for (int i = 0; i < count; ++i) {
             const fs::path& sample = samples[size_t(i) % samples.size()];
-            const fs::path file = m_dir / ("run" + std::to_string(i % 4)) /
+            const fs::path file = fs::path(m_dir.Dir()) / ("run" + std::to_string(i % 4)) /
                                   (std::to_string(i) + "_" + sample.filename().string());
             fs::create_directories(file.parent_path());
             std::error_code code;
@@ -256,11 +258,10 @@ public:
             if (code) fs::copy_file(sample, file);
         }
     }
-    ~CopiedProject() { fs::remove_all(m_dir); }
-    std::string Folder() const { return m_dir.string(); }
+    std::string Folder() const { return m_dir.Dir(); }
 
 private:
-    fs::path m_dir;
+    vqtest::TestFolder m_dir;
 };
 
 /// Lets the report work until it has every row.
@@ -494,7 +495,7 @@ TEST_F(VilkDemoTest, MessagesDialogGrowsWithItsGridAndEscapeClosesIt) {
         ASSERT_EQ(ShownModalDialog(), &dialog);
         vqtest::Settle();
         fills();
-        vqtest::Screenshot(&dialog, "vilk-demo-messages");
+        vqtest::ExpectDrawn(&dialog, "vilk-demo-messages", {grid});
         const wxSize before = grid->GetSize();
         vqtest::ResizeTo(&dialog, dialog.GetSize().x + 160, dialog.GetSize().y + 120);
         vqtest::Settle();

@@ -227,8 +227,9 @@ TEST_F(RoundTrip, HeaderItemsStatisticsAndStaticItems) {
     }
 }
 
-// The reader keeps the first 4 KiB of a file; headers and static blocks reaching past them, and
-// files cut just before or after that boundary, must read exactly as any other.
+// The reader keeps the first 4 KiB of a file; headers reaching past them, and files cut just
+// before or after that boundary, must read exactly as any other. (Static blocks past them:
+// StaticDescriptionsComeFromOneReadAtMost.)
 TEST_F(RoundTrip, HeaderReachingPastTheFirstFourKilobytes) {
     vilk::FileDesc desc;
     desc.title = std::string(4090, 't');
@@ -241,7 +242,6 @@ TEST_F(RoundTrip, HeaderReachingPastTheFirstFourKilobytes) {
         item.values = {1.0, 2.0, static_cast<double>(i)};
         desc.items.push_back(item);
     }
-    desc.staticItems = {vqtest::LevelItem("bed", vqtest::GridAxis(2, {3}))};
     const std::string path = Write("long.vilk", desc);
     {
         const CVilkOpenFile f(path.c_str());
@@ -254,13 +254,6 @@ TEST_F(RoundTrip, HeaderReachingPastTheFirstFourKilobytes) {
         EXPECT_STREQ("item 39", name);
         EXPECT_EQ(0, vilkGetItemStatsGlobal(vilkItemD(f.Header(), 40), &low, &high, nullptr));
         EXPECT_EQ(39.0, high);
-        ASSERT_EQ(0, vilkFindBlockStatic(f.Header(), f.File()));
-        int status = -1;
-        staticItemS* set = vilkStaticRead(f.File(), &status);
-        ASSERT_NE(nullptr, set);
-        vilkGetItemInfo(vilkItemS(set), nullptr, nullptr, &name, nullptr, nullptr, nullptr);
-        EXPECT_STREQ("bed", name);
-        vilkStaticDestroy(&set);
     }
     const std::string bytes = vqtest::ReadBytes(path);
     ASSERT_GT(bytes.size(), 4097u);

@@ -15,15 +15,13 @@
 #include "platform/Arrays.h"
 #include "platform/Window.h"
 #include "projecthost/ProjectHost.h"
+#include "tests/support/TestFolder.h"
 
 namespace vqtest {
 
 class TestProject {
 public:
     TestProject() {
-        char pattern[] = "/tmp/vq-project-test-XXXXXX";
-        m_root = mkdtemp(pattern);
-        m_folder = m_root + "/P";
         std::filesystem::create_directories(m_folder);
         m_window = VqCreateHostWindow([this](HWND, UINT message, WPARAM, LPARAM l) -> LRESULT {
             messages.push_back(message);
@@ -43,7 +41,6 @@ public:
     ~TestProject() {
         VqDestroyHostWindow(m_window);
         unsetenv("VQPROJECT");
-        std::filesystem::remove_all(m_root);
     }
 
     /// Sets "VQPROJECT" to `prefix` followed by this host's handle (or `field4`).
@@ -77,7 +74,8 @@ public:
     std::vector<std::pair<ULONG_PTR, std::string>> added;
 
 private:
-    std::string m_root, m_folder;
+    TestFolder m_root;
+    const std::string m_folder = m_root.Path("P");
     HWND m_window;
 };
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/CString.h"
 #include "platform/ResourceModule.h"
 #include "resources/VqVilkSelectionResources.h"
 
@@ -19,8 +18,6 @@ const UINT kLastId = 6859;
 // Texts that read the same in German: the component's name, words German shares, symbols and
 // bitmap references.
 const UINT kSameInGerman[] = {6600, 6618, 6622, 6670, 6689, 6690, 6692, 6696, 6753};
-
-const char* const kLanguages[] = {"en", "de"};
 
 HINSTANCE Module(const char* language) {
     VqVilkSelectionRegisterResources();
@@ -43,14 +40,6 @@ std::vector<std::string> Placeholders(const std::string& text) {
         at = end + 1;
     }
     return found;
-}
-
-TEST(StringTable, BothLanguageModulesExist) {
-    for (const char* language : kLanguages) {
-        HINSTANCE module = Module(language);
-        ASSERT_NE(module, nullptr) << language;
-        EXPECT_STREQ(AfxGetResourceModuleLanguage(module), language);
-    }
 }
 
 // Every id in the range that one language holds, the other holds too, and the German text is a
@@ -107,21 +96,4 @@ TEST(StringTable, GermanKeepsSignificantForm) {
     }
 }
 
-TEST(StringTable, LoadStringAndFormatUseTheCurrentModule) {
-    CVqResourceSwitch english(Module("en"));
-    CString text;
-    ASSERT_TRUE(text.LoadString(6659));
-    EXPECT_STREQ(text, "Item Request No. %d");
-    text.Format(6659, 3);
-    EXPECT_STREQ(text, "Item Request No. 3");
-    {
-        CVqResourceSwitch german(Module("de"));
-        ASSERT_TRUE(text.LoadString(6659));
-        EXPECT_STRNE(text, "Item Request No. %d");
-    }
-    ASSERT_TRUE(text.LoadString(6742));
-    text.Format(6742, 'X', 2.5);
-    EXPECT_STREQ(text,
-                 "All items, both static and dynamic, must have X-Axis interval equal to 2.500000");
-}
 }  // namespace

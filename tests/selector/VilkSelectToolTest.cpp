@@ -86,69 +86,58 @@ TEST_F(ToolTest, SeveralFilesAndExitStatus) {
     EXPECT_EQ(0, Validate(request, {Sample("tavlor_ready"), Sample("lake_2d_flow")}).status);
 }
 
-TEST_F(ToolTest, JsonAgreesWithText) {
+// --json gives each file's path, verdict, text (as without --json) and messages with their
+// verdicts and what the file has ("found", never on a header); --found adds that as an indented
+// line after each such message, the text otherwise unchanged.
+TEST_F(ToolTest, JsonAndFoundTextsAgreeWithText) {
     const std::string request =
         R"({"items": [{"type": 100001, "min": 0}, {"types": [100004, 100022], "optional": 1}],
             "period": {"start": "2020-01-01 00:00:00", "axis_type": 3},
             "global": {"interval": {"X": 20.0}, "item_types": [100001, 100004]}})";
-    const std::vector<std::string> files = {Sample("tavlor_ready"), Sample("mixed_grids")};
+    const std::vector<std::string> files = {Sample("tavlor_ready"), Sample("mixed_grids"),
+                                            "/no/such.vilk"};
     Outcome text = Validate(request, {files[0]});
     Outcome json = Validate(request, files, "--json");
     EXPECT_EQ(1, json.status);
     const nlohmann::json parsed = nlohmann::json::parse(json.out);
-    ASSERT_EQ(2u, parsed.size());
+    ASSERT_EQ(3u, parsed.size());
     EXPECT_EQ(files[0], parsed[0]["path"]);
     EXPECT_EQ(text.out, parsed[0]["text"]);
     EXPECT_EQ(text.status == 0, parsed[0]["valid"].get<bool>());
     EXPECT_FALSE(parsed[1]["valid"].get<bool>());
-    // Every message of the text appears in the list, with its verdict.
+    std::vector<std::string> foundTexts;
     for (const auto& m : parsed[0]["messages"]) {
         const std::string kind = m["kind"];
         ASSERT_TRUE(kind == "header" || kind == "message");
         const std::string first =
             m["text"].get<std::string>().substr(0, m["text"].get<std::string>().find('\n'));
         EXPECT_NE(std::string::npos, text.out.find(first)) << first;
-    }
-}
-
-// What the file has: a "found" key on the messages of --json, an indented line after each such
-// message with --found; the text without --found stays as it was.
-TEST_F(ToolTest, FoundTextsInJsonAndOnRequest) {
-    const std::string request =
-        R"({"items": [{"type": 100001, "min": 0}], "global": {"min_items": 9}})";
-    const std::string file = Sample("tavlor_ready");
-    Outcome json = Validate(request, {file, "/no/such.vilk"}, "--json");
-    const nlohmann::json parsed = nlohmann::json::parse(json.out);
-    int withFound = 0;
-    for (const auto& m : parsed[0]["messages"]) {
-        if (m["kind"] == "header") {
-            EXPECT_FALSE(m.contains("found"));
+        if (m.contains("found")) {
+            EXPECT_EQ(kind, "message");
+            foundTexts.push_back(m["found"]);
         }
-        if (m.contains("found")) ++withFound;
     }
-    EXPECT_GE(withFound, 2);
-    const auto& unreadable = parsed[1]["messages"][0];
+    EXPECT_GE(foundTexts.size(), 2u);
+    const auto& unreadable = parsed[2]["messages"][0];
     EXPECT_EQ("A vilk file required", unreadable["text"]);
     EXPECT_EQ("not found", unreadable["found"]);
 
-    Outcome plain = Validate(request, {file});
-    Outcome found = Validate(request, {file}, "--found");
-    EXPECT_EQ(plain.status, found.status);
+    Outcome found = Validate(request, {files[0]}, "--found");
+    EXPECT_EQ(text.status, found.status);
     // The plain text is the --found text without its added lines.
     std::string stripped;
-    std::size_t added = 0;
+    std::vector<std::string> added;
     for (std::size_t at = 0; at < found.out.size();) {
         const std::size_t end = found.out.find('\n', at) + 1;
         const std::string line = found.out.substr(at, end - at);
         if (line.rfind("\t\tIn the file: ", 0) == 0)
-            ++added;
+            added.push_back(line.substr(15, line.size() - 16));
         else
             stripped += line;
         at = end;
     }
-    EXPECT_EQ(plain.out, stripped);
-    EXPECT_EQ(static_cast<std::size_t>(withFound), added);
-    EXPECT_NE(std::string::npos, found.out.find(" item")) << found.out;
+    EXPECT_EQ(text.out, stripped);
+    EXPECT_EQ(foundTexts, added);
 }
 
 // Files opening in parallel change nothing a caller sees: the same text, JSON, error lines and

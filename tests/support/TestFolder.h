@@ -25,11 +25,12 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 }
 
 /// A fresh folder below the system's temporary folder, removed when the object goes (also
-/// when a test made it unreadable).
+/// when a test made it unreadable). Its name has letters, digits and "-" only, which simulated
+/// keys can type.
 class TestFolder {
 public:
     TestFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vq_test_XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "vq-test-XXXXXX").string();
         if (mkdtemp(pattern.data())) m_dir = pattern;
         EXPECT_FALSE(m_dir.empty()) << "no temporary folder";
     }

@@ -1,21 +1,17 @@
-// Pictures of every page of the classic selector for a valid and an invalid file and of the focus
-// on a grid, in the language that LC_ALL/LANG choose (the test runs once in English and once in
-// German), with what a user sees in them: every control whole inside its parent, every text
-// whole, every grid column's heading readable, the focused cell framed.
+// Pictures of every page of the classic selector for a valid and an invalid file, in the language
+// that LC_ALL/LANG choose (the test runs once in English and once in German), with what a user
+// sees in them: the page and the chooser drawn, every control whole inside its parent, every text
+// whole, every grid column's heading readable. (The frame of a focused grid's cell: KeyboardTest.)
 #include <gtest/gtest.h>
 #include <wx/grid.h>
-#include <wx/image.h>
 #include <wx/notebook.h>
-#include <wx/uiaction.h>
 
-#include <cstring>
+#include <memory>
 
 #include "selector/SelectorAccess.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ClassicSelectorDlg.h"
-#include "ui/InfoPage.h"
-#include "ui/SelectItemPage.h"
 #include "ui/SelectorSheet.h"
 
 namespace {
@@ -35,12 +31,6 @@ const Texts kEnglish = {
 const Texts kGerman = {"Öffnen",
                        "Abbrechen",
                        {"Element wählen", "Zeitraum", "Elementinfo", "Bedingungen", "Vorschau"}};
-
-/// Destroys the dialog (at once) before the selector it shows goes out of scope.
-struct DialogCloser {
-    CClassicSelectorDlg* dlg;
-    ~DialogCloser() { vqtest::DestroyNow(dlg); }
-};
 
 std::string Name(wxWindow* window) {
     return (window->GetClassInfo()->GetClassName() + wxString(" '") + window->GetLabel() + "'")
@@ -104,132 +94,71 @@ void ExpectReadable(CClassicSelectorDlg* dlg) {
         if (grid->IsShownOnScreen()) ExpectHeadingsReadable(grid);
 }
 
-/// The share of the pixels along the inner top edge of cell (row, col) of `grid` in the
-/// picture `png` of `top` that have (nearly) the colour `colour`.
-double FramedShare(const std::string& png, wxWindow* top, wxGrid* grid, int row, int col,
-                   const wxColour& colour) {
-    wxImage picture(wxString::FromUTF8(png), wxBITMAP_TYPE_PNG);
-    if (!picture.IsOk()) return 0.0;
-    const wxRect cell = grid->CellToRect(row, col);
-    const wxPoint onScreen =
-        grid->GetGridWindow()->ClientToScreen(grid->CalcScrolledPosition(cell.GetTopLeft()));
-    const wxPoint at = onScreen - top->GetScreenPosition();
-    int hits = 0, total = 0;
-    for (int x = at.x + 4; x < at.x + cell.width - 4; ++x) {
-        const int y = at.y + 1;
-        if (x < 0 || y < 0 || x >= picture.GetWidth() || y >= picture.GetHeight()) continue;
-        ++total;
-        const int d = std::abs(picture.GetRed(x, y) - colour.Red()) +
-                      std::abs(picture.GetGreen(x, y) - colour.Green()) +
-                      std::abs(picture.GetBlue(x, y) - colour.Blue());
-        if (d < 40) ++hits;
+class ClassicSelectorScreenshotTest : public ::testing::Test {
+protected:
+    void TearDown() override { Close(); }
+    void Close() {
+        if (m_dlg) vqtest::DestroyNow(m_dlg);
+        m_dlg = nullptr;
+        m_selector.reset();
     }
-    return total ? double(hits) / total : 0.0;
-}
+    /// Shows the classic dialog on `path` with the requests `add` makes.
+    CClassicSelectorDlg& Open(const std::string& path, void (*add)(CVqFileSelectorDlg&)) {
+        Close();
+        m_selector = std::make_unique<CVqFileSelectorDlg>(
+            "vilk", path.c_str(), "Vilk files (*.vilk)|*.vilk|All files (*.*)|*.*||");
+        add(*m_selector);
+        m_dlg = new CClassicSelectorDlg(m_selector.get());
+        EXPECT_TRUE(m_dlg->Create());
+        vqtest::ShowAndSettle(*m_dlg);
+        return *m_dlg;
+    }
 
-TEST(ClassicSelectorScreenshotTest, EveryPageOfAValidAndAnInvalidFile) {
+    std::unique_ptr<CVqFileSelectorDlg> m_selector;
+    CClassicSelectorDlg* m_dlg = nullptr;
+};
+
+// Every page for a valid and an invalid file, and the "Select Item" page with check boxes.
+TEST_F(ClassicSelectorScreenshotTest, EveryPageOfAValidAndAnInvalidFileAndTheCheckBoxes) {
     const std::string language = vqtest::Language();
     const Texts& texts = language == "de" ? kGerman : kEnglish;
-    CVqFileSelectorDlg selector("vilk", SamplePath("tavlor_ready.vilk").c_str(),
-                                "Vilk files (*.vilk)|*.vilk|All files (*.*)|*.*||");
-    vqtest::AddBoundaryRequests(selector);
-    auto* dlg = new CClassicSelectorDlg(&selector);
-    DialogCloser closer{dlg};
-    ASSERT_TRUE(dlg->Create());
-    vqtest::ShowAndSettle(*dlg);
-    EXPECT_EQ(dlg->GetTitle(), wxString::FromUTF8(texts.title));
-    EXPECT_EQ(dlg->GetCancelButton()->GetLabel(), wxString::FromUTF8(texts.cancel));
-    for (const char* file : {"tavlor_ready", "flood_map"}) {
-        vqtest::SelectFile(*dlg, SamplePath(std::string(file) + ".vilk"));
-        for (int page = 0; page < 5; ++page) {
-            EXPECT_EQ(dlg->GetSheet()->GetPageText(size_t(page)),
+    const struct {
+        const char* file;
+        void (*requests)(CVqFileSelectorDlg&);
+        int pages;
+        const char* name;
+    } shots[] = {{"tavlor_ready", &vqtest::AddBoundaryRequests, 5, "tavlor_ready-page"},
+                 {"flood_map", &vqtest::AddBoundaryRequests, 5, "flood_map-page"},
+                 {"water_quality_1d", &vqtest::AddAnyNumberRequest, 1, "checkboxes"}};
+    for (const auto& shot : shots) {
+        CClassicSelectorDlg& dlg =
+            Open(SamplePath(std::string(shot.file) + ".vilk"), shot.requests);
+        EXPECT_EQ(dlg.GetTitle(), wxString::FromUTF8(texts.title));
+        EXPECT_EQ(dlg.GetCancelButton()->GetLabel(), wxString::FromUTF8(texts.cancel));
+        for (int page = 0; page < shot.pages; ++page) {
+            EXPECT_EQ(dlg.GetSheet()->GetPageText(size_t(page)),
                       wxString::FromUTF8(texts.pages[page]));
-            vqtest::ShowPage(*dlg, page);
-            EXPECT_FALSE(vqtest::Screenshot(dlg, "selector-" + language + "-" + file + "-page" +
-                                                     std::to_string(page + 1))
-                             .empty());
-            ExpectReadable(dlg);
+            vqtest::ShowPage(dlg, page);
+            const std::string name = "selector-" + language + "-" + shot.name;
+            vqtest::ExpectDrawn(&dlg, shot.pages > 1 ? name + std::to_string(page + 1) : name,
+                                {dlg.GetSheet()->GetCurrentPage(), dlg.GetFileCtrl()});
+            ExpectReadable(&dlg);
         }
-        vqtest::ShowPage(*dlg, 0);
     }
 }
 
 // A file that cannot be read: under "NOT A VILK FILE" the reason, readable, in the language.
-TEST(ClassicSelectorScreenshotTest, AFileThatCannotBeRead) {
+TEST_F(ClassicSelectorScreenshotTest, AFileThatCannotBeRead) {
     const std::string language = vqtest::Language();
-    CVqFileSelectorDlg selector("vilk", SamplePath("tavlor_ready.vilk").c_str(), "");
-    vqtest::AddBoundaryRequests(selector);
-    auto* dlg = new CClassicSelectorDlg(&selector);
-    DialogCloser closer{dlg};
-    ASSERT_TRUE(dlg->Create());
-    vqtest::ShowAndSettle(*dlg);
-    vqtest::SelectFile(*dlg,
+    CClassicSelectorDlg& dlg = Open(vqtest::ValidSample(), &vqtest::AddBoundaryRequests);
+    vqtest::SelectFile(dlg,
                        std::string(VQ_SOURCE_DIR) + "/tests/data/malformed/truncated-header.vilk");
     vqtest::Settle();
-    EXPECT_EQ(CVqSelectorAccess(selector).GetFileReadProblem().str(),
+    EXPECT_EQ(CVqSelectorAccess(*m_selector).GetFileReadProblem().str(),
               language == "de" ? "beschädigt oder abgeschnitten" : "damaged or truncated");
-    EXPECT_FALSE(vqtest::Screenshot(dlg, "selector-" + language + "-unreadable").empty());
-    ExpectReadable(dlg);
-}
-
-TEST(ClassicSelectorScreenshotTest, CheckBoxPage) {
-    CVqFileSelectorDlg selector("vilk", SamplePath("water_quality_1d.vilk").c_str(), "");
-    vqtest::AddAnyNumberRequest(selector);
-    CUIntArray ticked;
-    ticked.Add(2);
-    ticked.Add(4);
-    selector.SetSelectedItems(ticked);
-    auto* dlg = new CClassicSelectorDlg(&selector);
-    DialogCloser closer{dlg};
-    ASSERT_TRUE(dlg->Create());
-    vqtest::ShowAndSettle(*dlg);
-    EXPECT_TRUE(dlg->GetOkButton()->IsEnabled());
-    EXPECT_FALSE(vqtest::Screenshot(dlg, "selector-" + vqtest::Language() + "-checkboxes").empty());
-    ExpectReadable(dlg);
-}
-
-// Reached with Tab from the sheet's tabs, a grid frames its cursor cell in the highlight colour;
-// when Tab has moved on to OK, the frame is gone.
-TEST(ClassicSelectorScreenshotTest, AFocusedGridFramesItsCursorCell) {
-    CVqFileSelectorDlg selector("vilk", SamplePath("tavlor_ready.vilk").c_str(),
-                                "Vilk files (*.vilk)|*.vilk|All files (*.*)|*.*||");
-    vqtest::AddBoundaryRequests(selector);
-    auto* dlg = new CClassicSelectorDlg(&selector);
-    DialogCloser closer{dlg};
-    ASSERT_TRUE(dlg->Create());
-    vqtest::ShowAndSettle(*dlg);
-    vqtest::PointInto(dlg);
-    const wxColour frame = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
-    struct Page {
-        int index;
-        const char* name;
-    };
-    for (const Page& page : {Page{0, "select"}, Page{2, "info"}, Page{3, "constraints"}}) {
-        SCOPED_TRACE(page.name);
-        vqtest::ShowPage(*dlg, page.index);
-        std::vector<wxGrid*> grids;
-        CollectGrids(dlg->GetSheet()->GetPage(size_t(page.index)), grids);
-        ASSERT_EQ(grids.size(), 1u);
-        wxGrid* grid = grids[0];
-        dlg->GetSheet()->SetFocus();
-        vqtest::Settle();
-        wxUIActionSimulator().Char(WXK_TAB);
-        ASSERT_TRUE(vqtest::WaitUntil([&] { return vqtest::HasFocusIn(dlg, grid); },
-                                      "the focus in the grid"));
-        const int row = grid->GetGridCursorRow(), col = grid->GetGridCursorCol();
-        ASSERT_GE(row, 0);
-        const std::string focused = vqtest::Screenshot(
-            dlg, "selector-" + vqtest::Language() + "-focus-" + page.name + "-grid");
-        ExpectReadable(dlg);
-        EXPECT_GT(FramedShare(focused, dlg, grid, row, col, frame), 0.8);
-
-        wxUIActionSimulator().Char(WXK_TAB);
-        ASSERT_TRUE(vqtest::WaitUntil([&] { return vqtest::HasFocusIn(dlg, dlg->GetOkButton()); },
-                                      "the focus on OK"));
-        const std::string left = vqtest::Screenshot(
-            dlg, "selector-" + vqtest::Language() + "-focus-" + page.name + "-left");
-        EXPECT_LT(FramedShare(left, dlg, grid, row, col, frame), 0.2);
-    }
+    vqtest::ExpectDrawn(&dlg, "selector-" + language + "-unreadable",
+                        {dlg.GetSheet()->GetCurrentPage()});
+    ExpectReadable(&dlg);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // Enter. Real key presses (wxUIActionSimulator) on real windows.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
-#include <unistd.h>
 #include <wx/clipbrd.h>
 #include <wx/uiaction.h>
 
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "core/ValidationMessageBuffer.h"
+#include "tests/support/TestFolder.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ClassicSelectorDlg.h"
@@ -122,21 +122,42 @@ TEST_F(KeyboardTest, TabWalksTheClassicDialogInOrderAndShiftTabWalksBack) {
               (Walk{"chooser", "sheet", "grid", "OK", "Cancel", "chooser"}));
 }
 
+/// The share of the pixels along the inner top edge of the grid's cursor cell, in the screenshot
+/// `name` of the dialog, that have (nearly) the highlight colour: the frame of a focused grid.
+double FramedShare(CClassicSelectorDlg& dlg, wxGrid* grid, const std::string& name) {
+    const wxRect cell = grid->CellToRect(grid->GetGridCursorRow(), grid->GetGridCursorCol());
+    const wxImage edge =
+        vqtest::PartOf(vqtest::ScreenshotImage(&dlg, name), &dlg, grid->GetGridWindow(),
+                       wxRect(grid->CalcScrolledPosition(cell.GetTopLeft()) + wxPoint(4, 1),
+                              wxSize(cell.width - 8, 1)));
+    const wxColour frame = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    int hits = 0;
+    for (int x = 0; edge.IsOk() && x < edge.GetWidth(); ++x) {
+        const int distance = std::abs(edge.GetRed(x, 0) - frame.Red()) +
+                             std::abs(edge.GetGreen(x, 0) - frame.Green()) +
+                             std::abs(edge.GetBlue(x, 0) - frame.Blue());
+        hits += distance < 40;
+    }
+    return edge.IsOk() ? double(hits) / edge.GetWidth() : 0.0;
+}
+
 // Every grid of the sheet is one stop: Tab leaves it from any cell, Shift+Tab comes back, the
-// arrow keys move its cursor.
+// arrow keys move its cursor. While it has the focus, it frames its cursor cell.
 TEST_F(KeyboardTest, GridsOfThePagesHandTabOnAndKeepTheArrowKeys) {
     CClassicSelectorDlg& dlg = OpenClassic();
     struct Page {
         int index;
+        const char* name;
         std::function<wxGrid*()> grid;
     };
     const Page pages[] = {
-        {0, [&dlg] { return dlg.GetSelectItemPage()->GetGrid(); }},
-        {2, [&dlg] { return dlg.GetInfoPage()->GetGrid(); }},
-        {3, [&dlg] { return dlg.GetConstrPage()->GetGrid(); }},
+        {0, "select", [&dlg] { return dlg.GetSelectItemPage()->GetGrid(); }},
+        {2, "info", [&dlg] { return dlg.GetInfoPage()->GetGrid(); }},
+        {3, "constraints", [&dlg] { return dlg.GetConstrPage()->GetGrid(); }},
     };
     for (const Page& page : pages) {
-        SCOPED_TRACE(page.index);
+        SCOPED_TRACE(page.name);
+        const std::string shot = "selector-" + vqtest::Language() + "-focus-" + page.name;
         vqtest::ShowPage(dlg, page.index);
         wxGrid* grid = page.grid();
         ASSERT_NE(grid, nullptr);
@@ -154,9 +175,11 @@ TEST_F(KeyboardTest, GridsOfThePagesHandTabOnAndKeepTheArrowKeys) {
                           "the grid's cursor to move");
         EXPECT_EQ(grid->GetGridCursorRow(), 1);
         EXPECT_EQ(Focused(&dlg, controls), "grid");
+        EXPECT_GT(FramedShare(dlg, grid, shot + "-grid"), 0.8);
         vqtest::PressTab(&dlg, false);
         EXPECT_EQ(Focused(&dlg, controls), "OK");
         EXPECT_EQ(grid->GetGridCursorCol(), 1);  // not walked along the row
+        EXPECT_LT(FramedShare(dlg, grid, shot + "-left"), 0.2);
         vqtest::PressTab(&dlg, true);
         EXPECT_EQ(Focused(&dlg, controls), "grid");
         vqtest::PressTab(&dlg, true);
@@ -244,11 +267,10 @@ void EnterPath(CClassicSelectorDlg& dlg, const std::string& path, Entry entry) {
 // is opened (and GTK selects its first file).
 TEST(ClassicChooserEntryTest, EnterOnATypedOrPastedPathConfirmsOnlyWhatOkWould) {
     CVqFileSelectorDlg::InitInstance();
-    // Letters and digits only: the simulator types no shifted characters.
-    const std::filesystem::path folder = "/tmp/vqkeys" + std::to_string(getpid());
-    std::filesystem::create_directories(folder);
-    const std::string copy = (folder / "typed.vilk").string();
-    std::filesystem::copy_file(kValid, copy, std::filesystem::copy_options::overwrite_existing);
+    // A path the simulator can type: no shifted signs (TestFolder's names have none).
+    const vqtest::TestFolder folder;
+    const std::string copy = folder.Path("typed.vilk");
+    std::filesystem::copy_file(kValid, copy);
 
     struct Case {
         const char* what;
@@ -263,7 +285,7 @@ TEST(ClassicChooserEntryTest, EnterOnATypedOrPastedPathConfirmsOnlyWhatOkWould) 
         {"pasted valid file", Entry::Pasted, copy, IDOK, copy, "", ""},
         {"typed valid file", Entry::Typed, copy, IDOK, copy, "", ""},
         {"pasted invalid file", Entry::Pasted, kInvalid, IDCANCEL, "", "Flood inundation", ""},
-        {"pasted folder", Entry::Pasted, folder.string(), IDCANCEL, "", "", folder.string()},
+        {"pasted folder", Entry::Pasted, folder.Dir(), IDCANCEL, "", "", folder.Dir()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -295,7 +317,6 @@ TEST(ClassicChooserEntryTest, EnterOnATypedOrPastedPathConfirmsOnlyWhatOkWould) 
             EXPECT_EQ(shownFolder, c.folder);
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <wx/app.h>
 #include <wx/button.h>
 
-#include <filesystem>
 #include <string>
 
 #include "selector/VqFileSelectorDlg.h"
+#include "tests/support/TestFolder.h"
 #include "ui/ClassicSelectorDlg.h"
 
 namespace {
@@ -16,9 +16,8 @@ namespace {
 const std::string kValid = std::string(VQ_SAMPLE_DIR) + "/tavlor_ready.vilk";
 
 TEST(PlainHostTest, ShowsTheSelectorBetweenInitInstanceAndExitInstance) {
-    char config[] = "/tmp/vq-plain-host-XXXXXX";
-    ASSERT_NE(mkdtemp(config), nullptr);
-    setenv("XDG_CONFIG_HOME", config, 1);
+    const vqtest::TestFolder config;
+    setenv("XDG_CONFIG_HOME", config.Dir().c_str(), 1);
     unsetenv("VQPROJECT");
 
     ASSERT_EQ(wxTheApp, nullptr);
@@ -45,7 +44,6 @@ TEST(PlainHostTest, ShowsTheSelectorBetweenInitInstanceAndExitInstance) {
     CVqFileSelectorDlg::ExitInstance();
     EXPECT_EQ(wxTheApp, nullptr);
     EXPECT_EQ(selector.DoModal(), IDCANCEL);
-    std::filesystem::remove_all(config);
 }
 
 }  // namespace

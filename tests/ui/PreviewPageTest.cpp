@@ -1,10 +1,13 @@
 // The classic dialog's "Preview" page under a virtual X server: it follows the selected file and
 // the "Select Item" page's current cell, its slider the time steps and its choice the layers, and
-// it answers while the worker draws. Screenshots of a map, a line over time and a 3-D layer in
-// the language that LC_ALL chooses (the test runs in English and in German).
+// it answers while the worker draws. Screenshots of a map, a line over time and a 3-D layer, each
+// showing the worker's picture, in the language that LC_ALL chooses (the test runs in English and
+// in German).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 #include "tests/ui/PreviewTestSupport.h"
 #include "tests/ui/SelectorTestSupport.h"
@@ -48,9 +51,16 @@ protected:
         }
         return panel;
     }
+    /// Photographs the dialog: the panel shows the worker's picture, nearly all its colours.
     void Screenshot(const std::string& what) {
-        EXPECT_FALSE(vqtest::Screenshot(m_dlg, "preview-" + vqtest::Language() + "-classic-" + what)
-                         .empty());
+        CItemPreviewPanel* panel = m_dlg->GetPreviewPage()->GetPanel();
+        const wxImage shot =
+            vqtest::ScreenshotImage(m_dlg, "preview-" + vqtest::Language() + "-classic-" + what);
+        const std::set<unsigned> shown = vqtest::Colours(vqtest::PartOf(shot, m_dlg, panel));
+        const std::set<unsigned> drawn = vqtest::Colours(panel->GetPicture().ConvertToImage());
+        const auto found = std::count_if(drawn.begin(), drawn.end(),
+                                         [&shown](unsigned c) { return shown.count(c) > 0; });
+        EXPECT_GT(std::size_t(found), drawn.size() * 9 / 10) << what;
     }
 
     std::unique_ptr<CVqFileSelectorDlg> m_selector;
@@ -77,9 +87,14 @@ TEST_F(PreviewPageTest, FollowsTheCurrentCellAndTheTimeSteps) {
     EXPECT_EQ(panel->GetStepText()->GetLabel(), "2020-01-01 00:00:00");
     Screenshot("map");
 
-    // The last step: the date follows at once, the picture when drawn.
+    // Steps asked for faster than they are drawn, one turn of the event loop apart (how long a
+    // turn takes meanwhile is measured by bench/preview), up to the last: the date follows at
+    // once, the picture of the last step when drawn.
     const wxBitmap first = panel->GetPicture();
-    vqtest::DragStepTo(panel, 24);
+    for (int step = 1; step <= 24; ++step) {
+        vqtest::DragStepTo(panel, step);
+        vqtest::RunPending();
+    }
     EXPECT_EQ(panel->GetStepText()->GetLabel(), "2020-01-02 00:00:00");
     ASSERT_TRUE(vqtest::WaitForPicture(panel));
     EXPECT_EQ(panel->GetShownData().step, 24);
@@ -130,21 +145,6 @@ TEST_F(PreviewPageTest, LineOverTimeAndALayerOfA3DItem) {
     EXPECT_EQ(panel->GetShownData().layer, 9);
     EXPECT_FALSE(vqtest::SamePixels(bottom, panel->GetPicture()));
     Screenshot("layer");
-}
-
-TEST_F(PreviewPageTest, OfStepsAskedFasterThanDrawnTheNewestIsShown) {
-    CVqFileSelectorDlg& selector = Selector("lake_2d_flow.vilk");
-    Open(selector);
-    CItemPreviewPanel* panel = ShowPreview();
-    ASSERT_NE(panel, nullptr);
-    // Steps asked for faster than they are drawn, one turn of the event loop apart (how long a
-    // turn takes meanwhile is measured by bench/preview): the last step is the one shown.
-    for (int step = 1; step <= 40; ++step) {
-        vqtest::DragStepTo(panel, step);
-        vqtest::RunPending();
-    }
-    ASSERT_TRUE(vqtest::WaitForPicture(panel));
-    EXPECT_EQ(panel->GetShownData().step, 40);
 }
 
 }  // namespace

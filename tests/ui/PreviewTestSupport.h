@@ -4,8 +4,6 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
-#include <set>
-
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ItemPreviewPanel.h"
 
@@ -29,12 +27,7 @@ inline bool WaitForPicture(CItemPreviewPanel* panel) {
 
 /// The number of distinct colours of a bitmap.
 inline std::size_t ColourCount(const wxBitmap& bitmap) {
-    const wxImage image = bitmap.ConvertToImage();
-    std::set<unsigned> colours;
-    const unsigned char* p = image.GetData();
-    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i, p += 3)
-        colours.insert(unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2]);
-    return colours.size();
+    return Colours(bitmap.ConvertToImage()).size();
 }
 
 /// True when two bitmaps have the same size and pixels.

@@ -39,35 +39,50 @@ protected:
     }
 };
 
+// Where each combination's panel lies once the client area has grown by (120, 80), and once it
+// has then shrunk to (70, 50) more than at first. A size flag wins over the move flag of its axis.
+struct Anchored {
+    int flags;
+    wxRect grown, shrunk;
+};
+const Anchored kAnchored[] = {
+    {0, {10, 10, 40, 30}, {10, 10, 40, 30}},          // stays
+    {1, {175, 10, 40, 30}, {125, 10, 40, 30}},        // moves right
+    {2, {100, 90, 40, 30}, {100, 60, 40, 30}},        // moves down
+    {3, {265, 90, 40, 30}, {215, 60, 40, 30}},        // moves right and down
+    {4, {10, 45, 160, 30}, {10, 45, 110, 30}},        // widens
+    {5, {55, 45, 160, 30}, {55, 45, 110, 30}},        // widens, does not move
+    {6, {100, 125, 160, 30}, {100, 95, 110, 30}},     // widens and moves down
+    {7, {145, 125, 160, 30}, {145, 95, 110, 30}},     // widens and moves down
+    {8, {10, 80, 40, 110}, {10, 80, 40, 80}},         // grows down
+    {9, {175, 80, 40, 110}, {125, 80, 40, 80}},       // moves right and grows down
+    {10, {100, 80, 40, 110}, {100, 80, 40, 80}},      // grows down, does not move
+    {11, {265, 80, 40, 110}, {215, 80, 40, 80}},      // moves right and grows down
+    {12, {10, 115, 160, 110}, {10, 115, 110, 80}},    // grows both ways
+    {13, {55, 115, 160, 110}, {55, 115, 110, 80}},    // grows both ways
+    {14, {100, 115, 160, 110}, {100, 115, 110, 80}},  // grows both ways
+    {15, {145, 115, 160, 110}, {145, 115, 110, 80}},  // grows both ways
+};
+
 TEST_F(ResizingDialogTest, EveryAnchoringCombinationUnderSizeChanges) {
     AnchorDialog dlg;
     ASSERT_TRUE(dlg.Create());
     dlg.Show();
     vqtest::Settle();
-    const wxSize start = dlg.GetClientSize();
-    const struct { int dx, dy; } kSteps[] = {{120, 80}, {-50, 30}, {0, -60}, {200, 0}};
-    int totalX = 0, totalY = 0;
-    for (const auto& step : kSteps) {
-        const wxSize before = dlg.GetSize();
-        vqtest::ResizeTo(&dlg, before.x + step.dx, before.y + step.dy);
-        totalX = dlg.GetClientSize().x - start.x;
-        totalY = dlg.GetClientSize().y - start.y;
-        for (int flags = 0; flags < 16; ++flags) {
-            SCOPED_TRACE(testing::Message()
-                         << "flags " << flags << " change " << totalX << "," << totalY);
-            const wxRect r = dlg.Panel(flags)->GetRect();
-            const wxPoint home = AnchorDialog::Home(flags);
-            const bool sizeX = flags & RSZ_SIZE_X, sizeY = flags & RSZ_SIZE_Y;
-            const bool moveX = !sizeX && (flags & RSZ_MOVE_X);
-            const bool moveY = !sizeY && (flags & RSZ_MOVE_Y);
-            EXPECT_EQ(r.x, home.x + (moveX ? totalX : 0));
-            EXPECT_EQ(r.y, home.y + (moveY ? totalY : 0));
-            EXPECT_EQ(r.width, 40 + (sizeX ? totalX : 0));
-            EXPECT_EQ(r.height, 30 + (sizeY ? totalY : 0));
-        }
-    }
-    EXPECT_NE(totalX, 0);
-    vqtest::Screenshot(&dlg, "resizing-dialog");
+    const wxSize size = dlg.GetSize(), client = dlg.GetClientSize();
+    const wxRect firstGrip = dlg.GetGripRect();
+    vqtest::ResizeTo(&dlg, size.x + 120, size.y + 80);
+    ASSERT_EQ(dlg.GetClientSize(), client + wxSize(120, 80));
+    for (const Anchored& a : kAnchored)
+        EXPECT_EQ(dlg.Panel(a.flags)->GetRect(), a.grown) << a.flags;
+    vqtest::ResizeTo(&dlg, size.x + 70, size.y + 50);
+    ASSERT_EQ(dlg.GetClientSize(), client + wxSize(70, 50));
+    for (const Anchored& a : kAnchored)
+        EXPECT_EQ(dlg.Panel(a.flags)->GetRect(), a.shrunk) << a.flags;
+    // The grip is drawn in the new corner, and nothing of it is left where it was.
+    const wxImage shot = vqtest::ScreenshotImage(&dlg, "resizing-dialog");
+    EXPECT_GT(vqtest::Colours(vqtest::PartOf(shot, &dlg, &dlg, dlg.GetGripRect())).size(), 1u);
+    EXPECT_EQ(vqtest::Colours(vqtest::PartOf(shot, &dlg, &dlg, firstGrip)).size(), 1u);
     dlg.Destroy();
 }
 

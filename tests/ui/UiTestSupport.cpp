@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/ComponentResources.h"
+#include "tests/support/TestFolder.h"
 
 namespace vqtest {
 
@@ -127,19 +128,50 @@ std::string Screenshot(wxWindow* window, const std::string& name) {
     return path;
 }
 
+wxImage ScreenshotImage(wxWindow* top, const std::string& name) {
+    const std::string path = Screenshot(top, name);
+    wxImage shot;
+    if (path.empty() || !shot.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
+        ADD_FAILURE() << "no screenshot " << name;
+    return shot;
+}
+
+wxImage PartOf(const wxImage& shot, wxWindow* top, wxWindow* window, wxRect area) {
+    const wxRect onScreen = area.IsEmpty()
+                                ? window->GetScreenRect()
+                                : wxRect(window->ClientToScreen(area.GetTopLeft()), area.GetSize());
+    const wxRect inShot(onScreen.GetTopLeft() - top->GetScreenPosition(), onScreen.GetSize());
+    if (!shot.IsOk() || !wxRect(shot.GetSize()).Contains(inShot)) {
+        ADD_FAILURE() << window->GetClassInfo()->GetClassName() << " '" << window->GetLabel()
+                      << "' lies outside the picture";
+        return wxImage();
+    }
+    return shot.GetSubImage(inShot);
+}
+
+std::set<unsigned> Colours(const wxImage& image) {
+    std::set<unsigned> colours;
+    const unsigned char* p = image.IsOk() ? image.GetData() : nullptr;
+    for (int i = 0; p && i < image.GetWidth() * image.GetHeight(); ++i, p += 3)
+        colours.insert(unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2]);
+    return colours;
+}
+
+void ExpectDrawn(wxWindow* top, const std::string& name, const std::vector<wxWindow*>& parts,
+                 std::size_t colours) {
+    const wxImage shot = ScreenshotImage(top, name);
+    for (wxWindow* part : parts)
+        EXPECT_GT(Colours(PartOf(shot, top, part)).size(), colours)
+            << name << ": " << part->GetClassInfo()->GetClassName() << " '" << part->GetLabel()
+            << "' is not drawn";
+}
+
 void ClickId(wxWindow* window, int id) {
     wxWindow* control = window->FindWindow(id);
     ASSERT_NE(control, nullptr);
     wxCommandEvent click(wxEVT_BUTTON, id);
     click.SetEventObject(control);
     control->GetEventHandler()->ProcessEvent(click);
-}
-
-std::vector<std::string> ListColumn(wxListCtrl* list, int column) {
-    std::vector<std::string> texts;
-    for (long row = 0; row < list->GetItemCount(); ++row)
-        texts.push_back(list->GetItemText(row, column).utf8_string());
-    return texts;
 }
 
 void ClickListRow(wxListCtrl* list, long row, int clicks) {
@@ -161,19 +193,6 @@ void Click(int clicks) {
     if (clicks == 1) mouse.MouseClick();
     if (clicks == 2) mouse.MouseDblClick();
     Settle();
-}
-
-void ClickListHeader(wxListCtrl* list, int column) {
-    wxListEvent click(wxEVT_LIST_COL_CLICK, list->GetId());
-    click.m_col = column;
-    list->GetEventHandler()->ProcessEvent(click);
-}
-
-wxString ListTip(wxListCtrl* list) {
-    wxString tip;
-    for (wxWindow* child : list->GetChildren())
-        if (!child->GetToolTipText().empty()) tip = child->GetToolTipText();
-    return tip;
 }
 
 std::vector<std::string> ListColumn(CProjectFileListCtrl* list, int column) {
@@ -264,14 +283,9 @@ std::string Language() {
 }
 
 std::string UseTempConfigHome() {
-    static std::string base;
-    if (base.empty()) {
-        char pattern[] = "/tmp/vq-ui-test-XXXXXX";
-        base = mkdtemp(pattern);
-        atexit([] { std::filesystem::remove_all(base); });
-    }
+    static const TestFolder base;
     static int counter = 0;
-    const std::string dir = base + "/" + std::to_string(++counter);
+    const std::string dir = base.Path(std::to_string(++counter));
     std::filesystem::create_directories(dir);
     setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
     return dir;

@@ -1,10 +1,12 @@
 // Window test harness: waiting for what a test expects, resizing, and PNG screenshots of dialogs.
 #pragma once
 
+#include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/wx.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,10 +44,21 @@ void ResizeTo(wxWindow* window, int width, int height);
 /// Writes a PNG picture of the window as shown on the screen into the build tree's screenshot
 /// folder; returns the path (empty on failure).
 std::string Screenshot(wxWindow* window, const std::string& name);
+/// Takes the screenshot `name` of the top-level window `top` and returns the picture; an invalid
+/// image (and a test failure) when it could not be taken.
+wxImage ScreenshotImage(wxWindow* top, const std::string& name);
+/// The part of `shot`, a screenshot of `top`, that shows `window` (inside `top`, or `top` itself),
+/// or only `area` of it (in the window's client coordinates); an invalid image (and a test
+/// failure) when that does not lie wholly inside the picture.
+wxImage PartOf(const wxImage& shot, wxWindow* top, wxWindow* window, wxRect area = wxRect());
+/// The colours of a picture as 0xRRGGBB: one for a blank area, many for text, lines and maps.
+std::set<unsigned> Colours(const wxImage& image);
+/// Takes the screenshot `name` of `top` and checks that each of `parts` shows in it whole and
+/// drawn: more than `colours` colours where it lies (a blank or undrawn area has one).
+void ExpectDrawn(wxWindow* top, const std::string& name, const std::vector<wxWindow*>& parts,
+                 std::size_t colours = 2);
 /// Sends a button click to control `id` of the window.
 void ClickId(wxWindow* window, int id);
-/// The texts of column `column` of a list, top to bottom.
-std::vector<std::string> ListColumn(wxListCtrl* list, int column = 0);
 /// Moves the pointer to `point` (screen coordinates) and waits until it is there and the
 /// windows under it have seen it.
 void MouseTo(const wxPoint& point);
@@ -54,13 +67,10 @@ void MouseTo(const wxPoint& point);
 void Click(int clicks = 1);
 /// Moves the mouse onto row `row` of a list and clicks it (`clicks` 0: moves only, 2: twice).
 void ClickListRow(wxListCtrl* list, long row, int clicks = 1);
-/// Clicks the header of column `column` of a list.
-void ClickListHeader(wxListCtrl* list, int column);
-/// The tip a list shows for the row under the mouse.
-wxString ListTip(wxListCtrl* list);
-/// The same for the file list of the project dialogs.
-std::vector<std::string> ListColumn(CProjectFileListCtrl* list, int column = 0);
+/// The same for the file list of the project dialogs; the texts of its column `column`, top to
+/// bottom; a click on the header of column `column`.
 void ClickListRow(CProjectFileListCtrl* list, int row, int clicks = 1);
+std::vector<std::string> ListColumn(CProjectFileListCtrl* list, int column = 0);
 void ClickListHeader(CProjectFileListCtrl* list, int column);
 /// The tip the file list shows for the row under the mouse pointer; empty beside the rows.
 wxString ListTip(CProjectFileListCtrl* list);

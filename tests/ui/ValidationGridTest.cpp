@@ -46,20 +46,17 @@ protected:
     wxGrid* m_grid = nullptr;
 };
 
-TEST_F(ValidationGridTest, EmptyBufferGivesHeadingsAndNoRows) {
-    CValidationMessageBuffer buffer;
-    buffer.SetupGridCtrl(m_grid);
+// An empty buffer gives the headings and no rows. A host's own buffer has no texts of what the
+// file has: status and constraints only. One such text anywhere gives the grid the column "In the
+// file"; a refill follows the new buffer.
+TEST_F(ValidationGridTest, FoundColumnOnlyWhenSomeMessageHasAFoundText) {
+    CValidationMessageBuffer().SetupGridCtrl(m_grid);
     EXPECT_EQ(m_grid->GetNumberRows(), 0);
     EXPECT_EQ(m_grid->GetNumberCols(), 2);
     EXPECT_EQ(m_grid->GetColLabelValue(0), " Status ");
-    EXPECT_EQ(m_grid->GetColLabelValue(1), "Constraints");
     EXPECT_EQ(m_grid->GetRowLabelSize(), 0);
     EXPECT_FALSE(m_grid->IsEditable());
-}
 
-// A host's own buffer has no texts of what the file has: status and constraints only. One such
-// text anywhere gives the grid the column "In the file"; a refill follows the new buffer.
-TEST_F(ValidationGridTest, FoundColumnOnlyWhenSomeMessageHasAFoundText) {
     CValidationMessageBuffer host;
     host.AddHeader("Checks of the host");
     host.AddValidationMessage(1, "Water level present");
@@ -158,20 +155,8 @@ TEST_F(ValidationGridTest, EveryEntryKindBecomesItsRows) {
         EXPECT_TRUE(status && status->GetBitmapId() == id) << "row " << row;
         renderer->DecRef();
     }
-    EXPECT_FALSE(m_grid->IsEditable());
-}
 
-TEST_F(ValidationGridTest, RefillingLeavesNothingOfTheFirstTable) {
-    CValidationMessageBuffer first;
-    first.AddHeader("first header");
-    CStringArray lines;
-    lines.Add("a");
-    lines.Add("b");
-    lines.Add("c");
-    first.AddValidationMessage(0, lines);
-    first.SetupGridCtrl(m_grid);
-    ASSERT_EQ(m_grid->GetNumberRows(), 4);
-
+    // A refill leaves nothing of the first table, no span either.
     CValidationMessageBuffer second;
     second.AddValidationMessage(1, "x");
     second.AddValidationMessage(1, "y");
@@ -180,10 +165,9 @@ TEST_F(ValidationGridTest, RefillingLeavesNothingOfTheFirstTable) {
     second.SetupGridCtrl(m_grid);
     ExpectRows(
         {{kCheck, "x", false}, {kCheck, "y", false}, {kCross, "z", false}, {kCheck, "w", false}});
-    int rows = 0, cols = 0;
     for (int r = 0; r < 4; ++r) {
         m_grid->GetCellSize(r, 0, &rows, &cols);
-        EXPECT_EQ(rows, 1) << "row " << r;  // no span of the first table remains
+        EXPECT_EQ(rows, 1) << "row " << r;
     }
 }
 

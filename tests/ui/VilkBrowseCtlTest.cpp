@@ -9,7 +9,6 @@
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "core/ComponentResources.h"
 #include "platform/ResourceModule.h"
 #include "tests/support/ComponentLanguage.h"
+#include "tests/support/TestFolder.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ClassicSelectorDlg.h"
@@ -260,9 +260,9 @@ private:
 
 TEST_F(VilkBrowseCtlTest, SaveModeKeepsTheNameAndSendsNothing) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("vq-browse-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    std::fclose(std::fopen((dir / "old.vilk").c_str(), "w"));
+    const vqtest::TestFolder folder;
+    const fs::path dir = folder.Dir();
+    folder.Put("old.vilk", "");
     CVilkBrowseCtl* control = host->control;
     control->SetFileSaveMode(1);
     const auto saveAs = [control](const fs::path& path, int answer = wxID_NONE) {
@@ -293,7 +293,6 @@ TEST_F(VilkBrowseCtlTest, SaveModeKeepsTheNameAndSendsNothing) {
     std::vector<wxEventType> types = host->Types();
     types.erase(std::remove(types.begin(), types.end(), VQ_EVT_VILKBROWSE_KILLFOCUS), types.end());
     EXPECT_EQ(types, std::vector<wxEventType>{});
-    fs::remove_all(dir);
 }
 
 TEST_F(VilkBrowseCtlTest, BuiltFromXrcWithItsPropertiesAndSizedAsOneControl) {

@@ -119,7 +119,7 @@ const BadDescription kBadDescriptions[] = {
      "items[0].axis.kind: "},
     {"TimeKindTooLarge", R"({"time":{"kind":5}})", "time.kind: "},
     {"DataTypeUnknown", R"({"items":[{"name":"a","data_type":3}]})", "items[0].data_type: "},
-    {"IntegerOutOfRange", R"({"file_type":4294967296})", "file_type: "},
+    {"IntegerBelowRange", R"({"file_type":-2147483649})", "file_type: "},
     {"StartDateOnRelativeAxis", R"({"time":{"kind":1,"start_date":"2020-01-01","steps":1}})",
      "time.start_date: "},
     {"NoSuchCalendarDay",

@@ -1,6 +1,7 @@
 // File-type icons from the icon theme and the help book, in a running wxApp.
 #include <gtest/gtest.h>
 #include <wx/html/helpdlg.h>
+#include <wx/html/helpwnd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -94,6 +95,7 @@ TEST(FileTypeIcon, VilkTypeAndIconFromTheDesktopWhereInstalled) {
     }
 }
 
+// Each language's book holds the topics; the help window opens on the topic's page and shows it.
 TEST(HelpBook, TopicsInBothLanguagesAndEnglishForOthers) {
     for (const char* language : {"en", "de"}) {
         SCOPED_TRACE(language);
@@ -104,27 +106,22 @@ TEST(HelpBook, TopicsInBothLanguagesAndEnglishForOthers) {
             VqHelpTopicPage(VQ_HELP_VILK_SELECTION).EndsWith(wxString(language) + "/6759.html"));
         EXPECT_EQ(VqHelpTopicPage(1234), "");
         EXPECT_FALSE(VqShowHelp(nullptr, 1234));  // nothing shown, nothing waits
-    }
-    static const VqStringEntry kFrench[] = {{6767, "Ne pas utiliser"}};
-    vqtest::ComponentLanguage scope(AfxRegisterResourceModule("VqVilkSelection", "fr", kFrench, 1));
-    EXPECT_EQ(VqHelpBookLanguage(), "en");
-}
-
-TEST(HelpBook, Screenshots) {
-    for (const char* language : {"en", "de"}) {
-        vqtest::ComponentLanguage scope(language);
-        bool shown = false;
-        wxTheApp->CallAfter([&shown, language] {
+        wxString opened;
+        wxTheApp->CallAfter([&opened, language] {
             for (wxWindow* window : wxTopLevelWindows)
                 if (auto* help = dynamic_cast<wxHtmlHelpDialog*>(window); help && help->IsShown()) {
-                    vqtest::Screenshot(help, std::string("help-6758-") + language);
-                    shown = true;
+                    wxHtmlWindow* page = help->GetHelpWindow()->GetHtmlWindow();
+                    opened = page->GetOpenedPage();
+                    vqtest::ExpectDrawn(help, std::string("help-6758-") + language, {page});
                     help->EndModal(wxID_CANCEL);
                 }
         });
         EXPECT_TRUE(VqShowHelp(nullptr, VQ_HELP_FILE_SELECTION));
-        EXPECT_TRUE(shown);
+        EXPECT_EQ(opened, VqHelpTopicPage(VQ_HELP_FILE_SELECTION));
     }
+    static const VqStringEntry kFrench[] = {{6767, "Ne pas utiliser"}};
+    vqtest::ComponentLanguage scope(AfxRegisterResourceModule("VqVilkSelection", "fr", kFrench, 1));
+    EXPECT_EQ(VqHelpBookLanguage(), "en");
 }
 
 }  // namespace

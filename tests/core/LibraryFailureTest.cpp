@@ -1,9 +1,10 @@
-// The global request when the data-file library fails a call: the item facts, the equidistant
-// grid of a 2-D item and the walk over the static items fail on demand (FailingLibrary.h), so
-// that the checks meet the failures a damaged file would give.
+// The item and global requests when the data-file library fails a call: the item facts, the
+// equidistant grid of a 2-D item and the walk over the static items fail on demand
+// (FailingLibrary.h), so that the checks meet the failures a damaged file would give.
 #include <algorithm>
 
 #include "core/VqRqVilkGlobal.h"
+#include "core/VqRqVilkItem.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/FailingLibrary.h"
 
@@ -19,7 +20,7 @@ using vqtest::MakeItem;
 using vqtest::Messages;
 using vqtest::Msg;
 
-class GlobalLibraryFailureTest : public vqtest::CoreFileTest {
+class LibraryFailureTest : public vqtest::CoreFileTest {
 protected:
     void SetUp() override {
         vqtest::CoreFileTest::SetUp();
@@ -53,7 +54,7 @@ protected:
 
 // The float check reads dynamic items 1 and 2, then the static item: a failure at any of them
 // fails the check, and the checks after it still run.
-TEST_F(GlobalLibraryFailureTest, FloatCheckFailsWithTheLibrary) {
+TEST_F(LibraryFailureTest, FloatCheckFailsWithTheLibrary) {
     CVqRqVilkGlobal global;
     global.Set_PexaFloat();
     global.Set_NoItems(2);
@@ -70,7 +71,7 @@ TEST_F(GlobalLibraryFailureTest, FloatCheckFailsWithTheLibrary) {
 
 // An item type that cannot be read does not match the requested one, also where the item
 // before it has the requested type.
-TEST_F(GlobalLibraryFailureTest, ItemTypeListFailsWithTheLibrary) {
+TEST_F(LibraryFailureTest, ItemTypeListFailsWithTheLibrary) {
     CVqRqVilkGlobal global;
     CUIntArray types;
     types.Add(static_cast<UINT>(vqtest::TypeKey(0)));
@@ -82,7 +83,7 @@ TEST_F(GlobalLibraryFailureTest, ItemTypeListFailsWithTheLibrary) {
 
 // A grid that cannot be read fails the item in every per-axis check, on every requested axis,
 // and fails the same-grid check at its reference or at any other item.
-TEST_F(GlobalLibraryFailureTest, GridChecksFailWithTheLibrary) {
+TEST_F(LibraryFailureTest, GridChecksFailWithTheLibrary) {
     struct Case {
         void (*request)(CVqRqVilkGlobal&);
         int items;  // the items whose grid the check looks at
@@ -110,8 +111,41 @@ TEST_F(GlobalLibraryFailureTest, GridChecksFailWithTheLibrary) {
     }
 }
 
+// The variables that receive type and unit start at 0; an item whose description cannot be
+// read must not pass a request for type 0, nor any type list, nor count as a valid item.
+TEST_F(LibraryFailureTest, AnUnreadableItemMatchesNoItemTypeRequest) {
+    const int type = vqtest::TypeKey(0);
+    absItemS* item = vilkItemD(m_header, 1);
+    CVqRqVilkItem single;
+    single.SetRimoType(type, 0);
+    CVqRqVilkItem zero;
+    zero.SetRimoType(0, 0);
+    CVqRqVilkItem list;
+    CUIntArray types;
+    types.Add(0);
+    types.Add(static_cast<UINT>(type));
+    list.SetMultiRimoType(types);
+    for (CVqRqVilkItem* request : {&single, &list}) {
+        EXPECT_EQ(1, request->IsVilkItemValid(item, nullptr));
+        EXPECT_EQ(2, request->GetNoOfValidItemInVilk(m_header));
+    }
+    for (CVqRqVilkItem* request : {&single, &zero, &list}) {
+        g_itemInfo = FailingCall();
+        g_itemInfo.failAt = 1;
+        CValidationMessageBuffer buffer;
+        EXPECT_EQ(0, request->IsVilkItemValid(item, &buffer));
+        const std::vector<Msg> messages = Messages(buffer);
+        ASSERT_EQ(1u, messages.size());
+        EXPECT_EQ(0, messages[0].verdict);
+        g_itemInfo = FailingCall();
+        g_itemInfo.failAt = 1;
+        EXPECT_EQ(request == &zero ? 0 : 1, request->GetNoOfValidItemInVilk(m_header))
+            << "only the readable item counts";
+    }
+}
+
 // The same file with two static items, for failures at every position of the static walk.
-class StaticWalkFailureTest : public GlobalLibraryFailureTest {
+class StaticWalkFailureTest : public LibraryFailureTest {
 protected:
     StaticWalkFailureTest() { m_staticItems = 2; }
 };
