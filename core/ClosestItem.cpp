@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/FoundTexts.h"
 #include "core/MessageReading.h"
 #include "core/ValidationMessageBuffer.h"
 #include "core/VqRqVilkItem.h"
@@ -41,4 +42,8 @@ VqClosestItem VqFindClosestItem(CVqRqVilkItem& request, VilkHeader* header) {
         closest.found = weightiest->m_found;
     }
     return closest;
+}
+
+CString VqClosestItemCondition(const VqClosestItem& closest) {
+    return vq::detail::FoundOfNamedItem(closest.number, closest.name, closest.condition);
 }

@@ -26,3 +26,7 @@ struct VqClosestItem {
 };
 
 VqClosestItem VqFindClosestItem(CVqRqVilkItem& request, VilkHeader* header);
+
+/// The closest item's failed condition as a line that names the item ("item 1 (Temperature):
+/// Item type=Water Level"), in the current resource module's language.
+CString VqClosestItemCondition(const VqClosestItem& closest);

@@ -3,7 +3,6 @@
 
 #include "core/ClosestItem.h"
 #include "core/ComponentResources.h"
-#include "core/FoundTexts.h"
 #include "core/MessageReading.h"
 #include "core/RequestLabel.h"
 #include "core/VqRqVilkItem.h"
@@ -84,8 +83,7 @@ CVilkRefusal VqFindRefusal(CVqFileSelectorDlg& selector, const CString& path,
         refusal.label = VqRequestLabel(*request);
         const VqClosestItem closest = VqFindClosestItem(*request, opened.Header());
         if (closest.number > 0) {
-            refusal.condition =
-                vq::detail::FoundOfNamedItem(closest.number, closest.name, closest.condition);
+            refusal.condition = VqClosestItemCondition(closest);
             refusal.found = closest.found;
             return refusal;
         }

@@ -3,7 +3,6 @@
 
 #include <sys/stat.h>
 
-#include "core/CheckSupport.h"
 #include "core/ComponentResources.h"
 #include "core/ItemEntryText.h"
 #include "core/RequestLabel.h"
@@ -198,7 +197,7 @@ bool CVilkSelectorModel::CheckFile(const CString& path, CVilkOpenFile& opened,
     // without found texts, serves every file in turn: its memory stays at hand and rows keep
     // only what they show.
     m_checkBuffer.ClearBuffer();
-    vq::detail::BufferAccess::DropFound(m_checkBuffer);
+    CVqSelectorAccess::DropFoundTexts(m_checkBuffer);
     row.valid =
         CVqSelectorAccess(*m_selector).IsListedFileValid(path, file, header, &m_checkBuffer) != 0;
     row.failed = VqHasFailedMessage(m_checkBuffer);

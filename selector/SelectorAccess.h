@@ -52,6 +52,11 @@ public:
         return m_selector.IsVilkFileValid(file, header, buffer) &&
                RunHostCheck(path, file, header, buffer);
     }
+    /// A buffer whose messages are only looked at for their verdicts needs no texts of what
+    /// the file has: the checks skip making them.
+    static void DropFoundTexts(CValidationMessageBuffer& buffer) {
+        vq::detail::BufferAccess::DropFound(buffer);
+    }
     /// The host's own check (OnValidate); what it writes into `buffer` is the host's section.
     bool RunHostCheck(const CString& path, pexaFile* file, VilkHeader* header,
                       CValidationMessageBuffer* buffer) const {
