@@ -75,8 +75,6 @@ private:
     VQ_INTERNAL void OnHelpKey(wxHelpEvent& event);
     VQ_INTERNAL void OnFilterText(wxCommandEvent& event);
     VQ_INTERNAL void OnCharHook(wxKeyEvent& event);
-    VQ_INTERNAL void OnSize(wxSizeEvent& event);
-    VQ_INTERNAL void OnPaint(wxPaintEvent& event);
     VQ_INTERNAL void OnUpdateOk(wxUpdateUIEvent& event);
 
     VQ_INTERNAL void _StartRun();
@@ -86,12 +84,8 @@ private:
     VQ_INTERNAL void _SelectCurrentRow(bool focus);
     VQ_INTERNAL int _FindCurItemofFileList() const;
     VQ_INTERNAL int _RunFileDialog(wxWindow* parent);
+    /// Ends the run with `code`: stops the fill, saves the size when it changed, and closes.
     VQ_INTERNAL void _EndDialog(int code);
-    VQ_INTERNAL wxRect _GripRect() const;
-    VQ_INTERNAL bool _IsInGrip(const wxPoint& point) const;
-
-    VQ_INTERNAL void RestoreSize();
-    VQ_INTERNAL void SaveSize();
 
     wxWindow* m_owner;  ///< the parent given by the host
     CString m_strDefExt;
