@@ -9,22 +9,7 @@
 #include <vector>
 
 #include "core/pexa/pexa.h"
-#include "platform/COleDateTime.h"
 #include "projecthost/ProjectPaths.h"
-
-/// The last modification as the user's local time to the second, written as the user writes
-/// dates (ISO in the C locale).
-CString VqModificationText(time_t when) {
-    struct tm local;
-    if (!localtime_r(&when, &local)) {
-        COleDateTime unknown;
-        unknown.SetStatus(COleDateTime::invalid);
-        return unknown.Format();
-    }
-    return COleDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                        local.tm_min, local.tm_sec)
-        .FormatForUser();
-}
 
 CVilkFileListFill::CVilkFileListFill(const CString& filter, const CString& defaultExtension,
                                      CheckFile check, int readAhead, bool always)
@@ -223,7 +208,7 @@ bool CVilkFileListFill::_Handle(const Listed& listed, CVqReadAhead::Answer* answ
     // Files written by one run often share their second.
     if (status.st_mtime != m_lastModified || m_lastModifiedText.IsEmpty()) {
         m_lastModified = status.st_mtime;
-        m_lastModifiedText = VqModificationText(status.st_mtime);
+        m_lastModifiedText = VqModificationText(status.st_mtime, VqModifiedForm::Seconds);
     }
     row.texts[VQ_COLUMN_MODIFIED] = m_lastModifiedText;
     row.modified = status.st_mtime;

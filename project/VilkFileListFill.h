@@ -27,9 +27,6 @@
 /// when the file cannot be opened. A path the filter admits that names nothing (any more) is
 /// handed to the check all the same, so that the check can count it among the files it could
 /// not open.
-/// The last modification of a file as the "Modified" column writes it (the user's local time).
-CString VqModificationText(time_t when);
-
 class CVilkFileListFill {
 public:
     /// Validates the file `path`, opened (or not: the failed read's result) in `opened`, into
