@@ -185,13 +185,13 @@ INT_PTR CHulmSelectorDlg::DoModal() {
             m_p->rows = CHulmFileList();
             m_p->sortColumn = -1;
             m_p->focused = false;
-            _StartRun();
+            StartRun();
         } else if (!Create()) {
             return IDCANCEL;
         }
         return ShowModal() == wxID_OK ? IDOK : IDCANCEL;
     }
-    return _RunFileDialog(m_owner) == wxID_OK ? IDOK : IDCANCEL;
+    return RunFileDialog(m_owner) == wxID_OK ? IDOK : IDCANCEL;
 }
 
 bool CHulmSelectorDlg::Create() {
@@ -205,7 +205,7 @@ bool CHulmSelectorDlg::Create() {
     Bind(wxEVT_BUTTON, &CHulmSelectorDlg::OnOkButton, this, wxID_OK);
     // Cancel, Escape and the close box come as wxID_CANCEL: every way out keeps the size.
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { _EndDialog(wxID_CANCEL); }, wxID_CANCEL);
+        wxEVT_BUTTON, [this](wxCommandEvent&) { EndRun(wxID_CANCEL); }, wxID_CANCEL);
     Bind(wxEVT_BUTTON, &CHulmSelectorDlg::OnExternalFile, this, IDC_EXTERNAL_FILE);
     Bind(wxEVT_BUTTON, &CHulmSelectorDlg::OnHelp, this, IDC_HELP_BUTTON);
     Bind(wxEVT_HELP, &CHulmSelectorDlg::OnHelpKey, this);
@@ -255,11 +255,11 @@ BOOL CHulmSelectorDlg::OnInitDialog() {
     m_p->fileTypeImages = std::make_unique<CFileTypeImages>(m_p->imageList);
     // The size the user gave the dialog last time, before the columns take their widths from it.
     frame.RestoreSize();
-    _StartRun();
+    StartRun();
     return FALSE;
 }
 
-void CHulmSelectorDlg::_StartRun() {
+void CHulmSelectorDlg::StartRun() {
     if (!m_strFileListLabel.IsEmpty())
         if (wxWindow* label = FindWindow(IDC_FILE_LIST_LABEL))
             label->SetLabel(VqToWxText(m_strFileListLabel));
@@ -282,7 +282,7 @@ void CHulmSelectorDlg::_AddFile() {
 
     m_p->rows.SetFilter(m_strFilter, m_strDefExt);
     m_p->rows.SetCallBack(m_callBack);
-    _FillList(m_strInitialFileName);
+    FillList(m_strInitialFileName);
 }
 
 // Starts listing the host's list as it is now; the row of `chosen` is chosen when it comes,
@@ -290,7 +290,7 @@ void CHulmSelectorDlg::_AddFile() {
 // focus only when the dialog starts. A project of usual size is listed in the first step, before
 // the dialog appears; the statuses of a larger one, or of files on a server that is slow to
 // answer, come in steps while the dialog answers the user.
-void CHulmSelectorDlg::_FillList(const CString& chosen) {
+void CHulmSelectorDlg::FillList(const CString& chosen) {
     CStringArray files;
     if (!VqGetProjectFileList(files)) return;
     // A fill or rechecks under way are dropped: this fill reads every status anew.
@@ -328,8 +328,8 @@ void CHulmSelectorDlg::Impl::ContinueFilling(Clock::time_point deadline) {
     if (seeking && (done || rows.IsInitialListed())) {
         seeking = false;
         dlg.m_nCurItem = rows.GetInitialRow();
-        dlg._TakeRow(dlg.m_nCurItem);
-        if (dlg.m_nCurItem >= 0) dlg._SelectCurrentRow(false);
+        dlg.TakeRow(dlg.m_nCurItem);
+        if (dlg.m_nCurItem >= 0) dlg.SelectCurrentRow(false);
     }
     inFillStep = false;
     if (changed) dlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -355,7 +355,7 @@ void CHulmSelectorDlg::Impl::ShowFilledRows(const CString& selectedPath) {
         fileList->RefreshRows();
         if (!selectedPath.IsEmpty()) {
             dlg.m_nCurItem = rows.FindPath(selectedPath);
-            dlg._SelectCurrentRow(false);
+            dlg.SelectCurrentRow(false);
         }
     }
     refreshAll = false;
@@ -478,16 +478,16 @@ void CHulmSelectorDlg::Impl::ShowRechecked() {
     rows.SortFromHostOrder(sortColumn, sortAscending);
     fileList->RefreshRows();
     dlg.m_nCurItem = chosen ? dlg._FindCurItemofFileList() : -1;
-    if (dlg.m_nCurItem >= 0) dlg._SelectCurrentRow(false);
+    if (dlg.m_nCurItem >= 0) dlg.SelectCurrentRow(false);
 }
 
 void CHulmSelectorDlg::Impl::RefillList() {
     // The row the user chose stays chosen (a deleted file's row goes); with none chosen, none is.
-    dlg._FillList(fileList->GetSelectedRow() >= 0 ? dlg.m_strPathName : CString());
+    dlg.FillList(fileList->GetSelectedRow() >= 0 ? dlg.m_strPathName : CString());
     dlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
 }
 
-void CHulmSelectorDlg::_TakeRow(int row) {
+void CHulmSelectorDlg::TakeRow(int row) {
     m_nCurItem = row;
     m_strPathName = m_p->rows.GetRowPath(row);
     m_strFileName = row >= 0 && row < m_p->rows.GetCount()
@@ -495,7 +495,7 @@ void CHulmSelectorDlg::_TakeRow(int row) {
                         : CString();
 }
 
-void CHulmSelectorDlg::_SelectCurrentRow(bool focus) {
+void CHulmSelectorDlg::SelectCurrentRow(bool focus) {
     m_p->fileList->SelectRow(m_nCurItem, focus);
 }
 
@@ -510,7 +510,7 @@ void CHulmSelectorDlg::OnSelectionChanged(wxCommandEvent&) {
     // beside the rows leaves no row chosen (the folder alone as the path, as a row without name
     // gives it).
     m_p->seeking = false;
-    _TakeRow(m_p->fileList->GetSelectedRow());
+    TakeRow(m_p->fileList->GetSelectedRow());
 }
 
 void CHulmSelectorDlg::OnItemActivated(wxCommandEvent&) {
@@ -526,8 +526,8 @@ void CHulmSelectorDlg::OnOK() {
     // OK is disabled then; Enter must not return the bare folder, nor a file whose status has
     // not come.
     if (row < 0 || m_p->rows.GetRow(row).reading) return;
-    _TakeRow(row);
-    _EndDialog(wxID_OK);
+    TakeRow(row);
+    EndRun(wxID_OK);
 }
 
 void CHulmSelectorDlg::OnUpdateOk(wxUpdateUIEvent& event) {
@@ -546,7 +546,7 @@ void CHulmSelectorDlg::OnColumnClick(wxCommandEvent& event) {
     // The chosen file is looked for by its path; it is gone from view only when the filter
     // hides it.
     m_nCurItem = _FindCurItemofFileList();
-    _SelectCurrentRow(true);
+    SelectCurrentRow(true);
 }
 
 void CHulmSelectorDlg::OnFilterText(wxCommandEvent&) {
@@ -554,7 +554,7 @@ void CHulmSelectorDlg::OnFilterText(wxCommandEvent&) {
         CString(static_cast<const char*>(m_p->filterBox->GetValue().utf8_str())));
     m_p->fileList->RefreshRows();
     m_nCurItem = _FindCurItemofFileList();
-    _SelectCurrentRow(false);
+    SelectCurrentRow(false);
 }
 
 void CHulmSelectorDlg::OnCharHook(wxKeyEvent& event) {
@@ -566,16 +566,16 @@ void CHulmSelectorDlg::OnCharHook(wxKeyEvent& event) {
     // F5: the host's list again, as it is now; the chosen file stays chosen, and a file the fill
     // still looks for is looked for again.
     if (event.GetKeyCode() == WXK_F5 && !event.HasAnyModifiers()) {
-        _FillList(m_p->seeking && m_p->rows.IsFilling() ? m_p->rows.GetInitialFile()
-                  : m_strPathName.IsEmpty()             ? m_strInitialFileName
-                                                        : m_strPathName);
+        FillList(m_p->seeking && m_p->rows.IsFilling() ? m_p->rows.GetInitialFile()
+                 : m_strPathName.IsEmpty()             ? m_strInitialFileName
+                                                       : m_strPathName);
         UpdateWindowUI(wxUPDATE_UI_RECURSE);
         return;
     }
     if (VqHandleFilterBoxKey(event, m_p->filterBox, m_p->fileList, [this] {
             m_p->seeking = false;
-            _TakeRow(0);
-            _SelectCurrentRow(true);
+            TakeRow(0);
+            SelectCurrentRow(true);
         }))
         return;
     event.Skip();
@@ -584,12 +584,12 @@ void CHulmSelectorDlg::OnCharHook(wxKeyEvent& event) {
 void CHulmSelectorDlg::OnExternalFile(wxCommandEvent&) {
     CVqComponentResourceScope scope;
     // The dialog stays in view under the file dialog: hiding a modal dialog would end it.
-    if (_RunFileDialog(this) != wxID_OK) return;
-    _EndDialog(wxID_OK);
+    if (RunFileDialog(this) != wxID_OK) return;
+    EndRun(wxID_OK);
     VqOfferToAddToProject(m_owner, IDD, GetTitle(), m_strPathName);
 }
 
-int CHulmSelectorDlg::_RunFileDialog(wxWindow* parent) {
+int CHulmSelectorDlg::RunFileDialog(wxWindow* parent) {
     CString folder, name = m_strInitialFileName;
     const int slash = m_strInitialFileName.ReverseFind('/');
     if (slash >= 0) {
@@ -611,7 +611,7 @@ int CHulmSelectorDlg::_RunFileDialog(wxWindow* parent) {
     return result;
 }
 
-void CHulmSelectorDlg::_EndDialog(int code) {
+void CHulmSelectorDlg::EndRun(int code) {
     // Nothing waits for a status: the dialog returns at once.
     m_p->StopWork();
     m_p->frame.SaveSize();
