@@ -9,21 +9,7 @@
 #include <optional>
 
 #include "io/ReadAhead.h"
-#include "platform/UserTimeText.h"
 #include "projecthost/ProjectPaths.h"
-
-namespace {
-
-// The last modification to the minute: day/month/year in the C locale, as the dialog always
-// wrote it; in the user's time locale, the locale's date (so "12/08/2026" is never read as the
-// 12th of August where the user writes the month first).
-CString ModificationText(time_t when) {
-    struct tm local;
-    if (!localtime_r(&when, &local)) return CString();
-    return VqFormatTime(local, VqIsPlainTimeLocale() ? "%d/%m/%Y %H:%M" : "%x %H:%M");
-}
-
-}  // namespace
 
 void CHulmFileList::SetFilter(const CString& filter, const CString& defaultExtension) {
     m_filter = CVqFileFilter(filter, defaultExtension);
@@ -154,7 +140,7 @@ void CHulmFileList::_Answered(size_t k, const CVqReadAhead::Answer& answer, bool
         fresh = _RowOf(k);
         row = &fresh;
     }
-    row->texts[VQ_COLUMN_MODIFIED] = ModificationText(status.st_mtime);
+    row->texts[VQ_COLUMN_MODIFIED] = VqModificationText(status.st_mtime, VqModifiedForm::Minutes);
     row->modified = status.st_mtime;
     row->stamp = VqStampOf(status);
     // The initial file, given as the host lists it or as a row's full path: the first row equal
@@ -230,7 +216,8 @@ bool CHulmFileList::UpdateFile(const CString& path, const struct stat& status) {
             path)
             continue;
         row.modified = status.st_mtime;
-        row.texts[VQ_COLUMN_MODIFIED] = ModificationText(status.st_mtime);
+        row.texts[VQ_COLUMN_MODIFIED] =
+            VqModificationText(status.st_mtime, VqModifiedForm::Minutes);
         row.stamp = VqStampOf(status);
         return true;
     }

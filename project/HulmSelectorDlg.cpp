@@ -2,13 +2,10 @@
 #include "project/HulmSelectorDlg.h"
 
 #include <sys/stat.h>
-#include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/imaglist.h>
 #include <wx/msgdlg.h>
-#include <wx/settings.h>
 #include <wx/srchctrl.h>
-#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
@@ -25,7 +22,6 @@
 #include "desktop/FileTypeIcon.h"
 #include "desktop/HelpBook.h"
 #include "io/ReadAhead.h"
-#include "libs/quarb/QuarbRegistry.h"
 #include "project/HulmFileList.h"
 #include "project/HulmSelectorAccess.h"
 #include "project/ProjectDialogParts.h"
@@ -35,7 +31,7 @@
 #include "projecthost/FileFilter.h"
 #include "projecthost/ProjectHost.h"
 #include "projecthost/ProjectPaths.h"
-#include "ui/SizeGrip.h"
+#include "ui/ResizingDialog.h"
 #include "ui/UiResources.h"
 #include "ui/WxText.h"
 
@@ -46,8 +42,6 @@ namespace {
 /// One direction flag for every dialog and column of the process: "descending" at start, so the
 /// first header click of the process sorts ascending.
 bool g_sortDescending = true;
-
-constexpr int kGripSize = 16;
 
 using Clock = CVqReadAhead::Clock;
 /// How long the list fills before the dialog shows its progress; how long each step of the fill
@@ -121,7 +115,6 @@ struct CHulmSelectorDlg::Impl : CProjectFileListSource, CProjectWatchHost {
 
     wxImageList imageList{16, 16, false, 6};
     std::unique_ptr<CFileTypeImages> fileTypeImages;
-    std::unique_ptr<CSizeGripTracker> gripTracker;
     CProjectFileListCtrl* fileList = nullptr;
     wxSearchCtrl* filterBox = nullptr;
     CHulmFileList rows;
@@ -145,7 +138,6 @@ struct CHulmSelectorDlg::Impl : CProjectFileListSource, CProjectWatchHost {
     /// The fill chooses the initial file's row when it comes, unless the user chose one first.
     bool seeking = false;
     wxStaticText* progressText = nullptr;
-    wxRect progressRect;
 
     /// Statuses of files changed on disk, asked on reader threads. A file asked again before
     /// its status came takes the later answer (`recheckOf`: the serial that asked it last).
@@ -159,18 +151,9 @@ struct CHulmSelectorDlg::Impl : CProjectFileListSource, CProjectWatchHost {
     std::unordered_map<std::string, unsigned> recheckOf;
     unsigned recheckSerial = 0;
     CCallTimer recheckTimer{[this] { TakeRechecks(Clock::now()); }};
-    int nonListHeight = 0;
-    int initialListTop = 0;
-    wxSize lastClientSize;
-    bool resized = false;  ///< the size changed since the dialog opened
 
-    // Places at opening of the controls that follow the frame.
-    wxSize initialClientSize;
-    wxRect initialListRect;
-    wxRect filterRect;
-    wxWindow* separator = nullptr;
-    wxRect separatorRect;
-    std::vector<std::pair<wxWindow*, wxRect>> anchored;
+    /// The layout as the frame changes size, the grip, and the size kept in the settings.
+    CResizingFrame frame{dlg, kSizeSection};
 };
 
 CHulmSelectorDlg::CHulmSelectorDlg(const char* defaultExtension, const char* fileName,
@@ -181,10 +164,7 @@ CHulmSelectorDlg::CHulmSelectorDlg(const char* defaultExtension, const char* fil
       m_strFilter(filter),
       m_p(std::make_unique<Impl>(*this)) {}
 
-CHulmSelectorDlg::~CHulmSelectorDlg() {
-    // The tracker unbinds itself from the window; it must go while the window is still whole.
-    m_p->gripTracker.reset();
-}
+CHulmSelectorDlg::~CHulmSelectorDlg() = default;
 
 CString CHulmSelectorDlg::GetFileExt() const {
     const int dot = m_strFileName.ReverseFind('.');
@@ -205,13 +185,13 @@ INT_PTR CHulmSelectorDlg::DoModal() {
             m_p->rows = CHulmFileList();
             m_p->sortColumn = -1;
             m_p->focused = false;
-            _StartRun();
+            StartRun();
         } else if (!Create()) {
             return IDCANCEL;
         }
         return ShowModal() == wxID_OK ? IDOK : IDCANCEL;
     }
-    return _RunFileDialog(m_owner) == wxID_OK ? IDOK : IDCANCEL;
+    return RunFileDialog(m_owner) == wxID_OK ? IDOK : IDCANCEL;
 }
 
 bool CHulmSelectorDlg::Create() {
@@ -225,7 +205,7 @@ bool CHulmSelectorDlg::Create() {
     Bind(wxEVT_BUTTON, &CHulmSelectorDlg::OnOkButton, this, wxID_OK);
     // Cancel, Escape and the close box come as wxID_CANCEL: every way out keeps the size.
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { _EndDialog(wxID_CANCEL); }, wxID_CANCEL);
+        wxEVT_BUTTON, [this](wxCommandEvent&) { EndRun(wxID_CANCEL); }, wxID_CANCEL);
     Bind(wxEVT_BUTTON, &CHulmSelectorDlg::OnExternalFile, this, IDC_EXTERNAL_FILE);
     Bind(wxEVT_BUTTON, &CHulmSelectorDlg::OnHelp, this, IDC_HELP_BUTTON);
     Bind(wxEVT_HELP, &CHulmSelectorDlg::OnHelpKey, this);
@@ -236,49 +216,50 @@ bool CHulmSelectorDlg::Create() {
     m_p->fileList->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &CHulmSelectorDlg::OnColumnClick, this);
     m_p->filterBox->Bind(wxEVT_TEXT, &CHulmSelectorDlg::OnFilterText, this);
     Bind(wxEVT_CHAR_HOOK, &CHulmSelectorDlg::OnCharHook, this);
-    Bind(wxEVT_SIZE, &CHulmSelectorDlg::OnSize, this);
-    Bind(wxEVT_PAINT, &CHulmSelectorDlg::OnPaint, this);
     OnInitDialog();
     return true;
 }
 
 BOOL CHulmSelectorDlg::OnInitDialog() {
     CVqComponentResourceScope scope;
-    const wxSize client = GetClientSize();
-    const wxRect list = m_p->fileList->GetRect();
-    m_p->lastClientSize = client;
-    m_p->initialListTop = list.y;
-    m_p->nonListHeight = client.y - list.height;
     m_p->filterBox->SetDescriptiveText(DialogText("@FilterHint", "Filter by name or path"));
+    m_p->progressText = XRCCTRL(*this, "1027", wxStaticText);
     m_bInitialized = 1;
 
-    // The controls that follow the right and bottom edges keep their distance to them.
+    // The list takes the room the frame gains or loses; the filter box widens with it, the
+    // buttons keep their distance to the right and bottom edges, the separator and the progress
+    // line (shown only while a long fill runs) move down and widen.
+    CResizingFrame& frame = m_p->frame;
     for (const int id :
          {int(IDC_EXTERNAL_FILE), int(IDC_HELP_BUTTON), int(wxID_OK), int(wxID_CANCEL)})
-        if (wxWindow* button = FindWindow(id)) m_p->anchored.push_back({button, button->GetRect()});
-    m_p->separator = XRCCTRL(*this, "separator", wxWindow);
-    if (m_p->separator) m_p->separatorRect = m_p->separator->GetRect();
-    m_p->filterRect = m_p->filterBox->GetRect();
-    m_p->progressText = XRCCTRL(*this, "1027", wxStaticText);
-    if (m_p->progressText) m_p->progressRect = m_p->progressText->GetRect();
-    m_p->initialListRect = list;
-    m_p->initialClientSize = client;
+        frame.AddControl(WORD(id), RSZ_MOVE_X | RSZ_MOVE_Y);
+    frame.AddControl(IDC_FILTER, RSZ_SIZE_X);
+    frame.AddControl(IDC_FILE_LIST, RSZ_SIZE_X | RSZ_SIZE_Y);
+    frame.AddControl(XRCCTRL(*this, "separator", wxWindow), RSZ_MOVE_Y | RSZ_SIZE_X);
+    frame.AddControl(m_p->progressText, RSZ_MOVE_Y | RSZ_SIZE_X | RSZ_KEEP_HIDDEN);
+    // The columns keep the widths of the opening (2 : 5 : 2) until the user resizes; then each
+    // gets a third.
+    frame.SetResizedHandler([this] {
+        const int third = m_p->fileList->GetSize().x / 3;
+        m_p->fileList->SetColumnWidths({third - 1, third - 2, third - 1});
+    });
+    frame.Attach();
 
     // Smallest size: the bottom buttons side by side and a few rows of the list.
+    const wxSize client = GetClientSize();
+    const wxRect list = m_p->fileList->GetRect();
     if (wxWindow* help = FindWindow(IDC_HELP_BUTTON))
         SetMinClientSize(wxSize(client.x - (help->GetPosition().x - list.x),
-                                m_p->nonListHeight + 5 * GetCharHeight()));
-    m_p->gripTracker = std::make_unique<CSizeGripTracker>(
-        this, [this](const wxPoint& point) { return _IsInGrip(point); });
+                                client.y - list.height + 5 * GetCharHeight()));
 
     m_p->fileTypeImages = std::make_unique<CFileTypeImages>(m_p->imageList);
     // The size the user gave the dialog last time, before the columns take their widths from it.
-    RestoreSize();
-    _StartRun();
+    frame.RestoreSize();
+    StartRun();
     return FALSE;
 }
 
-void CHulmSelectorDlg::_StartRun() {
+void CHulmSelectorDlg::StartRun() {
     if (!m_strFileListLabel.IsEmpty())
         if (wxWindow* label = FindWindow(IDC_FILE_LIST_LABEL))
             label->SetLabel(VqToWxText(m_strFileListLabel));
@@ -301,7 +282,7 @@ void CHulmSelectorDlg::_AddFile() {
 
     m_p->rows.SetFilter(m_strFilter, m_strDefExt);
     m_p->rows.SetCallBack(m_callBack);
-    _FillList(m_strInitialFileName);
+    FillList(m_strInitialFileName);
 }
 
 // Starts listing the host's list as it is now; the row of `chosen` is chosen when it comes,
@@ -309,7 +290,7 @@ void CHulmSelectorDlg::_AddFile() {
 // focus only when the dialog starts. A project of usual size is listed in the first step, before
 // the dialog appears; the statuses of a larger one, or of files on a server that is slow to
 // answer, come in steps while the dialog answers the user.
-void CHulmSelectorDlg::_FillList(const CString& chosen) {
+void CHulmSelectorDlg::FillList(const CString& chosen) {
     CStringArray files;
     if (!VqGetProjectFileList(files)) return;
     // A fill or rechecks under way are dropped: this fill reads every status anew.
@@ -347,8 +328,8 @@ void CHulmSelectorDlg::Impl::ContinueFilling(Clock::time_point deadline) {
     if (seeking && (done || rows.IsInitialListed())) {
         seeking = false;
         dlg.m_nCurItem = rows.GetInitialRow();
-        dlg._TakeRow(dlg.m_nCurItem);
-        if (dlg.m_nCurItem >= 0) dlg._SelectCurrentRow(false);
+        dlg.TakeRow(dlg.m_nCurItem);
+        if (dlg.m_nCurItem >= 0) dlg.SelectCurrentRow(false);
     }
     inFillStep = false;
     if (changed) dlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -374,7 +355,7 @@ void CHulmSelectorDlg::Impl::ShowFilledRows(const CString& selectedPath) {
         fileList->RefreshRows();
         if (!selectedPath.IsEmpty()) {
             dlg.m_nCurItem = rows.FindPath(selectedPath);
-            dlg._SelectCurrentRow(false);
+            dlg.SelectCurrentRow(false);
         }
     }
     refreshAll = false;
@@ -500,16 +481,16 @@ void CHulmSelectorDlg::Impl::ShowRechecked() {
     rows.SortFromHostOrder(sortColumn, sortAscending);
     fileList->RefreshRows();
     dlg.m_nCurItem = chosen ? dlg._FindCurItemofFileList() : -1;
-    if (dlg.m_nCurItem >= 0) dlg._SelectCurrentRow(false);
+    if (dlg.m_nCurItem >= 0) dlg.SelectCurrentRow(false);
 }
 
 void CHulmSelectorDlg::Impl::RefillList() {
     // The row the user chose stays chosen (a deleted file's row goes); with none chosen, none is.
-    dlg._FillList(fileList->GetSelectedRow() >= 0 ? dlg.m_strPathName : CString());
+    dlg.FillList(fileList->GetSelectedRow() >= 0 ? dlg.m_strPathName : CString());
     dlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
 }
 
-void CHulmSelectorDlg::_TakeRow(int row) {
+void CHulmSelectorDlg::TakeRow(int row) {
     m_nCurItem = row;
     m_strPathName = m_p->rows.GetRowPath(row);
     m_strFileName = row >= 0 && row < m_p->rows.GetCount()
@@ -517,7 +498,7 @@ void CHulmSelectorDlg::_TakeRow(int row) {
                         : CString();
 }
 
-void CHulmSelectorDlg::_SelectCurrentRow(bool focus) {
+void CHulmSelectorDlg::SelectCurrentRow(bool focus) {
     m_p->fileList->SelectRow(m_nCurItem, focus);
 }
 
@@ -532,7 +513,7 @@ void CHulmSelectorDlg::OnSelectionChanged(wxCommandEvent&) {
     // beside the rows leaves no row chosen (the folder alone as the path, as a row without name
     // gives it).
     m_p->seeking = false;
-    _TakeRow(m_p->fileList->GetSelectedRow());
+    TakeRow(m_p->fileList->GetSelectedRow());
 }
 
 void CHulmSelectorDlg::OnItemActivated(wxCommandEvent&) {
@@ -548,8 +529,8 @@ void CHulmSelectorDlg::OnOK() {
     // OK is disabled then; Enter must not return the bare folder, nor a file whose status has
     // not come.
     if (row < 0 || m_p->rows.GetRow(row).reading) return;
-    _TakeRow(row);
-    _EndDialog(wxID_OK);
+    TakeRow(row);
+    EndRun(wxID_OK);
 }
 
 void CHulmSelectorDlg::OnUpdateOk(wxUpdateUIEvent& event) {
@@ -568,7 +549,7 @@ void CHulmSelectorDlg::OnColumnClick(wxCommandEvent& event) {
     // The chosen file is looked for by its path; it is gone from view only when the filter
     // hides it.
     m_nCurItem = _FindCurItemofFileList();
-    _SelectCurrentRow(true);
+    SelectCurrentRow(true);
 }
 
 void CHulmSelectorDlg::OnFilterText(wxCommandEvent&) {
@@ -576,7 +557,7 @@ void CHulmSelectorDlg::OnFilterText(wxCommandEvent&) {
         CString(static_cast<const char*>(m_p->filterBox->GetValue().utf8_str())));
     m_p->fileList->RefreshRows();
     m_nCurItem = _FindCurItemofFileList();
-    _SelectCurrentRow(false);
+    SelectCurrentRow(false);
 }
 
 void CHulmSelectorDlg::OnCharHook(wxKeyEvent& event) {
@@ -588,16 +569,16 @@ void CHulmSelectorDlg::OnCharHook(wxKeyEvent& event) {
     // F5: the host's list again, as it is now; the chosen file stays chosen, and a file the fill
     // still looks for is looked for again.
     if (event.GetKeyCode() == WXK_F5 && !event.HasAnyModifiers()) {
-        _FillList(m_p->seeking && m_p->rows.IsFilling() ? m_p->rows.GetInitialFile()
-                  : m_strPathName.IsEmpty()             ? m_strInitialFileName
-                                                        : m_strPathName);
+        FillList(m_p->seeking && m_p->rows.IsFilling() ? m_p->rows.GetInitialFile()
+                 : m_strPathName.IsEmpty()             ? m_strInitialFileName
+                                                       : m_strPathName);
         UpdateWindowUI(wxUPDATE_UI_RECURSE);
         return;
     }
     if (VqHandleFilterBoxKey(event, m_p->filterBox, m_p->fileList, [this] {
             m_p->seeking = false;
-            _TakeRow(0);
-            _SelectCurrentRow(true);
+            TakeRow(0);
+            SelectCurrentRow(true);
         }))
         return;
     event.Skip();
@@ -606,12 +587,12 @@ void CHulmSelectorDlg::OnCharHook(wxKeyEvent& event) {
 void CHulmSelectorDlg::OnExternalFile(wxCommandEvent&) {
     CVqComponentResourceScope scope;
     // The dialog stays in view under the file dialog: hiding a modal dialog would end it.
-    if (_RunFileDialog(this) != wxID_OK) return;
-    _EndDialog(wxID_OK);
+    if (RunFileDialog(this) != wxID_OK) return;
+    EndRun(wxID_OK);
     VqOfferToAddToProject(m_owner, IDD, GetTitle(), m_strPathName);
 }
 
-int CHulmSelectorDlg::_RunFileDialog(wxWindow* parent) {
+int CHulmSelectorDlg::RunFileDialog(wxWindow* parent) {
     CString folder, name = m_strInitialFileName;
     const int slash = m_strInitialFileName.ReverseFind('/');
     if (slash >= 0) {
@@ -633,10 +614,10 @@ int CHulmSelectorDlg::_RunFileDialog(wxWindow* parent) {
     return result;
 }
 
-void CHulmSelectorDlg::_EndDialog(int code) {
+void CHulmSelectorDlg::EndRun(int code) {
     // Nothing waits for a status: the dialog returns at once.
     m_p->StopWork();
-    SaveSize();
+    m_p->frame.SaveSize();
     if (IsModal()) {
         EndModal(code);
     } else {
@@ -653,74 +634,6 @@ void CHulmSelectorDlg::OnHelp(wxCommandEvent&) {
 void CHulmSelectorDlg::OnHelpKey(wxHelpEvent&) {
     CVqComponentResourceScope scope;
     VqShowHelp(this, VQ_HELP_FILE_SELECTION);
-}
-
-void CHulmSelectorDlg::OnSize(wxSizeEvent& event) {
-    event.Skip();
-    if (!m_bInitialized) return;
-    const wxSize client = GetClientSize();
-    // GTK repeats size events without a change; only a change moves anything, so the column
-    // widths of the opening stay until the user resizes.
-    if (client == m_p->lastClientSize) return;
-    m_p->lastClientSize = client;
-    m_p->resized = true;
-    const int dx = client.x - m_p->initialClientSize.x, dy = client.y - m_p->initialClientSize.y;
-
-    // The list widens and lengthens; below the height of the other controls it collapses.
-    const int listWidth = std::max(0, m_p->initialListRect.width + dx);
-    const int listBottom = m_p->initialListRect.GetBottom() + 1 + dy;
-    const int listTop = client.y >= m_p->nonListHeight ? m_p->initialListTop : listBottom;
-    m_p->fileList->SetSize(m_p->initialListRect.x, listTop, listWidth,
-                           std::max(0, listBottom - listTop));
-    const int third = m_p->fileList->GetSize().x / 3;
-    m_p->fileList->SetColumnWidths({third - 1, third - 2, third - 1});
-
-    m_p->filterBox->SetSize(m_p->filterRect.x, m_p->filterRect.y,
-                            std::max(0, m_p->filterRect.width + dx), m_p->filterRect.height);
-    for (const auto& [window, home] : m_p->anchored) window->Move(home.x + dx, home.y + dy);
-    if (m_p->separator)
-        m_p->separator->SetSize(m_p->separatorRect.x, m_p->separatorRect.y + dy,
-                                std::max(0, m_p->separatorRect.width + dx),
-                                m_p->separatorRect.height);
-    if (m_p->progressText)
-        m_p->progressText->SetSize(m_p->progressRect.x, m_p->progressRect.y + dy,
-                                   std::max(0, m_p->progressRect.width + dx),
-                                   m_p->progressRect.height);
-    Refresh();
-}
-
-void CHulmSelectorDlg::RestoreSize() {
-    DWORD cx = 0, cy = 0;
-    CQuarbRegistry::ReadProfile(QUARB_AREA_VQ, kSizeSection, "CX", cx);
-    CQuarbRegistry::ReadProfile(QUARB_AREA_VQ, kSizeSection, "CY", cy);
-    if (cx && cy) SetSize(int(cx), int(cy));
-}
-
-void CHulmSelectorDlg::SaveSize() {
-    // Like the selector's dialog: only a dialog whose size changed writes it, so a size kept in
-    // the settings stays until a dialog of this kind is resized again.
-    if (!m_p->resized || !GetHandle()) return;
-    const wxSize size = GetSize();
-    CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, kSizeSection, "CX", DWORD(size.x));
-    CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, kSizeSection, "CY", DWORD(size.y));
-    m_p->resized = false;
-}
-
-wxRect CHulmSelectorDlg::_GripRect() const {
-    const wxSize client = GetClientSize();
-    return wxRect(client.x - kGripSize, client.y - kGripSize, kGripSize, kGripSize);
-}
-
-bool CHulmSelectorDlg::_IsInGrip(const wxPoint& point) const {
-    if (!_GripRect().Contains(point)) return false;
-    for (const wxWindow* child : GetChildren())
-        if (child->IsShown() && child->GetRect().Contains(point)) return false;
-    return true;
-}
-
-void CHulmSelectorDlg::OnPaint(wxPaintEvent&) {
-    wxPaintDC dc(this);
-    VqDrawSizeGrip(dc, _GripRect());
 }
 
 CProjectFileListCtrl* CHulmSelectorAccess::GetFileList() const {

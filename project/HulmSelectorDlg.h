@@ -75,23 +75,17 @@ private:
     VQ_INTERNAL void OnHelpKey(wxHelpEvent& event);
     VQ_INTERNAL void OnFilterText(wxCommandEvent& event);
     VQ_INTERNAL void OnCharHook(wxKeyEvent& event);
-    VQ_INTERNAL void OnSize(wxSizeEvent& event);
-    VQ_INTERNAL void OnPaint(wxPaintEvent& event);
     VQ_INTERNAL void OnUpdateOk(wxUpdateUIEvent& event);
 
-    VQ_INTERNAL void _StartRun();
+    VQ_INTERNAL void StartRun();
     VQ_INTERNAL void _AddFile();
-    VQ_INTERNAL void _FillList(const CString& chosen);
-    VQ_INTERNAL void _TakeRow(int row);
-    VQ_INTERNAL void _SelectCurrentRow(bool focus);
+    VQ_INTERNAL void FillList(const CString& chosen);
+    VQ_INTERNAL void TakeRow(int row);
+    VQ_INTERNAL void SelectCurrentRow(bool focus);
     VQ_INTERNAL int _FindCurItemofFileList() const;
-    VQ_INTERNAL int _RunFileDialog(wxWindow* parent);
-    VQ_INTERNAL void _EndDialog(int code);
-    VQ_INTERNAL wxRect _GripRect() const;
-    VQ_INTERNAL bool _IsInGrip(const wxPoint& point) const;
-
-    VQ_INTERNAL void RestoreSize();
-    VQ_INTERNAL void SaveSize();
+    VQ_INTERNAL int RunFileDialog(wxWindow* parent);
+    /// Ends the run with `code`: stops the fill, saves the size when it changed, and closes.
+    VQ_INTERNAL void EndRun(int code);
 
     wxWindow* m_owner;  ///< the parent given by the host
     CString m_strDefExt;

@@ -1,9 +1,30 @@
-// Sorting and filtering of the project dialogs' file rows.
+// The "Modified" text, sorting and filtering of the project dialogs' file rows.
 #include "project/ProjectFileRows.h"
 
 #include <cstring>
 
+#include "platform/COleDateTime.h"
+#include "platform/UserTimeText.h"
 #include "projecthost/NoCaseCollator.h"
+
+CString VqModificationText(time_t when, VqModifiedForm form) {
+    struct tm local;
+    const bool known = localtime_r(&when, &local) != nullptr;
+    if (form == VqModifiedForm::Minutes) {
+        // The project file dialog always wrote day/month/year; in the user's time locale it
+        // writes the locale's date, so that "12/08/2026" is never read as the 12th of August
+        // where the user writes the month first.
+        if (!known) return CString();
+        return VqFormatTime(local, VqIsPlainTimeLocale() ? "%d/%m/%Y %H:%M" : "%x %H:%M");
+    }
+    COleDateTime time;
+    if (known)
+        time = COleDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                            local.tm_min, local.tm_sec);
+    else
+        time.SetStatus(COleDateTime::invalid);
+    return time.FormatForUser();
+}
 
 namespace vq::detail {
 

@@ -30,6 +30,19 @@ struct CProjectFileRow {
     std::wstring filterKey;
 };
 
+/// How the "Modified" column writes a time, in the user's local time.
+enum class VqModifiedForm {
+    /// To the second, as the user writes date and time: "2019-12-15 08:30:00" in the C locale,
+    /// the date alone at midnight (the project-aware selector dialog's).
+    Seconds,
+    /// To the minute, day first in the C locale ("15/12/2019 08:30"), else the locale's date
+    /// (the project file dialog's).
+    Minutes,
+};
+
+/// The "Modified" text of a file last modified at `when`.
+CString VqModificationText(time_t when, VqModifiedForm form = VqModifiedForm::Seconds);
+
 /// How a column's texts are ordered.
 enum class VqSortRule {
     /// Byte by byte as unsigned characters; rows with equal texts keep their present order in

@@ -9,22 +9,7 @@
 #include <vector>
 
 #include "core/pexa/pexa.h"
-#include "platform/COleDateTime.h"
 #include "projecthost/ProjectPaths.h"
-
-/// The last modification as the user's local time to the second, written as the user writes
-/// dates (ISO in the C locale).
-CString VqModificationText(time_t when) {
-    struct tm local;
-    if (!localtime_r(&when, &local)) {
-        COleDateTime unknown;
-        unknown.SetStatus(COleDateTime::invalid);
-        return unknown.Format();
-    }
-    return COleDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                        local.tm_min, local.tm_sec)
-        .FormatForUser();
-}
 
 CVilkFileListFill::CVilkFileListFill(const CString& filter, const CString& defaultExtension,
                                      CheckFile check, int readAhead, bool always)
@@ -46,7 +31,7 @@ void CVilkFileListFill::Start(const CStringArray& results, const CStringArray& f
         m_paths.push_back({VqMakeAbsolutePath(results[i]), true});
     for (int i = 0; i < files.GetSize(); ++i)
         m_paths.push_back({VqMakeAbsolutePath(files[i]), false});
-    _MarkRepeated();
+    MarkRepeated();
     // The files whose names the filter admits open ahead, in the list's order, without
     // following a link (a link named otherwise is judged by its target and opened when its turn
     // comes).
@@ -68,7 +53,7 @@ void CVilkFileListFill::Start(const CStringArray& results, const CStringArray& f
 // A file listed as a result file and as a project file is a result file: of equal paths the
 // first is handled. Paths are told apart by their hashes, sorted, and compared only where two
 // hashes agree.
-void CVilkFileListFill::_MarkRepeated() {
+void CVilkFileListFill::MarkRepeated() {
     std::vector<std::pair<size_t, size_t>> byHash;  // hash, index
     byHash.reserve(m_paths.size());
     for (size_t i = 0; i < m_paths.size(); ++i) {
@@ -90,18 +75,18 @@ void CVilkFileListFill::_MarkRepeated() {
 
 bool CVilkFileListFill::Run(Clock::time_point deadline,
                             const std::function<void(CVilkFileRow&&)>& add, const Late& late) {
-    if (!m_reading.empty()) _TakeLate(late, std::nullopt);
+    if (!m_reading.empty()) TakeLate(late, std::nullopt);
     do {
         if (m_next >= m_paths.size()) {
             // Only files still being read are left: the slice waits for them.
-            if (!m_reading.empty()) _TakeLate(late, deadline);
+            if (!m_reading.empty()) TakeLate(late, deadline);
             break;
         }
         const Listed& listed = m_paths[m_next++];
         if (listed.repeated) continue;
         CVilkFileRow row;
         if (listed.ahead == std::string::npos) {
-            if (_Handle(listed, nullptr, row)) add(std::move(row));
+            if (Handle(listed, nullptr, row)) add(std::move(row));
             continue;
         }
         std::optional<CVqReadAhead::Answer> answer = m_readAhead->Take(listed.ahead, deadline);
@@ -109,19 +94,19 @@ bool CVilkFileListFill::Run(Clock::time_point deadline,
             // The file has not answered within the slice: its row says so, and the fill goes on
             // with the others.
             m_reading.push_back(m_next - 1);
-            add(_ReadingRow(listed));
+            add(ReadingRow(listed));
             break;
         }
-        if (_Handle(listed, &*answer, row)) add(std::move(row));
+        if (Handle(listed, &*answer, row)) add(std::move(row));
     } while (Clock::now() < deadline);
     return IsDone();
 }
 
-void CVilkFileListFill::_TakeLate(const Late& late, std::optional<Clock::time_point> deadline) {
+void CVilkFileListFill::TakeLate(const Late& late, std::optional<Clock::time_point> deadline) {
     auto handle = [&](size_t index, CVqReadAhead::Answer& answer) {
         const Listed& listed = m_paths[index];
         CVilkFileRow row;
-        const bool listedNow = _Handle(listed, &answer, row);
+        const bool listedNow = Handle(listed, &answer, row);
         late(listed.absolute, listedNow ? &row : nullptr);
     };
     if (deadline) {
@@ -148,7 +133,7 @@ void CVilkFileListFill::_TakeLate(const Late& late, std::optional<Clock::time_po
     }
 }
 
-CVilkFileRow CVilkFileListFill::_ReadingRow(const Listed& listed) const {
+CVilkFileRow CVilkFileListFill::ReadingRow(const Listed& listed) const {
     CVilkFileRow row;
     row.path = listed.absolute;
     row.result = listed.result;
@@ -165,7 +150,7 @@ CVilkFileRow CVilkFileListFill::_ReadingRow(const Listed& listed) const {
 // then by the target's status. Any other path is judged by itself; the library's text shortcut
 // files among them are never Vilk files, so they are left out when they fail to open, whatever
 // their target's name.
-bool CVilkFileListFill::_Admits(const CString& path, struct stat& status, bool& missing) const {
+bool CVilkFileListFill::Admits(const CString& path, struct stat& status, bool& missing) const {
     missing = false;
     if (lstat(path.GetString(), &status) != 0) {
         missing = m_filter.Admits(path);
@@ -178,8 +163,8 @@ bool CVilkFileListFill::_Admits(const CString& path, struct stat& status, bool& 
     return m_filter.Admits(CString(target.data())) && stat(target.data(), &status) == 0;
 }
 
-bool CVilkFileListFill::_Handle(const Listed& listed, CVqReadAhead::Answer* answer,
-                                CVilkFileRow& row) {
+bool CVilkFileListFill::Handle(const Listed& listed, CVqReadAhead::Answer* answer,
+                               CVilkFileRow& row) {
     const CString& absolute = listed.absolute;
     CVilkOpenFile opened;
     struct stat status = {};
@@ -193,7 +178,7 @@ bool CVilkFileListFill::_Handle(const Listed& listed, CVqReadAhead::Answer* answ
     // path that names nothing) costs a status call of its own.
     if (status.st_mode == 0) {
         bool missing = false;
-        if (!_Admits(absolute, status, missing) || S_ISDIR(status.st_mode)) {
+        if (!Admits(absolute, status, missing) || S_ISDIR(status.st_mode)) {
             // A listed file that is gone is handed to the check all the same (its name was
             // admitted, so its open has been tried), which fails to open it and so counts it
             // among the files that cannot be read.
@@ -223,7 +208,7 @@ bool CVilkFileListFill::_Handle(const Listed& listed, CVqReadAhead::Answer* answ
     // Files written by one run often share their second.
     if (status.st_mtime != m_lastModified || m_lastModifiedText.IsEmpty()) {
         m_lastModified = status.st_mtime;
-        m_lastModifiedText = VqModificationText(status.st_mtime);
+        m_lastModifiedText = VqModificationText(status.st_mtime, VqModifiedForm::Seconds);
     }
     row.texts[VQ_COLUMN_MODIFIED] = m_lastModifiedText;
     row.modified = status.st_mtime;

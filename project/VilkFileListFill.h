@@ -27,9 +27,6 @@
 /// when the file cannot be opened. A path the filter admits that names nothing (any more) is
 /// handed to the check all the same, so that the check can count it among the files it could
 /// not open.
-/// The last modification of a file as the "Modified" column writes it (the user's local time).
-CString VqModificationText(time_t when);
-
 class CVilkFileListFill {
 public:
     /// Validates the file `path`, opened (or not: the failed read's result) in `opened`, into
@@ -83,17 +80,17 @@ private:
     };
     /// The filter admits the path, and `status` is its file's.
     /// `missing` tells a path that names nothing (any more) from one that is not admitted.
-    bool _Admits(const CString& path, struct stat& status, bool& missing) const;
+    bool Admits(const CString& path, struct stat& status, bool& missing) const;
     /// Makes the row of `listed`, opened ahead in `answer` (null for a path opened here); false
     /// when the file is not listed.
-    bool _Handle(const Listed& listed, CVqReadAhead::Answer* answer, CVilkFileRow& row);
+    bool Handle(const Listed& listed, CVqReadAhead::Answer* answer, CVilkFileRow& row);
     /// The row of a file still being read.
-    CVilkFileRow _ReadingRow(const Listed& listed) const;
+    CVilkFileRow ReadingRow(const Listed& listed) const;
     /// Hands the files still being read that have answered to `late`; with `deadline` waits
     /// for one until then.
-    void _TakeLate(const Late& late, std::optional<Clock::time_point> deadline);
+    void TakeLate(const Late& late, std::optional<Clock::time_point> deadline);
     /// Marks the paths that name a file listed earlier.
-    void _MarkRepeated();
+    void MarkRepeated();
 
     CVqFileFilter m_filter;
     CheckFile m_check;

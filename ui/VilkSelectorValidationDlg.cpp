@@ -1,7 +1,6 @@
 // CVilkSelectorValidationDlg: validation messages in a grid with kept margins.
 #include "ui/VilkSelectorValidationDlg.h"
 
-#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/settings.h>
 #include <wx/xrc/xmlres.h>
@@ -11,7 +10,6 @@
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
 #include "ui/GridSupport.h"
-#include "ui/SizeGrip.h"
 #include "ui/UiResources.h"
 
 wxIMPLEMENT_CLASS(CVilkSelectorValidationDlg, wxDialog);
@@ -28,8 +26,10 @@ bool CVilkSelectorValidationDlg::Create() {
     }
     if (!m_fileName.empty()) SetTitle(GetTitle() + wxString::FromUTF8(" \u2014 ") + m_fileName);
     Bind(wxEVT_SIZE, &CVilkSelectorValidationDlg::OnSize, this);
-    Bind(wxEVT_PAINT, &CVilkSelectorValidationDlg::OnPaint, this);
     OnInitDialog();
+    // A drag of the grip lays the dialog out at once; wxGTK may deliver its size event later.
+    m_frame.SetResizedHandler([this] { LayOut(); });
+    m_frame.Attach();
     if (m_wrap) OpenLargeEnough();
     return true;
 }
@@ -110,10 +110,4 @@ void CVilkSelectorValidationDlg::LayOut() {
 void CVilkSelectorValidationDlg::OnSize(wxSizeEvent& event) {
     event.Skip();
     LayOut();
-}
-
-void CVilkSelectorValidationDlg::OnPaint(wxPaintEvent&) {
-    wxPaintDC dc(this);
-    const wxSize client = GetClientSize();
-    VqDrawSizeGrip(dc, wxRect(client.x - 16, client.y - 16, 16, 16));
 }

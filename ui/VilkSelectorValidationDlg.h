@@ -7,10 +7,11 @@
 
 #include "core/ValidationMessageBuffer.h"
 #include "platform/Types.h"
+#include "ui/ResizingDialog.h"
 
 /// Shows a CValidationMessageBuffer in a grid (template 6773: grid 1005 and an OK button). The
 /// grid keeps the margin it has at opening to the left, top and right edges; the OK button stays
-/// centred near the bottom. A size grip is drawn in the lower right corner.
+/// centred near the bottom. Dragging the size grip in the lower right corner resizes the dialog.
 class CVilkSelectorValidationDlg : public wxDialog {
 public:
     /// Template id of the dialog and id of its grid.
@@ -50,7 +51,6 @@ private:
 
     BOOL OnInitDialog();
     void OnSize(wxSizeEvent& event);
-    void OnPaint(wxPaintEvent& event);
     void OpenLargeEnough();
 
     wxGrid* m_grid = nullptr;
@@ -61,4 +61,6 @@ private:
     int m_laidOut = 0;
     wxString m_fileName;
     bool m_wrap = false;
+    /// The size grip and its drag; the controls are placed by LayOut, the size is not remembered.
+    CResizingFrame m_frame{*this};
 };

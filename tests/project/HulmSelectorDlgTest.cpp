@@ -378,6 +378,7 @@ TEST_F(HulmSelectorDlgTest, ResizingMovesButtonsAndWidensTheList) {
         for (size_t i = 0; i < before.size(); ++i)
             EXPECT_EQ(dlg.FindWindow(ids[i])->GetPosition(),
                       before[i] + wxPoint(change.x, change.y));
+        EXPECT_FALSE(dlg.FindWindow(1027)->IsShown());  // the fill's progress line: none runs
     }
     // The grip in the lower right corner resizes the dialog by the distance dragged.
     const wxSize size = dlg.GetSize();

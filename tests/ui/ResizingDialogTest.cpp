@@ -101,7 +101,7 @@ TEST_F(ResizingDialogTest, MinimumIsTheSizeAtCreation) {
     dlg.Destroy();
 }
 
-TEST_F(ResizingDialogTest, RegisteredHiddenControlReappearsAfterSizeChange) {
+TEST_F(ResizingDialogTest, RegisteredHiddenControlReappearsAfterSizeChangeUnlessKeptHidden) {
     AnchorDialog dlg;
     ASSERT_TRUE(dlg.Create());
     dlg.Show();
@@ -110,6 +110,11 @@ TEST_F(ResizingDialogTest, RegisteredHiddenControlReappearsAfterSizeChange) {
     vqtest::ResizeTo(&dlg, dlg.GetSize().x + 30, dlg.GetSize().y + 30);
     EXPECT_TRUE(dlg.Panel(15)->IsShown());
     EXPECT_FALSE(dlg.Panel(0)->IsShown());
+    // Registered to stay hidden, it follows the frame while hidden.
+    dlg.AddControl(WORD(kFirstPanel), RSZ_KEEP_HIDDEN | RSZ_MOVE_X);
+    vqtest::ResizeTo(&dlg, dlg.GetSize().x + 30, dlg.GetSize().y + 30);
+    EXPECT_FALSE(dlg.Panel(0)->IsShown());
+    EXPECT_EQ(dlg.Panel(0)->GetPosition(), AnchorDialog::Home(0) + wxPoint(30, 0));
     dlg.Destroy();
 }
 

@@ -1,4 +1,4 @@
-// CVilkSelectorValidationDlg: template, content, kept margins when resized.
+// CVilkSelectorValidationDlg: template, content, kept margins when resized, the grip's drag.
 #include <gtest/gtest.h>
 
 #include "core/ComponentResources.h"
@@ -66,6 +66,22 @@ TEST(VilkSelectorValidationDlgTest, OpensOnBufferAndKeepsMarginsWhenResized) {
         ExpectLayout(dlg);
     }
     vqtest::ResizeTo(&dlg, opened.x + 150, opened.y + 100);
+    ExpectLayout(dlg);
+
+    // Dragging the grip in the lower right corner resizes the dialog by the distance dragged.
+    const wxSize before = dlg.GetSize();
+    const wxPoint corner = wxPoint(dlg.GetClientSize().x - 3, dlg.GetClientSize().y - 3);
+    for (const auto& [type, at] :
+         {std::pair(wxEVT_LEFT_DOWN, corner), std::pair(wxEVT_MOTION, corner + wxPoint(60, 40)),
+          std::pair(wxEVT_LEFT_UP, corner + wxPoint(60, 40))}) {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.SetLeftDown(type != wxEVT_LEFT_UP);
+        event.SetEventObject(&dlg);
+        dlg.GetEventHandler()->ProcessEvent(event);
+    }
+    vqtest::Settle();
+    EXPECT_EQ(dlg.GetSize(), before + wxSize(60, 40));
     ExpectLayout(dlg);
     dlg.Destroy();
 }
