@@ -11,12 +11,14 @@ set(VQ_PUBLIC_HEADERS_VALIDATION
     selector/VqFileSelectorDlg.h
     platform/Arrays.h
     platform/Window.h
+    io/ReadAhead.h
     # included by the above
     core/ValidationMessageBuffer.h
     core/VqRqVilkGlobal.h
     core/VqRqVilkItem.h
     core/VqRqVilkPeriod.h
     core/pexa/TimeAxisType.h
+    core/pexa/VilkOpenFile.h
     core/pexa/pexa.h
     platform/CObList.h
     platform/CObject.h

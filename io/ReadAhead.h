@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/pexa/VilkOpenFile.h"
+#include "platform/Export.h"
 
 /// Asks the paths of a list on reader threads, in the list's order, and holds the answers until
 /// the caller takes them, by index or as they come. No open or status runs on the caller's
@@ -27,7 +28,7 @@
 /// Destruction returns at once: a reader still inside an open or status finishes it on its
 /// own, closes what it opened and ends; nothing of it reaches the caller any more, and the
 /// process may end without waiting for it.
-class CVqReadAhead {
+class VQ_API CVqReadAhead {
 public:
     using Clock = std::chrono::steady_clock;
 
@@ -101,13 +102,13 @@ public:
     bool IsReadingAhead() const;
 
 private:
-    struct Shared;
+    struct VQ_INTERNAL Shared;
     /// A reader: asks the next path while there is room for its answer. The one that `decides`
     /// times the first answers and starts the others where they came slowly.
-    static void Read(std::shared_ptr<Shared> shared, bool decides);
+    VQ_INTERNAL static void Read(std::shared_ptr<Shared> shared, bool decides);
     /// Starts a reader, detached: nobody ever joins it, and a failed start leaves no thread
     /// object behind. False when the thread could not be started.
-    static bool StartReader(const std::shared_ptr<Shared>& shared, bool decides);
+    VQ_INTERNAL static bool StartReader(const std::shared_ptr<Shared>& shared, bool decides);
 
     std::shared_ptr<Shared> m_shared;
     std::size_t m_count;

@@ -7,7 +7,7 @@ For every library: each exported symbol carries the library's version node, and 
 to the library's interface as the table below describes it (the classes a host uses, by name,
 with their members, virtual tables and type information; the functions, by prefix). For the
 component, nothing of its insides may be exported (the file list's fill, the rows and models,
-the read-ahead, the checks' helpers, nested working parts of exported classes), and every class
+the read-ahead's readers, the checks' helpers, nested working parts of exported classes), and every class
 of its host interface must be there. Prints the number of exported symbols per library.
 """
 import re
@@ -19,7 +19,7 @@ from pathlib import Path
 COMPONENT_CLASSES = [
     "CVqFileSelectorDlg", "CVqRqVilkItem", "CVqRqVilkGlobal", "CVqRqVilkPeriod",
     "CValidationMessageBuffer", "CValidationItem", "CVilkBrowseCtl", "CVilkBrowseEvent",
-    "CHulmSelectorDlg",
+    "CHulmSelectorDlg", "CVqReadAhead",
 ]
 COMPONENT_FUNCTIONS = [
     r"VqGetProjectFolder\(", r"VqGetProjectFileList\(", r"VqGetProjectResultFileList\(",
@@ -49,7 +49,7 @@ LIBRARIES = {
 # belong to.
 INSIDES = re.compile(
     r"vq::detail|::Impl\b|::Prepared\b|::Private\b|::Run\b|::Texts\b|::Access\b|"
-    r"CVilkFileListFill|CVilkFileRows|CVilkSelectorModel|CVqReadAhead|CVqSelectorAccess|"
+    r"CVilkFileListFill|CVilkFileRows|CVilkSelectorModel|CVqReadAhead::Shared|CVqSelectorAccess|"
     r"CHulmSelectorAccess|CHulmFileList|CProjectFileListCtrl|VqFindRefusal|"
     r"VqFullCheck|CSelectorSheet|CClassicSelectorDlg|CVilkSelectorDlg\b|VqRequestLabel")
 
