@@ -45,11 +45,11 @@ bool CHulmFileList::ContinueFill(Clock::time_point deadline) {
     m_replaced = m_changed = false;
     if (!m_fill) return true;
     Filling& fill = *m_fill;
-    if (!fill.reading.empty()) _TakeLate(false, deadline);
+    if (!fill.reading.empty()) TakeLate(false, deadline);
     do {
         if (fill.next >= fill.paths.size()) {
             // Every path has had its turn: the step waits for those still reading.
-            if (!fill.reading.empty()) _TakeLate(true, deadline);
+            if (!fill.reading.empty()) TakeLate(true, deadline);
             break;
         }
         const size_t k = fill.next++;
@@ -57,7 +57,7 @@ bool CHulmFileList::ContinueFill(Clock::time_point deadline) {
         if (!answer) {
             // No status within the step: the row says so, and the next step goes on with the
             // following paths.
-            CHulmFileRow row = _RowOf(k);
+            CHulmFileRow row = RowOf(k);
             row.reading = true;
             row.texts[VQ_COLUMN_MODIFIED] = m_readingText;
             fill.reading.push_back(k);
@@ -65,20 +65,20 @@ bool CHulmFileList::ContinueFill(Clock::time_point deadline) {
             m_changed = true;
             break;
         }
-        _Answered(k, *answer, false);
+        Answered(k, *answer, false);
     } while (Clock::now() < deadline);
     if (fill.next < fill.paths.size() || !fill.reading.empty()) return false;
     m_fill.reset();
     return true;
 }
 
-void CHulmFileList::_TakeLate(bool wait, Clock::time_point deadline) {
+void CHulmFileList::TakeLate(bool wait, Clock::time_point deadline) {
     Filling& fill = *m_fill;
     auto late = [&](const CVqReadAhead::Answer& answer) {
         const auto reading = std::find(fill.reading.begin(), fill.reading.end(), answer.index);
         if (reading == fill.reading.end()) return;
         fill.reading.erase(reading);
-        _Answered(answer.index, answer, true);
+        Answered(answer.index, answer, true);
     };
     // Every path's turn has come: whichever answers first comes first.
     if (wait)
@@ -94,7 +94,7 @@ void CHulmFileList::_TakeLate(bool wait, Clock::time_point deadline) {
     }
 }
 
-CHulmFileRow CHulmFileList::_RowOf(size_t k) {
+CHulmFileRow CHulmFileList::RowOf(size_t k) {
     Filling& fill = *m_fill;
     const CString& path = fill.paths[k];
     CHulmFileRow row;
@@ -111,7 +111,7 @@ CHulmFileRow CHulmFileList::_RowOf(size_t k) {
     return row;
 }
 
-void CHulmFileList::_Answered(size_t k, const CVqReadAhead::Answer& answer, bool late) {
+void CHulmFileList::Answered(size_t k, const CVqReadAhead::Answer& answer, bool late) {
     Filling& fill = *m_fill;
     const CString& path = fill.paths[k];
     const int param = fill.hostIndex[k];
@@ -137,7 +137,7 @@ void CHulmFileList::_Answered(size_t k, const CVqReadAhead::Answer& answer, bool
     }
     CHulmFileRow fresh;
     if (!row) {
-        fresh = _RowOf(k);
+        fresh = RowOf(k);
         row = &fresh;
     }
     row->texts[VQ_COLUMN_MODIFIED] = VqModificationText(status.st_mtime, VqModifiedForm::Minutes);

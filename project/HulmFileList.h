@@ -131,12 +131,12 @@ private:
     };
     /// The row of asked path `k` from its status: appended, or (`late`) in place of its row
     /// still reading. A path that names no file, or that the callback refuses, has no row.
-    void _Answered(size_t k, const CVqReadAhead::Answer& answer, bool late);
+    void Answered(size_t k, const CVqReadAhead::Answer& answer, bool late);
     /// Name and "Path" text of asked path `k`, and whether the initial file is that path.
-    CHulmFileRow _RowOf(size_t k);
+    CHulmFileRow RowOf(size_t k);
     /// Takes the statuses of rows still reading that have come; with `wait`, waits until
     /// `deadline` for the first.
-    void _TakeLate(bool wait, Clock::time_point deadline);
+    void TakeLate(bool wait, Clock::time_point deadline);
 
     CVqFileFilter m_filter{CString(), CString()};
     CallBack m_callBack = nullptr;
