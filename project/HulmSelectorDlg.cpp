@@ -198,8 +198,8 @@ bool CHulmSelectorDlg::Create() {
     if (GetHandle()) return false;
     CVqComponentResourceScope scope;
     if (!VqUiLoadDialog(this, m_owner, IDD)) return false;
-    m_p->fileList = XRCCTRL(*this, "1024", CProjectFileListCtrl);
-    m_p->filterBox = XRCCTRL(*this, "1026", wxSearchCtrl);
+    m_p->fileList = wxStaticCast(FindWindow(IDC_FILE_LIST), CProjectFileListCtrl);
+    m_p->filterBox = wxStaticCast(FindWindow(IDC_FILTER), wxSearchCtrl);
     if (!m_p->fileList || !m_p->filterBox) return false;
 
     Bind(wxEVT_BUTTON, &CHulmSelectorDlg::OnOkButton, this, wxID_OK);
@@ -223,7 +223,7 @@ bool CHulmSelectorDlg::Create() {
 BOOL CHulmSelectorDlg::OnInitDialog() {
     CVqComponentResourceScope scope;
     m_p->filterBox->SetDescriptiveText(DialogText("@FilterHint", "Filter by name or path"));
-    m_p->progressText = XRCCTRL(*this, "1027", wxStaticText);
+    m_p->progressText = wxStaticCast(FindWindow(IDC_PROGRESS_TEXT), wxStaticText);
     m_bInitialized = 1;
 
     // The list takes the room the frame gains or loses; the filter box widens with it, the

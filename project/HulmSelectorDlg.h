@@ -24,6 +24,7 @@ public:
         IDC_FILE_LIST = 1024,
         IDC_FILE_LIST_LABEL = 1025,
         IDC_FILTER = 1026,
+        IDC_PROGRESS_TEXT = 1027,  ///< how many files are still being read
     };
 
     /// Stores the texts (null = empty); `filter` is in the file dialog's form

@@ -109,15 +109,15 @@ VqItemMode CVilkSelectorDlg::GetItemMode() const {
 }
 
 BOOL CVilkSelectorDlg::OnInitDialog() {
-    m_fileList = XRCCTRL(*this, "1024", CProjectFileListCtrl);
-    m_filterBox = XRCCTRL(*this, "1035", wxSearchCtrl);
-    m_status = XRCCTRL(*this, "1036", wxStaticText);
-    m_progressText = XRCCTRL(*this, "1038", wxStaticText);
-    m_progress = XRCCTRL(*this, "1040", wxGauge);
-    m_stop = XRCCTRL(*this, "1039", wxButton);
-    m_ok = XRCCTRL(*this, "6767", wxButton);
-    CVilkItemView* itemList = XRCCTRL(*this, "1031", CVilkItemView);
-    CVilkItemView* itemGrid = XRCCTRL(*this, "1034", CVilkItemView);
+    m_fileList = wxStaticCast(FindWindow(IDC_FILE_LIST), CProjectFileListCtrl);
+    m_filterBox = wxStaticCast(FindWindow(IDC_FILTER), wxSearchCtrl);
+    m_status = wxStaticCast(FindWindow(IDC_STATUS), wxStaticText);
+    m_progressText = wxStaticCast(FindWindow(IDC_PROGRESS_TEXT), wxStaticText);
+    m_progress = wxStaticCast(FindWindow(IDC_PROGRESS), wxGauge);
+    m_stop = wxStaticCast(FindWindow(IDC_STOP), wxButton);
+    m_ok = wxStaticCast(FindWindow(IDC_OK), wxButton);
+    CVilkItemView* itemList = wxStaticCast(FindWindow(IDC_ITEM_LIST), CVilkItemView);
+    CVilkItemView* itemGrid = wxStaticCast(FindWindow(IDC_ITEM_GRID), CVilkItemView);
     if (!m_fileList || !itemList || !itemGrid || !m_filterBox || !m_status || !m_progressText ||
         !m_progress || !m_stop || !m_ok) {
         // A template without the controls of this dialog: nothing to fill, only Cancel works.
@@ -163,7 +163,7 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     m_fileList->SetImageBundles([this](int image) { return m_images->GetBundle(image); });
     if (wxWindow* label = FindWindow(IDC_FILE_LIST_LABEL))
         m_fileList->SetAccessibleName(wxStripMenuCodes(label->GetLabel()));
-    if (auto* info = XRCCTRL(*this, "1037", wxButton)) {
+    if (auto* info = wxStaticCast(FindWindow(IDC_INFO), wxButton)) {
         info->SetBitmap(VqUiLoadBitmap(kInfoBitmap));
         info->SetToolTip(DialogText("@InfoTip", "Validation messages of the selected file"));
     }
