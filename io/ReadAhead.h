@@ -33,15 +33,15 @@ public:
     using Clock = std::chrono::steady_clock;
 
     /// How many paths are asked at once where the first answers come slowly.
-    static constexpr int kInFlight = 16;
+    VQ_INTERNAL static constexpr int kInFlight = 16;
     /// How many first answers are timed to decide on reading ahead.
-    static constexpr std::size_t kTimed = 8;
+    VQ_INTERNAL static constexpr std::size_t kTimed = 8;
     /// An answer slower than this on average (a local disk takes some microseconds, a file
     /// server a round trip of a millisecond or more) makes the list read by several readers.
-    static constexpr std::chrono::microseconds kSlowAnswer{300};
+    VQ_INTERNAL static constexpr std::chrono::microseconds kSlowAnswer{300};
     /// The longest a window's thread works (or waits for answers) at a time before it lets the
     /// user's input in.
-    static constexpr std::chrono::milliseconds kSlice{30};
+    VQ_INTERNAL static constexpr std::chrono::milliseconds kSlice{30};
 
     /// What is asked of each path.
     enum class Ask {

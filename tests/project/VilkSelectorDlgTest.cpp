@@ -240,7 +240,9 @@ TEST_F(VilkSelectorDlgTest, ReasonsTipsAndMessagesOfTheRowsAndHelp) {
 
     vqtest::ClickFileRow(dlg, 1);
     const wxString reason = dlg.GetStatusLine()->GetLabel();
-    EXPECT_TRUE(reason.StartsWith("Request 3 (Any Item Type): X-Axis interval")) << reason;
+    EXPECT_TRUE(
+        reason.StartsWith("Request 3 (Any Item Type): item 1 (Water level): X-Axis interval"))
+        << reason;
     EXPECT_NE(reason.Find(wxString::FromUTF8("\u2014 in the file: X interval ")), wxNOT_FOUND)
         << reason;
     vqtest::ClickFileRow(dlg, 1, 0);

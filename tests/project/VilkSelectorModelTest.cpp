@@ -269,7 +269,8 @@ TEST_F(VilkSelectorModelTest, RefusalsInFullAndFilesThatCannotBeRead) {
     const CVilkRefusal& refusal = model.GetRefusal(0);
     EXPECT_EQ(refusal.request, 3);
     EXPECT_EQ(refusal.label.str(), "Any Item Type");
-    EXPECT_EQ(refusal.condition.Left(15).str(), "X-Axis interval");
+    // The closest item is named before what keeps it out.
+    EXPECT_EQ(refusal.condition.Left(37).str(), "item 1 (Water level): X-Axis interval");
     EXPECT_EQ(refusal.found.Left(11).str(), "X interval ");
     EXPECT_TRUE(model.GetRefusal(1).IsEmpty());
 

@@ -28,7 +28,7 @@ const std::string kSwitch = "/tmp/vq-stall-switch-" + std::to_string(getpid());
 // The server, set before any thread runs: the test projects' files answer at once; the opens of
 // the files named here hang while the switch exists, far longer than a test waits for anything.
 const bool kServer = [] {
-    setenv("VQ_SLOW_DIR", "/tmp/vq-project-test-", 1);
+    setenv("VQ_SLOW_DIR", (std::filesystem::temp_directory_path() / "vq-test-").c_str(), 1);
     setenv("VQ_SLOW_US", "0", 1);
     setenv("VQ_HANG_NAMES", "hang.vilk:hangbad.vilk", 1);
     setenv("VQ_HANG_OPENS", "1", 1);
