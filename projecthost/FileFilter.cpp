@@ -86,8 +86,3 @@ bool CVqFileFilter::Admits(const CString& path) const {
         if (EndsWith(path, ending, true)) return true;
     return false;
 }
-
-int VqFilterFile(const CString& filter, const CString& defaultExtension, const CString& path,
-                 VqFilterPatterns patterns) {
-    return CVqFileFilter(filter, defaultExtension, patterns).Admits(path) ? 1 : 0;
-}

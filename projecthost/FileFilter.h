@@ -53,7 +53,3 @@ private:
     std::string m_extension;
     std::vector<std::string> m_endings;
 };
-
-/// 1 when the filter admits `path` (see CVqFileFilter), 0 when not.
-int VqFilterFile(const CString& filter, const CString& defaultExtension, const CString& path,
-                 VqFilterPatterns patterns = VqFilterPatterns::WholeField);

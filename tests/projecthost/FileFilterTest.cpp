@@ -9,51 +9,51 @@ namespace {
 const char kVilkAndAll[] = "VILK Files (*.vilk)|*.vilk|All Files (*.*)|*.*||";
 
 TEST(FileFilter, PathsWithoutDotAreRefused) {
-    EXPECT_EQ(VqFilterFile("", "", ""), 0);
-    EXPECT_EQ(VqFilterFile("", "", "/p/README"), 0);
-    EXPECT_EQ(VqFilterFile("", "", "/p/a.txt"), 1);
+    EXPECT_FALSE(CVqFileFilter("", "").Admits(""));
+    EXPECT_FALSE(CVqFileFilter("", "").Admits("/p/README"));
+    EXPECT_TRUE(CVqFileFilter("", "").Admits("/p/a.txt"));
     // The dot may be anywhere in the path, and the pattern needs none before its letters.
-    EXPECT_EQ(VqFilterFile(kVilkAndAll, "", "/p.d/vilk"), 1);
+    EXPECT_TRUE(CVqFileFilter(kVilkAndAll, "").Admits("/p.d/vilk"));
 }
 
 TEST(FileFilter, DefaultExtensionComparesWithCase) {
-    EXPECT_EQ(VqFilterFile("", "vilk", "/p/a.vilk"), 1);
-    EXPECT_EQ(VqFilterFile("", "vilk", "/p/a.VILK"), 0);
-    EXPECT_EQ(VqFilterFile("", "vilk", "/p/a.txt"), 0);
-    EXPECT_EQ(VqFilterFile("", "vilk", "/p/a.xvilk"), 1);  // no "." needed before it
+    EXPECT_TRUE(CVqFileFilter("", "vilk").Admits("/p/a.vilk"));
+    EXPECT_FALSE(CVqFileFilter("", "vilk").Admits("/p/a.VILK"));
+    EXPECT_FALSE(CVqFileFilter("", "vilk").Admits("/p/a.txt"));
+    EXPECT_TRUE(CVqFileFilter("", "vilk").Admits("/p/a.xvilk"));  // no "." needed before it
 }
 
 TEST(FileFilter, PatternsIgnoreCaseAndTheAllFilesEntryMatchesNothing) {
-    EXPECT_EQ(VqFilterFile(kVilkAndAll, "", "/p/a.vilk"), 1);
-    EXPECT_EQ(VqFilterFile(kVilkAndAll, "", "/p/A.VILK"), 1);
-    EXPECT_EQ(VqFilterFile(kVilkAndAll, "", "/p/a.txt"), 0);
-    EXPECT_EQ(VqFilterFile(kVilkAndAll, "txt", "/p/a.txt"), 0);  // the filter wins
-    EXPECT_EQ(VqFilterFile("All (*.*)|*.*", "", "/p/a*"), 0);    // no dot
-    EXPECT_EQ(VqFilterFile("All (*.*)|*.*", "", "/p/a.*"), 1);
+    EXPECT_TRUE(CVqFileFilter(kVilkAndAll, "").Admits("/p/a.vilk"));
+    EXPECT_TRUE(CVqFileFilter(kVilkAndAll, "").Admits("/p/A.VILK"));
+    EXPECT_FALSE(CVqFileFilter(kVilkAndAll, "").Admits("/p/a.txt"));
+    EXPECT_FALSE(CVqFileFilter(kVilkAndAll, "txt").Admits("/p/a.txt"));  // the filter wins
+    EXPECT_FALSE(CVqFileFilter("All (*.*)|*.*", "").Admits("/p/a*"));    // no dot
+    EXPECT_TRUE(CVqFileFilter("All (*.*)|*.*", "").Admits("/p/a.*"));
     // The pattern is trimmed; a description never matches.
-    EXPECT_EQ(VqFilterFile("Data|  *.dat  |Text (*.txt)|*.csv", "", "/p/a.dat"), 1);
-    EXPECT_EQ(VqFilterFile("Data|*.dat|a.txt|*.csv", "", "/p/a.txt"), 0);
+    EXPECT_TRUE(CVqFileFilter("Data|  *.dat  |Text (*.txt)|*.csv", "").Admits("/p/a.dat"));
+    EXPECT_FALSE(CVqFileFilter("Data|*.dat|a.txt|*.csv", "").Admits("/p/a.txt"));
     // The second pattern also counts.
-    EXPECT_EQ(VqFilterFile("Data|*.dat|Text|*.csv|", "", "/p/a.CSV"), 1);
+    EXPECT_TRUE(CVqFileFilter("Data|*.dat|Text|*.csv|", "").Admits("/p/a.CSV"));
     // Only a description: nothing passes.
-    EXPECT_EQ(VqFilterFile("Data", "", "/p/a.dat"), 0);
+    EXPECT_FALSE(CVqFileFilter("Data", "").Admits("/p/a.dat"));
     // A short pattern admits every path with a dot.
-    EXPECT_EQ(VqFilterFile("Any|*.", "", "/p/a.b"), 1);
+    EXPECT_TRUE(CVqFileFilter("Any|*.", "").Admits("/p/a.b"));
 }
 
 TEST(FileFilter, PatternListsAsOneOrSeveralPatterns) {
     const char filter[] = "VILK Files (*.vilk)|*.vilk;*.vilk2|All Files (*.*)|*.*||";
-    EXPECT_EQ(VqFilterFile(filter, "", "/p/x.vilk"), 0);
-    EXPECT_EQ(VqFilterFile(filter, "", "/p/x.vilk;*.vilk2"), 1);
+    EXPECT_FALSE(CVqFileFilter(filter, "").Admits("/p/x.vilk"));
+    EXPECT_TRUE(CVqFileFilter(filter, "").Admits("/p/x.vilk;*.vilk2"));
     const auto list = VqFilterPatterns::SemicolonList;
-    EXPECT_EQ(VqFilterFile(filter, "", "/p/x.VILK", list), 1);
-    EXPECT_EQ(VqFilterFile(filter, "", "/p/x.vilk2", list), 1);
-    EXPECT_EQ(VqFilterFile(filter, "", "/p/x.txt", list), 0);
+    EXPECT_TRUE(CVqFileFilter(filter, "", list).Admits("/p/x.VILK"));
+    EXPECT_TRUE(CVqFileFilter(filter, "", list).Admits("/p/x.vilk2"));
+    EXPECT_FALSE(CVqFileFilter(filter, "", list).Admits("/p/x.txt"));
     // Blanks around the list are trimmed, blanks after a ";" are not: " *.b" keeps ".b".
-    EXPECT_EQ(VqFilterFile("D| *.a; *.b |", "", "/p/x.a", list), 1);
-    EXPECT_EQ(VqFilterFile("D| *.a; *.b |", "", "/p/x.b", list), 1);
-    EXPECT_EQ(VqFilterFile("D| *.a; *.b |", "", "/p/x.ab", list), 0);
-    EXPECT_EQ(VqFilterFile("D|*.a;*.b|", "", "/p/x.ab", list), 1);
+    EXPECT_TRUE(CVqFileFilter("D| *.a; *.b |", "", list).Admits("/p/x.a"));
+    EXPECT_TRUE(CVqFileFilter("D| *.a; *.b |", "", list).Admits("/p/x.b"));
+    EXPECT_FALSE(CVqFileFilter("D| *.a; *.b |", "", list).Admits("/p/x.ab"));
+    EXPECT_TRUE(CVqFileFilter("D|*.a;*.b|", "", list).Admits("/p/x.ab"));
 }
 
 }  // namespace
