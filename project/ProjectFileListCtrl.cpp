@@ -197,19 +197,8 @@ void CProjectFileListCtrl::SetColumnWidths(const int (&widths)[VQ_COLUMN_COUNT])
         if (wxDataViewColumn* c = GetColumn(unsigned(column))) c->SetWidth(widths[column]);
 }
 
-int CProjectFileListCtrl::GetColumnWidthOf(int column) const {
-    const wxDataViewColumn* c = GetColumn(unsigned(column));
-    return c ? c->GetWidth() : 0;
-}
-
 wxString CProjectFileListCtrl::GetRowTip(int row) const {
     return m_source && row >= 0 && row < GetRowCount() ? m_source->GetFileRowTip(row) : wxString();
-}
-
-wxString CProjectFileListCtrl::GetRowText(int row, int column) const {
-    if (!m_source || row < 0 || row >= GetRowCount() || column < 0 || column >= VQ_COLUMN_COUNT)
-        return wxString();
-    return VqToWxText(m_source->GetFileRow(row).texts[column]);
 }
 
 wxBitmap CProjectFileListCtrl::GetRowBitmap(int row) const {
@@ -233,19 +222,6 @@ wxBitmapBundle CProjectFileListCtrl::BundleOf(int image) const {
         if (bundle.IsOk()) return bundle;
     }
     return wxBitmapBundle(BitmapOf(image));
-}
-
-wxRect CProjectFileListCtrl::GetRowRect(int row, int column) const {
-    if (!m_model || row < 0 || row >= GetRowCount()) return wxRect();
-    return GetItemRect(m_model->GetItem(unsigned(row)), GetColumn(unsigned(column)));
-}
-
-int CProjectFileListCtrl::HitTestRow(const wxPoint& point) const {
-    if (!m_model) return -1;
-    wxDataViewItem item;
-    wxDataViewColumn* column = nullptr;
-    HitTest(point, item, column);
-    return item.IsOk() ? int(m_model->GetRow(item)) : -1;
 }
 
 const wxBitmap& CProjectFileListCtrl::BitmapOf(int image) const {

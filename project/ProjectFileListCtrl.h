@@ -57,20 +57,13 @@ public:
     void SetAccessibleName(const wxString& name);
 
     void SetColumnWidths(const int (&widths)[VQ_COLUMN_COUNT]);
-    int GetColumnWidthOf(int column) const;
 
     /// The tip the list shows for `row`; empty for none.
     wxString GetRowTip(int row) const;
-    /// The text of `row` in `column` as the list shows it ("Name": the file name).
-    wxString GetRowText(int row, int column) const;
     /// The bitmap shown before the name of `row`, at scale 1.
     wxBitmap GetRowBitmap(int row) const;
     /// The image shown before the name of `row`, for every scale.
     wxBitmapBundle GetRowBundle(int row) const;
-    /// The rectangle of `row` in `column`, in this control's client coordinates.
-    wxRect GetRowRect(int row, int column = VQ_COLUMN_NAME) const;
-    /// The row at `point` (client coordinates of this control); -1 beside the rows.
-    int HitTestRow(const wxPoint& point) const;
 
 private:
     class Model;

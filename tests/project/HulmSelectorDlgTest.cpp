@@ -255,9 +255,7 @@ TEST_F(HulmSelectorDlgTest, SortingTwiceKeepsTheChosenFile) {
     EXPECT_EQ(Column(dlg), ClickHeader(dlg, 0) ? up : down);  // case does not count
     EXPECT_EQ(Column(dlg), ClickHeader(dlg, 0) ? up : down);
     // After every sort the chosen file is selected again, wherever it went.
-    EXPECT_EQ(CHulmSelectorAccess(dlg).GetFileList()->GetRowText(
-                  CHulmSelectorAccess(dlg).GetCurrentRow(), 0),
-              "b.vilk");
+    EXPECT_EQ(Column(dlg).at(size_t(CHulmSelectorAccess(dlg).GetCurrentRow())), "b.vilk");
     EXPECT_EQ(CHulmSelectorAccess(dlg).GetFileList()->GetSelectedRow(),
               CHulmSelectorAccess(dlg).GetCurrentRow());
     EXPECT_EQ(dlg.GetPathName(), m_project.Folder() + "/b.vilk");
@@ -461,7 +459,7 @@ TEST_F(HulmSelectorDlgTest, TheSizeIsRememberedAndTheColumnsFollowIt) {
     dlg.CallAfter([&] {
         ShownAndSettled(dlg);
         EXPECT_EQ(dlg.GetSize(), resized);
-        nameWidth = CHulmSelectorAccess(dlg).GetFileList()->GetColumnWidthOf(VQ_COLUMN_NAME);
+        nameWidth = CHulmSelectorAccess(dlg).GetFileList()->GetColumn(VQ_COLUMN_NAME)->GetWidth();
         listWidth = CHulmSelectorAccess(dlg).GetFileList()->GetSize().x;
         Click(dlg, wxID_CANCEL);
     });

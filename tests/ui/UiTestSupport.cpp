@@ -195,17 +195,37 @@ void Click(int clicks) {
     Settle();
 }
 
+/// The file list's model: a virtual list, whose items are its rows.
+static wxDataViewVirtualListModel* Rows(CProjectFileListCtrl* list) {
+    return static_cast<wxDataViewVirtualListModel*>(list->GetModel());
+}
+
 std::vector<std::string> ListColumn(CProjectFileListCtrl* list, int column) {
     std::vector<std::string> texts;
-    for (int row = 0; row < list->GetRowCount(); ++row)
-        texts.push_back(list->GetRowText(row, column).utf8_string());
+    for (int row = 0; row < list->GetRowCount(); ++row) {
+        wxVariant value;
+        Rows(list)->GetValueByRow(value, row, column);
+        if (column != VQ_COLUMN_NAME) {
+            texts.push_back(value.GetString().utf8_string());
+            continue;
+        }
+        // Markup: the row's mark in a span too small to see, then the name (its '>' escaped).
+        wxDataViewIconText name;
+        name << value;
+        gchar* text = nullptr;
+        pango_parse_markup(name.GetText().AfterLast('>').utf8_str(), -1, 0, nullptr, &text, nullptr,
+                           nullptr);
+        texts.push_back(text ? text : "");
+        g_free(text);
+    }
     return texts;
 }
 
 void ClickListRow(CProjectFileListCtrl* list, int row, int clicks) {
     list->KeepRowVisible(row);
     Settle();
-    const wxRect rect = list->GetRowRect(row, VQ_COLUMN_PATH);
+    const wxRect rect =
+        list->GetItemRect(Rows(list)->GetItem(row), list->GetColumn(VQ_COLUMN_PATH));
     ASSERT_FALSE(rect.IsEmpty()) << "row " << row;
     MouseTo(list->ClientToScreen(rect.GetPosition() + wxPoint(8, rect.height / 2)));
     Click(clicks);
@@ -217,12 +237,14 @@ void ClickListHeader(CProjectFileListCtrl* list, int column) {
 }
 
 wxString ListTip(CProjectFileListCtrl* list) {
-    const int row = list->HitTestRow(list->ScreenToClient(wxGetMousePosition()));
-    return row < 0 ? wxString() : list->GetRowTip(row);
+    wxDataViewItem item;
+    wxDataViewColumn* column = nullptr;
+    list->HitTest(list->ScreenToClient(wxGetMousePosition()), item, column);
+    return item.IsOk() ? list->GetRowTip(int(Rows(list)->GetRow(item))) : wxString();
 }
 
 bool IsRowInView(CProjectFileListCtrl* list, int row) {
-    const wxRect rect = list->GetRowRect(row);
+    const wxRect rect = list->GetItemRect(Rows(list)->GetItem(row));  // all columns
     return !rect.IsEmpty() && rect.y >= 0 && rect.GetBottom() < list->GetClientSize().y;
 }
 
