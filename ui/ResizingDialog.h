@@ -114,8 +114,6 @@ public:
     /// Saves the size as on destruction, then destroys the window.
     bool Destroy() override;
 
-    /// The smallest window size the user can drag to (the size at creation); 0 × 0 before Create.
-    wxSize GetMinimumSize() const { return GetHandle() ? GetMinSize() : wxSize(0, 0); }
     wxRect GetGripRect() const { return m_frame.GetGripRect(); }
     bool IsInGrip(const wxPoint& clientPoint) const { return m_frame.IsInGrip(clientPoint); }
     /// The template id given at construction.

@@ -88,10 +88,9 @@ TEST_F(ResizingDialogTest, EveryAnchoringCombinationUnderSizeChanges) {
 
 TEST_F(ResizingDialogTest, MinimumIsTheSizeAtCreation) {
     AnchorDialog dlg;
-    EXPECT_EQ(dlg.GetMinimumSize(), wxSize(0, 0));
     ASSERT_TRUE(dlg.Create());
     const wxSize created = dlg.GetSize();
-    EXPECT_EQ(dlg.GetMinimumSize(), created);
+    EXPECT_EQ(dlg.GetMinSize(), created);
     dlg.Show();
     vqtest::Settle();
     vqtest::ResizeTo(&dlg, created.x - 100, created.y - 80);
@@ -196,7 +195,7 @@ TEST_F(ResizingDialogTest, UntouchedDialogWritesNothingAndZeroSizesAreIgnored) {
     CQuarbRegistry::WriteProfile(1, "VqVilkSelection", "CY", 500);
     AnchorDialog dlg;
     ASSERT_TRUE(dlg.Create());
-    EXPECT_EQ(dlg.GetSize(), dlg.GetMinimumSize());  // template size kept
+    EXPECT_EQ(dlg.GetSize(), dlg.GetMinSize());  // template size kept
     dlg.Destroy();
 }
 
