@@ -1,7 +1,6 @@
 // The classic selector dialog on the sample project: pages, choices, OK state, re-validation,
 // confirmation, a file that the file server holds back.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <wx/testing.h>
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "selector/SelectorAccess.h"
+#include "tests/support/TestFolder.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ClassicSelectorDlg.h"
@@ -375,9 +375,8 @@ TEST_F(ClassicSelectorDlgTest, DoubleClickConfirmsWithTheTickedItems) {
 }
 
 TEST_F(ClassicSelectorDlgTest, PathsLongerThan260CharactersAreNoSpecialCase) {
-    char base[] = "/tmp/vq-long-path-XXXXXX";
-    ASSERT_NE(mkdtemp(base), nullptr);
-    std::filesystem::path folder = base;
+    const vqtest::TestFolder base;
+    std::filesystem::path folder = base.Dir();
     for (char c : {'a', 'b', 'c'}) folder /= std::string(100, c);
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "tavlor_ready.vilk").string();
@@ -392,7 +391,6 @@ TEST_F(ClassicSelectorDlgTest, PathsLongerThan260CharactersAreNoSpecialCase) {
     vqtest::ActivateFile(dlg, path);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     EXPECT_EQ(selector.GetPathName().str(), path);
-    std::filesystem::remove_all(base);
 }
 
 // The file server holds every open of one file for a while (bench/server/SlowServer.c, preloaded
