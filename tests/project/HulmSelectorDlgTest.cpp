@@ -482,7 +482,8 @@ TEST_F(HulmSelectorDlgTest, Screenshots) {
         ASSERT_TRUE(Create(dlg));
         dlg.Show();
         vqtest::Settle();
-        vqtest::Screenshot(&dlg, std::string("project-file-selection-") + language);
+        vqtest::ExpectDrawn(&dlg, std::string("project-file-selection-") + language,
+                            {CHulmSelectorAccess(dlg).GetFileList()});
         vqtest::ExpectNothingClipped(&dlg, CHulmSelectorAccess(dlg).GetFileList());
         dlg.Destroy();
     }

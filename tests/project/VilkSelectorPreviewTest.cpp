@@ -55,8 +55,9 @@ TEST_F(VilkSelectorPreviewTest, PaneFollowsTheFileRowAndTheItemRow) {
     EXPECT_EQ(panel->GetChoice().item, 1);
     EXPECT_GT(vqtest::ColourCount(panel->GetPicture()), 50u);
     vqtest::PointInto(&dlg);  // no row tip in the picture
-    EXPECT_FALSE(
-        vqtest::Screenshot(&dlg, "preview-" + vqtest::Language() + "-project-map").empty());
+    // The map shows on the screen: half its colours at least (a message has far fewer).
+    vqtest::ExpectDrawn(&dlg, "preview-" + vqtest::Language() + "-project-map", {panel},
+                        vqtest::ColourCount(panel->GetPicture()) / 2);
     dlg.GetItemView()->SetCurrentRow(1);
     ASSERT_TRUE(vqtest::WaitForPicture(panel));
     EXPECT_EQ(panel->GetChoice().item, 2);

@@ -49,8 +49,11 @@ TEST(VilkSelectorScreenshot, EveryItemModeAndAnInvalidFile) {
                                  selector.GetFilter());
             vqtest::OpenAndFill(dlg, selector);
             if (shot.row >= 0) vqtest::ClickFileRow(dlg, shot.row);
-            const std::string name = std::string("vilk-selector-") + shot.mode + "-" + language;
-            EXPECT_FALSE(vqtest::Screenshot(&dlg, name).empty());
+            // The list, the item area and, for an invalid file, its reason under the list.
+            std::vector<wxWindow*> parts = {dlg.GetFileList(), dlg.GetItemView()};
+            if (std::string(shot.mode) == "invalid") parts.push_back(dlg.GetStatusLine());
+            vqtest::ExpectDrawn(&dlg, std::string("vilk-selector-") + shot.mode + "-" + language,
+                                parts);
             vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
             dlg.Destroy();
         }
@@ -76,8 +79,7 @@ TEST(VilkSelectorScreenshot, FullCheckOfARefusedFile) {
         ASSERT_TRUE(dlg->Create());
         dlg->Show();
         vqtest::Settle();
-        EXPECT_FALSE(
-            vqtest::Screenshot(dlg, std::string("vilk-selector-info-") + language).empty());
+        vqtest::ExpectDrawn(dlg, std::string("vilk-selector-info-") + language, {dlg->GetGrid()});
         // Every row of a typical file shows without scrolling.
         int rows = dlg->GetGrid()->GetColLabelSize();
         for (int row = 0; row < dlg->GetGrid()->GetNumberRows(); ++row)
