@@ -140,6 +140,31 @@ TEST_F(ToolTest, JsonAndFoundTextsAgreeWithText) {
     EXPECT_EQ(foundTexts, added);
 }
 
+// A file none of whose items has the requested type is told by its closest item's type, named,
+// not by a value range the file could never mend: over the sample project and every sample
+// request, a "none of … fits" line names an item and, when its type is what fails, says so.
+TEST_F(ToolTest, TheClosestItemIsNamedByWhatWeighsMost) {
+    const std::string request = std::string(VQ_SOURCE_DIR) + "/samples/requests/boundary.json";
+    const Outcome found = Shell(std::string(VILK_SELECT) + " validate --found --request " +
+                                Quote(request) + " " + Quote(Sample("sea_3d_temperature")));
+    EXPECT_NE(found.out.find("none of 2 items fits; item 1 (Temperature): Temperature [deg C]"),
+              std::string::npos)
+        << found.out;
+    for (const auto& entry :
+         fs::directory_iterator(std::string(VQ_SOURCE_DIR) + "/samples/requests")) {
+        std::string command = std::string(VILK_SELECT) + " validate --found --request " +
+                              Quote(entry.path().string());
+        for (const auto& file : fs::directory_iterator(VQ_SAMPLE_DIR))
+            if (file.path().extension() == ".vilk") command += " " + Quote(file.path().string());
+        const Outcome all = Shell(command);
+        for (std::size_t at = all.out.find("fits; item "); at != std::string::npos;
+             at = all.out.find("fits; item ", at + 1)) {
+            const std::string line = all.out.substr(at, all.out.find('\n', at) - at);
+            EXPECT_NE(line.find(" ("), std::string::npos) << line;  // the item's name
+        }
+    }
+}
+
 // Files opening in parallel change nothing a caller sees: the same text, JSON, error lines and
 // exit status as one file after another, over the samples, the malformed files and a missing one.
 TEST_F(ToolTest, ParallelOpeningGivesTheSameOutputInTheSameOrder) {
