@@ -19,6 +19,7 @@
 #include "projecthost/ProjectPaths.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "ui/ItemPreviewPanel.h"
+#include "ui/ThemeColours.h"
 #include "ui/UiResources.h"
 #include "ui/VilkSelectorValidationDlg.h"
 #include "ui/WxText.h"
@@ -168,7 +169,12 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
         info->SetToolTip(DialogText("@InfoTip", "Validation messages of the selected file"));
     }
     m_filterBox->SetDescriptiveText(DialogText("@FilterHint", "Filter by name or path"));
-    m_status->SetForegroundColour(wxColour(170, 0, 0));
+    // The reason is red, as light or dark as the theme's background needs for it to read well.
+    m_status->SetForegroundColour(VqErrorTextColour(VqTextBackgroundOf(m_status)));
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+        event.Skip();
+        m_status->SetForegroundColour(VqErrorTextColour(VqTextBackgroundOf(m_status)));
+    });
 
     CVilkItemView::Texts texts;
     texts.use = DialogText("@Use", "Use");
