@@ -531,15 +531,20 @@ void CVilkSelectorDlg::OnItemAreaKillFocus(wxFocusEvent& event) {
     if (!m_model || m_model->GetItemMode() != VqItemMode::CheckList) return;
     // The focus going to OK (which validates the same choice) or to Cancel (which drops it)
     // needs no verdict of its own; a message box there would stand in the way of the click.
-    wxWindow* next = event.GetWindow();
-    if (next && (next->GetId() == IDC_OK || next->GetId() == IDC_CANCEL)) return;
-    if (next && (next == m_itemView || m_itemView->IsDescendant(next))) return;
+    // A click moves the focus without telling where to (GTK names no window then): where it
+    // went is asked again once the change is over.
+    auto needsCheck = [this](wxWindow* next) {
+        if (next && (next->GetId() == IDC_OK || next->GetId() == IDC_CANCEL)) return false;
+        return !(next && (next == m_itemView || m_itemView->IsDescendant(next)));
+    };
+    if (!needsCheck(event.GetWindow())) return;
     if (m_focusCheckPending) return;
     m_focusCheckPending = true;
     // The verdict may show a message box, which must not open inside the change of focus.
-    CallAfter([this] {
+    CallAfter([this, needsCheck] {
         m_focusCheckPending = false;
         if (!IsModal() && !IsShown()) return;
+        if (!needsCheck(FindFocus())) return;
         CString message;
         const auto verdict = m_model->CheckListLeft(message);
         if (verdict == CVilkSelectorModel::Verdict::Invalid) ShowMessage(message);
@@ -625,7 +630,12 @@ void CVilkSelectorDlg::ShowMessage(const CString& message) {
             ? wxString::Format(DialogText("@TickOne", "Tick at least one item for '%s'."),
                                VqToWxText(m_model->GetFirstRequestLabel()))
             : VqToWxText(message);
+    // A verdict that comes while a box says the same (it runs its own loop) would only say it
+    // again on top of it.
+    if (text == m_messageShown) return;
+    m_messageShown = text;
     wxMessageBox(text, GetTitle(), wxOK | wxICON_WARNING, this);
+    m_messageShown.clear();
 }
 
 // ---- buttons and keys ----
