@@ -10,12 +10,32 @@
 
 namespace {
 
-const VqRgb kPaper{255, 255, 255};
-const VqRgb kInk{34, 34, 34};
-const VqRgb kFrame{110, 110, 110};
-const VqRgb kGridLine{228, 228, 228};
-const VqRgb kLine{31, 100, 180};
-const VqRgb kStepMark{200, 60, 40};
+/// The colours of a picture: ground and texts as asked, frames and grid lines between them, the
+/// line and the step's mark lighter on a dark ground.
+struct Palette {
+    VqRgb paper, ink, frame, gridLine, line, stepMark;
+};
+
+VqRgb Mix(VqRgb a, VqRgb b, double t) {
+    auto mix = [t](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(std::lround(x + (y - x) * t));
+    };
+    return VqRgb{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
+}
+
+bool IsDark(VqRgb c) {
+    return 299 * c.r + 587 * c.g + 114 * c.b < 128000;
+}
+
+Palette MakePalette(const VqPreviewOptions& options) {
+    const bool dark = IsDark(options.paper);
+    return Palette{options.paper,
+                   options.ink,
+                   Mix(options.paper, options.ink, 0.65),
+                   Mix(options.paper, options.ink, 0.12),
+                   dark ? VqRgb{110, 170, 240} : VqRgb{31, 100, 180},
+                   dark ? VqRgb{250, 120, 90} : VqRgb{200, 60, 40}};
+}
 
 struct Tick {
     double value;
@@ -170,6 +190,7 @@ struct Layout {
     int pad;
     int line;
     int top;
+    Palette colours;
 };
 
 std::string Bracketed(const std::string& name, const std::string& unit) {
@@ -178,7 +199,7 @@ std::string Bracketed(const std::string& name, const std::string& unit) {
 
 // The title lines: the item's name and unit, then the step's time and the layer.
 int DrawTitle(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewData& data,
-              const VqPreviewWords& words, int pad, int line) {
+              const VqPreviewOptions& words, int pad, int line) {
     std::string second;
     if (!data.isStatic) second = VqPreviewStepText(data, data.step, words.step, words.of);
     if (data.layers > 1) {
@@ -188,10 +209,10 @@ int DrawTitle(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewD
     }
     const int width = image.width - 2 * pad;
     int y = pad + font.Ascent();
-    font.Draw(image, pad, y, font.Fit(Bracketed(data.name, data.unit), width), kInk);
+    font.Draw(image, pad, y, font.Fit(Bracketed(data.name, data.unit), width), words.ink);
     if (!second.empty()) {
         y += line;
-        font.Draw(image, pad, y, font.Fit(second, width), kInk);
+        font.Draw(image, pad, y, font.Fit(second, width), words.ink);
     }
     return y + line - font.Ascent() + pad / 2;
 }
@@ -203,46 +224,48 @@ int MaxWidth(const VqPreviewFont& font, const std::vector<Tick>& ticks) {
 }
 
 // Tick labels along the bottom of `plot`, each centred under its place, none overlapping.
-void BottomTicks(VqPreviewImage& image, const VqPreviewFont& font, const Rect& plot,
-                 const std::vector<Tick>& ticks, double lo, double hi, bool gridLines) {
+void BottomTicks(VqPreviewImage& image, const VqPreviewFont& font, const Palette& colours,
+                 const Rect& plot, const std::vector<Tick>& ticks, double lo, double hi,
+                 bool gridLines) {
     int lastRight = -1000000;
     for (const Tick& t : ticks) {
         const int x = plot.x + static_cast<int>(std::lround((t.value - lo) / (hi - lo) * plot.w));
         if (x < plot.x - 1 || x > plot.x + plot.w + 1) continue;
-        if (gridLines) image.Fill(x, plot.y, 1, plot.h, kGridLine);
-        image.Fill(x, plot.y + plot.h, 1, 4, kFrame);
+        if (gridLines) image.Fill(x, plot.y, 1, plot.h, colours.gridLine);
+        image.Fill(x, plot.y + plot.h, 1, 4, colours.frame);
         const int w = font.Width(t.text);
         int left = x - w / 2;
         left = std::clamp(left, 1, image.width - w - 1);
         if (left < lastRight + 6) continue;
-        font.Draw(image, left, plot.y + plot.h + 5 + font.Ascent(), t.text, kInk);
+        font.Draw(image, left, plot.y + plot.h + 5 + font.Ascent(), t.text, colours.ink);
         lastRight = left + w;
     }
 }
 
 // Tick labels along the left of `plot`, right-aligned; `hi` at the top.
-void LeftTicks(VqPreviewImage& image, const VqPreviewFont& font, const Rect& plot,
-               const std::vector<Tick>& ticks, double lo, double hi, bool gridLines) {
+void LeftTicks(VqPreviewImage& image, const VqPreviewFont& font, const Palette& colours,
+               const Rect& plot, const std::vector<Tick>& ticks, double lo, double hi,
+               bool gridLines) {
     for (const Tick& t : ticks) {
         const int y =
             plot.y + plot.h - static_cast<int>(std::lround((t.value - lo) / (hi - lo) * plot.h));
         if (y < plot.y - 1 || y > plot.y + plot.h + 1) continue;
-        if (gridLines) image.Fill(plot.x, y, plot.w, 1, kGridLine);
-        image.Fill(plot.x - 4, y, 4, 1, kFrame);
+        if (gridLines) image.Fill(plot.x, y, plot.w, 1, colours.gridLine);
+        image.Fill(plot.x - 4, y, 4, 1, colours.frame);
         const int w = font.Width(t.text);
-        font.Draw(image, plot.x - 6 - w, y + font.Ascent() / 2 - 1, t.text, kInk);
+        font.Draw(image, plot.x - 6 - w, y + font.Ascent() / 2 - 1, t.text, colours.ink);
     }
 }
 
-void CentredMessage(VqPreviewImage& image, const VqPreviewFont& font, const Rect& r,
+void CentredMessage(VqPreviewImage& image, const VqPreviewFont& font, VqRgb ink, const Rect& r,
                     const std::string& text) {
     const std::string fit = font.Fit(text, r.w - 8);
     font.Draw(image, r.x + (r.w - font.Width(fit)) / 2, r.y + r.h / 2 + font.Ascent() / 2, fit,
-              kInk);
+              ink);
 }
 
 void DrawMap(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewData& data,
-             const VqPreviewWords& words, const Layout& at) {
+             const VqPreviewOptions& words, const Layout& at) {
     const AxisCells xCells(data.xs), yCells(data.ys);
     const int nx = data.counts[0];
     // The legend on the right: the unit above a bar from the minimum to the maximum.
@@ -299,20 +322,20 @@ void DrawMap(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewDa
             }
         }
     }
-    Frame(image, plot, kFrame);
-    LeftTicks(image, font, plot, yTicks, y0, y1, false);
-    BottomTicks(image, font, plot,
+    Frame(image, plot, at.colours.frame);
+    LeftTicks(image, font, at.colours, plot, yTicks, y0, y1, false);
+    BottomTicks(image, font, at.colours, plot,
                 NumberTicks(x0, x1, std::max(2, plot.w / (7 * std::max(at.fontSize, 1)))), x0, x1,
                 false);
     const std::string unit = data.indexAxes ? "" : data.axisUnit;
     const std::string xTitle = data.indexAxes ? "i (" + words.index + ")" : Bracketed("x", unit);
     const std::string yTitle = data.indexAxes ? "j (" + words.index + ")" : Bracketed("y", unit);
     font.Draw(image, plot.x + (plot.w - font.Width(xTitle)) / 2,
-              plot.y + plot.h + 5 + at.line + font.Ascent(), xTitle, kInk);
+              plot.y + plot.h + 5 + at.line + font.Ascent(), xTitle, at.colours.ink);
     font.DrawUp(image, at.pad + font.Ascent(), plot.y + (plot.h + font.Width(yTitle)) / 2, yTitle,
-                kInk);
+                at.colours.ink);
     if (!data.hasRange) {
-        CentredMessage(image, font, plot, words.noValues);
+        CentredMessage(image, font, at.colours.ink, plot, words.noValues);
         return;
     }
     // The legend's bar, its unit above it and the step's maximum and minimum at its ends.
@@ -321,19 +344,20 @@ void DrawMap(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewDa
     for (int j = 0; j < bar.h; ++j)
         image.Fill(bar.x, bar.y + j, bar.w, 1,
                    VqPreviewColour(constant ? 0.5 : 1.0 - (j + 0.5) / bar.h));
-    Frame(image, bar, kFrame);
-    font.Draw(image, bar.x, bar.y - 4 - (at.line - font.Ascent()), data.unit, kInk);
+    Frame(image, bar, at.colours.frame);
+    font.Draw(image, bar.x, bar.y - 4 - (at.line - font.Ascent()), data.unit, at.colours.ink);
     const int textX = bar.x + bar.w + 5;
     if (constant) {
-        font.Draw(image, textX, bar.y + bar.h / 2 + font.Ascent() / 2, legend[0].text, kInk);
+        font.Draw(image, textX, bar.y + bar.h / 2 + font.Ascent() / 2, legend[0].text,
+                  at.colours.ink);
     } else {
-        font.Draw(image, textX, bar.y + font.Ascent(), legend[0].text, kInk);
-        font.Draw(image, textX, bar.y + bar.h, legend[1].text, kInk);
+        font.Draw(image, textX, bar.y + font.Ascent(), legend[0].text, at.colours.ink);
+        font.Draw(image, textX, bar.y + bar.h, legend[1].text, at.colours.ink);
     }
 }
 
 void DrawLine(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewData& data,
-              const VqPreviewWords& words, const Layout& at) {
+              const VqPreviewOptions& words, const Layout& at) {
     const std::size_t n = std::min(data.values.size(), data.xs.size());
     double lo = data.minimum, hi = data.maximum;
     if (!data.hasRange) {
@@ -377,29 +401,29 @@ void DrawLine(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewD
     } else {
         xTicks = NumberTicks(x0, x1, xTarget);
     }
-    LeftTicks(image, font, plot, yTicks, lo, hi, true);
-    BottomTicks(image, font, plot, xTicks, x0, x1, true);
-    Frame(image, plot, kFrame);
+    LeftTicks(image, font, at.colours, plot, yTicks, lo, hi, true);
+    BottomTicks(image, font, at.colours, plot, xTicks, x0, x1, true);
+    Frame(image, plot, at.colours.frame);
     std::string xTitle;
     if (overTime)
         xTitle = dates ? "" : data.timesKnown ? Bracketed("t", data.timeUnit) : words.step;
     else
         xTitle = Bracketed("x", data.axisUnit);
     font.Draw(image, plot.x + (plot.w - font.Width(xTitle)) / 2,
-              plot.y + plot.h + 5 + at.line + font.Ascent(), xTitle, kInk);
+              plot.y + plot.h + 5 + at.line + font.Ascent(), xTitle, at.colours.ink);
     const std::string yTitle = data.unit;
     font.DrawUp(image, at.pad + font.Ascent(),
                 plot.y + (plot.h + font.Width(font.Fit(yTitle, plot.h))) / 2,
-                font.Fit(yTitle, plot.h), kInk);
+                font.Fit(yTitle, plot.h), at.colours.ink);
     if (!data.hasRange) {
-        CentredMessage(image, font, plot, words.noValues);
+        CentredMessage(image, font, at.colours.ink, plot, words.noValues);
         return;
     }
     auto px = [&](double x) { return plot.x + (x - x0) / (x1 - x0) * plot.w; };
     auto py = [&](double v) { return plot.y + plot.h - (v - lo) / (hi - lo) * plot.h; };
     if (overTime && data.step >= 0 && static_cast<std::size_t>(data.step) < n)
         image.Fill(static_cast<int>(px(data.xs[static_cast<std::size_t>(data.step)])), plot.y, 1,
-                   plot.h, kStepMark);
+                   plot.h, at.colours.stepMark);
     const Rect clip{plot.x, plot.y, plot.w, plot.h};
     if (n > static_cast<std::size_t>(2 * plot.w)) {
         // More values than pixels: each pixel column shows the range of its values.
@@ -415,11 +439,11 @@ void DrawLine(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewD
         for (int c = 0; c < plot.w; ++c) {
             const std::size_t k = static_cast<std::size_t>(c);
             if (!(cmin[k] <= cmax[k])) continue;
-            Line(image, plot.x + c + 0.5, py(cmax[k]), plot.x + c + 0.5, py(cmin[k]), kLine, 1.5,
-                 clip);
+            Line(image, plot.x + c + 0.5, py(cmax[k]), plot.x + c + 0.5, py(cmin[k]),
+                 at.colours.line, 1.5, clip);
             if (c > 0 && cmin[k - 1] <= cmax[k - 1])
                 Line(image, plot.x + c - 0.5, py((cmin[k - 1] + cmax[k - 1]) / 2), plot.x + c + 0.5,
-                     py((cmin[k] + cmax[k]) / 2), kLine, 1.5, clip);
+                     py((cmin[k] + cmax[k]) / 2), at.colours.line, 1.5, clip);
         }
         return;
     }
@@ -429,10 +453,11 @@ void DrawLine(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewD
         if (std::isnan(v)) continue;  // a gap in the line
         const double x = px(data.xs[i]), y = py(v);
         if (i + 1 < n && !std::isnan(data.values[i + 1]))
-            Line(image, x, y, px(data.xs[i + 1]), py(data.values[i + 1]), kLine, 2.0, clip);
+            Line(image, x, y, px(data.xs[i + 1]), py(data.values[i + 1]), at.colours.line, 2.0,
+                 clip);
         const bool alone = (i == 0 || std::isnan(data.values[i - 1])) &&
                            (i + 1 >= n || std::isnan(data.values[i + 1]));
-        if (marks || alone) Line(image, x, y, x, y, kLine, marks ? 5.0 : 3.0, clip);
+        if (marks || alone) Line(image, x, y, x, y, at.colours.line, marks ? 5.0 : 3.0, clip);
     }
 }
 
@@ -461,19 +486,20 @@ VqRgb VqPreviewColour(double t) {
 }
 
 VqPreviewImage VqDrawPreview(const VqPreviewData& data, int width, int height,
-                             const VqPreviewWords& words) {
+                             const VqPreviewOptions& options) {
     width = std::max(width, 64);
     height = std::max(height, 64);
-    VqPreviewImage image(width, height, kPaper);
+    VqPreviewImage image(width, height, options.paper);
     Layout at;
+    at.colours = MakePalette(options);
     at.fontSize = std::clamp(std::min(width, height) / 20, 11, 15);
     const VqPreviewFont font(at.fontSize);
     at.pad = at.fontSize / 2 + 2;
     at.line = font.Ok() ? font.LineHeight() : 0;
-    at.top = DrawTitle(image, font, data, words, at.pad, at.line);
+    at.top = DrawTitle(image, font, data, options, at.pad, at.line);
     if (data.kind == VqPreviewKind::kMap)
-        DrawMap(image, font, data, words, at);
+        DrawMap(image, font, data, options, at);
     else
-        DrawLine(image, font, data, words, at);
+        DrawLine(image, font, data, options, at);
     return image;
 }

@@ -20,7 +20,7 @@ struct VqPreviewWorker::State {
     bool stop = false;
     VqPreviewRequest request;
     int width = 0, height = 0;
-    VqPreviewWords words;
+    VqPreviewOptions options;
     std::atomic<std::uint64_t> generation{0};
     std::atomic<bool> cancel{false};
 };
@@ -55,7 +55,7 @@ VqPreviewWorker::~VqPreviewWorker() {
 }
 
 std::uint64_t VqPreviewWorker::Ask(const VqPreviewRequest& request, int width, int height,
-                                   const VqPreviewWords& words) {
+                                   const VqPreviewOptions& options) {
     State& s = *m_state;
     std::uint64_t generation;
     {
@@ -63,7 +63,7 @@ std::uint64_t VqPreviewWorker::Ask(const VqPreviewRequest& request, int width, i
         s.request = request;
         s.width = width;
         s.height = height;
-        s.words = words;
+        s.options = options;
         s.pending = true;
         generation = ++s.generation;
         s.cancel = true;
@@ -89,7 +89,7 @@ void VqPreviewWorker::Run(const std::shared_ptr<State>& state) {
     State& s = *state;
     for (;;) {
         VqPreviewRequest request;
-        VqPreviewWords words;
+        VqPreviewOptions options;
         int width = 0, height = 0;
         std::uint64_t generation = 0;
         {
@@ -99,7 +99,7 @@ void VqPreviewWorker::Run(const std::shared_ptr<State>& state) {
             s.wake.wait(lock, [&s] { return s.pending || s.stop; });
             if (s.stop) return;
             request = s.request;
-            words = s.words;
+            options = s.options;
             width = s.width;
             height = s.height;
             generation = s.generation.load();
@@ -125,7 +125,7 @@ void VqPreviewWorker::Run(const std::shared_ptr<State>& state) {
         const auto read = Clock::now();
         if (s.cancel.load()) continue;  // a newer request is waiting, or the worker goes
         if (result.error == VqPreviewError::kNone)
-            result.image = VqDrawPreview(result.data, width, height, words);
+            result.image = VqDrawPreview(result.data, width, height, options);
         result.readSeconds = std::chrono::duration<double>(read - start).count();
         result.drawSeconds = std::chrono::duration<double>(Clock::now() - read).count();
         // The values stay here; the window needs the picture and the item's facts.

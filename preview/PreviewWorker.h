@@ -44,7 +44,7 @@ public:
 
     /// Asks for the picture of `request` at `width` × `height`; its generation.
     std::uint64_t Ask(const VqPreviewRequest& request, int width, int height,
-                      const VqPreviewWords& words);
+                      const VqPreviewOptions& options);
     /// Drops a request not yet started and stops a running one; no result of them arrives.
     void Forget();
     /// The generation of the newest request.

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "libs/vqlang/VqLanguage.h"
+#include "ui/ThemeColours.h"
 #include "ui/WxText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CVilkItemView, wxDataViewCtrl);
@@ -93,8 +94,9 @@ public:
         if (m_owner.m_mode != VqItemMode::Grid || column != GRID_ITEM || !model ||
             row >= GetRows() || !model->GetChoices()[row].NoValidItems())
             return false;
+        // The text in black or white, whichever reads on the red (black: white reaches 4:1 only).
         attr.SetBackgroundColour(*wxRED);
-        attr.SetColour(*wxWHITE);
+        attr.SetColour(VqTextColourOn(*wxRED));
         return true;
     }
 

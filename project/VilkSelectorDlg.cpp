@@ -19,6 +19,7 @@
 #include "projecthost/ProjectPaths.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "ui/ItemPreviewPanel.h"
+#include "ui/ThemeColours.h"
 #include "ui/UiResources.h"
 #include "ui/VilkSelectorValidationDlg.h"
 #include "ui/WxText.h"
@@ -168,7 +169,12 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
         info->SetToolTip(DialogText("@InfoTip", "Validation messages of the selected file"));
     }
     m_filterBox->SetDescriptiveText(DialogText("@FilterHint", "Filter by name or path"));
-    m_status->SetForegroundColour(wxColour(170, 0, 0));
+    // The reason is red, as light or dark as the theme's background needs for it to read well.
+    m_status->SetForegroundColour(VqErrorTextColour(VqTextBackgroundOf(m_status)));
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+        event.Skip();
+        m_status->SetForegroundColour(VqErrorTextColour(VqTextBackgroundOf(m_status)));
+    });
 
     CVilkItemView::Texts texts;
     texts.use = DialogText("@Use", "Use");
@@ -525,15 +531,20 @@ void CVilkSelectorDlg::OnItemAreaKillFocus(wxFocusEvent& event) {
     if (!m_model || m_model->GetItemMode() != VqItemMode::CheckList) return;
     // The focus going to OK (which validates the same choice) or to Cancel (which drops it)
     // needs no verdict of its own; a message box there would stand in the way of the click.
-    wxWindow* next = event.GetWindow();
-    if (next && (next->GetId() == IDC_OK || next->GetId() == IDC_CANCEL)) return;
-    if (next && (next == m_itemView || m_itemView->IsDescendant(next))) return;
+    // A click moves the focus without telling where to (GTK names no window then): where it
+    // went is asked again once the change is over.
+    auto needsCheck = [this](wxWindow* next) {
+        if (next && (next->GetId() == IDC_OK || next->GetId() == IDC_CANCEL)) return false;
+        return !(next && (next == m_itemView || m_itemView->IsDescendant(next)));
+    };
+    if (!needsCheck(event.GetWindow())) return;
     if (m_focusCheckPending) return;
     m_focusCheckPending = true;
     // The verdict may show a message box, which must not open inside the change of focus.
-    CallAfter([this] {
+    CallAfter([this, needsCheck] {
         m_focusCheckPending = false;
         if (!IsModal() && !IsShown()) return;
+        if (!needsCheck(FindFocus())) return;
         CString message;
         const auto verdict = m_model->CheckListLeft(message);
         if (verdict == CVilkSelectorModel::Verdict::Invalid) ShowMessage(message);
@@ -619,7 +630,12 @@ void CVilkSelectorDlg::ShowMessage(const CString& message) {
             ? wxString::Format(DialogText("@TickOne", "Tick at least one item for '%s'."),
                                VqToWxText(m_model->GetFirstRequestLabel()))
             : VqToWxText(message);
+    // A verdict that comes while a box says the same (it runs its own loop) would only say it
+    // again on top of it.
+    if (text == m_messageShown) return;
+    m_messageShown = text;
     wxMessageBox(text, GetTitle(), wxOK | wxICON_WARNING, this);
+    m_messageShown.clear();
 }
 
 // ---- buttons and keys ----

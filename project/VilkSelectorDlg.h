@@ -181,6 +181,8 @@ private:
     bool m_inFillStep = false;
     bool m_externalRunning = false;
     bool m_focusCheckPending = false;
+    /// The text of the message box open, empty while none is.
+    wxString m_messageShown;
     /// The user stopped the fill: files it did not list stay unlisted until F5.
     bool m_fillStopped = false;
     /// The fill running was started by a change on disk: at its end the row selected before

@@ -1,8 +1,6 @@
 // CConstrPage: the validation grid of the selector sheet.
 #include "ui/ConstrPage.h"
 
-#include <algorithm>
-
 #include "selector/VqFileSelectorDlg.h"
 #include "ui/GridSupport.h"
 
@@ -15,10 +13,7 @@ BOOL CConstrPage::OnInitDialog() {
     VqSetMessageGridLabels(m_grid);
     VqApplyUserGridFont(m_grid);
     VqSetGridKeyboard(m_grid);
-    m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        FitTextColumn();
-    });
+    VqKeepMessageColumnsFitted(m_grid);
     if (IsOwnerReading())
         ShowReading();
     else if (m_pOwner)
@@ -35,14 +30,5 @@ void CConstrPage::ShowReading() {
 void CConstrPage::ShowValidationMessages(CValidationMessageBuffer* buffer) {
     if (!IsInitialised() || !m_grid || !buffer) return;
     buffer->SetupGridCtrl(m_grid);
-    m_textWidth = m_grid->GetColSize(kMessageTextCol);
-    FitTextColumn();
-}
-
-void CConstrPage::FitTextColumn() {
-    if (!m_grid || m_grid->GetNumberCols() <= kMessageTextCol) return;
-    int rest = m_grid->GetClientSize().x - m_grid->GetColSize(kMessageStatusCol);
-    if (m_grid->GetNumberCols() > kMessageFoundCol) rest -= m_grid->GetColSize(kMessageFoundCol);
-    const int width = std::max(m_textWidth, rest);
-    if (width != m_grid->GetColSize(kMessageTextCol)) m_grid->SetColSize(kMessageTextCol, width);
+    VqFitMessageColumns(m_grid);
 }

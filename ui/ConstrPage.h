@@ -6,7 +6,8 @@
 #include "core/ValidationMessageBuffer.h"
 #include "ui/SelectorPage.h"
 
-/// One row per message of the last validation with its check mark or cross.
+/// One row per message of the last validation with its check mark or cross; the columns fill the
+/// grid's width and long texts wrap.
 class CConstrPage : public CSelectorPage {
 public:
     enum { IDD = 6606, IDC_GRID = 1020 };
@@ -25,9 +26,5 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
-    /// The text column fills the grid's width; it is never narrower than its texts.
-    void FitTextColumn();
-
     wxGrid* m_grid = nullptr;
-    int m_textWidth = 0;
 };

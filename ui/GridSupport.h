@@ -13,10 +13,15 @@ enum VqMessageGridColumn { kMessageStatusCol = 0, kMessageTextCol = 1, kMessageF
 /// messages yet: it is headed as one, not with the toolkit's spreadsheet letters.
 void VqSetMessageGridLabels(wxGrid* grid);
 
-/// Wraps the texts of a grid of messages at `textWidth` pixels (the message column; what the
-/// file has, when the grid has that column, wraps at its column's width) and makes each row as
-/// high as its text.
-void VqWrapMessageTexts(wxGrid* grid, int textWidth);
+/// Fits the columns of a grid of messages to the grid's width, so that none is cut off and none
+/// scrolls sideways: the status column keeps its width, the text column and "In the file" share
+/// the rest (what the file has at its full width when the texts leave room for it, else at least
+/// a third), each column at least as wide as its heading. Texts wrap at their column's width and
+/// each row is as high as its texts, never lower than a row of the status images.
+void VqFitMessageColumns(wxGrid* grid);
+/// Fits the columns now and again whenever the grid's size changes. A second call changes
+/// nothing more.
+void VqKeepMessageColumnsFitted(wxGrid* grid);
 
 /// Keyboard use of a grid among a dialog's controls: Tab and Shift+Tab leave the grid for the
 /// next or previous control wherever its cursor stands (the arrow keys move the cursor inside);

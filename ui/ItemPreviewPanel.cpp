@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ComponentResources.h"
+#include "ui/ThemeColours.h"
 #include "ui/UiResources.h"
 
 namespace {
@@ -44,17 +45,16 @@ CItemPreviewPanel::CItemPreviewPanel(wxWindow* parent, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL) {
     {
         CVqComponentResourceScope scope;
-        m_words.step = Utf8(Text("@Step", "step"));
-        m_words.of = Utf8(Text("@Of", "of"));
-        m_words.layer = Utf8(Text("@LayerWord", "layer"));
-        m_words.index = Utf8(Text("@Index", "index"));
-        m_words.noValues = Utf8(Text("@NoValues", "no values: every value is missing (NaN)"));
+        m_options.step = Utf8(Text("@Step", "step"));
+        m_options.of = Utf8(Text("@Of", "of"));
+        m_options.layer = Utf8(Text("@LayerWord", "layer"));
+        m_options.index = Utf8(Text("@Index", "index"));
+        m_options.noValues = Utf8(Text("@NoValues", "no values: every value is missing (NaN)"));
         m_noItemText = Text("@NoItem", "Choose a file and an item to see its values.");
         m_layerText = Text("@Layer", "Layer:");
         // The words of the project-aware dialog for a file that has not answered yet.
         m_readingText = VqUiDialogText(kReadingTextTemplate, "@Reading", "still reading\u2026");
     }
-    SetBackgroundColour(*wxWHITE);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* layerRow = new wxBoxSizer(wxHORIZONTAL);
     m_layerLabel = new wxStaticText(this, wxID_ANY, m_layerText);
@@ -82,6 +82,12 @@ CItemPreviewPanel::CItemPreviewPanel(wxWindow* parent, wxWindowID id)
     m_slider->Bind(wxEVT_SLIDER, &CItemPreviewPanel::OnSlider, this);
     m_layerChoice->Bind(wxEVT_CHOICE, &CItemPreviewPanel::OnLayer, this);
     Bind(wxEVT_IDLE, &CItemPreviewPanel::OnIdleFollow, this);
+    ApplyThemeColours();
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+        event.Skip();
+        ApplyThemeColours();
+        Ask();
+    });
 
     // The worker's results come back to the window's thread through the application, which
     // outlives the panel, and reach the panel only while it exists: the worker's thread holds
@@ -103,6 +109,21 @@ CItemPreviewPanel::~CItemPreviewPanel() {
     // still reading is left to finish on its own).
     *m_self = nullptr;
     m_worker.reset();
+}
+
+void CItemPreviewPanel::ApplyThemeColours() {
+    // The pane reads as a view of the theme (its window background and text), in a light and in
+    // a dark theme alike; the picture is drawn on the same ground with the same text colour.
+    const wxColour ground = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    const wxColour text =
+        VqWithContrast(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT), ground);
+    SetBackgroundColour(ground);
+    for (wxWindow* label :
+         {static_cast<wxWindow*>(m_layerLabel), static_cast<wxWindow*>(m_stepText)})
+        label->SetForegroundColour(text);
+    m_options.paper = VqRgb{ground.Red(), ground.Green(), ground.Blue()};
+    m_options.ink = VqRgb{text.Red(), text.Green(), text.Blue()};
+    m_picture->Refresh();
 }
 
 void CItemPreviewPanel::SetChoiceSource(ChoiceSource source) {
@@ -145,7 +166,7 @@ void CItemPreviewPanel::SetStep(int step) {
     if (m_slider->IsShown() && m_slider->GetValue() != step) m_slider->SetValue(step);
     if (m_haveData)
         m_stepText->SetLabel(wxString::FromUTF8(
-            VqPreviewStepText(m_data, m_step, m_words.step, m_words.of).c_str()));
+            VqPreviewStepText(m_data, m_step, m_options.step, m_options.of).c_str()));
     Ask();
 }
 
@@ -168,7 +189,7 @@ void CItemPreviewPanel::Ask() {
     request.layer = m_layer;
     m_askedSize = size;
     m_waiting = true;
-    m_worker->Ask(request, size.x, size.y, m_words);
+    m_worker->Ask(request, size.x, size.y, m_options);
 }
 
 void CItemPreviewPanel::TakeResult(const std::shared_ptr<VqPreviewResult>& result) {
@@ -225,7 +246,7 @@ void CItemPreviewPanel::UpdateControls() {
         m_slider->SetRange(0, static_cast<int>(m_data.steps - 1));
         m_slider->SetValue(m_step);
         m_stepText->SetLabel(wxString::FromUTF8(
-            VqPreviewStepText(m_data, m_step, m_words.step, m_words.of).c_str()));
+            VqPreviewStepText(m_data, m_step, m_options.step, m_options.of).c_str()));
     }
     if (layers) {
         m_layerChoice->Clear();
@@ -243,7 +264,8 @@ void CItemPreviewPanel::UpdateControls() {
 
 void CItemPreviewPanel::OnPaintPicture(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(m_picture);
-    dc.SetBackground(*wxWHITE_BRUSH);
+    const wxColour ground(m_options.paper.r, m_options.paper.g, m_options.paper.b);
+    dc.SetBackground(wxBrush(ground));
     dc.Clear();
     const wxSize size = m_picture->GetClientSize();
     if (m_bitmap.IsOk() && m_message.empty()) {
@@ -252,7 +274,7 @@ void CItemPreviewPanel::OnPaintPicture(wxPaintEvent&) {
                       (size.y - m_bitmap.GetHeight()) / 2);
         return;
     }
-    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    dc.SetTextForeground(VqMutedTextColour(ground));
     dc.SetFont(GetFont());
     const wxString text = m_message.empty() ? wxString("\u2026") : m_message;
     const wxRect box(8, 8, std::max(0, size.x - 16), std::max(0, size.y - 16));

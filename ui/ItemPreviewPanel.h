@@ -74,6 +74,8 @@ public:
 
 private:
     void Ask();
+    /// Takes the ground and text colours of the theme for the pane and its picture.
+    void ApplyThemeColours();
     void TakeResult(const std::shared_ptr<VqPreviewResult>& result);
     void ShowMessage(const wxString& text);
     void UpdateControls();
@@ -97,7 +99,7 @@ private:
     wxSize m_askedSize;
     VqPreviewData m_data;  ///< facts of the shown item
     bool m_haveData = false;
-    VqPreviewWords m_words;
+    VqPreviewOptions m_options;
     wxString m_noItemText, m_layerText, m_readingText;
     double m_readSeconds = 0.0, m_drawSeconds = 0.0;
 

@@ -8,6 +8,7 @@
 
 #include "core/StringIds.h"
 #include "ui/GridSupport.h"
+#include "ui/ThemeColours.h"
 #include "ui/UiResources.h"
 
 namespace {
@@ -153,6 +154,7 @@ void CSelectionGrid::SetChoiceCell(int row, int col, const wxArrayString& choice
     SetCellEditor(row, col, new CChoiceIndexEditor(choices));
     SetCellAlignment(row, col, wxALIGN_LEFT, wxALIGN_CENTRE);
     SetCellBackgroundColour(row, col, GetDefaultCellBackgroundColour());
+    SetCellTextColour(row, col, GetDefaultCellTextColour());
     SetReadOnly(row, col, false);
     SetCellValue(row, col, wxString::Format("%d", index));
 }
@@ -183,7 +185,10 @@ void CSelectionGrid::SetNoValidItemsCell(int row, int col) {
     SetCellRenderer(row, col, new wxGridCellStringRenderer);
     SetCellEditor(row, col, new wxGridCellTextEditor);
     SetReadOnly(row, col, true);
-    SetCellBackgroundColour(row, col, wxColour(255, 0, 0));
+    // Red, its text in black or white, whichever reads on it whatever the theme's text colour.
+    const wxColour red(255, 0, 0);
+    SetCellBackgroundColour(row, col, red);
+    SetCellTextColour(row, col, VqTextColourOn(red));
     SetCellAlignment(row, col, wxALIGN_LEFT, wxALIGN_CENTRE);
     SetCellValue(row, col, VqUiLoadString(IDS_NO_VALID_ITEMS));
 }

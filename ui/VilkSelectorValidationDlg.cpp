@@ -2,7 +2,6 @@
 #include "ui/VilkSelectorValidationDlg.h"
 
 #include <wx/display.h>
-#include <wx/settings.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
@@ -66,25 +65,16 @@ BOOL CVilkSelectorValidationDlg::OnInitDialog() {
 }
 
 // Wide enough for long messages to need few wraps, high enough for a typical file's messages,
-// within most of the screen; the texts then wrap at the width of their column.
+// within most of the screen; the texts wrap at the width of their columns.
 void CVilkSelectorValidationDlg::OpenLargeEnough() {
     if (!m_grid || !m_ok) return;
     const wxRect screen =
         wxDisplay(m_parentWindow ? wxDisplay::GetFromWindow(m_parentWindow) : 0).GetClientArea();
     const wxSize chrome = GetSize() - GetClientSize();
     const int width = std::max(GetSize().x, std::min(screen.width * 3 / 4, 1000));
+    SetSize(width, GetSize().y);
+    LayOut();  // the columns fit the grid's new width, the rows their wrapped texts
     const int m = m_margin;
-    const int gridWidth = width - chrome.x - 2 * m;
-    // The message column takes what the status and the found column leave, the found column
-    // at most a third of the grid.
-    const int scrollbar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
-    int found = 0;
-    if (m_grid->GetNumberCols() > kMessageFoundCol) {
-        found = std::min(m_grid->GetColSize(kMessageFoundCol), gridWidth / 3);
-        m_grid->SetColSize(kMessageFoundCol, found);
-    }
-    VqWrapMessageTexts(m_grid,
-                       gridWidth - m_grid->GetColSize(kMessageStatusCol) - found - scrollbar - 2);
     int rows = m_grid->GetColLabelSize();
     for (int row = 0; row < m_grid->GetNumberRows(); ++row) rows += m_grid->GetRowSize(row);
     const int wanted = chrome.y + rows + 3 * m + m_ok->GetSize().y + 4;
@@ -104,6 +94,7 @@ void CVilkSelectorValidationDlg::LayOut() {
     m_ok->SetSize(client.x / 2 - button.x / 2, client.y - m - button.y, button.x, button.y);
     m_ok->Refresh();
     m_grid->SetSize(m, m, client.x - 2 * m, client.y - 3 * m - button.y);
+    VqFitMessageColumns(m_grid);
     Refresh(true);
 }
 

@@ -10,8 +10,9 @@
 #include "ui/ResizingDialog.h"
 
 /// Shows a CValidationMessageBuffer in a grid (template 6773: grid 1005 and an OK button). The
-/// grid keeps the margin it has at opening to the left, top and right edges; the OK button stays
-/// centred near the bottom. Dragging the size grip in the lower right corner resizes the dialog.
+/// grid keeps the margin it has at opening to the left, top and right edges, its columns fill its
+/// width and long texts wrap; the OK button stays centred near the bottom. Dragging the size grip
+/// in the lower right corner resizes the dialog.
 class CVilkSelectorValidationDlg : public wxDialog {
 public:
     /// Template id of the dialog and id of its grid.
@@ -25,8 +26,8 @@ public:
     void SetValidationBuffer(CValidationMessageBuffer* buffer) { m_buffer = buffer; }
     /// The file the messages are about: the title names it. Set before the dialog is created.
     void SetFileName(const wxString& name) { m_fileName = name; }
-    /// Long texts wrap, and the dialog opens large enough to show the messages of a typical
-    /// file without scrolling (within most of the screen). Set before the dialog is created.
+    /// The dialog opens large enough to show the messages of a typical file without scrolling
+    /// (within most of the screen). Set before the dialog is created.
     void SetWrapTexts(bool wrap) { m_wrap = wrap; }
 
     /// Builds the window from its template and fills the grid (the dialog's initialisation).

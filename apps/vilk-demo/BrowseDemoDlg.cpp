@@ -2,10 +2,10 @@
 #include "BrowseDemoDlg.h"
 
 #include <wx/button.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include "DemoHost.h"
+#include "DemoLook.h"
 #include "DemoTexts.h"
 #include "selector/VqFileSelectorDlg.h"
 
@@ -33,7 +33,7 @@ CBrowseDemoDlg::CBrowseDemoDlg(wxWindow* parent, CDemoHost& host)
         grid->AddSpacer(0);
         holds = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                  wxST_ELLIPSIZE_MIDDLE);
-        holds->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+        holds->SetForegroundColour(DemoTextColour(DemoTone::Muted, GetBackgroundColour()));
         grid->Add(holds, 1, wxEXPAND | wxBOTTOM, 8);
     };
     addRow(DemoText::BrowseLevel, ID_LEVEL, m_level, m_levelHolds);

@@ -12,6 +12,7 @@
 
 #include "BrowseDemoDlg.h"
 #include "DemoHost.h"
+#include "DemoLook.h"
 #include "DemoTexts.h"
 #include "ValidationReportFrame.h"
 
@@ -141,7 +142,9 @@ void CDemoFrame::Refill() {
         else if (project->IsAddedFile(files[i]))
             role = DemoText::RoleAdded;
         m_list->SetItem(row, COL_ROLE, DemoT(role));
-        if (role == DemoText::RoleResult) m_list->SetItemTextColour(row, wxColour(90, 90, 90));
+        if (role == DemoText::RoleResult)
+            m_list->SetItemTextColour(
+                row, DemoTextColour(DemoTone::Muted, m_list->GetBackgroundColour()));
     }
     if (selected >= 0 && selected < m_list->GetItemCount())
         m_list->SetItemState(selected, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);

@@ -7,27 +7,15 @@
 
 #include <algorithm>
 
+#include "DemoLook.h"
 #include "DemoTexts.h"
 
 namespace {
 
 /// The grid's columns as the buffer makes them.
-enum { COL_STATUS, COL_TEXT, COL_FOUND };
+enum { COL_FOUND = 2 };
 /// The space around the grid and the button.
 constexpr int kMargin = 10;
-
-/// Wraps a cell's text at its column's width. wxWidgets draws the lines a pixel inside the
-/// cell on each side but measures a row's height at the full width: a text that just fits the
-/// full width is drawn on two lines in a row of one, and its second line is cut off. This one
-/// measures at the width it draws at.
-class WrappingRenderer : public wxGridCellAutoWrapStringRenderer {
-public:
-    int GetBestHeight(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, int row, int col,
-                      int width) override {
-        return wxGridCellAutoWrapStringRenderer::GetBestHeight(grid, attr, dc, row, col, width - 2);
-    }
-    wxGridCellRenderer* Clone() const override { return new WrappingRenderer(*this); }
-};
 
 }  // namespace
 
@@ -39,12 +27,7 @@ CMessagesDialog::CMessagesDialog(wxWindow* parent, const wxString& fileName,
     m_grid->CreateGrid(0, 2);
     messages.SetupGridCtrl(m_grid);
     if (m_grid->GetNumberCols() > COL_FOUND) m_foundWidth = m_grid->GetColSize(COL_FOUND);
-    m_grid->SetDefaultCellOverflow(false);
-    for (int col = COL_TEXT; col < m_grid->GetNumberCols(); ++col) {
-        auto* wrap = new wxGridCellAttr;
-        wrap->SetRenderer(new WrappingRenderer);
-        m_grid->SetColAttr(col, wrap);
-    }
+    DemoWrapMessageColumns(m_grid);
     m_ok = new wxButton(this, wxID_OK);
 
     auto* buttons = new wxStdDialogButtonSizer;
@@ -67,7 +50,7 @@ CMessagesDialog::CMessagesDialog(wxWindow* parent, const wxString& fileName,
     SetMinSize(wxSize(420, 260));
     SetClientSize(width, 300);
     Layout();
-    FillWidth();
+    DemoFitMessageColumns(m_grid, m_foundWidth);
     int rows = m_grid->GetColLabelSize();
     for (int row = 0; row < m_grid->GetNumberRows(); ++row) rows += m_grid->GetRowSize(row);
     SetClientSize(width, std::clamp(rows + chromeY, 300, std::max(300, screen.height * 4 / 5)));
@@ -85,22 +68,6 @@ CMessagesDialog::CMessagesDialog(wxWindow* parent, const wxString& fileName,
     });
     m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
-        FillWidth();
+        DemoFitMessageColumns(m_grid, m_foundWidth);
     });
-}
-
-void CMessagesDialog::FillWidth() {
-    if (m_grid->GetNumberCols() <= COL_TEXT) return;
-    const int scrollbar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_grid);
-    const int width = m_grid->GetClientSize().GetWidth() - m_grid->GetRowLabelSize() -
-                      m_grid->GetColSize(COL_STATUS) - scrollbar;
-    const int found = std::min(m_foundWidth, width / 3);
-    if (m_grid->GetNumberCols() > COL_FOUND) m_grid->SetColSize(COL_FOUND, found);
-    m_grid->SetColSize(COL_TEXT, std::max(width - found, 80));
-    // Each row as high as its wrapped texts, never lower than a row of the status marks.
-    m_grid->AutoSizeRows(false);
-    for (int row = 0; row < m_grid->GetNumberRows(); ++row)
-        if (m_grid->GetRowSize(row) < m_grid->GetDefaultRowSize())
-            m_grid->SetRowSize(row, m_grid->GetDefaultRowSize());
-    m_grid->ForceRefresh();
 }

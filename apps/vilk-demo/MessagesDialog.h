@@ -19,10 +19,6 @@ public:
     wxButton* GetOkButton() const { return m_ok; }
 
 private:
-    /// Shares the grid's width out: what the file has gets the width of its texts, at most a
-    /// third; the messages the rest. Texts wider than their column wrap, and the rows grow.
-    void FillWidth();
-
     wxGrid* m_grid;
     wxButton* m_ok;
     /// The width of the column of what the file has as the buffer sized it for its texts (0:

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "DemoHost.h"
+#include "DemoLook.h"
 #include "DemoTexts.h"
 #include "MessagesDialog.h"
 
@@ -60,8 +61,6 @@ CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host
             if (path.GetLength() > 5 && path.Right(5).CompareNoCase(".vilk") == 0)
                 m_paths.push_back(path);
         }
-    m_validAttr.SetTextColour(wxColour(0, 120, 0));
-    m_invalidAttr.SetTextColour(wxColour(180, 0, 0));
 
     auto* panel = new wxPanel(this);
     m_summary = new wxStaticText(panel, wxID_ANY, wxString());
@@ -93,6 +92,15 @@ CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host
     m_list->AppendColumn(DemoT(DemoText::ColumnFolder), wxLIST_FORMAT_LEFT, 80);
     m_grid = new wxGrid(splitter, wxID_ANY);
     m_grid->CreateGrid(0, 2);
+    // The messages' columns follow the grid's width, so that what the file has is never cut off.
+    m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        DemoFitMessageColumns(m_grid, m_foundWidth);
+    });
+    // The verdicts in green and red, as light or dark as the list's background needs.
+    const wxColour rows = m_list->GetBackgroundColour();
+    m_validAttr.SetTextColour(DemoTextColour(DemoTone::Success, rows));
+    m_invalidAttr.SetTextColour(DemoTextColour(DemoTone::Failure, rows));
     // The list shows its three columns whole, with room for its scroll bar.
     int listWidth = m_list->FromDIP(24);
     for (int column = 0; column < m_list->GetColumnCount(); ++column)
@@ -257,11 +265,10 @@ void CValidationReportFrame::ShowRow(int row) {
     m_shownRow = row;
     m_shown->SetupGridCtrl(m_grid);
     // The message column takes the width the status column (and the column of what the file
-    // has, when the messages have such texts) leaves.
-    int width = m_grid->GetClientSize().GetWidth() - m_grid->GetColSize(0);
-    if (m_grid->GetNumberCols() > 2) width -= m_grid->GetColSize(2);
-    if (width > m_grid->GetColSize(1)) m_grid->SetColSize(1, width);
-    m_grid->ForceRefresh();
+    // has, when the messages have such texts) leaves; long texts wrap.
+    m_foundWidth = m_grid->GetNumberCols() > 2 ? m_grid->GetColSize(2) : 0;
+    DemoWrapMessageColumns(m_grid);
+    DemoFitMessageColumns(m_grid, m_foundWidth);
 }
 
 void CValidationReportFrame::OnIdle(wxIdleEvent& event) {

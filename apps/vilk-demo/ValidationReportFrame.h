@@ -101,6 +101,8 @@ private:
     /// The messages of the row shown in the grid, and that row.
     std::unique_ptr<CValidationMessageBuffer> m_shown;
     int m_shownRow = -1;
+    /// The width the texts of what the file has want in the grid (0: no such column).
+    int m_foundWidth = 0;
     /// The verdict column's texts (invalid, valid) and the rows' colours.
     const wxString m_verdicts[3];
     mutable wxItemAttr m_validAttr, m_invalidAttr;

@@ -281,7 +281,7 @@ TEST_F(Preview, WorkerDeliversOnlyTheNewestOfQuickRequests) {
     std::uint64_t last = 0;
     for (int step = 0; step < 4; ++step) {
         request.step = step;
-        last = worker.Ask(request, 200, 150, VqPreviewWords());
+        last = worker.Ask(request, 200, 150, VqPreviewOptions());
     }
     std::unique_lock<std::mutex> lock(mutex);
     ASSERT_TRUE(arrived.wait_for(lock, std::chrono::seconds(20), [&] {
@@ -298,7 +298,7 @@ TEST_F(Preview, WorkerDeliversOnlyTheNewestOfQuickRequests) {
 
     request.item = 42;
     lock.unlock();  // `done` takes it under the worker's lock, which Ask takes
-    last = worker.Ask(request, 200, 150, VqPreviewWords());
+    last = worker.Ask(request, 200, 150, VqPreviewOptions());
     lock.lock();
     ASSERT_TRUE(arrived.wait_for(lock, std::chrono::seconds(20),
                                  [&] { return results.back().generation == last; }));
@@ -328,7 +328,7 @@ TEST_F(Preview, WorkerDestroyedWhileAReadIsStuckReturnsAndNeverCalls) {
     g_stalled = g_answered = 0;
     std::atomic<int> calls{0};
     auto worker = std::make_unique<VqPreviewWorker>([&calls](VqPreviewResult&&) { ++calls; });
-    worker->Ask(request, 200, 150, VqPreviewWords());
+    worker->Ask(request, 200, 150, VqPreviewOptions());
     ASSERT_TRUE(WaitUntil([] { return g_stalled.load() == 1; }));
     const int threads = ThreadCount();
     worker.reset();

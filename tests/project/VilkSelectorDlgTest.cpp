@@ -409,6 +409,23 @@ TEST_F(VilkSelectorDlgTest, CheckListTicksFirstItemValidatesOnFocusLossAndOk) {
     wxTEST_DIALOG(ClickId(&dlg, Dlg::IDC_OK), MessageBox(&text));
     EXPECT_EQ(text, "Tick at least one item for 'Any Item Type'.");
     EXPECT_EQ(dlg.GetReturnCode(), 0);
+    // A click on OK with the mouse takes the focus from the list on its way: still one box, in
+    // front of the dialog (a second one would be unexpected here).
+    list->SetFocus();
+    vqtest::Settle();
+    wxWindow* boxParent = nullptr;
+    wxTEST_DIALOG(
+        {
+            vqtest::MouseTo(dlg.GetOkButton()->GetScreenRect().GetPosition() + wxPoint(8, 8));
+            vqtest::Click();
+            vqtest::Settle();
+        },
+        Expect<wxMessageDialog>([&boxParent](wxMessageDialog* box) {
+            boxParent = box->GetParent();
+            return wxID_OK;
+        }));
+    EXPECT_EQ(boxParent, &dlg);
+    EXPECT_EQ(dlg.GetReturnCode(), 0);
 
     list->ToggleItem(2);
     list->ToggleItem(4);

@@ -12,6 +12,7 @@
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ClassicSelectorDlg.h"
+#include "ui/ConstrPage.h"
 #include "ui/SelectorSheet.h"
 
 namespace {
@@ -94,6 +95,16 @@ void ExpectReadable(CClassicSelectorDlg* dlg) {
         if (grid->IsShownOnScreen()) ExpectHeadingsReadable(grid);
 }
 
+/// The Constraints page's messages show whole at the dialog's size: all three columns, the last
+/// one ("In the file") ending inside the grid, so that nothing scrolls sideways.
+void ExpectWhole(CClassicSelectorDlg* dlg) {
+    wxGrid* grid = dlg->GetConstrPage()->GetGrid();
+    ASSERT_EQ(grid->GetNumberCols(), 3);
+    const wxRect last = grid->CellToRect(0, 2);
+    EXPECT_LE(last.GetRight(), grid->GetGridWindow()->GetClientSize().x - 1)
+        << "\"" << grid->GetColLabelValue(2) << "\" is cut off";
+}
+
 class ClassicSelectorScreenshotTest : public ::testing::Test {
 protected:
     void TearDown() override { Close(); }
@@ -143,6 +154,7 @@ TEST_F(ClassicSelectorScreenshotTest, EveryPageOfAValidAndAnInvalidFileAndTheChe
             vqtest::ExpectDrawn(&dlg, shot.pages > 1 ? name + std::to_string(page + 1) : name,
                                 {dlg.GetSheet()->GetCurrentPage(), dlg.GetFileCtrl()});
             ExpectReadable(&dlg);
+            if (dlg.GetSheet()->GetCurrentPage() == dlg.GetConstrPage()) ExpectWhole(&dlg);
         }
     }
 }
