@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/gauge.h>
 #include <wx/hyperlink.h>
 #include <wx/srchctrl.h>
@@ -54,7 +55,9 @@ public:
         IDC_PROGRESS_TEXT = 1038,
         IDC_STOP = 1039,  ///< stops a long fill
         IDC_PROGRESS = 1040,
-        IDC_UNREADABLE = 1042,  ///< "2 files could not be read": lists them with the reasons
+        IDC_UNREADABLE = 1042,    ///< "2 files could not be read": lists them with the reasons
+        IDC_USABLE = 1043,        ///< "Only usable files": narrows the file list
+        IDC_USABLE_COUNT = 1044,  ///< "12 of 30 files usable"
         IDC_OK = 6767,
         IDC_CANCEL = 6768,
     };
@@ -84,6 +87,9 @@ public:
     /// The item area of the dialog's item mode.
     CVilkItemView* GetItemView() const { return m_itemView; }
     wxSearchCtrl* GetFilterBox() const { return m_filterBox; }
+    /// "Only usable files" beside the filter box, and the count of usable files above the list.
+    wxCheckBox* GetUsableToggle() const { return m_usable; }
+    wxStaticText* GetUsableCount() const { return m_usableCount; }
     wxStaticText* GetStatusLine() const { return m_status; }
     wxButton* GetOkButton() const { return m_ok; }
     wxButton* GetStopButton() const { return m_stop; }
@@ -149,12 +155,15 @@ private:
     void ShowMessage(const CString& message);
     void ConfirmChoice();
     void ShowUnreadableLine();
+    /// "12 of 30 files usable" for the rows as they are now.
+    void ShowUsableCount();
     void RefreshList();
     void EndWatchRefill();
 
     void OnSelectionChanged(wxDataViewEvent& event);
     void OnColumnClick(wxDataViewEvent& event);
     void OnFilterText(wxCommandEvent& event);
+    void OnUsableToggle(wxCommandEvent& event);
     void OnInfoButton(wxCommandEvent& event);
     void OnExternalFile(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
@@ -191,6 +200,8 @@ private:
     CProjectFileListCtrl* m_fileList = nullptr;
     CVilkItemView* m_itemView = nullptr;
     wxSearchCtrl* m_filterBox = nullptr;
+    wxCheckBox* m_usable = nullptr;
+    wxStaticText* m_usableCount = nullptr;
     wxStaticText* m_status = nullptr;
     wxStaticText* m_progressText = nullptr;
     wxGauge* m_progress = nullptr;

@@ -1,7 +1,11 @@
 // CVilkSelectorModel: the project-aware dialog's files, choice and verdicts without a window.
 #include "project/VilkSelectorModel.h"
 
+#include <locale.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
 
 #include "core/ComponentResources.h"
 #include "core/ItemEntryText.h"
@@ -29,6 +33,21 @@ CVqReadAhead::Options OpeningOptions() {
 }
 
 }  // namespace
+
+CString VqCountText(long long count, const char* locale) {
+    char text[64];
+    // The locale's own grouping, on this thread only: the process's locale stays as it is.
+    const locale_t numeric = newlocale(LC_NUMERIC_MASK, locale ? locale : "", locale_t(0));
+    if (!numeric) {
+        std::snprintf(text, sizeof text, "%lld", count);
+        return CString(text);
+    }
+    const locale_t before = uselocale(numeric);
+    std::snprintf(text, sizeof text, "%'lld", count);
+    uselocale(before);
+    freelocale(numeric);
+    return CString(text);
+}
 
 CVilkFileOpening::CVilkFileOpening(const CString& path)
     : m_path(path), m_read({path.str()}, OpeningOptions()) {}
@@ -106,6 +125,7 @@ bool CVilkSelectorModel::RecheckFile(const CString& path) {
         row.valid = row.failed = row.gone = false;
         row.items = nullptr;
         if (m_curPath.Compare(path) == 0) m_canConfirm = false;
+        if (m_rows.IsOnlyUsable()) m_rows.Refilter();
         return true;
     }
     return false;
@@ -133,8 +153,12 @@ void CVilkSelectorModel::ApplyRecheck(CVilkFileRow& row, const CString& path,
     m_refusals.erase(path.str());
     // A chosen file that fails now is no longer the dialog's result.
     if (!row.valid && m_curPath.Compare(path) == 0) m_canConfirm = false;
-    // A new time may move the row: the sort chosen holds.
-    if (m_sortColumn >= 0) m_rows.Sort(m_sortColumn, m_sortedDescending);
+    // A new time may move the row: the sort chosen holds. A row that became usable or not
+    // shows or hides when only usable files are listed.
+    if (m_sortColumn >= 0)
+        m_rows.Sort(m_sortColumn, m_sortedDescending);
+    else if (m_rows.IsOnlyUsable())
+        m_rows.Refilter();
 }
 
 std::vector<CString> CVilkSelectorModel::GetListedPaths() const {
@@ -241,8 +265,12 @@ bool CVilkSelectorModel::ContinueFill(Clock::time_point deadline,
                 }
             });
     }
-    // Rows sorted in among the present ones; the chosen row is found again by its path.
-    if (m_sortColumn >= 0) m_rows.Sort(m_sortColumn, m_sortedDescending);
+    // Rows sorted in among the present ones; the chosen row is found again by its path. A row
+    // that replaced one still being read may show or hide when only usable files are listed.
+    if (m_sortColumn >= 0)
+        m_rows.Sort(m_sortColumn, m_sortedDescending);
+    else if (m_fillReplaced && m_rows.IsOnlyUsable())
+        m_rows.Refilter();
     return done;
 }
 

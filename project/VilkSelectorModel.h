@@ -57,6 +57,11 @@ struct CVilkItemRow {
     bool checked = false;  ///< ticked (check list)
 };
 
+/// `count` as the user writes numbers: with the thousands separator of the user's LC_NUMERIC as
+/// the environment sets it (also where the program keeps C for its own numbers), or of the
+/// locale named `locale`; without one in the C locale or a locale the system lacks.
+CString VqCountText(long long count, const char* locale = "");
+
 /// One row of the item area in grid mode: a request and the items it may take.
 struct CVilkRequestChoice {
     CString description;           ///< the request's selection description
@@ -145,6 +150,12 @@ public:
     int Sort(int column);
     /// Narrows the rows to those whose name or folder contains `text`.
     void SetFilterText(const CString& text);
+    /// Narrows the rows to usable files (valid, no failed message, not still being read), or
+    /// lets every row through again; with the filter text.
+    void SetOnlyUsable(bool only) { m_rows.SetOnlyUsable(only); }
+    bool IsOnlyUsable() const { return m_rows.IsOnlyUsable(); }
+    /// Listed files (every row, visible or not) that are usable.
+    int GetUsableCount() const { return m_rows.GetUsableCount(); }
 
     // ---- the chosen file ----
     /// The user chose `row` (click or keyboard). Afterwards the item area shows the row's items

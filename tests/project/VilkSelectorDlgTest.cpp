@@ -320,6 +320,35 @@ TEST_F(VilkSelectorDlgTest, FilesThatCannotBeReadAreCountedAndListed) {
     EXPECT_EQ(walk[2], Dlg::IDC_EXTERNAL_FILE);
 }
 
+// "Only usable files" narrows the list as the filter text does, reached with Tab from the filter
+// box; the count above the list counts every listed file. The next dialog opens as it was left.
+TEST_F(VilkSelectorDlgTest, OnlyUsableFilesNarrowTheListAndTheNextDialogRemembers) {
+    AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    AddSample(m_project, "flood_map.vilk", "b.vilk");
+    AddSample(m_project, "tavlor_ready.vilk", "refused.vilk");
+    AddSample(m_project, "tavlor_ready.vilk", "c.vilk");
+    HostSelector& selector = Own(new HostSelector);
+    vqtest::AddBoundaryRequests(selector);
+    Dlg* dlg = &Open(selector);
+    EXPECT_EQ(dlg->GetUsableCount()->GetLabel(), "2 of 4 files usable");
+    EXPECT_FALSE(dlg->GetUsableToggle()->GetValue());
+    dlg->GetFilterBox()->SetFocus();
+    vqtest::PressTab(dlg);
+    ASSERT_EQ(vqtest::FocusedControlId(dlg), Dlg::IDC_USABLE);
+    wxUIActionSimulator().Char(WXK_SPACE);
+    vqtest::WaitUntil([dlg] { return dlg->GetUsableToggle()->GetValue(); }, "Space to tick");
+    EXPECT_EQ(FileColumn(*dlg), (std::vector<std::string>{"a.vilk", "c.vilk"}));
+    EXPECT_EQ(dlg->GetUsableCount()->GetLabel(), "2 of 4 files usable");
+    dlg->GetFilterBox()->SetValue("c");
+    EXPECT_EQ(FileColumn(*dlg), (std::vector<std::string>{"c.vilk"}));
+
+    vqtest::DestroyNow(m_dlg);
+    m_dlg = nullptr;
+    dlg = &Open(selector);
+    EXPECT_TRUE(dlg->GetUsableToggle()->GetValue());
+    EXPECT_EQ(FileColumn(*dlg), (std::vector<std::string>{"a.vilk", "c.vilk"}));
+}
+
 // The selection moved with the keyboard chooses the file like a click: the items shown are
 // always the selected file's, and Enter confirms that file, not the one clicked before.
 TEST_F(VilkSelectorDlgTest, KeyboardMovesChooseTheFileThatEnterConfirms) {
@@ -487,17 +516,18 @@ TEST_F(VilkSelectorDlgTest, TabReachesEveryControlInReadingOrderAndBack) {
     ASSERT_EQ(vqtest::FocusedControlId(&dlg), Dlg::IDC_FILTER);
     // The preview pane beside the item area is reached by its time step slider.
     const int preview = CVilkSelectorPreview::IDC_PREVIEW;
-    const std::vector<int> forward = {Dlg::IDC_INFO, Dlg::IDC_FILE_LIST,     Dlg::IDC_ITEM_GRID,
-                                      preview,       Dlg::IDC_EXTERNAL_FILE, Dlg::IDC_HELP_BUTTON,
-                                      Dlg::IDC_OK,   Dlg::IDC_CANCEL,        Dlg::IDC_FILTER};
-    EXPECT_EQ(vqtest::TabWalk(&dlg, 9), forward);
+    const std::vector<int> forward = {Dlg::IDC_USABLE,      Dlg::IDC_INFO, Dlg::IDC_FILE_LIST,
+                                      Dlg::IDC_ITEM_GRID,   preview,       Dlg::IDC_EXTERNAL_FILE,
+                                      Dlg::IDC_HELP_BUTTON, Dlg::IDC_OK,   Dlg::IDC_CANCEL,
+                                      Dlg::IDC_FILTER};
+    EXPECT_EQ(vqtest::TabWalk(&dlg, 10), forward);
     // Backwards the column headers of each list view come before its rows (Enter on a header of
     // the file list sorts).
-    EXPECT_EQ(
-        vqtest::TabWalk(&dlg, 11, true),
-        (std::vector<int>{Dlg::IDC_CANCEL, Dlg::IDC_OK, Dlg::IDC_HELP_BUTTON,
-                          Dlg::IDC_EXTERNAL_FILE, preview, Dlg::IDC_ITEM_GRID, Dlg::IDC_ITEM_GRID,
-                          Dlg::IDC_FILE_LIST, Dlg::IDC_FILE_LIST, Dlg::IDC_INFO, Dlg::IDC_FILTER}));
+    EXPECT_EQ(vqtest::TabWalk(&dlg, 12, true),
+              (std::vector<int>{Dlg::IDC_CANCEL, Dlg::IDC_OK, Dlg::IDC_HELP_BUTTON,
+                                Dlg::IDC_EXTERNAL_FILE, preview, Dlg::IDC_ITEM_GRID,
+                                Dlg::IDC_ITEM_GRID, Dlg::IDC_FILE_LIST, Dlg::IDC_FILE_LIST,
+                                Dlg::IDC_INFO, Dlg::IDC_USABLE, Dlg::IDC_FILTER}));
 }
 
 TEST_F(VilkSelectorDlgTest, EntriesOfARequestAreChosenWithTheKeyboard) {
