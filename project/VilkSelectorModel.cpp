@@ -32,6 +32,36 @@ CVqReadAhead::Options OpeningOptions() {
     return options;
 }
 
+/// The items the preview of a refused file offers, from the open file: its dynamic items with
+/// item `first` first, or the static items of a file without dynamic ones (read here, on the
+/// open file, as the checks read them).
+std::vector<CVilkPreviewItem> ReadPreviewItems(const CVilkOpenFile& opened, int first) {
+    std::vector<CVilkPreviewItem> items;
+    if (!opened.IsOpen()) return items;
+    VilkHeader* header = opened.Header();
+    const int count = vilkGetNoOfItems(header);
+    for (int number = 1; number <= count; ++number) {
+        const char* name = nullptr;
+        vilkGetItemInfo(vilkItemD(header, number), nullptr, nullptr, &name, nullptr, nullptr,
+                        nullptr);
+        items.push_back({number, false, CString(name ? name : "")});
+    }
+    if (first >= 1 && first <= count)
+        std::rotate(items.begin(), items.begin() + (first - 1), items.begin() + first);
+    if (!items.empty() || !opened.File() || vilkFindBlockStatic(header, opened.File()) != 0)
+        return items;
+    for (int number = 1;; ++number) {
+        int status = 0;
+        staticItemS* set = vilkStaticRead(opened.File(), &status);
+        if (!set) break;
+        const char* name = nullptr;
+        vilkGetItemInfo(vilkItemS(set), nullptr, nullptr, &name, nullptr, nullptr, nullptr);
+        items.push_back({number, true, CString(name ? name : "")});
+        vilkStaticDestroy(&set);
+    }
+    return items;
+}
+
 }  // namespace
 
 CString VqCountText(long long count, const char* locale) {
@@ -109,7 +139,7 @@ bool CVilkSelectorModel::RecheckFile(const CString& path) {
             m_recheckOpenings.erase(key);
             return true;
         }
-        m_refusals.erase(key);
+        ForgetRefusal(key);
         m_refusalOpenings.erase(key);
         // A file that has not answered an earlier change is not asked twice: its answer comes
         // after this change too. One that has answered already is opened again.
@@ -150,7 +180,7 @@ void CVilkSelectorModel::ApplyRecheck(CVilkFileRow& row, const CString& path,
         row.modified = answer.status.st_mtime;
         row.texts[VQ_COLUMN_MODIFIED] = VqModificationText(answer.status.st_mtime);
     }
-    m_refusals.erase(path.str());
+    ForgetRefusal(path.str());
     // A chosen file that fails now is no longer the dialog's result.
     if (!row.valid && m_curPath.Compare(path) == 0) m_canConfirm = false;
     // A new time may move the row: the sort chosen holds. A row that became usable or not
@@ -191,6 +221,7 @@ bool CVilkSelectorModel::StartFill(const CStringArray& results, const CStringArr
     m_fill.reset();
     m_unreadable.clear();
     m_refusals.clear();
+    m_refusedItems.clear();
     // What waited for files of the rows goes with them; a choice waiting for the shown file
     // stays while the fill keeps the choice.
     m_refusalOpenings.clear();
@@ -343,9 +374,34 @@ const CVilkRefusal& CVilkSelectorModel::GetRefusal(int row) {
     if (first) opening = std::make_unique<CVilkFileOpening>(file.path);
     CVqReadAhead::Answer* answer = opening->Get(first ? Clock::now() + m_fileWait : kNoWait);
     if (!answer) return reading;
-    found = m_refusals.emplace(key, VqFindRefusal(*m_selector, file.path, answer->file)).first;
+    const CVilkRefusal& refusal = TakeRefusal(file.path, answer->file);
     m_refusalOpenings.erase(key);
-    return found->second;
+    return refusal;
+}
+
+const CVilkRefusal& CVilkSelectorModel::TakeRefusal(const CString& path,
+                                                    const CVilkOpenFile& opened) {
+    const std::string key = path.str();
+    CVilkRefusal& refusal = m_refusals[key] = VqFindRefusal(*m_selector, path, opened);
+    m_refusedItems[key] = ReadPreviewItems(opened, refusal.item);
+    return refusal;
+}
+
+void CVilkSelectorModel::ForgetRefusal(const std::string& path) {
+    m_refusals.erase(path);
+    m_refusedItems.erase(path);
+}
+
+bool CVilkSelectorModel::IsRefusedFileReading() const {
+    return !m_refusedPath.IsEmpty() &&
+           (m_refusedReading || m_refusalOpenings.count(m_refusedPath.str()) > 0);
+}
+
+const std::vector<CVilkPreviewItem>& CVilkSelectorModel::GetRefusedItems() const {
+    static const std::vector<CVilkPreviewItem> none;
+    const auto found =
+        m_refusedPath.IsEmpty() ? m_refusedItems.end() : m_refusedItems.find(m_refusedPath.str());
+    return found == m_refusedItems.end() ? none : found->second;
 }
 
 bool CVilkSelectorModel::FullCheck(const CString& path, CValidationMessageBuffer& buffer) {
@@ -379,8 +435,13 @@ void CVilkSelectorModel::ChooseRow(int row, bool byUser) {
         m_fullCheckOpening.reset();
     // A refused file shows no items and cannot be confirmed; the chosen file stays. The verdict
     // decides, not only the messages: the host's own check may refuse a file without a message.
+    // Its items show in the preview only, to look at; a file that went has none.
     if (!file.valid || !file.items || file.failed) {
         m_canConfirm = false;
+        if (!file.gone) {
+            m_refusedPath = file.path;
+            m_refusedReading = file.reading;
+        }
         return;
     }
     m_curPath = file.path;
@@ -393,6 +454,8 @@ void CVilkSelectorModel::ClearItemArea() {
     m_itemRows.clear();
     m_choices.clear();
     m_shownPath.Empty();
+    m_refusedPath.Empty();
+    m_refusedReading = false;
 }
 
 void CVilkSelectorModel::FillItemArea(const CVilkFileItems& items) {
@@ -467,6 +530,7 @@ void CVilkSelectorModel::EndRun() {
     m_rows.Clear();
     m_unreadable.clear();
     m_refusals.clear();
+    m_refusedItems.clear();
     ClearItemArea();
     m_canConfirm = false;
 }
@@ -639,8 +703,7 @@ CVilkSelectorModel::Answered CVilkSelectorModel::PollFiles() {
         return taken;
     };
     for (const auto& opening : answered(m_refusalOpenings)) {
-        const CString& path = opening->GetPath();
-        m_refusals[path.str()] = VqFindRefusal(*m_selector, path, opening->Get(kNoWait)->file);
+        TakeRefusal(opening->GetPath(), opening->Get(kNoWait)->file);
         done.refusals = true;
     }
     for (const auto& opening : answered(m_recheckOpenings)) {

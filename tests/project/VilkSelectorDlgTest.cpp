@@ -349,6 +349,49 @@ TEST_F(VilkSelectorDlgTest, OnlyUsableFilesNarrowTheListAndTheNextDialogRemember
     EXPECT_EQ(FileColumn(*dlg), (std::vector<std::string>{"a.vilk", "c.vilk"}));
 }
 
+// A refused file's items are not offered for choice and OK stays off; the preview pane lists
+// them to look at, the one the reason is about first, and draws them. A file with static items
+// only shows those.
+TEST_F(VilkSelectorDlgTest, ARefusedFilesItemsShowInThePreviewOnly) {
+    AddSample(m_project, "many_items.vilk", "many.vilk");
+    AddSample(m_project, "tavlor_ready.vilk", "tavlor.vilk");
+    AddSample(m_project, "bathymetry_static_only.vilk", "bathymetry.vilk");
+    HostSelector& selector = Own(new HostSelector);
+    CVqRqVilkItem* speed = selector.AddRequest();
+    speed->SetRimoType(100004, 0);
+    speed->SetMaximum(2.0);  // tavlor's speed reaches only 1.2
+    Dlg& dlg = Open(selector);
+    CItemPreviewPanel* panel = dlg.GetPreview()->GetPanel();
+    wxChoice* items = dlg.GetPreview()->GetItemChoice();
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_FALSE(items->IsShown());
+
+    vqtest::ClickFileRow(dlg, 1);
+    vqtest::WaitUntil([items] { return items->IsShown(); }, "the refused file's items");
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_EQ(dlg.GetItemView()->GetRowCount(), 0);
+    EXPECT_FALSE(dlg.GetOkButton()->IsEnabled());
+    ASSERT_EQ(items->GetCount(), 2u);
+    EXPECT_EQ(items->GetString(0), "2 Current speed");
+    EXPECT_EQ(panel->GetShownData().name, "Current speed");
+    EXPECT_GT(vqtest::ColourCount(panel->GetPicture()), 50u);
+    items->SetSelection(1);
+    wxCommandEvent pick(wxEVT_CHOICE, items->GetId());
+    pick.SetEventObject(items);
+    items->ProcessWindowEvent(pick);
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_EQ(panel->GetShownData().name, "Water level");
+
+    vqtest::ClickFileRow(dlg, 2);
+    vqtest::WaitUntil([panel] { return panel->GetChoice().isStatic; }, "the static item");
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_EQ(items->GetString(0), "1 Bathymetry");
+    EXPECT_GT(vqtest::ColourCount(panel->GetPicture()), 50u);
+    vqtest::ClickFileRow(dlg, 0);
+    vqtest::WaitUntil([items] { return !items->IsShown(); }, "the valid file's items");
+    EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
+}
+
 // The selection moved with the keyboard chooses the file like a click: the items shown are
 // always the selected file's, and Enter confirms that file, not the one clicked before.
 TEST_F(VilkSelectorDlgTest, KeyboardMovesChooseTheFileThatEnterConfirms) {
