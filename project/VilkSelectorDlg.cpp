@@ -15,6 +15,7 @@
 #include "project/ProjectDialogParts.h"
 #include "project/VilkFileImages.h"
 #include "project/VilkSelectorPreview.h"
+#include "project/VilkUnreadableDlg.h"
 #include "projecthost/FileFilter.h"
 #include "projecthost/ProjectHost.h"
 #include "projecthost/ProjectPaths.h"
@@ -797,15 +798,26 @@ void CVilkSelectorDlg::RefillList() {
 
 // ---- files that cannot be read ----
 
-wxString CVilkSelectorDlg::GetUnreadableList() const {
-    if (!m_model) return wxString();
+namespace {
+
+std::vector<CVilkUnreadableDlg::Entry> UnreadableEntries(const CVilkSelectorModel& model) {
     CVqComponentResourceScope scope;
-    wxString text;
-    for (const CVilkSelectorModel::Unreadable& file : m_model->GetUnreadableFiles()) {
-        if (!text.empty()) text += "\n";
-        text += VqToWxText(file.path) + ": " + VqToWxText(VqUnreadableText(file.why));
-    }
-    return text;
+    std::vector<CVilkUnreadableDlg::Entry> entries;
+    for (const CVilkSelectorModel::Unreadable& file : model.GetUnreadableFiles())
+        entries.push_back({VqToWxText(file.path), VqToWxText(VqUnreadableText(file.why))});
+    return entries;
+}
+
+}  // namespace
+
+wxString CVilkSelectorDlg::GetUnreadableList() const {
+    return m_model ? CVilkUnreadableDlg::TextOf(UnreadableEntries(*m_model)) : wxString();
+}
+
+void CVilkSelectorDlg::ShowUnreadableFiles() {
+    if (!m_model || !m_unreadable) return;
+    CVilkUnreadableDlg window(this, m_unreadable->GetLabel(), UnreadableEntries(*m_model));
+    window.ShowModal();
 }
 
 void CVilkSelectorDlg::ShowUnreadableLine() {
@@ -823,10 +835,7 @@ void CVilkSelectorDlg::ShowUnreadableLine() {
                                            m_progressTextRect.GetPosition());
         m_unreadable->SetToolTip(
             DialogText("@UnreadableTip", "Which files, and why they cannot be read"));
-        m_unreadable->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) {
-            wxMessageBox(GetUnreadableList(), m_unreadable->GetLabel(), wxOK | wxICON_INFORMATION,
-                         this);
-        });
+        m_unreadable->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) { ShowUnreadableFiles(); });
         // Reached with Tab after the item area and its preview, where the eye finds it too.
         wxWindow* before = m_itemView;
         if (m_preview && m_preview->GetPanel()) before = m_preview->GetPanel();

@@ -99,7 +99,8 @@ public:
     wxHyperlinkCtrl* GetUnreadableLine() const { return m_unreadable; }
     /// The watch over the listed files' folders; null before the list was first filled.
     CProjectFolderWatch* GetFolderWatch() const { return m_watch.get(); }
-    /// Each file of the host's lists that cannot be read, a line each: its name and the reason.
+    /// Each file of the host's lists that cannot be read, a line each: its path, a tab and the
+    /// reason, as the window of the line copies them.
     wxString GetUnreadableList() const;
     /// The preview pane beside the item area.
     CVilkSelectorPreview* GetPreview() const { return m_preview.get(); }
@@ -155,6 +156,8 @@ private:
     void ShowMessage(const CString& message);
     void ConfirmChoice();
     void ShowUnreadableLine();
+    /// The window that lists the files that cannot be read, over the dialog.
+    void ShowUnreadableFiles();
     /// "12 of 30 files usable" for the rows as they are now.
     void ShowUsableCount();
     void RefreshList();

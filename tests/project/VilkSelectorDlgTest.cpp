@@ -3,6 +3,8 @@
 // the keyboard, the results in the selector, the outside file, a long fill, DoModal's choice.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <wx/clipbrd.h>
+#include <wx/display.h>
 #include <wx/html/helpdlg.h>
 #include <wx/html/helpwnd.h>
 #include <wx/uiaction.h>
@@ -15,6 +17,7 @@
 #include "libs/quarb/QuarbRegistry.h"
 #include "project/VilkFileImages.h"
 #include "project/VilkSelectorPreview.h"
+#include "project/VilkUnreadableDlg.h"
 #include "selector/SelectorAccess.h"
 #include "tests/project/VilkProjectSupport.h"
 #include "tests/ui/ModalTesting.h"
@@ -286,8 +289,8 @@ TEST_F(VilkSelectorDlgTest, ReasonsTipsAndMessagesOfTheRowsAndHelp) {
     EXPECT_TRUE(page.EndsWith("en/6759.html")) << page;
 }
 
-// Files of the host's lists that cannot be read are counted under the list; the line lists
-// each with its reason.
+// Files of the host's lists that cannot be read are counted under the list; the line opens a
+// window that lists each with its reason, and copies the list: a line per file, path and reason.
 TEST_F(VilkSelectorDlgTest, FilesThatCannotBeReadAreCountedAndListed) {
     AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
     std::filesystem::resize_file(m_project.Add("empty.vilk"), 0);
@@ -305,12 +308,28 @@ TEST_F(VilkSelectorDlgTest, FilesThatCannotBeReadAreCountedAndListed) {
     EXPECT_EQ(line->GetLabel(), "3 files could not be read");
     const wxString list = dlg.GetUnreadableList();
     for (const char* reason :
-         {"empty.vilk: empty", "cut.vilk: damaged or truncated", "gone.vilk: not found"})
+         {"/empty.vilk\tempty\n", "/cut.vilk\tdamaged or truncated\n", "/gone.vilk\tnot found\n"})
         EXPECT_NE(list.Find(reason), wxNOT_FOUND) << reason << "\n" << list;
-    wxString shown;
+    std::vector<std::string> rows;
     wxHyperlinkEvent click(line, line->GetId(), "");
-    wxTEST_DIALOG(line->GetEventHandler()->ProcessEvent(click), MessageBox(&shown));
-    EXPECT_EQ(shown, list);
+    wxTEST_DIALOG(
+        line->GetEventHandler()->ProcessEvent(click),
+        Expect<CVilkUnreadableDlg>([&rows](CVilkUnreadableDlg* window) {
+            wxDataViewListCtrl* files = window->GetList();
+            for (unsigned row = 0; row < unsigned(files->GetItemCount()); ++row)
+                rows.push_back((files->GetTextValue(row, 0) + " | " + files->GetTextValue(row, 1))
+                                   .utf8_string());
+            ClickId(window, CVilkUnreadableDlg::IDC_COPY);
+            return wxID_CANCEL;
+        }));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1], truncated + " | damaged or truncated");
+    wxTextDataObject copied;
+    {
+        wxClipboardLocker clipboard;
+        ASSERT_TRUE(wxTheClipboard->GetData(copied));
+    }
+    EXPECT_EQ(copied.GetText(), list);
     // The line, set up once the rows are drawn, is reached with Tab after the item area and its
     // preview, before "External File...".
     dlg.GetItemView()->SetFocus();
@@ -318,6 +337,36 @@ TEST_F(VilkSelectorDlgTest, FilesThatCannotBeReadAreCountedAndListed) {
     const std::vector<int> walk = vqtest::TabWalk(&dlg, 3);
     EXPECT_EQ(walk[1], Dlg::IDC_UNREADABLE);
     EXPECT_EQ(walk[2], Dlg::IDC_EXTERNAL_FILE);
+}
+
+// However many files cannot be read, their window fits the screen and its rows scroll; Escape
+// closes it.
+TEST_F(VilkSelectorDlgTest, TheWindowOfFilesThatCannotBeReadFitsTheScreenAndEscapeClosesIt) {
+    VqDialogHook::isShown = [](wxDialog* d) { return dynamic_cast<CVilkUnreadableDlg*>(d); };
+    std::vector<CVilkUnreadableDlg::Entry> entries;
+    for (int i = 0; i < 700; ++i)
+        entries.push_back({wxString::Format("/data/projects/flood/run %03d/levels.vilk", i),
+                           "damaged or truncated"});
+    CVilkUnreadableDlg window(nullptr, "700 files could not be read", entries);
+    wxTheApp->CallAfter([&window, &entries] {
+        vqtest::WaitUntil([&window] { return window.IsShown(); }, "the window on the screen");
+        vqtest::Settle();
+        const wxRect screen = wxDisplay(0u).GetClientArea();
+        // Within the screen, with room left for a window frame.
+        EXPECT_TRUE(screen.Contains(window.GetScreenRect()));
+        EXPECT_LT(window.GetSize().y, screen.height - 40);
+        const wxRect client(window.GetClientSize());
+        EXPECT_TRUE(client.Contains(window.GetList()->GetRect()));
+        EXPECT_TRUE(client.Contains(window.GetCopyButton()->GetRect()));
+        EXPECT_EQ(window.GetList()->GetItemCount(), 700);
+        // The paths are read whole where the screen has the room.
+        EXPECT_GE(window.GetList()->GetColumn(0)->GetWidth(),
+                  window.GetList()->GetTextExtent(entries.back().path).x);
+        EXPECT_FALSE(vqtest::Screenshot(&window, "vilk-selector-unreadable-700").empty());
+        vqtest::PointInto(&window);
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+    });
+    EXPECT_EQ(window.ShowModal(), wxID_CANCEL);
 }
 
 // "Only usable files" narrows the list as the filter text does, reached with Tab from the filter
