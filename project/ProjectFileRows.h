@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -64,17 +65,17 @@ bool PassesFilter(CProjectFileRow& row, const std::wstring& wanted);
 std::wstring FoldFilterText(const CString& text);
 }  // namespace vq::detail
 
-/// The rows in display order, and which of them the filter text lets through ("visible" rows; all
-/// of them while the filter text is empty). Row numbers given to and returned by the operations
-/// are numbers of visible rows. `Row` is a CProjectFileRow with what its dialog keeps beside.
+/// The rows in display order, and which of them the filter text and a row test let through
+/// ("visible" rows; all of them while the filter text is empty and no test is set). Row numbers
+/// given to and returned by the operations are numbers of visible rows. `Row` is a CProjectFileRow
+/// with what its dialog keeps beside.
 template <class Row>
 class CProjectFileRows {
 public:
-    /// Appends a row; it is visible when it passes the filter text.
+    /// Appends a row; it is visible when it passes the filter text and the row test.
     void Add(Row row) {
         m_rows.push_back(std::move(row));
-        if (vq::detail::PassesFilter(m_rows.back(), m_wanted))
-            m_visible.push_back(int(m_rows.size()) - 1);
+        if (Passes(m_rows.back())) m_visible.push_back(int(m_rows.size()) - 1);
     }
     /// Replaces every row.
     void Assign(std::vector<Row> rows) {
@@ -136,15 +137,28 @@ public:
     }
     const CString& GetFilterText() const { return m_filterText; }
 
+    /// Lets through, besides the filter text, only the rows `admits` lets through; null lets
+    /// every row through.
+    void SetRowTest(std::function<bool(const Row&)> admits) {
+        m_admits = std::move(admits);
+        UpdateVisible();
+    }
+    /// Decides again which rows are visible, after rows changed what the row test looks at.
+    void Refilter() { UpdateVisible(); }
+
 private:
+    bool Passes(Row& row) const {
+        return vq::detail::PassesFilter(row, m_wanted) && (!m_admits || m_admits(row));
+    }
     void UpdateVisible() {
         m_visible.clear();
         for (size_t i = 0; i < m_rows.size(); ++i)
-            if (vq::detail::PassesFilter(m_rows[i], m_wanted)) m_visible.push_back(int(i));
+            if (Passes(m_rows[i])) m_visible.push_back(int(i));
     }
 
     std::vector<Row> m_rows;
     std::vector<int> m_visible;
     CString m_filterText;
     std::wstring m_wanted;
+    std::function<bool(const Row&)> m_admits;
 };

@@ -28,6 +28,9 @@ struct CVilkFileRow : CProjectFileRow {
     /// The file had not answered yet when the fill came to it (a file server that stalls): the
     /// row says so, shows no items and cannot be confirmed until the file answers.
     bool reading = false;
+
+    /// The file can be chosen: it passed, no message failed, and it is not still being read.
+    bool IsUsable() const { return valid && !failed && !reading; }
 };
 
 /// True when `buffer` holds a message (single or of several lines) whose verdict is 0; headers
@@ -47,4 +50,12 @@ public:
     void Sort(int column, bool descending) {
         CProjectFileRows::Sort(column, descending, VqSortRule::ByteWise);
     }
+    /// Lets only rows of usable files through (besides the filter text), or every row again.
+    void SetOnlyUsable(bool only);
+    bool IsOnlyUsable() const { return m_onlyUsable; }
+    /// Rows, visible or not, whose files are usable.
+    int GetUsableCount() const;
+
+private:
+    bool m_onlyUsable = false;
 };

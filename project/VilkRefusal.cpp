@@ -83,6 +83,7 @@ CVilkRefusal VqFindRefusal(CVqFileSelectorDlg& selector, const CString& path,
         refusal.label = VqRequestLabel(*request);
         const VqClosestItem closest = VqFindClosestItem(*request, opened.Header());
         if (closest.number > 0) {
+            refusal.item = closest.number;
             refusal.condition = VqClosestItemCondition(closest);
             refusal.found = closest.found;
             return refusal;

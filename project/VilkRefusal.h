@@ -24,6 +24,9 @@ struct CVilkRefusal {
     CString condition;
     /// What the file has for the condition; may be empty.
     CString found;
+    /// The item of the file the condition is about (the item that comes closest to an item
+    /// request no item meets); 0 for none.
+    int item = 0;
     /// The file has not answered yet: the reason is not known until it does.
     bool reading = false;
 

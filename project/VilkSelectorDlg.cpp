@@ -11,9 +11,11 @@
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
 #include "desktop/HelpBook.h"
+#include "libs/quarb/QuarbRegistry.h"
 #include "project/ProjectDialogParts.h"
 #include "project/VilkFileImages.h"
 #include "project/VilkSelectorPreview.h"
+#include "project/VilkUnreadableDlg.h"
 #include "projecthost/FileFilter.h"
 #include "projecthost/ProjectHost.h"
 #include "projecthost/ProjectPaths.h"
@@ -37,6 +39,10 @@ constexpr int kFillPause = 2;
 constexpr int kFilePoll = 15;
 
 constexpr UINT kInfoBitmap = 6772;
+
+/// Where the dialog remembers whether it lists only usable files (beside its size).
+const char kSettingsSection[] = "VqVilkSelection";
+const char kOnlyUsableEntry[] = "OnlyUsableFiles";
 
 wxString DialogText(const char* key, const char* english) {
     return VqUiDialogText(CVilkSelectorDlg::IDD, key, english);
@@ -77,6 +83,8 @@ CVilkSelectorDlg::CVilkSelectorDlg(const char* defaultExtension, const char* fil
     AddControl(IDC_FILE_LIST_LABEL, 0);
     AddControl(IDC_ITEMS_LABEL, 0);
     AddControl(IDC_FILTER, RSZ_SIZE_X);
+    AddControl(IDC_USABLE, RSZ_MOVE_X);
+    AddControl(IDC_USABLE_COUNT, RSZ_MOVE_X);
 }
 
 CVilkSelectorDlg::~CVilkSelectorDlg() {
@@ -94,6 +102,7 @@ CVilkSelectorDlg::~CVilkSelectorDlg() {
         m_itemView->Detach();
     }
     if (m_filterBox) m_filterBox->Unbind(wxEVT_TEXT, &CVilkSelectorDlg::OnFilterText, this);
+    if (m_usable) m_usable->Unbind(wxEVT_CHECKBOX, &CVilkSelectorDlg::OnUsableToggle, this);
 }
 
 void CVilkSelectorDlg::SetFileSelector(CVqFileSelectorDlg* selector) {
@@ -112,6 +121,8 @@ VqItemMode CVilkSelectorDlg::GetItemMode() const {
 BOOL CVilkSelectorDlg::OnInitDialog() {
     m_fileList = wxStaticCast(FindWindow(IDC_FILE_LIST), CProjectFileListCtrl);
     m_filterBox = wxStaticCast(FindWindow(IDC_FILTER), wxSearchCtrl);
+    m_usable = wxStaticCast(FindWindow(IDC_USABLE), wxCheckBox);
+    m_usableCount = wxStaticCast(FindWindow(IDC_USABLE_COUNT), wxStaticText);
     m_status = wxStaticCast(FindWindow(IDC_STATUS), wxStaticText);
     m_progressText = wxStaticCast(FindWindow(IDC_PROGRESS_TEXT), wxStaticText);
     m_progress = wxStaticCast(FindWindow(IDC_PROGRESS), wxGauge);
@@ -119,8 +130,8 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     m_ok = wxStaticCast(FindWindow(IDC_OK), wxButton);
     CVilkItemView* itemList = wxStaticCast(FindWindow(IDC_ITEM_LIST), CVilkItemView);
     CVilkItemView* itemGrid = wxStaticCast(FindWindow(IDC_ITEM_GRID), CVilkItemView);
-    if (!m_fileList || !itemList || !itemGrid || !m_filterBox || !m_status || !m_progressText ||
-        !m_progress || !m_stop || !m_ok) {
+    if (!m_fileList || !itemList || !itemGrid || !m_filterBox || !m_usable || !m_usableCount ||
+        !m_status || !m_progressText || !m_progress || !m_stop || !m_ok) {
         // A template without the controls of this dialog: nothing to fill, only Cancel works.
         CResizingDialog::OnInitDialog();
         SetEscapeId(IDC_CANCEL);
@@ -138,6 +149,19 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     m_itemView->Show();
     AddControl(grid ? IDC_ITEM_GRID : IDC_ITEM_LIST,
                RSZ_MOVE_X | RSZ_MOVE_Y | RSZ_SIZE_X | RSZ_SIZE_Y);
+
+    // "Only usable files" takes the width its label needs (longer in German) between the filter
+    // box and "I...", with the template's gaps; the filter box gives it up.
+    if (wxWindow* info = FindWindow(IDC_INFO)) {
+        wxRect toggle = m_usable->GetRect(), filter = m_filterBox->GetRect();
+        const int gap = info->GetRect().x - toggle.GetRight() - 1;
+        const int filterGap = toggle.x - filter.GetRight() - 1;
+        toggle.width = m_usable->GetBestSize().x;
+        toggle.x = info->GetRect().x - gap - toggle.width;
+        filter.width = std::max(0, toggle.x - filterGap - filter.x);
+        m_usable->SetSize(toggle);
+        m_filterBox->SetSize(filter);
+    }
 
     // The controls this dialog places itself, as the template has them.
     m_templateClient = GetClientSize();
@@ -169,6 +193,13 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
         info->SetToolTip(DialogText("@InfoTip", "Validation messages of the selected file"));
     }
     m_filterBox->SetDescriptiveText(DialogText("@FilterHint", "Filter by name or path"));
+    m_usable->SetToolTip(
+        DialogText("@UsableTip", "List only the files that can be chosen for the requests"));
+    DWORD onlyUsable = 0;
+    CQuarbRegistry::ReadProfile(QUARB_AREA_VQ, kSettingsSection, kOnlyUsableEntry, onlyUsable);
+    m_usable->SetValue(onlyUsable != 0);
+    m_model->SetOnlyUsable(onlyUsable != 0);
+    m_usableCount->SetLabel(wxString());
     // The reason is red, as light or dark as the theme's background needs for it to read well.
     m_status->SetForegroundColour(VqErrorTextColour(VqTextBackgroundOf(m_status)));
     Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
@@ -228,6 +259,7 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     m_fileList->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &CVilkSelectorDlg::OnSelectionChanged, this);
     m_fileList->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &CVilkSelectorDlg::OnColumnClick, this);
     m_filterBox->Bind(wxEVT_TEXT, &CVilkSelectorDlg::OnFilterText, this);
+    m_usable->Bind(wxEVT_CHECKBOX, &CVilkSelectorDlg::OnUsableToggle, this);
     // Escape and the close box end the dialog like Cancel.
     SetEscapeId(IDC_CANCEL);
 
@@ -317,6 +349,7 @@ void CVilkSelectorDlg::ContinueFilling(Clock::time_point deadline) {
         m_fileList->AppendRows();
     else
         m_fileList->RefreshRows();
+    ShowUsableCount();
     ShowChosenRow(false);
     // The row chosen while its file was still being read shows its items now, unless the
     // user has chosen another meanwhile.
@@ -381,6 +414,7 @@ void CVilkSelectorDlg::FinishFilling(bool stopped) {
     m_fillStopped = stopped && wasFilling;
     m_progress->Hide();
     m_stop->Hide();
+    ShowUsableCount();
     if (stopped && wasFilling) {
         m_progressText->SetLabel(
             wxString::Format(DialogText("@Stopped", "Stopped after %d of %d files"), done, total));
@@ -511,6 +545,26 @@ void CVilkSelectorDlg::OnFilterText(wxCommandEvent&) {
     // The selected row stays selected while the filter lets it through; the chosen file and the
     // item area stay when it does not.
     m_fileList->SelectRow(m_model->GetCurrentRow(), false);
+}
+
+// Narrows the rows like the filter text, and is remembered for the next dialog.
+void CVilkSelectorDlg::OnUsableToggle(wxCommandEvent&) {
+    const bool only = m_usable->GetValue();
+    m_model->SetOnlyUsable(only);
+    CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, kSettingsSection, kOnlyUsableEntry, DWORD(only));
+    m_fileList->RefreshRows();
+    m_fileList->SelectRow(m_model->GetCurrentRow(), false);
+}
+
+void CVilkSelectorDlg::ShowUsableCount() {
+    const int total = m_model->GetRows().GetTotalCount();
+    wxString text;
+    if (total > 0)
+        text = wxString::Format(total == 1 ? DialogText("@UsableOne", "%s of %s file usable")
+                                           : DialogText("@UsableMany", "%s of %s files usable"),
+                                VqToWxText(VqCountText(m_model->GetUsableCount())),
+                                VqToWxText(VqCountText(total)));
+    if (text != m_usableCount->GetLabel()) m_usableCount->SetLabel(text);
 }
 
 // ---- the item choice ----
@@ -677,6 +731,7 @@ void CVilkSelectorDlg::RefreshList() {
     m_fillStopped = false;
     m_model->Refill();
     m_fileList->RefreshRows();
+    ShowUsableCount();
     ShowItems();
     m_status->SetLabel(wxString());
     m_fillStart = Clock::now();
@@ -729,7 +784,9 @@ void CVilkSelectorDlg::ShowRechecked(const std::vector<CString>& paths) {
     for (CVilkFileRow& row : m_model->GetRows().GetAllRows()) row.image = ImageOf(*m_images, row);
     // Under a sort a new time may have moved rows.
     const int row = selectedPath.IsEmpty() ? -1 : m_model->GetRows().FindPath(selectedPath);
-    if (m_model->FillAppends()) {
+    ShowUsableCount();
+    // Listing only usable files, a row checked again may have come or gone.
+    if (m_model->FillAppends() && !m_model->IsOnlyUsable()) {
         m_fileList->RedrawRows();
     } else {
         m_fileList->RefreshRows();
@@ -757,15 +814,26 @@ void CVilkSelectorDlg::RefillList() {
 
 // ---- files that cannot be read ----
 
-wxString CVilkSelectorDlg::GetUnreadableList() const {
-    if (!m_model) return wxString();
+namespace {
+
+std::vector<CVilkUnreadableDlg::Entry> UnreadableEntries(const CVilkSelectorModel& model) {
     CVqComponentResourceScope scope;
-    wxString text;
-    for (const CVilkSelectorModel::Unreadable& file : m_model->GetUnreadableFiles()) {
-        if (!text.empty()) text += "\n";
-        text += VqToWxText(file.path) + ": " + VqToWxText(VqUnreadableText(file.why));
-    }
-    return text;
+    std::vector<CVilkUnreadableDlg::Entry> entries;
+    for (const CVilkSelectorModel::Unreadable& file : model.GetUnreadableFiles())
+        entries.push_back({VqToWxText(file.path), VqToWxText(VqUnreadableText(file.why))});
+    return entries;
+}
+
+}  // namespace
+
+wxString CVilkSelectorDlg::GetUnreadableList() const {
+    return m_model ? CVilkUnreadableDlg::TextOf(UnreadableEntries(*m_model)) : wxString();
+}
+
+void CVilkSelectorDlg::ShowUnreadableFiles() {
+    if (!m_model || !m_unreadable) return;
+    CVilkUnreadableDlg window(this, m_unreadable->GetLabel(), UnreadableEntries(*m_model));
+    window.ShowModal();
 }
 
 void CVilkSelectorDlg::ShowUnreadableLine() {
@@ -783,10 +851,7 @@ void CVilkSelectorDlg::ShowUnreadableLine() {
                                            m_progressTextRect.GetPosition());
         m_unreadable->SetToolTip(
             DialogText("@UnreadableTip", "Which files, and why they cannot be read"));
-        m_unreadable->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) {
-            wxMessageBox(GetUnreadableList(), m_unreadable->GetLabel(), wxOK | wxICON_INFORMATION,
-                         this);
-        });
+        m_unreadable->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) { ShowUnreadableFiles(); });
         // Reached with Tab after the item area and its preview, where the eye finds it too.
         wxWindow* before = m_itemView;
         if (m_preview && m_preview->GetPanel()) before = m_preview->GetPanel();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/gauge.h>
 #include <wx/hyperlink.h>
 #include <wx/srchctrl.h>
@@ -54,7 +55,9 @@ public:
         IDC_PROGRESS_TEXT = 1038,
         IDC_STOP = 1039,  ///< stops a long fill
         IDC_PROGRESS = 1040,
-        IDC_UNREADABLE = 1042,  ///< "2 files could not be read": lists them with the reasons
+        IDC_UNREADABLE = 1042,    ///< "2 files could not be read": lists them with the reasons
+        IDC_USABLE = 1043,        ///< "Only usable files": narrows the file list
+        IDC_USABLE_COUNT = 1044,  ///< "12 of 30 files usable"
         IDC_OK = 6767,
         IDC_CANCEL = 6768,
     };
@@ -84,6 +87,9 @@ public:
     /// The item area of the dialog's item mode.
     CVilkItemView* GetItemView() const { return m_itemView; }
     wxSearchCtrl* GetFilterBox() const { return m_filterBox; }
+    /// "Only usable files" beside the filter box, and the count of usable files above the list.
+    wxCheckBox* GetUsableToggle() const { return m_usable; }
+    wxStaticText* GetUsableCount() const { return m_usableCount; }
     wxStaticText* GetStatusLine() const { return m_status; }
     wxButton* GetOkButton() const { return m_ok; }
     wxButton* GetStopButton() const { return m_stop; }
@@ -93,7 +99,8 @@ public:
     wxHyperlinkCtrl* GetUnreadableLine() const { return m_unreadable; }
     /// The watch over the listed files' folders; null before the list was first filled.
     CProjectFolderWatch* GetFolderWatch() const { return m_watch.get(); }
-    /// Each file of the host's lists that cannot be read, a line each: its name and the reason.
+    /// Each file of the host's lists that cannot be read, a line each: its path, a tab and the
+    /// reason, as the window of the line copies them.
     wxString GetUnreadableList() const;
     /// The preview pane beside the item area.
     CVilkSelectorPreview* GetPreview() const { return m_preview.get(); }
@@ -149,12 +156,17 @@ private:
     void ShowMessage(const CString& message);
     void ConfirmChoice();
     void ShowUnreadableLine();
+    /// The window that lists the files that cannot be read, over the dialog.
+    void ShowUnreadableFiles();
+    /// "12 of 30 files usable" for the rows as they are now.
+    void ShowUsableCount();
     void RefreshList();
     void EndWatchRefill();
 
     void OnSelectionChanged(wxDataViewEvent& event);
     void OnColumnClick(wxDataViewEvent& event);
     void OnFilterText(wxCommandEvent& event);
+    void OnUsableToggle(wxCommandEvent& event);
     void OnInfoButton(wxCommandEvent& event);
     void OnExternalFile(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
@@ -193,6 +205,8 @@ private:
     CProjectFileListCtrl* m_fileList = nullptr;
     CVilkItemView* m_itemView = nullptr;
     wxSearchCtrl* m_filterBox = nullptr;
+    wxCheckBox* m_usable = nullptr;
+    wxStaticText* m_usableCount = nullptr;
     wxStaticText* m_status = nullptr;
     wxStaticText* m_progressText = nullptr;
     wxGauge* m_progress = nullptr;

@@ -1,7 +1,11 @@
 // CVilkSelectorModel: the project-aware dialog's files, choice and verdicts without a window.
 #include "project/VilkSelectorModel.h"
 
+#include <locale.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
 
 #include "core/ComponentResources.h"
 #include "core/ItemEntryText.h"
@@ -28,7 +32,52 @@ CVqReadAhead::Options OpeningOptions() {
     return options;
 }
 
+/// The items the preview of a refused file offers, from the open file: its dynamic items with
+/// item `first` first, or the static items of a file without dynamic ones (read here, on the
+/// open file, as the checks read them).
+std::vector<CVilkPreviewItem> ReadPreviewItems(const CVilkOpenFile& opened, int first) {
+    std::vector<CVilkPreviewItem> items;
+    if (!opened.IsOpen()) return items;
+    VilkHeader* header = opened.Header();
+    const int count = vilkGetNoOfItems(header);
+    for (int number = 1; number <= count; ++number) {
+        const char* name = nullptr;
+        vilkGetItemInfo(vilkItemD(header, number), nullptr, nullptr, &name, nullptr, nullptr,
+                        nullptr);
+        items.push_back({number, false, CString(name ? name : "")});
+    }
+    if (first >= 1 && first <= count)
+        std::rotate(items.begin(), items.begin() + (first - 1), items.begin() + first);
+    if (!items.empty() || !opened.File() || vilkFindBlockStatic(header, opened.File()) != 0)
+        return items;
+    for (int number = 1;; ++number) {
+        int status = 0;
+        staticItemS* set = vilkStaticRead(opened.File(), &status);
+        if (!set) break;
+        const char* name = nullptr;
+        vilkGetItemInfo(vilkItemS(set), nullptr, nullptr, &name, nullptr, nullptr, nullptr);
+        items.push_back({number, true, CString(name ? name : "")});
+        vilkStaticDestroy(&set);
+    }
+    return items;
+}
+
 }  // namespace
+
+CString VqCountText(long long count, const char* locale) {
+    char text[64];
+    // The locale's own grouping, on this thread only: the process's locale stays as it is.
+    const locale_t numeric = newlocale(LC_NUMERIC_MASK, locale ? locale : "", locale_t(0));
+    if (!numeric) {
+        std::snprintf(text, sizeof text, "%lld", count);
+        return CString(text);
+    }
+    const locale_t before = uselocale(numeric);
+    std::snprintf(text, sizeof text, "%'lld", count);
+    uselocale(before);
+    freelocale(numeric);
+    return CString(text);
+}
 
 CVilkFileOpening::CVilkFileOpening(const CString& path)
     : m_path(path), m_read({path.str()}, OpeningOptions()) {}
@@ -90,7 +139,7 @@ bool CVilkSelectorModel::RecheckFile(const CString& path) {
             m_recheckOpenings.erase(key);
             return true;
         }
-        m_refusals.erase(key);
+        ForgetRefusal(key);
         m_refusalOpenings.erase(key);
         // A file that has not answered an earlier change is not asked twice: its answer comes
         // after this change too. One that has answered already is opened again.
@@ -106,6 +155,7 @@ bool CVilkSelectorModel::RecheckFile(const CString& path) {
         row.valid = row.failed = row.gone = false;
         row.items = nullptr;
         if (m_curPath.Compare(path) == 0) m_canConfirm = false;
+        if (m_rows.IsOnlyUsable()) m_rows.Refilter();
         return true;
     }
     return false;
@@ -130,11 +180,15 @@ void CVilkSelectorModel::ApplyRecheck(CVilkFileRow& row, const CString& path,
         row.modified = answer.status.st_mtime;
         row.texts[VQ_COLUMN_MODIFIED] = VqModificationText(answer.status.st_mtime);
     }
-    m_refusals.erase(path.str());
+    ForgetRefusal(path.str());
     // A chosen file that fails now is no longer the dialog's result.
     if (!row.valid && m_curPath.Compare(path) == 0) m_canConfirm = false;
-    // A new time may move the row: the sort chosen holds.
-    if (m_sortColumn >= 0) m_rows.Sort(m_sortColumn, m_sortedDescending);
+    // A new time may move the row: the sort chosen holds. A row that became usable or not
+    // shows or hides when only usable files are listed.
+    if (m_sortColumn >= 0)
+        m_rows.Sort(m_sortColumn, m_sortedDescending);
+    else if (m_rows.IsOnlyUsable())
+        m_rows.Refilter();
 }
 
 std::vector<CString> CVilkSelectorModel::GetListedPaths() const {
@@ -167,6 +221,7 @@ bool CVilkSelectorModel::StartFill(const CStringArray& results, const CStringArr
     m_fill.reset();
     m_unreadable.clear();
     m_refusals.clear();
+    m_refusedItems.clear();
     // What waited for files of the rows goes with them; a choice waiting for the shown file
     // stays while the fill keeps the choice.
     m_refusalOpenings.clear();
@@ -241,8 +296,12 @@ bool CVilkSelectorModel::ContinueFill(Clock::time_point deadline,
                 }
             });
     }
-    // Rows sorted in among the present ones; the chosen row is found again by its path.
-    if (m_sortColumn >= 0) m_rows.Sort(m_sortColumn, m_sortedDescending);
+    // Rows sorted in among the present ones; the chosen row is found again by its path. A row
+    // that replaced one still being read may show or hide when only usable files are listed.
+    if (m_sortColumn >= 0)
+        m_rows.Sort(m_sortColumn, m_sortedDescending);
+    else if (m_fillReplaced && m_rows.IsOnlyUsable())
+        m_rows.Refilter();
     return done;
 }
 
@@ -315,9 +374,34 @@ const CVilkRefusal& CVilkSelectorModel::GetRefusal(int row) {
     if (first) opening = std::make_unique<CVilkFileOpening>(file.path);
     CVqReadAhead::Answer* answer = opening->Get(first ? Clock::now() + m_fileWait : kNoWait);
     if (!answer) return reading;
-    found = m_refusals.emplace(key, VqFindRefusal(*m_selector, file.path, answer->file)).first;
+    const CVilkRefusal& refusal = TakeRefusal(file.path, answer->file);
     m_refusalOpenings.erase(key);
-    return found->second;
+    return refusal;
+}
+
+const CVilkRefusal& CVilkSelectorModel::TakeRefusal(const CString& path,
+                                                    const CVilkOpenFile& opened) {
+    const std::string key = path.str();
+    CVilkRefusal& refusal = m_refusals[key] = VqFindRefusal(*m_selector, path, opened);
+    m_refusedItems[key] = ReadPreviewItems(opened, refusal.item);
+    return refusal;
+}
+
+void CVilkSelectorModel::ForgetRefusal(const std::string& path) {
+    m_refusals.erase(path);
+    m_refusedItems.erase(path);
+}
+
+bool CVilkSelectorModel::IsRefusedFileReading() const {
+    return !m_refusedPath.IsEmpty() &&
+           (m_refusedReading || m_refusalOpenings.count(m_refusedPath.str()) > 0);
+}
+
+const std::vector<CVilkPreviewItem>& CVilkSelectorModel::GetRefusedItems() const {
+    static const std::vector<CVilkPreviewItem> none;
+    const auto found =
+        m_refusedPath.IsEmpty() ? m_refusedItems.end() : m_refusedItems.find(m_refusedPath.str());
+    return found == m_refusedItems.end() ? none : found->second;
 }
 
 bool CVilkSelectorModel::FullCheck(const CString& path, CValidationMessageBuffer& buffer) {
@@ -351,8 +435,13 @@ void CVilkSelectorModel::ChooseRow(int row, bool byUser) {
         m_fullCheckOpening.reset();
     // A refused file shows no items and cannot be confirmed; the chosen file stays. The verdict
     // decides, not only the messages: the host's own check may refuse a file without a message.
+    // Its items show in the preview only, to look at; a file that went has none.
     if (!file.valid || !file.items || file.failed) {
         m_canConfirm = false;
+        if (!file.gone) {
+            m_refusedPath = file.path;
+            m_refusedReading = file.reading;
+        }
         return;
     }
     m_curPath = file.path;
@@ -365,6 +454,8 @@ void CVilkSelectorModel::ClearItemArea() {
     m_itemRows.clear();
     m_choices.clear();
     m_shownPath.Empty();
+    m_refusedPath.Empty();
+    m_refusedReading = false;
 }
 
 void CVilkSelectorModel::FillItemArea(const CVilkFileItems& items) {
@@ -439,6 +530,7 @@ void CVilkSelectorModel::EndRun() {
     m_rows.Clear();
     m_unreadable.clear();
     m_refusals.clear();
+    m_refusedItems.clear();
     ClearItemArea();
     m_canConfirm = false;
 }
@@ -611,8 +703,7 @@ CVilkSelectorModel::Answered CVilkSelectorModel::PollFiles() {
         return taken;
     };
     for (const auto& opening : answered(m_refusalOpenings)) {
-        const CString& path = opening->GetPath();
-        m_refusals[path.str()] = VqFindRefusal(*m_selector, path, opening->Get(kNoWait)->file);
+        TakeRefusal(opening->GetPath(), opening->Get(kNoWait)->file);
         done.refusals = true;
     }
     for (const auto& opening : answered(m_recheckOpenings)) {

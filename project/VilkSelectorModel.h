@@ -57,6 +57,21 @@ struct CVilkItemRow {
     bool checked = false;  ///< ticked (check list)
 };
 
+/// One item of a refused file that the preview pane offers to look at (it cannot be chosen).
+struct CVilkPreviewItem {
+    int number = 0;  ///< from 1, among the file's dynamic items, or among its static items
+    bool isStatic = false;
+    CString name;
+    bool operator==(const CVilkPreviewItem& o) const {
+        return number == o.number && isStatic == o.isStatic && name == o.name;
+    }
+};
+
+/// `count` as the user writes numbers: with the thousands separator of the user's LC_NUMERIC as
+/// the environment sets it (also where the program keeps C for its own numbers), or of the
+/// locale named `locale`; without one in the C locale or a locale the system lacks.
+CString VqCountText(long long count, const char* locale = "");
+
 /// One row of the item area in grid mode: a request and the items it may take.
 struct CVilkRequestChoice {
     CString description;           ///< the request's selection description
@@ -145,6 +160,12 @@ public:
     int Sort(int column);
     /// Narrows the rows to those whose name or folder contains `text`.
     void SetFilterText(const CString& text);
+    /// Narrows the rows to usable files (valid, no failed message, not still being read), or
+    /// lets every row through again; with the filter text.
+    void SetOnlyUsable(bool only) { m_rows.SetOnlyUsable(only); }
+    bool IsOnlyUsable() const { return m_rows.IsOnlyUsable(); }
+    /// Listed files (every row, visible or not) that are usable.
+    int GetUsableCount() const { return m_rows.GetUsableCount(); }
 
     // ---- the chosen file ----
     /// The user chose `row` (click or keyboard). Afterwards the item area shows the row's items
@@ -174,6 +195,17 @@ public:
     bool FullCheck(const CString& path, CValidationMessageBuffer& buffer);
     /// The file whose full check waits for it; empty for none.
     CString GetWaitingFullCheck() const;
+    /// The file of the row chosen last when it was refused: the preview pane shows its items to
+    /// look at. Empty while that row's file is valid (the item area shows its items), gone, or
+    /// no row is chosen.
+    const CString& GetRefusedPath() const { return m_refusedPath; }
+    /// Whether that file has not answered yet: its row is still being read, or the file opened
+    /// for its reason has not answered.
+    bool IsRefusedFileReading() const;
+    /// That file's items, the one its reason is about first, then the others in file order: its
+    /// dynamic items, or the static ones of a file without any. Read with the reason (GetRefusal)
+    /// while the file is open for it; empty until then.
+    const std::vector<CVilkPreviewItem>& GetRefusedItems() const;
     /// The files of the host's lists that were left out because they cannot be read, in the
     /// order they were met, with the reason.
     struct Unreadable {
@@ -277,6 +309,11 @@ private:
     Confirmation AfterConfirm(Verdict verdict, const CUIntArray& choice, CString& message);
     /// Gives `row` what the file `path` answered when it was checked again.
     void ApplyRecheck(CVilkFileRow& row, const CString& path, CVqReadAhead::Answer& answer);
+    /// Makes the reason of the refused file `path` from the file opened for it, and reads the
+    /// items its preview offers.
+    const CVilkRefusal& TakeRefusal(const CString& path, const CVilkOpenFile& opened);
+    /// Forgets the reason of `path` and what was read with it.
+    void ForgetRefusal(const std::string& path);
 
     CVqFileSelectorDlg* m_selector;
     CString m_defaultExtension, m_initialFile, m_filter;
@@ -303,6 +340,11 @@ private:
     /// The messages of the file being checked in the fill.
     CValidationMessageBuffer m_checkBuffer;
     std::map<std::string, CVilkRefusal> m_refusals;
+    /// The items a refused file's preview offers, read with its reason, by path.
+    std::map<std::string, std::vector<CVilkPreviewItem>> m_refusedItems;
+    /// The refused file of the row chosen last, and whether its row was still being read.
+    CString m_refusedPath;
+    bool m_refusedReading = false;
 
     // What waits for files that have not answered yet.
     Clock::duration m_fileWait = CVqReadAhead::kSlice;

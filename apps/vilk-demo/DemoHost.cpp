@@ -111,6 +111,12 @@ bool CDemoHost::Validate(CVqFileSelectorDlg& validator, const CString& path, CVi
         here = CVilkOpenFile(path.GetString());
         opened = &here;
     }
+    if (!opened->IsOpen() && buffer) {
+        // A file that cannot be read: the selector's check of its path says why, in the column
+        // of what the file has, as the selector's dialogs do.
+        CUIntArray none;
+        return validator.IsVilkFileValid(path, none, buffer) != 0;
+    }
     if (opened->IsOpen()) vilkEnablePlugin(opened->Header(), opened->File());
     return validator.IsVilkFileValid(opened->File(), opened->Header(), buffer, nullptr) != 0;
 }

@@ -56,6 +56,7 @@ public:
     /// Validates one file with `validator` (made by MakeValidator) into `buffer` (null: the
     /// verdict only, the same as with a buffer). `opened` is the file opened ahead, or null to
     /// open it here; it is used only when the request file names no items (see OpensFilesAhead).
+    /// The messages of a file that cannot be read say why, as what the file has.
     bool Validate(CVqFileSelectorDlg& validator, const CString& path, CVilkOpenFile* opened,
                   CValidationMessageBuffer* buffer);
     /// Whether Validate takes files opened ahead: the check of named items opens its file itself.

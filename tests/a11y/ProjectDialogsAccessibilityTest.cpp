@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -84,6 +85,10 @@ TEST_F(ProjectDialogsAccessibility, SelectorDialogFileRowsAndRequestChoices) {
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[0], "Water level for the boundary | 1 Water level [m] (-1 \u2026 1)");
     EXPECT_EQ(requests[1].substr(requests[1].size() - 12), " | Don't use");
+    // The toggle beside the filter box is named by its label.
+    EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [](const VqAccessibleNode& node) {
+        return node.role == "check box" && node.name == "Only usable files";
+    }));
     dlg.Destroy();
 }
 

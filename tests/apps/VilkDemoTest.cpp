@@ -462,6 +462,26 @@ TEST_F(VilkDemoTest, DoubleClickOnARowShowsItsMessagesInADialog) {
     vqtest::DestroyNow(report);
 }
 
+// The messages of a file that cannot be read say why, in the column of what the file has, as
+// the selector's dialogs say it.
+TEST_F(VilkDemoTest, TheReportSaysWhyAFileCannotBeRead) {
+    CopiedProject project(2);
+    std::ofstream(project.Folder() + "/empty.vilk").close();
+    auto host = StartHost(kValid, project.Folder());
+    auto* report = new CValidationReportFrame(nullptr, *host);
+    report->Show();
+    AwaitReport(report);
+    wxListCtrl* list = report->GetFileList();
+    const long row = list->FindItem(-1, "empty.vilk");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(list->GetItemText(row, 1), "invalid");
+    list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    vqtest::Settle();
+    EXPECT_EQ(Cells(report->GetGrid()),
+              std::vector<std::string>{"#BMP(6608) | A vilk file required | empty"});
+    vqtest::DestroyNow(report);
+}
+
 TEST_F(VilkDemoTest, MessagesDialogGrowsWithItsGridAndEscapeClosesIt) {
     auto host = StartHost();
     // The texts are the grid's own: the buffer may go while the dialog is open.

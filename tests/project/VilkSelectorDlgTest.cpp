@@ -3,6 +3,8 @@
 // the keyboard, the results in the selector, the outside file, a long fill, DoModal's choice.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <wx/clipbrd.h>
+#include <wx/display.h>
 #include <wx/html/helpdlg.h>
 #include <wx/html/helpwnd.h>
 #include <wx/uiaction.h>
@@ -15,6 +17,7 @@
 #include "libs/quarb/QuarbRegistry.h"
 #include "project/VilkFileImages.h"
 #include "project/VilkSelectorPreview.h"
+#include "project/VilkUnreadableDlg.h"
 #include "selector/SelectorAccess.h"
 #include "tests/project/VilkProjectSupport.h"
 #include "tests/ui/ModalTesting.h"
@@ -286,8 +289,8 @@ TEST_F(VilkSelectorDlgTest, ReasonsTipsAndMessagesOfTheRowsAndHelp) {
     EXPECT_TRUE(page.EndsWith("en/6759.html")) << page;
 }
 
-// Files of the host's lists that cannot be read are counted under the list; the line lists
-// each with its reason.
+// Files of the host's lists that cannot be read are counted under the list; the line opens a
+// window that lists each with its reason, and copies the list: a line per file, path and reason.
 TEST_F(VilkSelectorDlgTest, FilesThatCannotBeReadAreCountedAndListed) {
     AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
     std::filesystem::resize_file(m_project.Add("empty.vilk"), 0);
@@ -305,12 +308,28 @@ TEST_F(VilkSelectorDlgTest, FilesThatCannotBeReadAreCountedAndListed) {
     EXPECT_EQ(line->GetLabel(), "3 files could not be read");
     const wxString list = dlg.GetUnreadableList();
     for (const char* reason :
-         {"empty.vilk: empty", "cut.vilk: damaged or truncated", "gone.vilk: not found"})
+         {"/empty.vilk\tempty\n", "/cut.vilk\tdamaged or truncated\n", "/gone.vilk\tnot found\n"})
         EXPECT_NE(list.Find(reason), wxNOT_FOUND) << reason << "\n" << list;
-    wxString shown;
+    std::vector<std::string> rows;
     wxHyperlinkEvent click(line, line->GetId(), "");
-    wxTEST_DIALOG(line->GetEventHandler()->ProcessEvent(click), MessageBox(&shown));
-    EXPECT_EQ(shown, list);
+    wxTEST_DIALOG(
+        line->GetEventHandler()->ProcessEvent(click),
+        Expect<CVilkUnreadableDlg>([&rows](CVilkUnreadableDlg* window) {
+            wxDataViewListCtrl* files = window->GetList();
+            for (unsigned row = 0; row < unsigned(files->GetItemCount()); ++row)
+                rows.push_back((files->GetTextValue(row, 0) + " | " + files->GetTextValue(row, 1))
+                                   .utf8_string());
+            ClickId(window, CVilkUnreadableDlg::IDC_COPY);
+            return wxID_CANCEL;
+        }));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1], truncated + " | damaged or truncated");
+    wxTextDataObject copied;
+    {
+        wxClipboardLocker clipboard;
+        ASSERT_TRUE(wxTheClipboard->GetData(copied));
+    }
+    EXPECT_EQ(copied.GetText(), list);
     // The line, set up once the rows are drawn, is reached with Tab after the item area and its
     // preview, before "External File...".
     dlg.GetItemView()->SetFocus();
@@ -318,6 +337,108 @@ TEST_F(VilkSelectorDlgTest, FilesThatCannotBeReadAreCountedAndListed) {
     const std::vector<int> walk = vqtest::TabWalk(&dlg, 3);
     EXPECT_EQ(walk[1], Dlg::IDC_UNREADABLE);
     EXPECT_EQ(walk[2], Dlg::IDC_EXTERNAL_FILE);
+}
+
+// However many files cannot be read, their window fits the screen and its rows scroll; Escape
+// closes it.
+TEST_F(VilkSelectorDlgTest, TheWindowOfFilesThatCannotBeReadFitsTheScreenAndEscapeClosesIt) {
+    VqDialogHook::isShown = [](wxDialog* d) { return dynamic_cast<CVilkUnreadableDlg*>(d); };
+    std::vector<CVilkUnreadableDlg::Entry> entries;
+    for (int i = 0; i < 700; ++i)
+        entries.push_back({wxString::Format("/data/projects/flood/run %03d/levels.vilk", i),
+                           "damaged or truncated"});
+    CVilkUnreadableDlg window(nullptr, "700 files could not be read", entries);
+    wxTheApp->CallAfter([&window, &entries] {
+        vqtest::WaitUntil([&window] { return window.IsShown(); }, "the window on the screen");
+        vqtest::Settle();
+        const wxRect screen = wxDisplay(0u).GetClientArea();
+        // Within the screen, with room left for a window frame.
+        EXPECT_TRUE(screen.Contains(window.GetScreenRect()));
+        EXPECT_LT(window.GetSize().y, screen.height - 40);
+        const wxRect client(window.GetClientSize());
+        EXPECT_TRUE(client.Contains(window.GetList()->GetRect()));
+        EXPECT_TRUE(client.Contains(window.GetCopyButton()->GetRect()));
+        EXPECT_EQ(window.GetList()->GetItemCount(), 700);
+        // The paths are read whole where the screen has the room.
+        EXPECT_GE(window.GetList()->GetColumn(0)->GetWidth(),
+                  window.GetList()->GetTextExtent(entries.back().path).x);
+        EXPECT_FALSE(vqtest::Screenshot(&window, "vilk-selector-unreadable-700").empty());
+        vqtest::PointInto(&window);
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+    });
+    EXPECT_EQ(window.ShowModal(), wxID_CANCEL);
+}
+
+// "Only usable files" narrows the list as the filter text does, reached with Tab from the filter
+// box; the count above the list counts every listed file. The next dialog opens as it was left.
+TEST_F(VilkSelectorDlgTest, OnlyUsableFilesNarrowTheListAndTheNextDialogRemembers) {
+    AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    AddSample(m_project, "flood_map.vilk", "b.vilk");
+    AddSample(m_project, "tavlor_ready.vilk", "refused.vilk");
+    AddSample(m_project, "tavlor_ready.vilk", "c.vilk");
+    HostSelector& selector = Own(new HostSelector);
+    vqtest::AddBoundaryRequests(selector);
+    Dlg* dlg = &Open(selector);
+    EXPECT_EQ(dlg->GetUsableCount()->GetLabel(), "2 of 4 files usable");
+    EXPECT_FALSE(dlg->GetUsableToggle()->GetValue());
+    dlg->GetFilterBox()->SetFocus();
+    vqtest::PressTab(dlg);
+    ASSERT_EQ(vqtest::FocusedControlId(dlg), Dlg::IDC_USABLE);
+    wxUIActionSimulator().Char(WXK_SPACE);
+    vqtest::WaitUntil([dlg] { return dlg->GetUsableToggle()->GetValue(); }, "Space to tick");
+    EXPECT_EQ(FileColumn(*dlg), (std::vector<std::string>{"a.vilk", "c.vilk"}));
+    EXPECT_EQ(dlg->GetUsableCount()->GetLabel(), "2 of 4 files usable");
+    dlg->GetFilterBox()->SetValue("c");
+    EXPECT_EQ(FileColumn(*dlg), (std::vector<std::string>{"c.vilk"}));
+
+    vqtest::DestroyNow(m_dlg);
+    m_dlg = nullptr;
+    dlg = &Open(selector);
+    EXPECT_TRUE(dlg->GetUsableToggle()->GetValue());
+    EXPECT_EQ(FileColumn(*dlg), (std::vector<std::string>{"a.vilk", "c.vilk"}));
+}
+
+// A refused file's items are not offered for choice and OK stays off; the preview pane lists
+// them to look at, the one the reason is about first, and draws them. A file with static items
+// only shows those.
+TEST_F(VilkSelectorDlgTest, ARefusedFilesItemsShowInThePreviewOnly) {
+    AddSample(m_project, "many_items.vilk", "many.vilk");
+    AddSample(m_project, "tavlor_ready.vilk", "tavlor.vilk");
+    AddSample(m_project, "bathymetry_static_only.vilk", "bathymetry.vilk");
+    HostSelector& selector = Own(new HostSelector);
+    CVqRqVilkItem* speed = selector.AddRequest();
+    speed->SetRimoType(100004, 0);
+    speed->SetMaximum(2.0);  // tavlor's speed reaches only 1.2
+    Dlg& dlg = Open(selector);
+    CItemPreviewPanel* panel = dlg.GetPreview()->GetPanel();
+    wxChoice* items = dlg.GetPreview()->GetItemChoice();
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_FALSE(items->IsShown());
+
+    vqtest::ClickFileRow(dlg, 1);
+    vqtest::WaitUntil([items] { return items->IsShown(); }, "the refused file's items");
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_EQ(dlg.GetItemView()->GetRowCount(), 0);
+    EXPECT_FALSE(dlg.GetOkButton()->IsEnabled());
+    ASSERT_EQ(items->GetCount(), 2u);
+    EXPECT_EQ(items->GetString(0), "2 Current speed");
+    EXPECT_EQ(panel->GetShownData().name, "Current speed");
+    EXPECT_GT(vqtest::ColourCount(panel->GetPicture()), 50u);
+    items->SetSelection(1);
+    wxCommandEvent pick(wxEVT_CHOICE, items->GetId());
+    pick.SetEventObject(items);
+    items->ProcessWindowEvent(pick);
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_EQ(panel->GetShownData().name, "Water level");
+
+    vqtest::ClickFileRow(dlg, 2);
+    vqtest::WaitUntil([panel] { return panel->GetChoice().isStatic; }, "the static item");
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_EQ(items->GetString(0), "1 Bathymetry");
+    EXPECT_GT(vqtest::ColourCount(panel->GetPicture()), 50u);
+    vqtest::ClickFileRow(dlg, 0);
+    vqtest::WaitUntil([items] { return !items->IsShown(); }, "the valid file's items");
+    EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
 }
 
 // The selection moved with the keyboard chooses the file like a click: the items shown are
@@ -504,17 +625,18 @@ TEST_F(VilkSelectorDlgTest, TabReachesEveryControlInReadingOrderAndBack) {
     ASSERT_EQ(vqtest::FocusedControlId(&dlg), Dlg::IDC_FILTER);
     // The preview pane beside the item area is reached by its time step slider.
     const int preview = CVilkSelectorPreview::IDC_PREVIEW;
-    const std::vector<int> forward = {Dlg::IDC_INFO, Dlg::IDC_FILE_LIST,     Dlg::IDC_ITEM_GRID,
-                                      preview,       Dlg::IDC_EXTERNAL_FILE, Dlg::IDC_HELP_BUTTON,
-                                      Dlg::IDC_OK,   Dlg::IDC_CANCEL,        Dlg::IDC_FILTER};
-    EXPECT_EQ(vqtest::TabWalk(&dlg, 9), forward);
+    const std::vector<int> forward = {Dlg::IDC_USABLE,      Dlg::IDC_INFO, Dlg::IDC_FILE_LIST,
+                                      Dlg::IDC_ITEM_GRID,   preview,       Dlg::IDC_EXTERNAL_FILE,
+                                      Dlg::IDC_HELP_BUTTON, Dlg::IDC_OK,   Dlg::IDC_CANCEL,
+                                      Dlg::IDC_FILTER};
+    EXPECT_EQ(vqtest::TabWalk(&dlg, 10), forward);
     // Backwards the column headers of each list view come before its rows (Enter on a header of
     // the file list sorts).
-    EXPECT_EQ(
-        vqtest::TabWalk(&dlg, 11, true),
-        (std::vector<int>{Dlg::IDC_CANCEL, Dlg::IDC_OK, Dlg::IDC_HELP_BUTTON,
-                          Dlg::IDC_EXTERNAL_FILE, preview, Dlg::IDC_ITEM_GRID, Dlg::IDC_ITEM_GRID,
-                          Dlg::IDC_FILE_LIST, Dlg::IDC_FILE_LIST, Dlg::IDC_INFO, Dlg::IDC_FILTER}));
+    EXPECT_EQ(vqtest::TabWalk(&dlg, 12, true),
+              (std::vector<int>{Dlg::IDC_CANCEL, Dlg::IDC_OK, Dlg::IDC_HELP_BUTTON,
+                                Dlg::IDC_EXTERNAL_FILE, preview, Dlg::IDC_ITEM_GRID,
+                                Dlg::IDC_ITEM_GRID, Dlg::IDC_FILE_LIST, Dlg::IDC_FILE_LIST,
+                                Dlg::IDC_INFO, Dlg::IDC_USABLE, Dlg::IDC_FILTER}));
 }
 
 TEST_F(VilkSelectorDlgTest, EntriesOfARequestAreChosenWithTheKeyboard) {

@@ -1,6 +1,6 @@
 // The project-aware dialog's model without a window: the item mode, the fill and its verdicts,
-// choosing rows, the grid's choices and preselection, the check list, confirming, sorting and
-// the filter.
+// choosing rows, the grid's choices and preselection, the check list, confirming, sorting, the
+// filter and the usable files, a refused file's items to look at.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -283,6 +283,53 @@ TEST_F(VilkSelectorModelTest, RefusalsInFullAndFilesThatCannotBeRead) {
                               {m_folder.Path("vanished.vilk"), VqUnreadable::kNotFound}}));
     model.EndRun();
     EXPECT_TRUE(model.GetUnreadableFiles().empty());
+}
+
+// Only usable files narrow the rows together with the filter text, and the count counts every
+// listed file. A refused file's items are read with its reason, to look at: the item its reason
+// names first, then the others in file order; a file without dynamic items gives its static
+// ones. Counts are written as the user's locale writes numbers.
+TEST_F(VilkSelectorModelTest, UsableRowsTheirCountAndTheItemsOfARefusedFile) {
+    Add("many_items.vilk", "many.vilk");
+    Add("tavlor_ready.vilk", "tavlor.vilk");
+    Add("bathymetry_static_only.vilk", "bathymetry.vilk");
+    CVqFileSelectorDlg selector("vilk", "", kFilter);
+    CVqRqVilkItem* speed = selector.AddRequest();
+    speed->SetRimoType(100004, 0);
+    speed->SetMaximum(2.0);  // many_items' "Statistic 3" reaches 3, tavlor's speed only 1.2
+    CVilkSelectorModel model(&selector, "vilk", "", kFilter);
+    Fill(model);
+    EXPECT_EQ(model.GetUsableCount(), 1);
+    model.SetOnlyUsable(true);
+    EXPECT_EQ(Names(model), std::vector<std::string>{"many.vilk"});
+    model.SetFilterText("t");
+    EXPECT_EQ(Names(model), std::vector<std::string>{});
+    model.SetOnlyUsable(false);
+    EXPECT_EQ(Names(model), (std::vector<std::string>{"tavlor.vilk", "bathymetry.vilk"}));
+    model.SetFilterText("");
+    EXPECT_EQ(model.GetUsableCount(), 1);
+
+    model.ChooseRow(1);
+    EXPECT_EQ(model.GetRefusedPath().str(), m_folder.Path("tavlor.vilk"));
+    EXPECT_TRUE(model.GetRefusedItems().empty());
+    EXPECT_EQ(model.GetRefusal(1).item, 2);
+    auto items = [&model] {
+        std::vector<std::string> texts;
+        for (const CVilkPreviewItem& item : model.GetRefusedItems())
+            texts.push_back((item.isStatic ? "s" : "") + std::to_string(item.number) + " " +
+                            item.name.str());
+        return texts;
+    };
+    EXPECT_EQ(items(), (std::vector<std::string>{"2 Current speed", "1 Water level"}));
+    model.ChooseRow(2);
+    model.GetRefusal(2);
+    EXPECT_EQ(items(), std::vector<std::string>{"s1 Bathymetry"});
+    model.ChooseRow(0);
+    EXPECT_TRUE(model.GetRefusedPath().IsEmpty());
+
+    EXPECT_EQ(VqCountText(1234567, "de_DE.UTF-8").str(), "1.234.567");
+    EXPECT_EQ(VqCountText(1234567, "en_US.UTF-8").str(), "1,234,567");
+    EXPECT_EQ(VqCountText(1234567, "C").str(), "1234567");
 }
 
 // A file the requests pass but the host refuses is refused for the host's reason: its first

@@ -5,8 +5,11 @@
 #include "core/ComponentResources.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "project/VilkRefusal.h"
+#include "project/VilkSelectorPreview.h"
+#include "project/VilkUnreadableDlg.h"
 #include "tests/project/VilkProjectSupport.h"
 #include "tests/support/ComponentLanguage.h"
+#include "tests/ui/PreviewTestSupport.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/VilkSelectorValidationDlg.h"
@@ -86,5 +89,54 @@ TEST(VilkSelectorScreenshot, FullCheckOfARefusedFile) {
             rows += dlg->GetGrid()->GetRowSize(row);
         EXPECT_LE(rows, dlg->GetGrid()->GetClientSize().y + dlg->GetGrid()->GetColLabelSize());
         dlg->Destroy();
+    }
+}
+
+// The count of usable files and its toggle, a refused file's items in the preview pane, and the
+// window of the files that cannot be read, in English and German: drawn, nothing cut off.
+TEST(VilkSelectorScreenshot, UsableFilesARefusedFilesPreviewAndTheFilesThatCannotBeRead) {
+    vqtest::UseTempConfigHome();
+    vqtest::TestProject project;
+    FillProject(project);
+    for (const char* language : {"en", "de"}) {
+        vqtest::ComponentLanguage scope(language);
+        CVqFileSelectorDlg selector("vilk", (project.Folder() + "/boundary.vilk").c_str(),
+                                    "VILK Files (*.vilk)|*.vilk||");
+        vqtest::AddBoundaryRequests(selector);
+        CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
+                             selector.GetFilter());
+        vqtest::OpenAndFill(dlg, selector);
+        vqtest::ClickFileRow(dlg, 1);  // "flood map.vilk", refused
+        wxChoice* items = dlg.GetPreview()->GetItemChoice();
+        CItemPreviewPanel* panel = dlg.GetPreview()->GetPanel();
+        vqtest::WaitUntil([items] { return items->IsShown(); }, "the refused file's items");
+        ASSERT_TRUE(vqtest::WaitForPicture(panel));
+        vqtest::PointInto(&dlg);  // no row tip in the picture
+        vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
+        vqtest::ExpectDrawn(&dlg, std::string("vilk-selector-usable-") + language,
+                            {dlg.GetUsableToggle(), dlg.GetUsableCount(), items, panel});
+
+        wxHyperlinkCtrl* line = dlg.GetUnreadableLine();
+        ASSERT_TRUE(line);
+        wxTheApp->CallAfter([language] {
+            CVilkUnreadableDlg* window = nullptr;
+            vqtest::WaitUntil(
+                [&window] {
+                    for (wxWindow* top : wxTopLevelWindows)
+                        if ((window = dynamic_cast<CVilkUnreadableDlg*>(top)) && top->IsShown())
+                            return true;
+                    return false;
+                },
+                "the window of the files that cannot be read");
+            if (!window) return;
+            vqtest::Settle();
+            vqtest::ExpectNothingClipped(window);
+            vqtest::ExpectDrawn(window, std::string("vilk-selector-unreadable-") + language,
+                                {window->GetList(), window->GetCopyButton()});
+            window->EndModal(wxID_CANCEL);
+        });
+        wxHyperlinkEvent click(line, line->GetId(), "");
+        line->GetEventHandler()->ProcessEvent(click);
+        dlg.Destroy();
     }
 }
