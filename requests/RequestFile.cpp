@@ -370,6 +370,12 @@ RequestOptions ApplyRequest(const json& request, CVqFileSelectorDlg& selector) {
 }
 
 RequestOptions ApplyRequestFile(const std::string& path, CVqFileSelectorDlg& selector) {
+    std::string bytes;
+    return ApplyRequestFile(path, selector, &bytes);
+}
+
+RequestOptions ApplyRequestFile(const std::string& path, CVqFileSelectorDlg& selector,
+                                std::string* bytes) {
     const std::string shown = vqtool::QuotePath(path);
     std::string text, reason;
     if (vqtool::ReadTextFile(path, kMaxRequestFileSize, &text, &reason) !=
@@ -381,5 +387,7 @@ RequestOptions ApplyRequestFile(const std::string& path, CVqFileSelectorDlg& sel
     } catch (const json::exception& e) {
         throw RequestError(shown + ": not valid JSON: " + e.what());
     }
-    return ApplyRequest(request, selector);
+    RequestOptions options = ApplyRequest(request, selector);
+    *bytes = std::move(text);
+    return options;
 }

@@ -13,8 +13,11 @@
 #include "io/ReadAhead.h"
 #include "requests/RequestFile.h"
 #include "tools/common/GuardedMain.h"
+#include "tools/common/Sha256.h"
+#include "tools/common/TextFile.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/common/UnreadableVilkFile.h"
+#include "tools/common/ValidationReport.h"
 
 namespace {
 
@@ -53,9 +56,16 @@ cannot be read gets one line on standard error with its path and the reason.
 --json prints an array of {path, valid, text, messages: [{kind: "header"|"message",
 text, verdict, found}]}; the lines of a message of several lines are joined with "\n";
 "found" (on messages that have it) says what the file has for the conditions of
-the message, an unreadable file's "A vilk file required" the reason; bytes that are
-not UTF-8 are replaced by U+FFFD. --found writes the same after each such message of
+the message, an unreadable file's "A vilk file required" the reason; "provenance"
+names the tool, its version, the request file, its SHA-256 and the date (UTC); bytes
+that are not UTF-8 are replaced by U+FFFD. --found writes the same after each such message of
 the text output, on a line of its own: two tabs, "In the file: " and the text.
+
+--report OUT writes a report to keep besides the output: OUT.html one page that
+needs nothing else (summary, unreadable files with their reasons, every request and
+condition of every file with what the file has and the verdict), OUT.csv one row per
+file and condition (file, file_status, request_no, request, condition, found,
+verdict). It is written whole or not at all, through a temporary file in OUT's folder.
 
 --jobs N keeps up to N files opening at once (default 16, 1 opens one after
 another), so that the round trips of a file server overlap; validation, output and
@@ -63,17 +73,20 @@ its order are the same for every N. With "selected" each file is opened by the
 check of the item numbers, one after another.
 
 Exit status: 0 every file valid, 1 a file invalid or unreadable, 2 usage error or bad
-request file (nothing validated), 3 an unexpected failure such as exhausted memory.)";
+request file (nothing validated), 3 a report that could not be written or an unexpected
+failure such as exhausted memory.)";
 
 struct Result {
     std::string path;
     bool valid = false;
     std::string text;
-    nlohmann::json messages = nlohmann::json::array();
+    std::vector<vqtool::ReportEntry> entries;
 };
 
-nlohmann::json MessagesOf(const CValidationMessageBuffer& buffer) {
-    nlohmann::json messages = nlohmann::json::array();
+// The entries of a validation: headers, and messages with the lines of a message of several
+// lines joined with "\n".
+std::vector<vqtool::ReportEntry> EntriesOf(const CValidationMessageBuffer& buffer) {
+    std::vector<vqtool::ReportEntry> entries;
     for (POSITION pos = buffer.GetHeadPosition(); pos;) {
         const CValidationItem* item = buffer.GetNext(pos);
         std::string text = item->m_text.str();
@@ -84,11 +97,19 @@ nlohmann::json MessagesOf(const CValidationMessageBuffer& buffer) {
                 text += item->m_lines[i].str();
             }
         }
-        nlohmann::json message = {
-            {"kind", item->m_kind == CValidationItem::kHeader ? "header" : "message"},
-            {"text", text},
-            {"verdict", item->m_verdict}};
-        if (!item->m_found.IsEmpty()) message["found"] = item->m_found.str();
+        entries.push_back({item->m_kind == CValidationItem::kHeader, std::move(text),
+                           item->m_verdict, item->m_found.str()});
+    }
+    return entries;
+}
+
+nlohmann::json MessagesJson(const std::vector<vqtool::ReportEntry>& entries) {
+    nlohmann::json messages = nlohmann::json::array();
+    for (const vqtool::ReportEntry& entry : entries) {
+        nlohmann::json message = {{"kind", entry.header ? "header" : "message"},
+                                  {"text", entry.text},
+                                  {"verdict", entry.verdict}};
+        if (!entry.found.empty()) message["found"] = entry.found;
         messages.push_back(std::move(message));
     }
     return messages;
@@ -146,7 +167,7 @@ Result Validate(CVqFileSelectorDlg& selector, const std::string& path,
         for (unsigned n : options.selected) selected.Add(n);
         result.valid = selector.IsVilkFileValid(CString(path.c_str()), selected, &buffer) != 0;
         result.text = withFound ? TextWithFound(buffer) : buffer.GetBufferAsText().str();
-        result.messages = MessagesOf(buffer);
+        result.entries = EntriesOf(buffer);
         if (!result.valid) {
             const CVilkOpenFile opened(path.c_str());
             if (!opened.IsOpen()) why = vqtool::WhyVilkFileUnreadable(path, opened.Result());
@@ -172,7 +193,7 @@ Result Validate(CVqFileSelectorDlg& selector, const std::string& path,
         buffer.SetFound(VqUnreadableText(VqWhyUnreadable(path.c_str(), opened.Result())));
     }
     result.text = withFound ? TextWithFound(buffer) : buffer.GetBufferAsText().str();
-    result.messages = MessagesOf(buffer);
+    result.entries = EntriesOf(buffer);
     return result;
 }
 
@@ -186,6 +207,7 @@ int Run(int argc, char** argv) {
     bool asJson = false;
     bool withFound = false;
     int jobs = CVqReadAhead::kInFlight;
+    std::string reportPath;
     validate->add_option("--request", requestPath, "Request file (JSON)")->required();
     validate->add_flag("--json", asJson, "Print a JSON array instead of text");
     validate->add_flag("--found", withFound,
@@ -193,6 +215,8 @@ int Run(int argc, char** argv) {
     validate->add_option("--jobs", jobs, "Files opening at once (1 = one after another)")
         ->check(CLI::Range(1, 256))
         ->default_val(CVqReadAhead::kInFlight);
+    validate->add_option("--report", reportPath,
+                         "Also write a report: OUT.html (one page) or OUT.csv (a table)");
     validate->add_option("FILE", files, "Vilk files to validate")->required();
     try {
         app.parse(argc, argv);
@@ -200,17 +224,35 @@ int Run(int argc, char** argv) {
         const int code = app.exit(e);
         return code == 0 ? 0 : 2;
     }
+    const vqtool::ReportFormat reportFormat = vqtool::ReportFormatOf(reportPath);
+    if (!reportPath.empty() && reportFormat == vqtool::ReportFormat::kUnknown) {
+        std::cerr << "vilk-select: --report " << vqtool::QuotePath(reportPath)
+                  << ": the report's name must end in .html, .htm or .csv\n";
+        return 2;
+    }
+    const bool withReport = !reportPath.empty();
 
     CVqFileSelectorDlg selector(".vilk", "", "Vilk files (*.vilk)|*.vilk||");
     RequestOptions options;
+    std::string requestBytes;
     try {
-        options = ApplyRequestFile(requestPath, selector);
+        options = ApplyRequestFile(requestPath, selector, &requestBytes);
     } catch (const RequestError& e) {
         std::cerr << "vilk-select: " << e.what() << "\n";
         return 2;
     }
     for (const std::string& warning : options.warnings)
         std::cerr << "vilk-select: warning: " << warning << "\n";
+
+    const vqtool::ReportProvenance provenance{"vilk-select", VQ_TOOL_VERSION, requestPath,
+                                              vqtool::Sha256Hex(requestBytes),
+                                              vqtool::ReportDateNow()};
+    const nlohmann::json provenanceJson = {{"tool", provenance.tool},
+                                           {"version", provenance.version},
+                                           {"request_file", provenance.requestName},
+                                           {"request_sha256", provenance.requestSha256},
+                                           {"date", provenance.date}};
+    std::vector<vqtool::ReportFile> report(withReport ? files.size() : 0);
 
     bool allValid = true;
     nlohmann::json array = nlohmann::json::array();
@@ -226,7 +268,7 @@ int Run(int argc, char** argv) {
     auto finish = [&](std::size_t index, CVqReadAhead::Answer* opened) {
         const std::string& path = files[index];
         std::string why;
-        Result result = Validate(selector, path, opened, options, asJson || withFound,
+        Result result = Validate(selector, path, opened, options, asJson || withFound || withReport,
                                  withFound && !asJson, why);
         allValid = allValid && result.valid;
         Finished& out = finished[index];
@@ -238,13 +280,15 @@ int Run(int argc, char** argv) {
             out.json = {{"path", result.path},
                         {"valid", result.valid},
                         {"text", result.text},
-                        {"messages", result.messages}};
+                        {"messages", MessagesJson(result.entries)},
+                        {"provenance", provenanceJson}};
         } else {
             if (files.size() > 1)
                 out.text = "== " + vqtool::QuotePath(path) + ": " +
                            (result.valid ? "valid" : "invalid") + "\n";
             out.text += result.text;
         }
+        if (withReport) report[index] = {path, result.valid, why, std::move(result.entries)};
         for (; nextOut < files.size() && finished[nextOut].done; ++nextOut) {
             Finished& turn = finished[nextOut];
             std::cerr << turn.error;
@@ -273,6 +317,17 @@ int Run(int argc, char** argv) {
                 finish(opened->index, &*opened);
     }
     if (asJson) std::cout << vqtool::JsonText(array, 2) << "\n";
+    if (withReport) {
+        const std::string bytes = reportFormat == vqtool::ReportFormat::kHtml
+                                      ? vqtool::ReportHtml(provenance, report)
+                                      : vqtool::ReportCsv(report);
+        std::string reason;
+        if (!vqtool::WriteFileWhole(reportPath, bytes, &reason)) {
+            std::cerr << "vilk-select: " << vqtool::QuotePath(reportPath)
+                      << ": cannot write the report: " << reason << "\n";
+            return 3;
+        }
+    }
     return allValid ? 0 : 1;
 }
 

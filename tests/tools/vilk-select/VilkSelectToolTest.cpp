@@ -176,10 +176,18 @@ TEST_F(ToolTest, ParallelOpeningGivesTheSameOutputInTheSameOrder) {
     files.insert(files.begin() + 3, "/no/such.vilk");
     const std::string request = R"({"items": [{"type": 100001, "min": 0}],
                                     "period": {"min_steps": 2}, "global": {"min_items": 2}})";
+    // One request file and one date, so that the JSON output's provenance is the same too.
+    const std::string requestFile = WriteRequest(request);
+    const auto run = [&](const std::string& options) {
+        std::string command = std::string("SOURCE_DATE_EPOCH=0 ") + VILK_SELECT + " validate " +
+                              options + " --request " + Quote(requestFile);
+        for (const auto& f : files) command += " " + Quote(f);
+        return Shell(command);
+    };
     for (const std::string options : {"", "--json", "--found"}) {
-        const Outcome one = Validate(request, files, options + " --jobs 1");
+        const Outcome one = run(options + " --jobs 1");
         const std::string oneErr = Stderr();
-        const Outcome many = Validate(request, files, options + " --jobs 16");
+        const Outcome many = run(options + " --jobs 16");
         EXPECT_EQ(one.status, many.status) << options;
         EXPECT_EQ(one.out, many.out) << options;
         EXPECT_EQ(oneErr, Stderr()) << options;
