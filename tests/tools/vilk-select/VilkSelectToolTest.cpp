@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -385,3 +386,199 @@ TEST_F(ToolTest, GermanLinesAreNeverTheirEnglishTwins) {
 }
 
 }  // namespace
+
+// --report OUT.csv for the sample project and a sample request is the kept table, byte for byte
+// (file names relative to the sample folder in the C locale's order, English texts).
+TEST_F(ToolTest, CsvReportOfTheSampleProject) {
+    const std::string golden =
+        std::string(VQ_SOURCE_DIR) + "/tests/tools/vilk-select/golden/boundary.csv";
+    const Outcome run =
+        Shell("export LANG=C LC_ALL=C && cd " + Quote(VQ_SAMPLE_DIR) + " && " + VILK_SELECT +
+              " validate --request " +
+              Quote(std::string(VQ_SOURCE_DIR) + "/samples/requests/boundary.json") + " --report " +
+              Quote(m_folder.Path("out.csv")) + " *.vilk");
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ(vqtest::ReadBytes(golden), vqtest::ReadBytes(m_folder.Path("out.csv")))
+        << "differs from " << golden;
+}
+
+// Tags and texts of an HTML page, for checking the report's structure: every element that is
+// not void is closed in order, and the character references the report writes are decoded.
+struct HtmlPage {
+    std::vector<std::string> paths;              ///< texts of <span class="path">
+    std::vector<std::vector<std::string>> rows;  ///< cell texts of <tr class="condition ...">
+    std::string error;
+
+    explicit HtmlPage(const std::string& html) {
+        std::vector<std::string> open;
+        std::string text, rowClass;
+        std::vector<std::string> cells;
+        bool inPath = false;
+        for (std::size_t at = html.find("<html"); at < html.size();) {
+            if (html[at] == '&') {
+                const std::size_t end = html.find(';', at);
+                const std::string name = html.substr(at + 1, end - at - 1);
+                if (name == "amp")
+                    text += '&';
+                else if (name == "lt")
+                    text += '<';
+                else if (name == "gt")
+                    text += '>';
+                else if (name == "quot")
+                    text += '"';
+                else if (name == "#39")
+                    text += '\'';
+                else if (name == "#x2713")
+                    text += "\xE2\x9C\x93";
+                else if (name == "#x2717")
+                    text += "\xE2\x9C\x97";
+                else
+                    error = "unknown reference &" + name + ";";
+                at = end + 1;
+                continue;
+            }
+            if (html[at] != '<') {
+                text += html[at++];
+                continue;
+            }
+            const std::size_t end = html.find('>', at);
+            const std::string tag = html.substr(at + 1, end - at - 1);
+            at = end + 1;
+            const std::string name = tag.substr(0, tag.find(' '));
+            if (name == "br" || name == "meta") {
+                text += '\n';
+            } else if (name[0] == '/') {
+                if (open.empty() || open.back() != name.substr(1))
+                    error = "</" + name.substr(1) + "> closes " + (open.empty() ? "" : open.back());
+                if (!open.empty()) open.pop_back();
+                if (inPath && name == "/span") paths.push_back(text), inPath = false;
+                if ((name == "/td" || name == "/th") && !rowClass.empty()) cells.push_back(text);
+                if (name == "/tr" && !rowClass.empty()) rows.push_back(cells), rowClass.clear();
+            } else {
+                open.push_back(name);
+                inPath = inPath || tag == "span class=\"path\"";
+                if (name == "tr" && tag.find("class=\"condition") != std::string::npos)
+                    rowClass = tag, cells.clear();
+                if (name == "td" || name == "th" || inPath) text.clear();
+            }
+        }
+        if (!open.empty()) error = "<" + open.back() + "> not closed";
+    }
+};
+
+// --report OUT.html: every file and every condition of the JSON output is on the page, with
+// its verdict as a mark and a word; names with "<", "&" and a byte that is not UTF-8 come out
+// escaped and replaced; the request file is named by its SHA-256.
+TEST_F(ToolTest, HtmlReportHoldsEveryFileAndConditionSafely) {
+    const std::string odd = m_folder.Path("a<b>&c\xff.vilk");
+    fs::copy_file(Sample("lake_2d_flow"), odd);
+    const std::vector<std::string> files = {Sample("tavlor_ready"), odd, "/no/such.vilk"};
+    const std::string request = R"({"items": [{"type": 100001, "min": 0}],
+        "period": {"axis_type": 3}, "global": {"min_items": 2}})";
+    const Outcome json = Validate(request, files, "--json");
+    const Outcome run = Validate(request, files, "--report " + Quote(m_folder.Path("r.html")));
+    EXPECT_EQ(1, run.status);
+    const std::string html = vqtest::ReadBytes(m_folder.Path("r.html"));
+    EXPECT_EQ(std::string::npos, html.find("\xff"));
+    EXPECT_EQ(std::string::npos, html.find("<script"));
+    const HtmlPage page(html);
+    ASSERT_EQ("", page.error);
+    const nlohmann::json parsed = nlohmann::json::parse(json.out);
+    EXPECT_NE(std::string::npos, html.find(parsed[0]["provenance"]["request_sha256"]));
+    const int usable = parsed[0]["valid"].get<bool>() + parsed[1]["valid"].get<bool>();
+    EXPECT_NE(std::string::npos, html.find(std::to_string(usable) + " of 3 files usable"));
+    EXPECT_NE(std::string::npos, html.find("/no/such.vilk</span>: cannot open: No such file"));
+    std::size_t row = 0;
+    for (const auto& file : parsed) {
+        EXPECT_NE(page.paths.end(), std::find(page.paths.begin(), page.paths.end(), file["path"]))
+            << file["path"];
+        for (const auto& m : file["messages"]) {
+            if (m["kind"] == "header") continue;
+            ASSERT_LT(row, page.rows.size());
+            const std::vector<std::string>& cells = page.rows[row++];
+            ASSERT_EQ(3u, cells.size());
+            EXPECT_EQ(m["text"], cells[0]);
+            EXPECT_EQ(m.value("found", ""), cells[1]);
+            EXPECT_EQ(m["verdict"] == 1 ? "\xE2\x9C\x93 OK" : "\xE2\x9C\x97 Invalid", cells[2]);
+        }
+    }
+    EXPECT_EQ(row, page.rows.size());
+    EXPECT_NE(page.paths.end(), std::find(page.paths.begin(), page.paths.end(),
+                                          m_folder.Path("a<b>&c\xEF\xBF\xBD.vilk")));
+}
+
+// Checks `value` against `schema` for the keywords the output's schema uses: type, required,
+// properties, items and enum (no other keyword of JSON Schema). Each mismatch is one line of
+// the result, naming where it is.
+std::string SchemaMismatches(const nlohmann::json& value, const nlohmann::json& schema,
+                             const std::string& where) {
+    static const std::map<std::string, bool (nlohmann::json::*)() const noexcept> kTypes = {
+        {"array", &nlohmann::json::is_array},
+        {"object", &nlohmann::json::is_object},
+        {"string", &nlohmann::json::is_string},
+        {"boolean", &nlohmann::json::is_boolean},
+        {"integer", &nlohmann::json::is_number_integer}};
+    if (schema.contains("type") && !(value.*kTypes.at(schema["type"]))())
+        return where + ": not of type " + schema["type"].get<std::string>() + "\n";
+    std::string out;
+    if (schema.contains("enum") &&
+        std::find(schema["enum"].begin(), schema["enum"].end(), value) == schema["enum"].end())
+        out += where + ": " + value.dump() + " not in the enum\n";
+    for (const auto& key : schema.value("required", nlohmann::json::array()))
+        if (!value.contains(key)) out += where + ": lacks " + key.get<std::string>() + "\n";
+    const nlohmann::json properties = schema.value("properties", nlohmann::json::object());
+    for (const auto& [key, sub] : properties.items())
+        if (value.contains(key)) out += SchemaMismatches(value[key], sub, where + "." + key);
+    if (schema.contains("items"))
+        for (std::size_t i = 0; i < value.size(); ++i)
+            out +=
+                SchemaMismatches(value[i], schema["items"], where + "[" + std::to_string(i) + "]");
+    return out;
+}
+
+// Every sample file's --json output, under every sample request, meets the output's schema;
+// the provenance names the request file and the SHA-256 of its bytes.
+TEST_F(ToolTest, JsonOutputMeetsItsSchema) {
+    const nlohmann::json schema = nlohmann::json::parse(
+        vqtest::ReadBytes(std::string(VQ_SOURCE_DIR) + "/docs/vilk-select-output.schema.json"));
+    ASSERT_NE("", SchemaMismatches(nlohmann::json::parse(R"([{"path": 1}])"), schema, "$"));
+    std::string files;
+    for (const auto& entry : fs::directory_iterator(VQ_SAMPLE_DIR))
+        if (entry.path().extension() == ".vilk") files += " " + Quote(entry.path().string());
+    for (const auto& entry :
+         fs::directory_iterator(std::string(VQ_SOURCE_DIR) + "/samples/requests")) {
+        const std::string request = entry.path().string();
+        const Outcome run = Shell(std::string(VILK_SELECT) + " validate --json --request " +
+                                  Quote(request) + files);
+        const nlohmann::json output = nlohmann::json::parse(run.out);
+        EXPECT_EQ("", SchemaMismatches(output, schema, "$")) << request;
+        EXPECT_EQ(request, output[0]["provenance"]["request_file"]);
+        const Outcome sum = Shell("sha256sum " + Quote(request));
+        EXPECT_EQ(sum.out.substr(0, 64), output[0]["provenance"]["request_sha256"]);
+    }
+}
+
+// A report is written whole or not at all: when the write fails midway (a file size limit, as
+// root meets it too) or its folder does not exist, the earlier report stays as it was, no
+// other file is left and the exit status is 3. An unknown extension is a usage error.
+TEST_F(ToolTest, FailedReportLeavesNothingBehind) {
+    const std::string dir = m_folder.Path("reports");
+    fs::create_directory(dir);
+    const std::string kept = vqtest::ReadBytes(m_folder.Put("reports/r.html", "earlier"));
+    std::string command = std::string(VILK_SELECT) + " validate --request " +
+                          Quote(WriteRequest(R"({"global": {"min_items": 2}})"));
+    for (int i = 0; i < 20; ++i) command += " " + Quote(Sample("lake_2d_flow"));
+    const Outcome cut = Shell("trap '' XFSZ; ulimit -f 4; " + command + " --report " +
+                              Quote(dir + "/r.html") + " >/dev/null");
+    EXPECT_EQ(3, cut.status);
+    EXPECT_NE(std::string::npos, Stderr().find("cannot write the report")) << Stderr();
+    EXPECT_EQ(kept, vqtest::ReadBytes(dir + "/r.html"));
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+
+    EXPECT_EQ(3, Shell(command + " --report " + Quote(m_folder.Path("none/r.csv"))).status);
+    EXPECT_FALSE(fs::exists(m_folder.Path("none")));
+    const Outcome usage = Shell(command + " --report r.txt");
+    EXPECT_EQ(2, usage.status);
+    EXPECT_EQ("", usage.out);
+    EXPECT_NE(std::string::npos, Stderr().find(".html, .htm or .csv")) << Stderr();
+}
