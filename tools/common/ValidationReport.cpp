@@ -36,6 +36,16 @@ void AppendHtml(std::string& out, const std::string& text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
+        // A run of printable ASCII without specials, the bulk of any report, goes in at once.
+        const auto* run = p;
+        while (run < end && *run >= 0x20 && *run < 0x7F && *run != '&' && *run != '<' &&
+               *run != '>' && *run != '"' && *run != '\'')
+            ++run;
+        if (run != p) {
+            out.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(run - p));
+            p = run;
+            continue;
+        }
         const std::size_t length = SequenceLength(p, end);
         if (length == 0) {
             out += kReplacement;
