@@ -116,7 +116,7 @@ const char kStyle[] =
     "th,td{border:1px solid #bbb;padding:.25em .5em;text-align:left;vertical-align:top}"
     "thead th{background:#eee}tr.request th{background:#f4f4f4}"
     "dl{display:grid;grid-template-columns:max-content auto;gap:.2em 1em}dd{margin:0}"
-    ".ok{color:#0a5c1a}.bad{color:#a3000b}.mark{font-weight:bold}"
+    ".ok{color:#0a5c1a}.bad{color:#a3000b}.mark,tr.condition td:last-child{font-weight:bold}"
     "code{word-break:break-all}h2.file{font-size:1.1em;margin-top:1.5em}";
 
 }  // namespace
@@ -219,14 +219,14 @@ std::string ReportHtml(const ReportProvenance& provenance, const std::vector<Rep
                 out += "</th></tr>\n";
                 continue;
             }
+            // Rows are most of a report of many files: their markup is kept short, the marks
+            // written as the characters themselves.
             const bool ok = entry.verdict == 1;
             out += ok ? "<tr class=\"condition ok\"><td>" : "<tr class=\"condition bad\"><td>";
             AppendHtml(out, entry.text);
             out += "</td><td>";
             AppendHtml(out, entry.found);
-            out += ok ? "</td><td class=\"verdict\"><span class=\"mark\">&#x2713;</span> OK"
-                      : "</td><td class=\"verdict\"><span class=\"mark\">&#x2717;</span> Invalid";
-            out += "</td></tr>\n";
+            out += ok ? "</td><td>\u2713 OK</td></tr>\n" : "</td><td>\u2717 Invalid</td></tr>\n";
         }
         out += "</tbody>\n</table>\n</section>\n";
     }
