@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/ComponentResources.h"
@@ -61,6 +62,12 @@ CItemPreviewPanel::CItemPreviewPanel(wxWindow* parent, wxWindowID id)
     m_layerChoice = new wxChoice(this, wxID_ANY);
     layerRow->Add(m_layerLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     layerRow->Add(m_layerChoice, 0, wxALIGN_CENTER_VERTICAL);
+    {
+        CVqComponentResourceScope scope;
+        m_sameScaleBox =
+            new wxCheckBox(this, wxID_ANY, Text("@SameScale", "Same scale for all layers"));
+    }
+    layerRow->Add(m_sameScaleBox, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 12);
     sizer->Add(layerRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2);
     m_picture = new CPictureWindow(this);
     m_picture->SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -76,11 +83,15 @@ CItemPreviewPanel::CItemPreviewPanel(wxWindow* parent, wxWindowID id)
         CVqComponentResourceScope scope;
         m_slider->SetToolTip(Text("@StepTip", "Time step"));
         m_layerChoice->SetToolTip(Text("@LayerTip", "Layer of the item's third dimension"));
+        m_sameScaleBox->SetToolTip(
+            Text("@SameScaleTip",
+                 "One colour scale over every layer of the time step instead of each layer's own"));
     }
     m_picture->Bind(wxEVT_PAINT, &CItemPreviewPanel::OnPaintPicture, this);
     m_picture->Bind(wxEVT_SIZE, &CItemPreviewPanel::OnPictureSize, this);
     m_slider->Bind(wxEVT_SLIDER, &CItemPreviewPanel::OnSlider, this);
     m_layerChoice->Bind(wxEVT_CHOICE, &CItemPreviewPanel::OnLayer, this);
+    m_sameScaleBox->Bind(wxEVT_CHECKBOX, &CItemPreviewPanel::OnSameScale, this);
     Bind(wxEVT_IDLE, &CItemPreviewPanel::OnIdleFollow, this);
     ApplyThemeColours();
     Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
@@ -119,7 +130,8 @@ void CItemPreviewPanel::ApplyThemeColours() {
         VqWithContrast(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT), ground);
     SetBackgroundColour(ground);
     for (wxWindow* label :
-         {static_cast<wxWindow*>(m_layerLabel), static_cast<wxWindow*>(m_stepText)})
+         {static_cast<wxWindow*>(m_layerLabel), static_cast<wxWindow*>(m_stepText),
+          static_cast<wxWindow*>(m_sameScaleBox)})
         label->SetForegroundColour(text);
     m_options.paper = VqRgb{ground.Red(), ground.Green(), ground.Blue()};
     m_options.ink = VqRgb{text.Red(), text.Green(), text.Blue()};
@@ -177,6 +189,13 @@ void CItemPreviewPanel::SetLayer(int layer) {
     Ask();
 }
 
+void CItemPreviewPanel::SetSameScale(bool same) {
+    if (same == m_sameScale) return;
+    m_sameScale = same;
+    if (m_sameScaleBox->GetValue() != same) m_sameScaleBox->SetValue(same);
+    Ask();
+}
+
 void CItemPreviewPanel::Ask() {
     if (m_choice.reading || m_choice.path.empty() || m_choice.item <= 0) return;
     const wxSize size = m_picture->GetClientSize();
@@ -187,9 +206,16 @@ void CItemPreviewPanel::Ask() {
     request.isStatic = m_choice.isStatic;
     request.step = m_step;
     request.layer = m_layer;
+    request.sameScale = m_sameScale;
     m_askedSize = size;
     m_waiting = true;
-    m_worker->Ask(request, size.x, size.y, m_options);
+    // Drawn in the screen's pixels (twice the window's at 200 %), its texts as tall as the
+    // window's own, so that the picture is as sharp and as legible as the controls around it.
+    const double scale = std::max(1.0, m_picture->GetContentScaleFactor());
+    VqPreviewOptions options = m_options;
+    options.textHeight = static_cast<int>(std::lround(m_picture->GetCharHeight() * scale));
+    m_worker->Ask(request, static_cast<int>(std::lround(size.x * scale)),
+                  static_cast<int>(std::lround(size.y * scale)), options);
 }
 
 void CItemPreviewPanel::TakeResult(const std::shared_ptr<VqPreviewResult>& result) {
@@ -224,7 +250,8 @@ void CItemPreviewPanel::TakeResult(const std::shared_ptr<VqPreviewResult>& resul
     const VqPreviewImage& image = result->image;
     wxImage picture(image.width, image.height, false);
     std::copy(image.rgb.begin(), image.rgb.end(), picture.GetData());
-    m_bitmap = wxBitmap(picture);
+    m_bitmap = wxBitmap(picture, -1, std::max(1.0, m_picture->GetContentScaleFactor()));
+    m_layout = std::move(result->layout);
     m_message.clear();
     if (newItem) UpdateControls();
     m_picture->Refresh();
@@ -251,7 +278,7 @@ void CItemPreviewPanel::UpdateControls() {
     if (layers) {
         m_layerChoice->Clear();
         for (long long k = 0; k < m_data.layers; ++k)
-            m_layerChoice->Append(wxString::Format("%lld / %lld", k + 1, m_data.layers));
+            m_layerChoice->Append(wxString::FromUTF8(VqPreviewLayerText(m_data, k).c_str()));
         m_layerChoice->SetSelection(m_layer);
     }
     const bool changed = m_slider->IsShown() != steps || m_layerChoice->IsShown() != layers;
@@ -259,6 +286,7 @@ void CItemPreviewPanel::UpdateControls() {
     m_stepText->Show(steps);
     m_layerLabel->Show(layers);
     m_layerChoice->Show(layers);
+    m_sameScaleBox->Show(layers);
     if (changed) Layout();
 }
 
@@ -270,8 +298,8 @@ void CItemPreviewPanel::OnPaintPicture(wxPaintEvent&) {
     const wxSize size = m_picture->GetClientSize();
     if (m_bitmap.IsOk() && m_message.empty()) {
         // The picture as drawn for the size asked; centred while a new size is on its way.
-        dc.DrawBitmap(m_bitmap, (size.x - m_bitmap.GetWidth()) / 2,
-                      (size.y - m_bitmap.GetHeight()) / 2);
+        const wxSize shown = m_bitmap.GetLogicalSize();
+        dc.DrawBitmap(m_bitmap, (size.x - shown.x) / 2, (size.y - shown.y) / 2);
         return;
     }
     dc.SetTextForeground(VqMutedTextColour(ground));
@@ -324,4 +352,8 @@ void CItemPreviewPanel::OnSlider(wxCommandEvent&) {
 
 void CItemPreviewPanel::OnLayer(wxCommandEvent&) {
     SetLayer(m_layerChoice->GetSelection());
+}
+
+void CItemPreviewPanel::OnSameScale(wxCommandEvent&) {
+    SetSameScale(m_sameScaleBox->GetValue());
 }
