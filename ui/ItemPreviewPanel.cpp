@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/wrapsizer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,8 @@ CItemPreviewPanel::CItemPreviewPanel(wxWindow* parent, wxWindowID id)
         m_readingText = VqUiDialogText(kReadingTextTemplate, "@Reading", "still reading\u2026");
     }
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* layerRow = new wxBoxSizer(wxHORIZONTAL);
+    // The check box goes under the layer choice when the pane is too narrow for both.
+    auto* layerRow = new wxWrapSizer(wxHORIZONTAL);
     m_layerLabel = new wxStaticText(this, wxID_ANY, m_layerText);
     m_layerChoice = new wxChoice(this, wxID_ANY);
     layerRow->Add(m_layerLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
@@ -74,7 +76,8 @@ CItemPreviewPanel::CItemPreviewPanel(wxWindow* parent, wxWindowID id)
     sizer->Add(m_picture, 1, wxEXPAND);
     auto* stepRow = new wxBoxSizer(wxHORIZONTAL);
     m_slider = new wxSlider(this, wxID_ANY, 0, 0, 1);
-    m_stepText = new wxStaticText(this, wxID_ANY, "0000-00-00 00:00:00");
+    m_stepText = new wxStaticText(this, wxID_ANY, "0000-00-00 00:00:00", wxDefaultPosition,
+                                  wxDefaultSize, wxST_ELLIPSIZE_END);
     stepRow->Add(m_slider, 1, wxALIGN_CENTER_VERTICAL);
     stepRow->Add(m_stepText, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
     sizer->Add(stepRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2);
@@ -93,6 +96,10 @@ CItemPreviewPanel::CItemPreviewPanel(wxWindow* parent, wxWindowID id)
     m_layerChoice->Bind(wxEVT_CHOICE, &CItemPreviewPanel::OnLayer, this);
     m_sameScaleBox->Bind(wxEVT_CHECKBOX, &CItemPreviewPanel::OnSameScale, this);
     Bind(wxEVT_IDLE, &CItemPreviewPanel::OnIdleFollow, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        FitStepRow();
+        event.Skip();  // the sizer lays the panel out
+    });
     ApplyThemeColours();
     Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
         event.Skip();
@@ -257,6 +264,21 @@ void CItemPreviewPanel::TakeResult(const std::shared_ptr<VqPreviewResult>& resul
     m_picture->Refresh();
 }
 
+void CItemPreviewPanel::FitStepRow() {
+    // The slider keeps a usable width and the step's text gives way (cut with "…"): a slider
+    // squeezed below its own least width makes the toolkit complain and draws nothing useful.
+    const int sliderWidth = FromDIP(60);
+    const int room = GetClientSize().x - 2 * 2 - 2 * 4 - sliderWidth;
+    m_slider->SetMinSize(wxSize(sliderWidth, -1));
+    m_stepText->SetMinSize(wxSize(-1, -1));
+    const int text = std::clamp(room, 0, m_stepText->GetBestSize().x);
+    m_stepText->SetMinSize(wxSize(text, -1));
+    // Narrower than the slider itself, the pane leaves the step row out.
+    const bool shown = m_stepsWanted && room >= 0;
+    m_slider->Show(shown);
+    m_stepText->Show(shown);
+}
+
 void CItemPreviewPanel::ShowMessage(const wxString& text) {
     m_message = text;
     m_picture->Refresh();
@@ -281,13 +303,12 @@ void CItemPreviewPanel::UpdateControls() {
             m_layerChoice->Append(wxString::FromUTF8(VqPreviewLayerText(m_data, k).c_str()));
         m_layerChoice->SetSelection(m_layer);
     }
-    const bool changed = m_slider->IsShown() != steps || m_layerChoice->IsShown() != layers;
-    m_slider->Show(steps);
-    m_stepText->Show(steps);
+    m_stepsWanted = steps;
+    FitStepRow();
     m_layerLabel->Show(layers);
     m_layerChoice->Show(layers);
     m_sameScaleBox->Show(layers);
-    if (changed) Layout();
+    Layout();
 }
 
 void CItemPreviewPanel::OnPaintPicture(wxPaintEvent&) {

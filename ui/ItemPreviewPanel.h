@@ -88,6 +88,8 @@ private:
     void TakeResult(const std::shared_ptr<VqPreviewResult>& result);
     void ShowMessage(const wxString& text);
     void UpdateControls();
+    /// Shares the step row's width between the slider and the step's text.
+    void FitStepRow();
     void OnPaintPicture(wxPaintEvent& event);
     /// `text` broken into lines that fit `box` when drawn with `dc`.
     static wxString WrapToBox(const wxString& text, wxDC& dc, const wxSize& box);
@@ -106,6 +108,7 @@ private:
     int m_step = 0;
     int m_layer = 0;
     bool m_sameScale = false;
+    bool m_stepsWanted = false;  ///< the item has time steps to choose
     bool m_waiting = false;
     wxSize m_askedSize;
     VqPreviewData m_data;  ///< facts of the shown item
