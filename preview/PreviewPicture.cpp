@@ -232,9 +232,9 @@ public:
         const int w = m_font.Width(text);
         return {x - m_font.Ascent(), y - w, m_font.LineHeight(), w};
     }
-    /// True when `box`, grown by `gap` on every side, meets no text drawn so far.
+    /// True when `box`, widened by `gap` on either side, meets no text drawn so far.
     bool Free(const VqPreviewRect& box, int gap = 0) const {
-        const VqPreviewRect grown{box.x - gap, box.y - gap, box.w + 2 * gap, box.h + 2 * gap};
+        const VqPreviewRect grown{box.x - gap, box.y, box.w + 2 * gap, box.h};
         for (const VqPreviewLayout::Text& t : m_drawn)
             if (grown.Intersects(t.box)) return false;
         return true;
