@@ -1,6 +1,7 @@
 // The values of one item, read for a quick look, and the texts of its time steps.
 #include "preview/PreviewData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <new>
@@ -36,10 +37,16 @@ void ReadAxes(const VqItemGrid& grid, VqPreviewData& data) {
         case VilkGrid::kEquidistant:
             data.xs = Even(data.counts[0], grid.origins[1], grid.intervals[1]);
             data.ys = Even(data.counts[1], grid.origins[2], grid.intervals[2]);
+            if (data.dimensions >= 3)
+                data.zs = Even(data.counts[2], grid.origins[3], grid.intervals[3]);
+            if (data.dimensions >= 4)
+                data.fs = Even(data.counts[3], grid.origins[4], grid.intervals[4]);
             break;
         case VilkGrid::kNonEquidistant:
             data.xs = List(data.counts[0], grid.coordinates[1]);
             data.ys = List(data.counts[1], grid.coordinates[2]);
+            if (data.dimensions >= 3 && grid.coordinates[3])
+                data.zs = List(data.counts[2], grid.coordinates[3]);
             break;
         default:
             // Curvilinear grids are shown over their indices.
@@ -53,11 +60,25 @@ void ReadAxes(const VqItemGrid& grid, VqPreviewData& data) {
 }
 
 // The file's time axis: kind, number of steps, and the time of each step when known.
+// Seconds since 1970 of a calendar axis' start date and time; false when they are no date.
+bool StartSeconds(const char* date, const char* time, std::int64_t* seconds) {
+    int day[3] = {}, clock[3] = {};
+    if (!VqReadNumberTriple(date, '-', day) || !VqReadNumberTriple(time, ':', clock) ||
+        day[1] < 1 || day[1] > 12 || day[2] < 1 || day[2] > 31)
+        return false;
+    *seconds =
+        VqDaysFromCivil(day[0], static_cast<unsigned>(day[1]), static_cast<unsigned>(day[2])) *
+            86400 +
+        clock[0] * 3600 + clock[1] * 60 + clock[2];
+    return true;
+}
+
 void ReadTime(VilkHeader* header, VqPreviewData& data) {
     const int kind = vilkGetTimeAxisType(header);
     int unit = 0, steps = 0;
     const char *unitText = nullptr, *date = nullptr, *time = nullptr;
     double start = 0.0, step = 0.0;
+    std::int64_t startSeconds = 0;
     if (kind == TimeAxisEqRelative &&
         vilkGetEqTimeAxis(header, &unit, &unitText, &start, &step, &steps, nullptr) == 0) {
         data.timesKnown = true;
@@ -68,20 +89,30 @@ void ReadTime(VilkHeader* header, VqPreviewData& data) {
     }
     if (kind == TimeAxisEqCalendar && vilkGetEqCalendarAxis(header, &date, &time, &unit, &unitText,
                                                             &start, &step, &steps, nullptr) == 0) {
-        int day[3] = {}, clock[3] = {};
         double seconds = 0.0;
-        if (VqReadNumberTriple(date, '-', day) && VqReadNumberTriple(time, ':', clock) &&
-            day[1] >= 1 && day[1] <= 12 && day[2] >= 1 && day[2] <= 31 &&
+        if (StartSeconds(date, time, &startSeconds) &&
             rimoConvertUnit(unit, step, RIMO_UNIT_SECOND, &seconds) != 0 &&
             std::isfinite(seconds)) {
             data.calendar = true;
             data.timesKnown = true;
-            data.startSeconds = VqDaysFromCivil(day[0], static_cast<unsigned>(day[1]),
-                                                static_cast<unsigned>(day[2])) *
-                                    86400 +
-                                clock[0] * 3600 + clock[1] * 60 + clock[2];
+            data.startSeconds = startSeconds;
             data.timeStart = 0.0;
             data.timeStep = seconds;
+        }
+        return;
+    }
+    if (kind == TimeAxisNeqCalendar &&
+        vilkGetNeqCalendarAxis(header, &date, &time, &unit, &unitText, &start, &step, &steps,
+                               nullptr) == 0) {
+        // `step` is the span from the first step to the last.
+        double seconds = 0.0;
+        if (StartSeconds(date, time, &startSeconds) &&
+            rimoConvertUnit(unit, step, RIMO_UNIT_SECOND, &seconds) != 0 &&
+            std::isfinite(seconds) && seconds >= 0) {
+            data.calendar = true;
+            data.spanKnown = true;
+            data.startSeconds = startSeconds;
+            data.timeSpan = seconds;
         }
     }
 }
@@ -109,10 +140,32 @@ std::string VqPreviewDateText(std::int64_t seconds) {
     return text;
 }
 
+std::string VqPreviewLayerText(const VqPreviewData& data, long long layer) {
+    std::string text = std::to_string(layer + 1) + " / " + std::to_string(data.layers);
+    const long long nz = std::max(1, data.counts[2]);
+    const std::size_t z = static_cast<std::size_t>(layer % nz);
+    const std::size_t f = static_cast<std::size_t>(layer / nz);
+    char number[64];
+    if (z < data.zs.size()) {
+        std::snprintf(number, sizeof number, "%g", data.zs[z]);
+        text += std::string(": ") + number;
+        if (!data.axisUnit.empty()) text += " " + data.axisUnit;
+    }
+    if (f < data.fs.size()) {
+        std::snprintf(number, sizeof number, "%g", data.fs[f]);
+        text += (z < data.zs.size() ? ", " : ": ") + std::string(number);
+    }
+    return text;
+}
+
 std::string VqPreviewStepText(const VqPreviewData& data, long long step,
                               const std::string& stepWord, const std::string& ofWord) {
     char text[128];
     if (data.isStatic) return "";
+    if (data.spanKnown && (step == 0 || step == data.steps - 1))
+        return VqPreviewDateText(
+            data.startSeconds +
+            (step == 0 ? 0 : static_cast<std::int64_t>(std::llround(data.timeSpan))));
     if (data.timesKnown && data.calendar)
         return VqPreviewDateText(data.startSeconds +
                                  static_cast<std::int64_t>(std::llround(step * data.timeStep)));
@@ -190,6 +243,7 @@ VqPreviewError VqLoadPreviewFrom(VilkHeader* header, pexaFile* file,
         return VqPreviewError::kNoLayer;
     }
 
+    data.sameScale = request.sameScale;
     auto range = [&data](const double* v, std::size_t n) {
         double lo = INFINITY, hi = -INFINITY;
         for (std::size_t i = 0; i < n; ++i) {
@@ -239,11 +293,17 @@ VqPreviewError VqLoadPreviewFrom(VilkHeader* header, pexaFile* file,
         Set(message, std::string(vilkStrError(r)));
         return VqPreviewError::kRead;
     }
-    range(step.data(), step.size());
     if (data.layers > 1) {
+        // The colours spread over the shown layer's own values unless every layer shares one
+        // scale: a layer of a deep sea or a tall air column spans a fraction of the step's range.
         const auto first = step.begin() + data.layer * layerPoints;
+        if (data.sameScale)
+            range(step.data(), step.size());
+        else
+            range(&*first, static_cast<std::size_t>(layerPoints));
         data.values.assign(first, first + layerPoints);
     } else {
+        range(step.data(), step.size());
         data.values = std::move(step);
     }
     *out = std::move(data);

@@ -16,6 +16,8 @@ struct VqPreviewRequest {
     bool isStatic = false;
     long long step = 0;   ///< from 0; ignored for a static item
     long long layer = 0;  ///< from 0; the layer of an item of 3 or more dimensions
+    /// One colour scale over every layer of the step instead of the shown layer's own.
+    bool sameScale = false;
 };
 
 /// How the values are drawn.
@@ -47,8 +49,13 @@ struct VqPreviewData {
     std::vector<double> xs, ys;
     /// The grid is curvilinear: xs and ys are grid indices.
     bool indexAxes = false;
-    /// The smallest and largest value of the step shown (all its layers), NaN ignored; for a
-    /// line over time, of the whole series. `hasRange` is false when every value is NaN.
+    /// The coordinates of the third (depth) and fourth (member) dimension, one per index; empty
+    /// where the grid has no such dimension or gives no coordinates (a curvilinear grid).
+    std::vector<double> zs, fs;
+    /// The smallest and largest value of the shown layer (of every layer of the step with
+    /// `sameScale`), NaN ignored; for a line over time, of the whole series. `hasRange` is false
+    /// when every value is NaN.
+    bool sameScale = false;
     bool hasRange = false;
     double minimum = 0.0;
     double maximum = 0.0;
@@ -62,10 +69,19 @@ struct VqPreviewData {
     /// in the axis unit).
     double timeStart = 0.0;
     double timeStep = 0.0;
+    /// A non-equidistant calendar axis: the library gives its first step's date and the span to
+    /// its last step (seconds) but not the steps between, so only those two have dates.
+    bool spanKnown = false;
+    double timeSpan = 0.0;
 };
 
-/// The time of step `step` of `data` as a text: "2020-01-01 06:00:00" on a calendar axis,
-/// "3600 s" on a relative one, "step 4 of 12" (with `stepWord` and `ofWord`) when not known.
+/// The layer choice's entry for layer `layer` (from 0): "3 / 10", with the depth where the
+/// grid has one ("3 / 10: 25 m") and the member value of a 4-D grid ("3 / 20: 25 m, 2").
+std::string VqPreviewLayerText(const VqPreviewData& data, long long layer);
+
+/// The time of step `step` of `data` as a text: "2020-01-01 06:00:00" on a calendar axis (the
+/// first and last step of a non-equidistant one), "3600 s" on a relative one, "step 4 of 12"
+/// (with `stepWord` and `ofWord`) when not known.
 std::string VqPreviewStepText(const VqPreviewData& data, long long step,
                               const std::string& stepWord = "step",
                               const std::string& ofWord = "of");

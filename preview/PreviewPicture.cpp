@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <vector>
 
+#include "platform/CivilDate.h"
 #include "preview/PreviewFont.h"
 
 namespace {
@@ -79,34 +83,62 @@ std::vector<Tick> NumberTicks(double lo, double hi, int target) {
     return ticks;
 }
 
-// Ticks of a calendar axis: whole seconds, minutes, hours or days apart, labelled by date or
-// time as their distance asks. `lo` and `hi` are seconds after `start`.
-std::vector<Tick> DateTicks(std::int64_t start, double lo, double hi, int target) {
-    static const double kSteps[] = {
-        1,      2,      5,       10,      15,      30,       60,       120,       300,
-        600,    900,    1800,    3600,    7200,    10800,    21600,    43200,     86400,
-        172800, 604800, 1209600, 2592000, 7776000, 15552000, 31536000, 157680000, 315360000};
-    double step = kSteps[sizeof kSteps / sizeof kSteps[0] - 1];
-    for (double s : kSteps)
-        if (s >= (hi - lo) / std::max(target, 1)) {
-            step = s;
-            break;
-        }
+// Ticks of a calendar axis `lo` to `hi` seconds after `start`: whole seconds, minutes, hours,
+// days, months or years apart, labelled by date or time as their distance asks ("2020-03-14",
+// "2020-03", "2020", "06:00", "03-14 06:00" when the axis crosses midnight). The step is the
+// shortest whose labels, `width` pixels for the axis, stand clear of each other.
+std::vector<Tick> DateTicks(std::int64_t start, double lo, double hi, int width,
+                            const std::function<int(const std::string&)>& textWidth, int gap) {
+    static const double kSeconds[] = {1,     2,     5,     10,    15,     30,     60,
+                                      120,   300,   600,   900,   1800,   3600,   7200,
+                                      10800, 21600, 43200, 86400, 172800, 604800, 1209600};
+    static const int kMonths[] = {1, 2, 3, 6, 12, 24, 60, 120, 240, 600, 1200, 6000, 12000};
+    const double from = double(start) + lo, to = double(start) + hi;
+    if (!(to > from) || width <= 0) return {};
+    const bool crossesMidnight =
+        VqPreviewDateText(static_cast<std::int64_t>(std::floor(from))).substr(0, 10) !=
+        VqPreviewDateText(static_cast<std::int64_t>(std::floor(to))).substr(0, 10);
+    auto fits = [&](const std::vector<Tick>& ticks, double step) {
+        int widest = 0;
+        for (const Tick& t : ticks) widest = std::max(widest, textWidth(t.text));
+        return step / (hi - lo) * width >= widest + gap;
+    };
     std::vector<Tick> ticks;
-    const double first = std::ceil((double(start) + lo) / step - 1e-9) * step;
-    for (double t = first; t <= double(start) + hi + 1e-6 && ticks.size() < 40; t += step) {
-        const std::string full = VqPreviewDateText(static_cast<std::int64_t>(std::llround(t)));
-        std::string text;
-        if (step >= 86400)
-            text = full.substr(0, 10);
-        else if (VqPreviewDateText(start + static_cast<std::int64_t>(lo)).substr(0, 10) !=
-                 VqPreviewDateText(start + static_cast<std::int64_t>(hi)).substr(0, 10))
-            text = full.substr(5, 11);  // "MM-DD HH:MM": the axis crosses midnight
-        else if (step >= 60)
-            text = full.substr(11, 5);
-        else
-            text = full.substr(11);
-        ticks.push_back({t - double(start), text});
+    for (double step : kSeconds) {
+        if ((hi - lo) / step > 400) continue;
+        ticks.clear();
+        for (double t = std::ceil(from / step - 1e-9) * step; t <= to + 1e-6; t += step) {
+            const std::string full = VqPreviewDateText(static_cast<std::int64_t>(std::llround(t)));
+            std::string text = step >= 86400     ? full.substr(0, 10)
+                               : crossesMidnight ? full.substr(5, 11)
+                               : step >= 60      ? full.substr(11, 5)
+                                                 : full.substr(11);
+            ticks.push_back({t - double(start), text});
+        }
+        if (fits(ticks, step)) return ticks;
+    }
+    std::int64_t year = 0;
+    int month = 0, day = 0;
+    VqCivilFromDays(static_cast<std::int64_t>(std::floor(from / 86400)), &year, &month, &day);
+    for (int months : kMonths) {
+        ticks.clear();
+        std::int64_t y = year;
+        int m = month;
+        for (int guard = 0; guard < 100000; ++guard) {
+            const double t = double(VqDaysFromCivil(y, static_cast<unsigned>(m), 1)) * 86400;
+            if (t > to + 1e-6) break;
+            const std::int64_t index = y * 12 + (m - 1);
+            if (t >= from - 1e-6 && index % months == 0) {
+                const std::string full = VqPreviewDateText(static_cast<std::int64_t>(t));
+                ticks.push_back({t - double(start), full.substr(0, months >= 12 ? 4 : 7)});
+            }
+            if (++m > 12) {
+                m = 1;
+                ++y;
+            }
+        }
+        if (fits(ticks, months * 28 * 86400.0) || months == kMonths[std::size(kMonths) - 1])
+            return ticks;
     }
     return ticks;
 }
@@ -184,13 +216,55 @@ private:
     std::vector<double> m_bounds;
 };
 
-// The shared frame of every picture: font, title lines, margins.
+// The texts of a picture: drawn with one font, each one's box kept, so that a label that would
+// run into one already drawn can be left out and the layout can be looked at.
+class Texts {
+public:
+    Texts(VqPreviewImage& image, const VqPreviewFont& font) : m_image(image), m_font(font) {}
+    const VqPreviewFont& Font() const { return m_font; }
+    int Width(const std::string& text) const { return m_font.Width(text); }
+    /// The box of `text` with its baseline's left end at (x, y).
+    VqPreviewRect Box(int x, int y, const std::string& text) const {
+        return {x, y - m_font.Ascent(), m_font.Width(text), m_font.LineHeight()};
+    }
+    /// The box of `text` read upwards from (x, y).
+    VqPreviewRect UpBox(int x, int y, const std::string& text) const {
+        const int w = m_font.Width(text);
+        return {x - m_font.Ascent(), y - w, m_font.LineHeight(), w};
+    }
+    /// True when `box`, widened by `gap` on either side, meets no text drawn so far.
+    bool Free(const VqPreviewRect& box, int gap = 0) const {
+        const VqPreviewRect grown{box.x - gap, box.y, box.w + 2 * gap, box.h};
+        for (const VqPreviewLayout::Text& t : m_drawn)
+            if (grown.Intersects(t.box)) return false;
+        return true;
+    }
+    void Draw(int x, int y, const std::string& text, VqRgb colour) {
+        if (text.empty()) return;
+        m_font.Draw(m_image, x, y, text, colour);
+        m_drawn.push_back({text, Box(x, y, text)});
+    }
+    void DrawUp(int x, int y, const std::string& text, VqRgb colour) {
+        if (text.empty()) return;
+        m_font.DrawUp(m_image, x, y, text, colour);
+        m_drawn.push_back({text, UpBox(x, y, text)});
+    }
+    std::vector<VqPreviewLayout::Text>& Drawn() { return m_drawn; }
+
+private:
+    VqPreviewImage& m_image;
+    const VqPreviewFont& m_font;
+    std::vector<VqPreviewLayout::Text> m_drawn;
+};
+
+// The shared frame of every picture: font, title lines, margins; what the layout records.
 struct Layout {
     int fontSize;
     int pad;
     int line;
     int top;
     Palette colours;
+    VqPreviewLayout* record;
 };
 
 std::string Bracketed(const std::string& name, const std::string& unit) {
@@ -198,74 +272,89 @@ std::string Bracketed(const std::string& name, const std::string& unit) {
 }
 
 // The title lines: the item's name and unit, then the step's time and the layer.
-int DrawTitle(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewData& data,
+int DrawTitle(VqPreviewImage& image, Texts& texts, const VqPreviewData& data,
               const VqPreviewOptions& words, int pad, int line) {
+    const VqPreviewFont& font = texts.Font();
     std::string second;
     if (!data.isStatic) second = VqPreviewStepText(data, data.step, words.step, words.of);
     if (data.layers > 1) {
         if (!second.empty()) second += "  \u00b7  ";
-        second += words.layer + " " + std::to_string(data.layer + 1) + " " + words.of + " " +
-                  std::to_string(data.layers);
+        second += words.layer + " " + VqPreviewLayerText(data, data.layer);
     }
     const int width = image.width - 2 * pad;
     int y = pad + font.Ascent();
-    font.Draw(image, pad, y, font.Fit(Bracketed(data.name, data.unit), width), words.ink);
+    texts.Draw(pad, y, font.Fit(Bracketed(data.name, data.unit), width), words.ink);
     if (!second.empty()) {
         y += line;
-        font.Draw(image, pad, y, font.Fit(second, width), words.ink);
+        texts.Draw(pad, y, font.Fit(second, width), words.ink);
     }
     return y + line - font.Ascent() + pad / 2;
 }
 
-int MaxWidth(const VqPreviewFont& font, const std::vector<Tick>& ticks) {
+int MaxWidth(const Texts& texts, const std::vector<Tick>& ticks) {
     int w = 0;
-    for (const Tick& t : ticks) w = std::max(w, font.Width(t.text));
+    for (const Tick& t : ticks) w = std::max(w, texts.Width(t.text));
     return w;
 }
 
-// Tick labels along the bottom of `plot`, each centred under its place, none overlapping.
-void BottomTicks(VqPreviewImage& image, const VqPreviewFont& font, const Palette& colours,
-                 const Rect& plot, const std::vector<Tick>& ticks, double lo, double hi,
-                 bool gridLines) {
-    int lastRight = -1000000;
+// Tick labels along the bottom of `plot`, each centred under its place; a label that would run
+// into another text is left out (its tick stays).
+void BottomTicks(VqPreviewImage& image, Texts& texts, const Palette& colours, const Rect& plot,
+                 const std::vector<Tick>& ticks, double lo, double hi, bool gridLines) {
+    const int baseline = plot.y + plot.h + 5 + texts.Font().Ascent();
     for (const Tick& t : ticks) {
         const int x = plot.x + static_cast<int>(std::lround((t.value - lo) / (hi - lo) * plot.w));
         if (x < plot.x - 1 || x > plot.x + plot.w + 1) continue;
         if (gridLines) image.Fill(x, plot.y, 1, plot.h, colours.gridLine);
         image.Fill(x, plot.y + plot.h, 1, 4, colours.frame);
-        const int w = font.Width(t.text);
-        int left = x - w / 2;
-        left = std::clamp(left, 1, image.width - w - 1);
-        if (left < lastRight + 6) continue;
-        font.Draw(image, left, plot.y + plot.h + 5 + font.Ascent(), t.text, colours.ink);
-        lastRight = left + w;
+        const int w = texts.Width(t.text);
+        const int left = std::clamp(x - w / 2, 1, std::max(1, image.width - w - 1));
+        if (!texts.Free(texts.Box(left, baseline, t.text), 3)) continue;
+        texts.Draw(left, baseline, t.text, colours.ink);
     }
 }
 
 // Tick labels along the left of `plot`, right-aligned; `hi` at the top.
-void LeftTicks(VqPreviewImage& image, const VqPreviewFont& font, const Palette& colours,
-               const Rect& plot, const std::vector<Tick>& ticks, double lo, double hi,
-               bool gridLines) {
+void LeftTicks(VqPreviewImage& image, Texts& texts, const Palette& colours, const Rect& plot,
+               const std::vector<Tick>& ticks, double lo, double hi, bool gridLines) {
     for (const Tick& t : ticks) {
         const int y =
             plot.y + plot.h - static_cast<int>(std::lround((t.value - lo) / (hi - lo) * plot.h));
         if (y < plot.y - 1 || y > plot.y + plot.h + 1) continue;
         if (gridLines) image.Fill(plot.x, y, plot.w, 1, colours.gridLine);
         image.Fill(plot.x - 4, y, 4, 1, colours.frame);
-        const int w = font.Width(t.text);
-        font.Draw(image, plot.x - 6 - w, y + font.Ascent() / 2 - 1, t.text, colours.ink);
+        const int w = texts.Width(t.text);
+        const int baseline = y + texts.Font().Ascent() / 2 - 1;
+        if (!texts.Free(texts.Box(plot.x - 6 - w, baseline, t.text), 1)) continue;
+        texts.Draw(plot.x - 6 - w, baseline, t.text, colours.ink);
     }
 }
 
-void CentredMessage(VqPreviewImage& image, const VqPreviewFont& font, VqRgb ink, const Rect& r,
-                    const std::string& text) {
-    const std::string fit = font.Fit(text, r.w - 8);
-    font.Draw(image, r.x + (r.w - font.Width(fit)) / 2, r.y + r.h / 2 + font.Ascent() / 2, fit,
-              ink);
+void CentredMessage(Texts& texts, VqRgb ink, const Rect& r, const std::string& text) {
+    const std::string fit = texts.Font().Fit(text, r.w - 8);
+    texts.Draw(r.x + (r.w - texts.Width(fit)) / 2, r.y + r.h / 2 + texts.Font().Ascent() / 2, fit,
+               ink);
 }
 
-void DrawMap(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewData& data,
+// The axis titles: x centred under the tick labels, y read upwards left of them, each cut to the
+// plot's length.
+void AxisTitles(Texts& texts, const Rect& plot, const Layout& at, const std::string& xTitle,
+                const std::string& yTitle) {
+    const VqPreviewFont& font = texts.Font();
+    const std::string x = font.Fit(xTitle, plot.w + 2 * at.pad);
+    texts.Draw(plot.x + (plot.w - font.Width(x)) / 2, plot.y + plot.h + 5 + at.line + font.Ascent(),
+               x, at.colours.ink);
+    const std::string y = font.Fit(yTitle, plot.h);
+    texts.DrawUp(at.pad + font.Ascent(), plot.y + (plot.h + font.Width(y)) / 2, y, at.colours.ink);
+}
+
+void Record(const Layout& at, const Rect& plot) {
+    if (at.record) at.record->plot = VqPreviewRect{plot.x, plot.y, plot.w, plot.h};
+}
+
+void DrawMap(VqPreviewImage& image, Texts& texts, const VqPreviewData& data,
              const VqPreviewOptions& words, const Layout& at) {
+    const VqPreviewFont& font = texts.Font();
     const AxisCells xCells(data.xs), yCells(data.ys);
     const int nx = data.counts[0];
     // The legend on the right: the unit above a bar from the minimum to the maximum.
@@ -280,28 +369,30 @@ void DrawMap(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewDa
     const int barWidth = std::max(10, at.fontSize);
     const int legendWidth =
         data.hasRange
-            ? barWidth + 8 + std::max(MaxWidth(font, legend), font.Width(data.unit)) + at.pad
+            ? barWidth + 8 + std::max(MaxWidth(texts, legend), font.Width(data.unit)) + at.pad
             : 0;
     // Axis tick labels and titles.
     const double x0 = xCells.Low(), x1 = xCells.High(), y0 = yCells.Low(), y1 = yCells.High();
     const int guessHeight = image.height - at.top - 3 * at.line;
     const std::vector<Tick> yTicks =
         NumberTicks(y0, y1, std::max(2, guessHeight / (3 * std::max(at.line, 1))));
-    const int left = at.pad + at.line + MaxWidth(font, yTicks) + 8;
+    const int left = at.pad + at.line + MaxWidth(texts, yTicks) + 8;
     const int bottom = 2 * at.line + at.pad + 4;
     Rect plot{left, at.top + at.line / 2, image.width - left - legendWidth - 2 * at.pad,
               image.height - at.top - at.line / 2 - bottom};
     if (plot.w < 8 || plot.h < 8) return;
-    // Equal scales on both axes, unless the grid is far longer than wide (or drawn by index).
+    // Equal scales on both axes, so that a square grid is drawn square whatever the picture's
+    // shape; a grid more than six times longer than wide (or drawn by index) fills the plot.
     const double ex = x1 - x0, ey = y1 - y0;
     const double sx = plot.w / ex, sy = plot.h / ey;
-    const double ratio = sx / sy;
-    if (!data.indexAxes && ratio > 1.0 / 6 && ratio < 6) {
+    const double aspect = ex / ey;
+    if (!data.indexAxes && aspect > 1.0 / 6 && aspect < 6) {
         if (sx > sy)
             plot.w = std::max(8, static_cast<int>(std::lround(ex * sy)));
         else
             plot.h = std::max(8, static_cast<int>(std::lround(ey * sx)));
     }
+    Record(at, plot);
     // Cells: each pixel takes the value of the grid point whose cell holds its centre.
     if (data.hasRange) {
         std::vector<int> column(static_cast<std::size_t>(plot.w)),
@@ -323,41 +414,40 @@ void DrawMap(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewDa
         }
     }
     Frame(image, plot, at.colours.frame);
-    LeftTicks(image, font, at.colours, plot, yTicks, y0, y1, false);
-    BottomTicks(image, font, at.colours, plot,
-                NumberTicks(x0, x1, std::max(2, plot.w / (7 * std::max(at.fontSize, 1)))), x0, x1,
-                false);
     const std::string unit = data.indexAxes ? "" : data.axisUnit;
     const std::string xTitle = data.indexAxes ? "i (" + words.index + ")" : Bracketed("x", unit);
     const std::string yTitle = data.indexAxes ? "j (" + words.index + ")" : Bracketed("y", unit);
-    font.Draw(image, plot.x + (plot.w - font.Width(xTitle)) / 2,
-              plot.y + plot.h + 5 + at.line + font.Ascent(), xTitle, at.colours.ink);
-    font.DrawUp(image, at.pad + font.Ascent(), plot.y + (plot.h + font.Width(yTitle)) / 2, yTitle,
-                at.colours.ink);
+    AxisTitles(texts, plot, at, xTitle, yTitle);
+    LeftTicks(image, texts, at.colours, plot, yTicks, y0, y1, false);
+    BottomTicks(image, texts, at.colours, plot,
+                NumberTicks(x0, x1, std::max(2, plot.w / (7 * std::max(at.fontSize, 1)))), x0, x1,
+                false);
     if (!data.hasRange) {
-        CentredMessage(image, font, at.colours.ink, plot, words.noValues);
+        CentredMessage(texts, at.colours.ink, plot, words.noValues);
         return;
     }
-    // The legend's bar, its unit above it and the step's maximum and minimum at its ends.
+    // The legend's bar, its unit above it and the maximum and minimum at its ends; the bar is
+    // at least two lines tall so that they stay apart beside a flat map.
     const Rect bar{plot.x + plot.w + 2 * at.pad, plot.y + at.line, barWidth,
-                   std::max(8, plot.h - at.line)};
+                   std::max({8, plot.h - at.line, 2 * at.line})};
     for (int j = 0; j < bar.h; ++j)
         image.Fill(bar.x, bar.y + j, bar.w, 1,
                    VqPreviewColour(constant ? 0.5 : 1.0 - (j + 0.5) / bar.h));
     Frame(image, bar, at.colours.frame);
-    font.Draw(image, bar.x, bar.y - 4 - (at.line - font.Ascent()), data.unit, at.colours.ink);
+    texts.Draw(bar.x, bar.y - 4 - (at.line - font.Ascent()), data.unit, at.colours.ink);
     const int textX = bar.x + bar.w + 5;
     if (constant) {
-        font.Draw(image, textX, bar.y + bar.h / 2 + font.Ascent() / 2, legend[0].text,
-                  at.colours.ink);
+        texts.Draw(textX, bar.y + bar.h / 2 + font.Ascent() / 2, legend[0].text, at.colours.ink);
     } else {
-        font.Draw(image, textX, bar.y + font.Ascent(), legend[0].text, at.colours.ink);
-        font.Draw(image, textX, bar.y + bar.h, legend[1].text, at.colours.ink);
+        texts.Draw(textX, bar.y + font.Ascent(), legend[0].text, at.colours.ink);
+        texts.Draw(textX, std::max(bar.y + bar.h, bar.y + at.line + font.Ascent()), legend[1].text,
+                   at.colours.ink);
     }
 }
 
-void DrawLine(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewData& data,
+void DrawLine(VqPreviewImage& image, Texts& texts, const VqPreviewData& data,
               const VqPreviewOptions& words, const Layout& at) {
+    const VqPreviewFont& font = texts.Font();
     const std::size_t n = std::min(data.values.size(), data.xs.size());
     double lo = data.minimum, hi = data.maximum;
     if (!data.hasRange) {
@@ -378,21 +468,29 @@ void DrawLine(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewD
         x0 -= 0.5;
         x1 += 0.5;
     }
+    const bool overTime = data.kind == VqPreviewKind::kLineOverTime;
     const int guessHeight = image.height - at.top - 3 * at.line;
     const std::vector<Tick> yTicks =
         NumberTicks(lo, hi, std::max(2, guessHeight / (3 * std::max(at.line, 1))));
-    const int left = at.pad + at.line + MaxWidth(font, yTicks) + 8;
+    const int left = at.pad + at.line + MaxWidth(texts, yTicks) + 8;
     const int bottom = 2 * at.line + at.pad + 4;
     const Rect plot{left, at.top + at.line / 2, image.width - left - 3 * at.pad,
                     image.height - at.top - at.line / 2 - bottom};
     if (plot.w < 8 || plot.h < 8) return;
-    const bool overTime = data.kind == VqPreviewKind::kLineOverTime;
+    Record(at, plot);
+    if (overTime) {
+        // The first and last step stand a little off the axes, their marks in sight.
+        const double inset = (x1 - x0) * std::max(0.02, 4.0 / plot.w);
+        x0 -= inset;
+        x1 += inset;
+    }
     const bool dates = overTime && data.calendar && data.timesKnown;
-    const int xTarget =
-        std::max(2, plot.w / (font.Width(dates ? "00-00 00:00" : "-0000.0") + 3 * at.fontSize));
+    const int xTarget = std::max(2, plot.w / (font.Width("-0000.0") + 3 * at.fontSize));
     std::vector<Tick> xTicks;
     if (dates) {
-        xTicks = DateTicks(data.startSeconds, x0, x1, xTarget);
+        xTicks = DateTicks(
+            data.startSeconds, x0, x1, plot.w,
+            [&texts](const std::string& text) { return texts.Width(text); }, 2 * at.fontSize);
     } else if (overTime && !data.timesKnown) {
         // Steps counted from 1 for the reader.
         for (Tick t : NumberTicks(x0 + 1, x1 + 1, xTarget))
@@ -401,29 +499,31 @@ void DrawLine(VqPreviewImage& image, const VqPreviewFont& font, const VqPreviewD
     } else {
         xTicks = NumberTicks(x0, x1, xTarget);
     }
-    LeftTicks(image, font, at.colours, plot, yTicks, lo, hi, true);
-    BottomTicks(image, font, at.colours, plot, xTicks, x0, x1, true);
-    Frame(image, plot, at.colours.frame);
     std::string xTitle;
-    if (overTime)
+    if (overTime && data.spanKnown && data.steps > 1)
+        // A calendar axis whose steps between the first and the last have no dates: the period.
+        xTitle = words.step + "  (" + VqPreviewStepText(data, 0).substr(0, 16) + " \u2026 " +
+                 VqPreviewStepText(data, data.steps - 1).substr(0, 16) + ")";
+    else if (overTime)
         xTitle = dates ? "" : data.timesKnown ? Bracketed("t", data.timeUnit) : words.step;
     else
         xTitle = Bracketed("x", data.axisUnit);
-    font.Draw(image, plot.x + (plot.w - font.Width(xTitle)) / 2,
-              plot.y + plot.h + 5 + at.line + font.Ascent(), xTitle, at.colours.ink);
-    const std::string yTitle = data.unit;
-    font.DrawUp(image, at.pad + font.Ascent(),
-                plot.y + (plot.h + font.Width(font.Fit(yTitle, plot.h))) / 2,
-                font.Fit(yTitle, plot.h), at.colours.ink);
+    AxisTitles(texts, plot, at, xTitle, data.unit);
+    LeftTicks(image, texts, at.colours, plot, yTicks, lo, hi, true);
+    BottomTicks(image, texts, at.colours, plot, xTicks, x0, x1, true);
+    Frame(image, plot, at.colours.frame);
     if (!data.hasRange) {
-        CentredMessage(image, font, at.colours.ink, plot, words.noValues);
+        CentredMessage(texts, at.colours.ink, plot, words.noValues);
         return;
     }
     auto px = [&](double x) { return plot.x + (x - x0) / (x1 - x0) * plot.w; };
     auto py = [&](double v) { return plot.y + plot.h - (v - lo) / (hi - lo) * plot.h; };
-    if (overTime && data.step >= 0 && static_cast<std::size_t>(data.step) < n)
-        image.Fill(static_cast<int>(px(data.xs[static_cast<std::size_t>(data.step)])), plot.y, 1,
-                   plot.h, at.colours.stepMark);
+    if (overTime && data.step >= 0 && static_cast<std::size_t>(data.step) < n) {
+        const int mark =
+            static_cast<int>(std::floor(px(data.xs[static_cast<std::size_t>(data.step)])));
+        image.Fill(mark, plot.y, 2, plot.h, at.colours.stepMark);
+        if (at.record) at.record->stepMark = mark;
+    }
     const Rect clip{plot.x, plot.y, plot.w, plot.h};
     if (n > static_cast<std::size_t>(2 * plot.w)) {
         // More values than pixels: each pixel column shows the range of its values.
@@ -486,20 +586,31 @@ VqRgb VqPreviewColour(double t) {
 }
 
 VqPreviewImage VqDrawPreview(const VqPreviewData& data, int width, int height,
-                             const VqPreviewOptions& options) {
+                             const VqPreviewOptions& options, VqPreviewLayout* layout) {
     width = std::max(width, 64);
     height = std::max(height, 64);
     VqPreviewImage image(width, height, options.paper);
     Layout at;
     at.colours = MakePalette(options);
+    at.record = layout;
+    if (layout) *layout = VqPreviewLayout();
     at.fontSize = std::clamp(std::min(width, height) / 20, 11, 15);
-    const VqPreviewFont font(at.fontSize);
+    std::unique_ptr<VqPreviewFont> font(new VqPreviewFont(at.fontSize));
+    if (options.textHeight > 0 && font->Ok()) {
+        // The size whose line is as tall as the window's text.
+        at.fontSize =
+            std::max(4, static_cast<int>(std::lround(double(options.textHeight) * at.fontSize /
+                                                     std::max(1, font->LineHeight()))));
+        font.reset(new VqPreviewFont(at.fontSize));
+    }
+    Texts texts(image, *font);
     at.pad = at.fontSize / 2 + 2;
-    at.line = font.Ok() ? font.LineHeight() : 0;
-    at.top = DrawTitle(image, font, data, options, at.pad, at.line);
+    at.line = font->Ok() ? font->LineHeight() : 0;
+    at.top = DrawTitle(image, texts, data, options, at.pad, at.line);
     if (data.kind == VqPreviewKind::kMap)
-        DrawMap(image, font, data, options, at);
+        DrawMap(image, texts, data, options, at);
     else
-        DrawLine(image, font, data, options, at);
+        DrawLine(image, texts, data, options, at);
+    if (layout) layout->texts = std::move(texts.Drawn());
     return image;
 }

@@ -125,7 +125,7 @@ void VqPreviewWorker::Run(const std::shared_ptr<State>& state) {
         const auto read = Clock::now();
         if (s.cancel.load()) continue;  // a newer request is waiting, or the worker goes
         if (result.error == VqPreviewError::kNone)
-            result.image = VqDrawPreview(result.data, width, height, options);
+            result.image = VqDrawPreview(result.data, width, height, options, &result.layout);
         result.readSeconds = std::chrono::duration<double>(read - start).count();
         result.drawSeconds = std::chrono::duration<double>(Clock::now() - read).count();
         // The values stay here; the window needs the picture and the item's facts.

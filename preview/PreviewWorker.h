@@ -17,6 +17,7 @@ struct VqPreviewResult {
     std::string message;
     VqPreviewData data;
     VqPreviewImage image;
+    VqPreviewLayout layout;  ///< where the picture's parts went
     double readSeconds = 0.0;
     double drawSeconds = 0.0;
 };

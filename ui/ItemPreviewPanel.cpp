@@ -6,8 +6,10 @@
 #include <wx/image.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/wrapsizer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/ComponentResources.h"
@@ -56,18 +58,26 @@ CItemPreviewPanel::CItemPreviewPanel(wxWindow* parent, wxWindowID id)
         m_readingText = VqUiDialogText(kReadingTextTemplate, "@Reading", "still reading\u2026");
     }
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* layerRow = new wxBoxSizer(wxHORIZONTAL);
+    // The check box goes under the layer choice when the pane is too narrow for both.
+    auto* layerRow = new wxWrapSizer(wxHORIZONTAL);
     m_layerLabel = new wxStaticText(this, wxID_ANY, m_layerText);
     m_layerChoice = new wxChoice(this, wxID_ANY);
     layerRow->Add(m_layerLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     layerRow->Add(m_layerChoice, 0, wxALIGN_CENTER_VERTICAL);
+    {
+        CVqComponentResourceScope scope;
+        m_sameScaleBox =
+            new wxCheckBox(this, wxID_ANY, Text("@SameScale", "Same scale for all layers"));
+    }
+    layerRow->Add(m_sameScaleBox, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 12);
     sizer->Add(layerRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2);
     m_picture = new CPictureWindow(this);
     m_picture->SetBackgroundStyle(wxBG_STYLE_PAINT);
     sizer->Add(m_picture, 1, wxEXPAND);
     auto* stepRow = new wxBoxSizer(wxHORIZONTAL);
     m_slider = new wxSlider(this, wxID_ANY, 0, 0, 1);
-    m_stepText = new wxStaticText(this, wxID_ANY, "0000-00-00 00:00:00");
+    m_stepText = new wxStaticText(this, wxID_ANY, "0000-00-00 00:00:00", wxDefaultPosition,
+                                  wxDefaultSize, wxST_ELLIPSIZE_END);
     stepRow->Add(m_slider, 1, wxALIGN_CENTER_VERTICAL);
     stepRow->Add(m_stepText, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
     sizer->Add(stepRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2);
@@ -76,12 +86,20 @@ CItemPreviewPanel::CItemPreviewPanel(wxWindow* parent, wxWindowID id)
         CVqComponentResourceScope scope;
         m_slider->SetToolTip(Text("@StepTip", "Time step"));
         m_layerChoice->SetToolTip(Text("@LayerTip", "Layer of the item's third dimension"));
+        m_sameScaleBox->SetToolTip(
+            Text("@SameScaleTip",
+                 "One colour scale over every layer of the time step instead of each layer's own"));
     }
     m_picture->Bind(wxEVT_PAINT, &CItemPreviewPanel::OnPaintPicture, this);
     m_picture->Bind(wxEVT_SIZE, &CItemPreviewPanel::OnPictureSize, this);
     m_slider->Bind(wxEVT_SLIDER, &CItemPreviewPanel::OnSlider, this);
     m_layerChoice->Bind(wxEVT_CHOICE, &CItemPreviewPanel::OnLayer, this);
+    m_sameScaleBox->Bind(wxEVT_CHECKBOX, &CItemPreviewPanel::OnSameScale, this);
     Bind(wxEVT_IDLE, &CItemPreviewPanel::OnIdleFollow, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        FitStepRow();
+        event.Skip();  // the sizer lays the panel out
+    });
     ApplyThemeColours();
     Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
         event.Skip();
@@ -119,7 +137,8 @@ void CItemPreviewPanel::ApplyThemeColours() {
         VqWithContrast(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT), ground);
     SetBackgroundColour(ground);
     for (wxWindow* label :
-         {static_cast<wxWindow*>(m_layerLabel), static_cast<wxWindow*>(m_stepText)})
+         {static_cast<wxWindow*>(m_layerLabel), static_cast<wxWindow*>(m_stepText),
+          static_cast<wxWindow*>(m_sameScaleBox)})
         label->SetForegroundColour(text);
     m_options.paper = VqRgb{ground.Red(), ground.Green(), ground.Blue()};
     m_options.ink = VqRgb{text.Red(), text.Green(), text.Blue()};
@@ -177,6 +196,13 @@ void CItemPreviewPanel::SetLayer(int layer) {
     Ask();
 }
 
+void CItemPreviewPanel::SetSameScale(bool same) {
+    if (same == m_sameScale) return;
+    m_sameScale = same;
+    if (m_sameScaleBox->GetValue() != same) m_sameScaleBox->SetValue(same);
+    Ask();
+}
+
 void CItemPreviewPanel::Ask() {
     if (m_choice.reading || m_choice.path.empty() || m_choice.item <= 0) return;
     const wxSize size = m_picture->GetClientSize();
@@ -187,9 +213,16 @@ void CItemPreviewPanel::Ask() {
     request.isStatic = m_choice.isStatic;
     request.step = m_step;
     request.layer = m_layer;
+    request.sameScale = m_sameScale;
     m_askedSize = size;
     m_waiting = true;
-    m_worker->Ask(request, size.x, size.y, m_options);
+    // Drawn in the screen's pixels (twice the window's at 200 %), its texts as tall as the
+    // window's own, so that the picture is as sharp and as legible as the controls around it.
+    const double scale = std::max(1.0, m_picture->GetContentScaleFactor());
+    VqPreviewOptions options = m_options;
+    options.textHeight = static_cast<int>(std::lround(m_picture->GetCharHeight() * scale));
+    m_worker->Ask(request, static_cast<int>(std::lround(size.x * scale)),
+                  static_cast<int>(std::lround(size.y * scale)), options);
 }
 
 void CItemPreviewPanel::TakeResult(const std::shared_ptr<VqPreviewResult>& result) {
@@ -224,10 +257,26 @@ void CItemPreviewPanel::TakeResult(const std::shared_ptr<VqPreviewResult>& resul
     const VqPreviewImage& image = result->image;
     wxImage picture(image.width, image.height, false);
     std::copy(image.rgb.begin(), image.rgb.end(), picture.GetData());
-    m_bitmap = wxBitmap(picture);
+    m_bitmap = wxBitmap(picture, -1, std::max(1.0, m_picture->GetContentScaleFactor()));
+    m_layout = std::move(result->layout);
     m_message.clear();
     if (newItem) UpdateControls();
     m_picture->Refresh();
+}
+
+void CItemPreviewPanel::FitStepRow() {
+    // The slider keeps a usable width and the step's text gives way (cut with "…"): a slider
+    // squeezed below its own least width makes the toolkit complain and draws nothing useful.
+    const int sliderWidth = FromDIP(60);
+    const int room = GetClientSize().x - 2 * 2 - 2 * 4 - sliderWidth;
+    m_slider->SetMinSize(wxSize(sliderWidth, -1));
+    m_stepText->SetMinSize(wxSize(-1, -1));
+    const int text = std::clamp(room, 0, m_stepText->GetBestSize().x);
+    m_stepText->SetMinSize(wxSize(text, -1));
+    // Narrower than the slider itself, the pane leaves the step row out.
+    const bool shown = m_stepsWanted && room >= 0;
+    m_slider->Show(shown);
+    m_stepText->Show(shown);
 }
 
 void CItemPreviewPanel::ShowMessage(const wxString& text) {
@@ -251,15 +300,15 @@ void CItemPreviewPanel::UpdateControls() {
     if (layers) {
         m_layerChoice->Clear();
         for (long long k = 0; k < m_data.layers; ++k)
-            m_layerChoice->Append(wxString::Format("%lld / %lld", k + 1, m_data.layers));
+            m_layerChoice->Append(wxString::FromUTF8(VqPreviewLayerText(m_data, k).c_str()));
         m_layerChoice->SetSelection(m_layer);
     }
-    const bool changed = m_slider->IsShown() != steps || m_layerChoice->IsShown() != layers;
-    m_slider->Show(steps);
-    m_stepText->Show(steps);
+    m_stepsWanted = steps;
+    FitStepRow();
     m_layerLabel->Show(layers);
     m_layerChoice->Show(layers);
-    if (changed) Layout();
+    m_sameScaleBox->Show(layers);
+    Layout();
 }
 
 void CItemPreviewPanel::OnPaintPicture(wxPaintEvent&) {
@@ -270,8 +319,8 @@ void CItemPreviewPanel::OnPaintPicture(wxPaintEvent&) {
     const wxSize size = m_picture->GetClientSize();
     if (m_bitmap.IsOk() && m_message.empty()) {
         // The picture as drawn for the size asked; centred while a new size is on its way.
-        dc.DrawBitmap(m_bitmap, (size.x - m_bitmap.GetWidth()) / 2,
-                      (size.y - m_bitmap.GetHeight()) / 2);
+        const wxSize shown = m_bitmap.GetLogicalSize();
+        dc.DrawBitmap(m_bitmap, (size.x - shown.x) / 2, (size.y - shown.y) / 2);
         return;
     }
     dc.SetTextForeground(VqMutedTextColour(ground));
@@ -324,4 +373,8 @@ void CItemPreviewPanel::OnSlider(wxCommandEvent&) {
 
 void CItemPreviewPanel::OnLayer(wxCommandEvent&) {
     SetLayer(m_layerChoice->GetSelection());
+}
+
+void CItemPreviewPanel::OnSameScale(wxCommandEvent&) {
+    SetSameScale(m_sameScaleBox->GetValue());
 }

@@ -3,6 +3,7 @@
 // beside its item area are this panel.
 #pragma once
 
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dc.h>
 #include <wx/panel.h>
@@ -52,22 +53,30 @@ public:
     void SetStep(int step);
     /// Shows layer `layer` (from 0), as the layer choice does.
     void SetLayer(int layer);
+    /// Colours every layer on the step's one scale (true) or each on its own (false, the
+    /// default), as the check box beside the layer choice does.
+    void SetSameScale(bool same);
 
     // For tests and hosts: what is shown.
     const VqPreviewChoice& GetChoice() const { return m_choice; }
     int GetStep() const { return m_step; }
     int GetLayer() const { return m_layer; }
+    bool GetSameScale() const { return m_sameScale; }
     /// True while a picture of the current choice is being read or drawn.
     bool IsBusy() const { return m_waiting; }
     /// The facts of the item of the last picture (its values dropped).
     const VqPreviewData& GetShownData() const { return m_data; }
-    /// The picture shown, empty when none.
+    /// The picture shown, empty when none; drawn in the screen's pixels (its scale factor that of
+    /// the window).
     const wxBitmap& GetPicture() const { return m_bitmap; }
+    /// Where the shown picture put its plot and texts, in the picture's pixels.
+    const VqPreviewLayout& GetShownLayout() const { return m_layout; }
     /// The line shown instead of a picture (no item, an error), empty when a picture shows.
     wxString GetMessage() const;
     wxSlider* GetStepSlider() const { return m_slider; }
     wxStaticText* GetStepText() const { return m_stepText; }
     wxChoice* GetLayerChoice() const { return m_layerChoice; }
+    wxCheckBox* GetSameScaleBox() const { return m_sameScaleBox; }
     /// Seconds the last picture took to read and to draw on the worker.
     double GetLastReadSeconds() const { return m_readSeconds; }
     double GetLastDrawSeconds() const { return m_drawSeconds; }
@@ -79,12 +88,15 @@ private:
     void TakeResult(const std::shared_ptr<VqPreviewResult>& result);
     void ShowMessage(const wxString& text);
     void UpdateControls();
+    /// Shares the step row's width between the slider and the step's text.
+    void FitStepRow();
     void OnPaintPicture(wxPaintEvent& event);
     /// `text` broken into lines that fit `box` when drawn with `dc`.
     static wxString WrapToBox(const wxString& text, wxDC& dc, const wxSize& box);
     void OnPictureSize(wxSizeEvent& event);
     void OnSlider(wxCommandEvent& event);
     void OnLayer(wxCommandEvent& event);
+    void OnSameScale(wxCommandEvent& event);
     void OnIdleFollow(wxIdleEvent& event);
 
     /// This panel while it exists, null afterwards: what results queued by the worker's thread
@@ -95,10 +107,13 @@ private:
     VqPreviewChoice m_choice;
     int m_step = 0;
     int m_layer = 0;
+    bool m_sameScale = false;
+    bool m_stepsWanted = false;  ///< the item has time steps to choose
     bool m_waiting = false;
     wxSize m_askedSize;
     VqPreviewData m_data;  ///< facts of the shown item
     bool m_haveData = false;
+    VqPreviewLayout m_layout;  ///< of the shown picture
     VqPreviewOptions m_options;
     wxString m_noItemText, m_layerText, m_readingText;
     double m_readSeconds = 0.0, m_drawSeconds = 0.0;
@@ -108,6 +123,7 @@ private:
     wxString m_message;
     wxStaticText* m_layerLabel = nullptr;
     wxChoice* m_layerChoice = nullptr;
+    wxCheckBox* m_sameScaleBox = nullptr;
     wxSlider* m_slider = nullptr;
     wxStaticText* m_stepText = nullptr;
 };

@@ -110,6 +110,7 @@ protected:
         request.step = step;
         request.layer = layer;
         request.isStatic = isStatic;
+        request.sameScale = m_sameScale;
         VqPreviewData data;
         std::string message;
         EXPECT_EQ(want, VqLoadPreview(request, &data, &message)) << message;
@@ -117,6 +118,7 @@ protected:
         return data;
     }
     std::string m_path, m_message;
+    bool m_sameScale = false;
 };
 
 TEST_F(Preview, EachItemGetsItsKindOfPictureWithValuesRangeAndLabels) {
@@ -150,13 +152,18 @@ TEST_F(Preview, EachItemGetsItsKindOfPictureWithValuesRangeAndLabels) {
     EXPECT_EQ((std::vector<double>{5, 6, 7, 8, 9}), line.values);  // the ramp's second step
     EXPECT_EQ((std::vector<double>{0, 2, 4, 6, 8}), line.xs);
 
-    // A layer of a 3-D grid; the range is the whole step's.
+    // A layer of a 3-D grid, its range its own unless every layer shares the step's; its entry
+    // in the layer choice names its depth.
     const VqPreviewData cube = Load(4, 1, 1);
     EXPECT_EQ(VqPreviewKind::kMap, cube.kind);
     EXPECT_EQ(2, cube.layers);
     EXPECT_EQ((std::vector<double>{12, 13, 14, 15}), cube.values);
-    EXPECT_EQ(8, cube.minimum);
+    EXPECT_EQ(12, cube.minimum);
     EXPECT_EQ(15, cube.maximum);
+    EXPECT_EQ("2 / 2: 1", VqPreviewLayerText(cube, 1));
+    m_sameScale = true;
+    EXPECT_EQ(8, Load(4, 1, 1).minimum);
+    m_sameScale = false;
 
     const VqPreviewData dead = Load(5);
     EXPECT_FALSE(dead.hasRange);
@@ -245,6 +252,134 @@ TEST_F(Preview, PictureOfAMapHasTheColourMapsEndsAndLeavesNaNUncoloured) {
     const std::set<unsigned> dead = Colours(VqDrawPreview(Load(5), 320, 240));
     EXPECT_FALSE(dead.count(Hex(VqPreviewColour(0))));
     EXPECT_FALSE(dead.count(Hex(VqPreviewColour(1))));
+}
+
+// The colours inside the plot of a map drawn at 320 x 240.
+std::set<unsigned> PlotColours(const VqPreviewData& data) {
+    VqPreviewLayout layout;
+    const VqPreviewImage image = VqDrawPreview(data, 320, 240, VqPreviewOptions(), &layout);
+    std::set<unsigned> colours;
+    for (int y = layout.plot.y; y < layout.plot.y + layout.plot.h; ++y)
+        for (int x = layout.plot.x; x < layout.plot.x + layout.plot.w; ++x) {
+            const std::uint8_t* p = &image.rgb[(static_cast<std::size_t>(y) * 320 + x) * 3];
+            colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+        }
+    return colours;
+}
+
+TEST_F(Preview, EachLayerSpansTheWholeColourMapUnlessTheStepsScaleIsAsked) {
+    vilk::FileDesc desc;
+    vilk::ItemDesc cube =
+        vqtest::MakeItem("Temp", 100009, 1600, vqtest::EqAxis({2, 2, 2}, {1, 1, 1}));
+    cube.values = {0, 1, 2, 3, 1000, 1010, 1020, 1030};
+    desc.items.push_back(cube);
+    m_path = Write("layers.vilk", desc);
+    for (int layer : {0, 1}) {
+        const std::set<unsigned> colours = PlotColours(Load(1, 0, layer));
+        EXPECT_TRUE(colours.count(Hex(VqPreviewColour(0)))) << layer;
+        EXPECT_TRUE(colours.count(Hex(VqPreviewColour(1)))) << layer;
+    }
+    m_sameScale = true;
+    EXPECT_FALSE(PlotColours(Load(1, 0, 0)).count(Hex(VqPreviewColour(1))));
+    EXPECT_FALSE(PlotColours(Load(1, 0, 1)).count(Hex(VqPreviewColour(0))));
+}
+
+// No two texts of a picture meet, and each lies inside it.
+void ExpectTextsApart(const VqPreviewLayout& layout, int width, int height,
+                      const std::string& what) {
+    const auto& texts = layout.texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const VqPreviewRect& a = texts[i].box;
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= width && a.y + a.h <= height)
+            << what << ": \"" << texts[i].text << "\" outside";
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(a.Intersects(texts[j].box))
+                << what << ": \"" << texts[i].text << "\" meets \"" << texts[j].text << "\"";
+    }
+}
+
+TEST_F(Preview, LabelsStandApartAndTheFirstStepsMarkClearOfTheAxis) {
+    VqPreviewOptions large;
+    large.textHeight = 30;  // the window's text at 200 %
+    for (const auto& [w, h] : {std::pair{320, 240}, {640, 480}, {900, 160}, {180, 520}, {96, 80}})
+        for (const VqPreviewOptions& options : {VqPreviewOptions(), large})
+            for (int item : {1, 2, 3, 4}) {
+                VqPreviewLayout layout;
+                VqDrawPreview(Load(item, 0), w, h, options, &layout);
+                const std::string what = std::to_string(w) + "x" + std::to_string(h) + " item " +
+                                         std::to_string(item) + " text " +
+                                         std::to_string(options.textHeight);
+                if (w > 100 && !options.textHeight) {
+                    EXPECT_GE(layout.texts.size(), 4u) << what;
+                }
+                ExpectTextsApart(layout, w, h, what);
+                if (item == 2 && layout.plot.w > 0) {
+                    EXPECT_GT(layout.stepMark, layout.plot.x + 1) << what;
+                }
+            }
+    // The larger text asked for is drawn larger.
+    VqPreviewLayout small, big;
+    VqDrawPreview(Load(1), 640, 480, VqPreviewOptions(), &small);
+    VqDrawPreview(Load(1), 640, 480, large, &big);
+    ASSERT_FALSE(small.texts.empty());
+    ASSERT_FALSE(big.texts.empty());
+    EXPECT_EQ(30, big.texts[0].box.h);
+    EXPECT_LT(small.texts[0].box.h, 20);
+}
+
+// Labels of a line over time that read as dates ("2020-06-03", "2021-03").
+std::vector<std::string> DateLabels(const VqPreviewLayout& layout) {
+    std::vector<std::string> dates;
+    for (const auto& t : layout.texts)
+        if (t.text.size() >= 7 && t.text[4] == '-' &&
+            std::isdigit(static_cast<unsigned char>(t.text[0])))
+            dates.push_back(t.text);
+    return dates;
+}
+
+TEST_F(Preview, CalendarAxesShowDatesEquidistantOrNot) {
+    // Seven steps at 0, 1, 2, 4, 8, 16 and 32 hours: the library gives the first step's date
+    // and the span to the last.
+    vilk::FileDesc neq;
+    neq.time.kind = TimeAxisNeqCalendar;
+    neq.time.unit = 1402;  // hours
+    neq.time.startDate = "2020-06-01";
+    neq.time.startTime = "06:00:00";
+    neq.time.steps = 7;
+    neq.time.positions = {0, 1, 2, 4, 8, 16, 32};
+    neq.time.span = 32;
+    vilk::ItemDesc point = vqtest::MakeItem("Gauge", 100001, 1000, vqtest::GridAxis(1, {}));
+    point.values = {1, 2, 3, 4, 5, 6, 7};
+    neq.items.push_back(point);
+    m_path = Write("neq.vilk", neq);
+    const VqPreviewData series = Load(1, 3);
+    EXPECT_EQ("2020-06-01 06:00:00", VqPreviewStepText(series, 0));
+    EXPECT_EQ("2020-06-02 14:00:00", VqPreviewStepText(series, 6));
+    EXPECT_EQ("step 4 of 7", VqPreviewStepText(series, 3));
+    VqPreviewLayout layout;
+    VqDrawPreview(series, 480, 320, VqPreviewOptions(), &layout);
+    bool period = false;
+    for (const auto& t : layout.texts)
+        period = period || (t.text.find("2020-06-01 06:00") != std::string::npos &&
+                            t.text.find("2020-06-02 14:00") != std::string::npos);
+    EXPECT_TRUE(period);
+
+    // A year of days: a date every month or two, none running into the next.
+    vilk::FileDesc year;
+    year.time.kind = TimeAxisEqCalendar;
+    year.time.startDate = "2021-01-01";
+    year.time.startTime = "00:00:00";
+    year.time.step = 86400;
+    year.time.steps = 365;
+    point.values.assign(365, 1.0);
+    point.values[100] = 2.0;
+    year.items.push_back(point);
+    m_path = Write("year.vilk", year);
+    for (int width : {400, 900}) {
+        VqDrawPreview(Load(1), width, 300, VqPreviewOptions(), &layout);
+        EXPECT_GE(DateLabels(layout).size(), width > 600 ? 6u : 3u) << width;
+        ExpectTextsApart(layout, width, 300, "a year");
+    }
 }
 
 TEST_F(Preview, PicturesOfLinesAndTinySizesComeOut) {

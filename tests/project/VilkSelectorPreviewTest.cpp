@@ -68,6 +68,17 @@ TEST_F(VilkSelectorPreviewTest, PaneFollowsTheFileRowAndTheItemRow) {
     ASSERT_TRUE(vqtest::WaitForPicture(panel));
     EXPECT_EQ(panel->GetChoice().item, 1);
     EXPECT_EQ(panel->GetShownData().kind, VqPreviewKind::kLineOverTime);
+
+    // A narrow pane cuts the step's text and keeps the slider usable, or leaves the step row
+    // out when not even the slider fits.
+    for (int width : {150, 60, 30}) {
+        panel->SetSize(width, 300);
+        vqtest::Settle();
+        wxSlider* slider = panel->GetStepSlider();
+        EXPECT_TRUE(!slider->IsShown() || slider->GetSize().x >= slider->GetMinSize().x) << width;
+        wxStaticText* text = panel->GetStepText();
+        EXPECT_TRUE(!text->IsShown() || text->GetRect().GetRight() <= width) << width;
+    }
 }
 
 TEST_F(VilkSelectorPreviewTest, InTheRequestGridThePaneShowsTheCurrentRequestsChosenItem) {

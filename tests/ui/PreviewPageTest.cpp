@@ -139,12 +139,31 @@ TEST_F(PreviewPageTest, LineOverTimeAndALayerOfA3DItem) {
     EXPECT_EQ(panel->GetShownData().kind, VqPreviewKind::kMap);
     ASSERT_TRUE(panel->GetLayerChoice()->IsShown());
     EXPECT_EQ(panel->GetLayerChoice()->GetCount(), 10u);
+    // Each layer named by its depth (2 m apart).
+    EXPECT_EQ(panel->GetLayerChoice()->GetString(2).ToStdString(),
+              "3 / 10: 4" + (panel->GetShownData().axisUnit.empty()
+                                 ? std::string()
+                                 : " " + panel->GetShownData().axisUnit));
+    // A square grid is drawn square on the page's wide picture.
+    const VqPreviewRect plot = panel->GetShownLayout().plot;
+    EXPECT_NEAR(plot.w, plot.h, 1);
     const wxBitmap bottom = panel->GetPicture();
     vqtest::ChooseLayer(panel, 9);
     ASSERT_TRUE(vqtest::WaitForPicture(panel));
     EXPECT_EQ(panel->GetShownData().layer, 9);
     EXPECT_FALSE(vqtest::SamePixels(bottom, panel->GetPicture()));
     Screenshot("layer");
+    // The step's one scale over every layer: the legend's ends change, the picture with them.
+    ASSERT_TRUE(panel->GetSameScaleBox()->IsShown());
+    const double own = panel->GetShownData().maximum - panel->GetShownData().minimum;
+    const wxBitmap layered = panel->GetPicture();
+    wxCheckBox* same = panel->GetSameScaleBox();
+    vqtest::MouseTo(same->GetScreenRect().GetPosition() + wxPoint(8, same->GetSize().y / 2));
+    vqtest::Click();
+    ASSERT_TRUE(vqtest::WaitForPicture(panel));
+    EXPECT_TRUE(panel->GetSameScale());
+    EXPECT_GT(panel->GetShownData().maximum - panel->GetShownData().minimum, own);
+    EXPECT_FALSE(vqtest::SamePixels(layered, panel->GetPicture()));
 }
 
 }  // namespace

@@ -189,6 +189,8 @@ int Run(int argc, char** argv) {
     preview->add_flag("--static", request.isStatic, "The item is static item N")->excludes(step);
     preview->add_option("--layer", request.layer,
                         "Layer of an item of 3 or 4 dimensions, from 0 (default 0)");
+    preview->add_flag("--same-scale", request.sameScale,
+                      "One colour scale over every layer of the step (default: the layer's own)");
     preview->add_option("--size", size, "Picture size WIDTHxHEIGHT (default 640x480)");
     preview->add_option("-o,--output", out, "PNG file to write")->required();
     preview->footer(
