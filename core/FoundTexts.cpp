@@ -3,6 +3,7 @@
 
 #include "core/AxisLetter.h"
 #include "core/CheckSupport.h"
+#include "core/CountText.h"
 #include "core/StringIds.h"
 #include "core/pexa/VilkAxisKind.h"
 
@@ -17,6 +18,14 @@ CString Minutes(const COleDateTime& date) {
     return text.GetLength() == 19 ? text.Left(16) : text;
 }
 
+// Text `many` with the count grouped as the user reads numbers, or text `one` for a count of 1
+// (`args` fill both in before the count, which comes last).
+template <typename... Args>
+CString CountedText(UINT one, UINT many, long long count, Args... args) {
+    return count == 1 ? FormatText(one, args...)
+                      : FormatText(many, args..., VqCountText(count).GetString());
+}
+
 }  // namespace
 
 CString FoundRange(bool known, double low, double high) {
@@ -24,7 +33,7 @@ CString FoundRange(bool known, double low, double high) {
 }
 
 CString FoundDimensions(int dimensions) {
-    return FormatText(IDS_FOUND_DIMENSIONS, dimensions);
+    return CountedText(IDS_FOUND_ONE_DIMENSION, IDS_FOUND_DIMENSIONS, dimensions);
 }
 
 CString FoundInterval(int axis, double interval) {
@@ -32,7 +41,7 @@ CString FoundInterval(int axis, double interval) {
 }
 
 CString FoundPoints(int axis, int points) {
-    return FormatText(IDS_FOUND_POINTS, VqAxisLetter(axis), points);
+    return CountedText(IDS_FOUND_ONE_POINT, IDS_FOUND_POINTS, points, VqAxisLetter(axis));
 }
 
 CString FoundNotEquidistant() {
@@ -48,16 +57,20 @@ CString FoundItemType(bool read, long type, long unit) {
 }
 
 CString FoundMatch(int firstMatch, int items) {
-    return firstMatch > 0 ? FormatText(IDS_FOUND_MATCH, firstMatch)
-                          : FormatText(IDS_FOUND_NO_MATCH, items);
+    if (firstMatch > 0) return FormatText(IDS_FOUND_MATCH, firstMatch);
+    // "none of 0 items fits" would read oddly: a file without items says so.
+    if (items == 0) return LoadText(IDS_FOUND_NO_ITEMS_TO_MATCH);
+    return CountedText(IDS_FOUND_ONLY_ITEM_NO_MATCH, IDS_FOUND_NO_MATCH, items);
 }
 
 CString FoundChosen(int chosen) {
-    return FormatText(IDS_FOUND_CHOSEN, chosen);
+    if (chosen == 0) return LoadText(IDS_FOUND_NONE_CHOSEN);
+    return CountedText(IDS_FOUND_ONE_CHOSEN, IDS_FOUND_CHOSEN, chosen);
 }
 
 CString FoundItems(int items) {
-    return items == 1 ? LoadText(IDS_FOUND_ONE_ITEM) : FormatText(IDS_FOUND_ITEMS, items);
+    if (items == 0) return LoadText(IDS_FOUND_NO_ITEMS);
+    return CountedText(IDS_FOUND_ONE_ITEM, IDS_FOUND_ITEMS, items);
 }
 
 CString FoundOfItem(int item, bool isStatic, const CString& what) {
@@ -70,8 +83,8 @@ CString FoundOfNamedItem(int item, const CString& name, const CString& what) {
 }
 
 CString FoundPeriod(const COleDateTime& start, const COleDateTime& end, int steps) {
-    return FormatText(IDS_FOUND_PERIOD, Minutes(start).GetString(), Minutes(end).GetString(),
-                      steps);
+    return CountedText(IDS_FOUND_ONE_STEP_PERIOD, IDS_FOUND_PERIOD, steps,
+                       Minutes(start).GetString(), Minutes(end).GetString());
 }
 
 CString FoundNoCalendar() {
@@ -79,7 +92,7 @@ CString FoundNoCalendar() {
 }
 
 CString FoundSteps(int steps) {
-    return FormatText(IDS_FOUND_STEPS, steps);
+    return CountedText(IDS_FOUND_ONE_STEP, IDS_FOUND_STEPS, steps);
 }
 
 CString FoundStepLength(double length, long unit) {

@@ -368,9 +368,10 @@ void CHulmSelectorDlg::Impl::ShowProgress() {
     const wxString text =
         waiting > 0
             ? wxString::Format(
-                  DialogText("@ProgressWaiting", "Reading files: %d of %d, %d still reading"), done,
-                  total, waiting)
-            : wxString::Format(DialogText("@Progress", "Reading files: %d of %d"), done, total);
+                  DialogText("@ProgressWaiting", "Reading files: %s of %s, %s still reading"),
+                  VqCountLabel(done), VqCountLabel(total), VqCountLabel(waiting))
+            : wxString::Format(DialogText("@Progress", "Reading files: %s of %s"),
+                               VqCountLabel(done), VqCountLabel(total));
     progressText->SetLabel(text);
     // The line may end cut short in a narrow dialog; its tip gives it whole.
     progressText->SetToolTip(text);

@@ -386,9 +386,10 @@ void CVilkSelectorDlg::ShowProgress() {
     const wxString text =
         waiting > 0
             ? wxString::Format(
-                  DialogText("@ProgressWaiting", "Checking files: %d of %d, %d still reading"),
-                  done, total, waiting)
-            : wxString::Format(DialogText("@Progress", "Checking files: %d of %d"), done, total);
+                  DialogText("@ProgressWaiting", "Checking files: %s of %s, %s still reading"),
+                  VqCountLabel(done), VqCountLabel(total), VqCountLabel(waiting))
+            : wxString::Format(DialogText("@Progress", "Checking files: %s of %s"),
+                               VqCountLabel(done), VqCountLabel(total));
     m_progressText->SetLabel(text);
     m_progressText->SetToolTip(text);
     // While files are still being read the longer text takes the bar's place, which the walk
@@ -417,7 +418,9 @@ void CVilkSelectorDlg::FinishFilling(bool stopped) {
     ShowUsableCount();
     if (stopped && wasFilling) {
         m_progressText->SetLabel(
-            wxString::Format(DialogText("@Stopped", "Stopped after %d of %d files"), done, total));
+            wxString::Format(total == 1 ? DialogText("@StoppedOne", "Stopped after %s of %s file")
+                                        : DialogText("@Stopped", "Stopped after %s of %s files"),
+                             VqCountLabel(done), VqCountLabel(total)));
         m_progressText->Show();
     } else {
         m_progressText->Hide();
@@ -562,8 +565,7 @@ void CVilkSelectorDlg::ShowUsableCount() {
     if (total > 0)
         text = wxString::Format(total == 1 ? DialogText("@UsableOne", "%s of %s file usable")
                                            : DialogText("@UsableMany", "%s of %s files usable"),
-                                VqToWxText(VqCountText(m_model->GetUsableCount())),
-                                VqToWxText(VqCountText(total)));
+                                VqCountLabel(m_model->GetUsableCount()), VqCountLabel(total));
     if (text != m_usableCount->GetLabel()) m_usableCount->SetLabel(text);
 }
 
@@ -843,9 +845,9 @@ void CVilkSelectorDlg::ShowUnreadableLine() {
         return;
     }
     const wxString label =
-        count == 1
-            ? DialogText("@UnreadableOne", "1 file could not be read")
-            : wxString::Format(DialogText("@UnreadableMany", "%d files could not be read"), count);
+        count == 1 ? DialogText("@UnreadableOne", "1 file could not be read")
+                   : wxString::Format(DialogText("@UnreadableMany", "%s files could not be read"),
+                                      VqCountLabel(count));
     if (!m_unreadable) {
         m_unreadable = new wxHyperlinkCtrl(this, IDC_UNREADABLE, label, wxString(),
                                            m_progressTextRect.GetPosition());

@@ -1,11 +1,9 @@
 // CVilkSelectorModel: the project-aware dialog's files, choice and verdicts without a window.
 #include "project/VilkSelectorModel.h"
 
-#include <locale.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/ComponentResources.h"
 #include "core/ItemEntryText.h"
@@ -63,21 +61,6 @@ std::vector<CVilkPreviewItem> ReadPreviewItems(const CVilkOpenFile& opened, int 
 }
 
 }  // namespace
-
-CString VqCountText(long long count, const char* locale) {
-    char text[64];
-    // The locale's own grouping, on this thread only: the process's locale stays as it is.
-    const locale_t numeric = newlocale(LC_NUMERIC_MASK, locale ? locale : "", locale_t(0));
-    if (!numeric) {
-        std::snprintf(text, sizeof text, "%lld", count);
-        return CString(text);
-    }
-    const locale_t before = uselocale(numeric);
-    std::snprintf(text, sizeof text, "%'lld", count);
-    uselocale(before);
-    freelocale(numeric);
-    return CString(text);
-}
 
 CVilkFileOpening::CVilkFileOpening(const CString& path)
     : m_path(path), m_read({path.str()}, OpeningOptions()) {}

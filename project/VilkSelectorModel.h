@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CountText.h"
 #include "core/UnreadableFile.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
@@ -66,11 +67,6 @@ struct CVilkPreviewItem {
         return number == o.number && isStatic == o.isStatic && name == o.name;
     }
 };
-
-/// `count` as the user writes numbers: with the thousands separator of the user's LC_NUMERIC as
-/// the environment sets it (also where the program keeps C for its own numbers), or of the
-/// locale named `locale`; without one in the C locale or a locale the system lacks.
-CString VqCountText(long long count, const char* locale = "");
 
 /// One row of the item area in grid mode: a request and the items it may take.
 struct CVilkRequestChoice {

@@ -30,6 +30,11 @@ bool CSelectorPage::EnsureInitialised() {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_content, 1, wxEXPAND);
     SetSizer(sizer);
+    // A page the sheet has not sized yet still has its creation size; laid out at that, its
+    // boxes would get sizes below zero. It takes at least what its content needs until then.
+    wxSize size = GetSize();
+    size.IncTo(sizer->GetMinSize());
+    SetSize(size);
     Layout();
     m_bInitialised = 1;
     OnInitDialog();

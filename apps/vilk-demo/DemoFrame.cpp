@@ -148,8 +148,13 @@ void CDemoFrame::Refill() {
     }
     if (selected >= 0 && selected < m_list->GetItemCount())
         m_list->SetItemState(selected, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    SetStatusText(wxString::Format(DemoT(DemoText::StatusFiles), files.GetSize(),
-                                   project->GetResultFiles().GetSize()));
+    const int results = project->GetResultFiles().GetSize();
+    SetStatusText((files.GetSize() == 1
+                       ? DemoT(DemoText::StatusOneFile)
+                       : wxString::Format(DemoT(DemoText::StatusFiles), files.GetSize())) +
+                  ", " +
+                  (results == 1 ? DemoT(DemoText::StatusOneResultFile)
+                                : wxString::Format(DemoT(DemoText::StatusResultFiles), results)));
 }
 
 long CDemoFrame::SelectedRow() const {

@@ -207,10 +207,13 @@ void CValidationReportFrame::Stop() {
 void CValidationReportFrame::ShowProgress() {
     const int rows = GetFileCount(), total = GetTotalCount();
     if (m_list->GetItemCount() != rows) m_list->SetItemCount(rows);
-    m_summary->SetLabel(wxString::Format(DemoT(DemoText::ReportSummary), m_validCount, rows,
-                                         Utf8(m_host.GetRequestName())));
-    m_status->SetLabel(wxString::Format(
-        DemoT(m_stopped ? DemoText::ReportStopped : DemoText::ReportProgress), rows, total));
+    m_summary->SetLabel(
+        wxString::Format(DemoT(rows == 1 ? DemoText::ReportSummaryOne : DemoText::ReportSummary),
+                         m_validCount, rows, Utf8(m_host.GetRequestName())));
+    const DemoText status =
+        m_stopped ? (total == 1 ? DemoText::ReportStoppedOne : DemoText::ReportStopped)
+                  : (total == 1 ? DemoText::ReportProgressOne : DemoText::ReportProgress);
+    m_status->SetLabel(wxString::Format(DemoT(status), rows, total));
     if (IsComplete() && m_stop->IsEnabled()) {
         if (wxWindow::FindFocus() == m_stop) m_list->SetFocus();
         m_stop->Disable();

@@ -13,7 +13,7 @@
 
 namespace {
 const UINT kFirstId = 6600;
-const UINT kLastId = 6859;
+const UINT kLastId = 6865;
 
 // Texts that read the same in German: the component's name, words German shares, symbols and
 // bitmap references.

@@ -3,8 +3,10 @@
 // languages, and the reason of a file that cannot be read.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -472,6 +474,75 @@ TEST_F(FoundTextsTest, PeriodAndGlobalChecksSayWhatTheFileHas) {
     EXPECT_TRUE(sawItems);
     EXPECT_TRUE(sawSteps);
     Language("en");
+}
+
+// Counts read as words: one of a thing in the singular, no items said as such, and large counts
+// grouped with the thousands separator of the user's locale, in either language.
+TEST_F(FoundTextsTest, CountsAreWordedForOneAndNoneAndGrouped) {
+    vilk::FileDesc one;
+    one.title = "one item";
+    one.time.kind = 1;
+    one.time.unit = 1400;
+    one.time.step = 60;
+    one.time.steps = 58377;
+    one.items = {vqtest::MakeItem("level", kLevel, 1000, vqtest::EqAxis({1}, {1.0f}), 0.0, 1.0)};
+    vilk::FileDesc none = one;
+    none.title = "static only";
+    none.time.steps = 1;
+    none.staticItems = none.items;
+    none.items.clear();
+    const std::string onePath = m_folder.Path("one.vilk"), nonePath = m_folder.Path("none.vilk");
+    std::string error;
+    ASSERT_TRUE(vilk::WriteFile(onePath, one, &error)) << error;
+    ASSERT_TRUE(vilk::WriteFile(nonePath, none, &error)) << error;
+
+    // What a file has for requests of two dimensions, 100 steps and 3 items (the messages are
+    // in the language too: the found texts are looked for among all).
+    auto found = [](const std::string& path) {
+        CVqFileSelectorDlg file(".vilk", "", "");
+        file.SetNoTimeStep(100);
+        file.SetNoItems(3);
+        file.AddRequest()->SetDimensions(2);
+        const CVilkOpenFile opened(path.c_str());
+        CValidationMessageBuffer buffer;
+        file.IsVilkFileValid(opened.File(), opened.Header(), &buffer, nullptr);
+        std::set<std::string> all;
+        for (const auto& entry : FoundOf(buffer)) all.insert(entry.second);
+        return all;
+    };
+    const char* const before = std::getenv("LC_ALL");
+    const std::string kept = before ? before : "";
+    struct Case {
+        const char* language;
+        const char* locale;
+        const char* steps;
+        const char* items;
+        const char* onlyItem;
+        const char* noItems;
+    };
+    for (const Case& c :
+         {Case{"en", "en_US.UTF-8", "58,377 steps", "1 item",
+               "the only item does not fit; item 1 (level): 1 dimension", "the file has no items"},
+          Case{"de", "de_DE.UTF-8", "58.377 Schritte", "1 Element",
+               "das einzige Element passt nicht; Element 1 (level): 1 Dimension",
+               "die Datei hat keine Elemente"}}) {
+        SCOPED_TRACE(c.language);
+        Language(c.language);
+        setenv("LC_ALL", c.locale, 1);
+        const std::set<std::string> withOne = found(onePath);
+        EXPECT_EQ(withOne.count(c.steps), 1u);
+        EXPECT_EQ(withOne.count(c.items), 1u);
+        EXPECT_EQ(withOne.count(c.onlyItem), 1u);
+        EXPECT_EQ(found(nonePath).count(c.noItems), 1u);
+    }
+    // Where the environment gives no locale, digits stay plain.
+    setenv("LC_ALL", "C", 1);
+    Language("en");
+    EXPECT_EQ(found(onePath).count("58377 steps"), 1u);
+    if (before)
+        setenv("LC_ALL", kept.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
 }
 
 TEST_F(FoundTextsTest, AFileThatCannotBeReadIsGivenItsReason) {

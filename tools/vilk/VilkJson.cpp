@@ -7,6 +7,7 @@
 #include <limits>
 #include <sstream>
 
+#include "core/CountText.h"
 #include "core/ItemGrid.h"
 #include "core/pexa/TimeAxisType.h"
 #include "core/pexa/VilkAxisKind.h"
@@ -401,7 +402,8 @@ std::string DescriptionText(const json& d) {
     const int kind = t.value("kind", 0);
     out << "Time axis:  " << (TimeAxisIsKnown(kind) ? kKinds[kind] : "unknown");
     if (t.contains("steps")) {
-        out << ", " << t["steps"].dump() << " steps";
+        const long long steps = t["steps"].get<long long>();
+        out << ", " << VqCountText(steps).str() << (steps == 1 ? " step" : " steps");
         if (t.contains("step")) out << " of " << t["step"].dump();
         if (t.contains("span")) out << " spanning " << t["span"].dump();
         out << " " << t["unit_text"].get<std::string>();
@@ -436,8 +438,9 @@ std::string DescriptionText(const json& d) {
             out << "\n     type key " << item["type"].dump() << ", unit key " << item["unit"].dump()
                 << ", unit conversion " << (item.value("unit_conversion", false) ? "on" : "off");
             const json& axis = item["axis"];
-            out << "\n     axis kind " << axis["kind"].dump() << ", " << axis["dimensions"].dump()
-                << " dimension(s)";
+            const int dimensions = axis["dimensions"].get<int>();
+            out << "\n     axis kind " << axis["kind"].dump() << ", " << dimensions
+                << (dimensions == 1 ? " dimension" : " dimensions");
             if (axis.contains("counts")) out << ", counts " << axis["counts"].dump();
             if (axis.contains("intervals")) out << ", intervals " << axis["intervals"].dump();
             if (axis.contains("origins")) out << ", origins " << axis["origins"].dump();
@@ -455,7 +458,9 @@ std::string DescriptionText(const json& d) {
                     ++dim;
                     const std::size_t shown = values.size() > 12 ? 10 : values.size();
                     for (std::size_t i = 0; i < shown; ++i) out << " " << values[i].dump();
-                    if (shown < values.size()) out << " ... (" << values.size() << " values)";
+                    if (shown < values.size())
+                        out << " ... (" << VqCountText(static_cast<long long>(values.size())).str()
+                            << " values)";
                     out << "\n";
                 }
             }
