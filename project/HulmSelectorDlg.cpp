@@ -31,6 +31,7 @@
 #include "projecthost/FileFilter.h"
 #include "projecthost/ProjectHost.h"
 #include "projecthost/ProjectPaths.h"
+#include "ui/FileDialogStart.h"
 #include "ui/ResizingDialog.h"
 #include "ui/UiResources.h"
 #include "ui/WxText.h"
@@ -594,13 +595,11 @@ void CHulmSelectorDlg::OnExternalFile(wxCommandEvent&) {
 }
 
 int CHulmSelectorDlg::RunFileDialog(wxWindow* parent) {
-    CString folder, name = m_strInitialFileName;
-    const int slash = m_strInitialFileName.ReverseFind('/');
-    if (slash >= 0) {
-        folder = slash == 0 ? CString("/") : m_strInitialFileName.Left(slash);
-        name = m_strInitialFileName.Mid(slash + 1);
-    }
-    wxFileDialog dialog(parent, wxFileSelectorPromptStr, VqToWxText(folder), VqToWxText(name),
+    // Beside the file chosen in the list (else the one the dialog started with), that file
+    // selected; else in the project's folder or the user's home.
+    const VqFileDialogStart start =
+        VqFileDialogStartFor(m_strPathName.IsEmpty() ? m_strInitialFileName : m_strPathName);
+    wxFileDialog dialog(parent, wxFileSelectorPromptStr, start.folder, start.name,
                         VqToWxText(VqFilterWildcard(m_strFilter)),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     const int result = dialog.ShowModal();

@@ -5,15 +5,25 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/tooltip.h>
 
 #include <memory>
 
 #include "core/StringIds.h"
 #include "selector/VqFileSelectorDlg.h"
+#include "ui/FileDialogStart.h"
 #include "ui/FileFilter.h"
+#include "ui/ThemeColours.h"
 #include "ui/UiResources.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CVilkBrowseCtl, wxControl);
+
+namespace {
+
+/// The template whose language files hold the control's own texts (it has none of its own).
+constexpr UINT kBrowseTextTemplate = 6759;
+
+}  // namespace
 
 const char CVilkBrowseCtl::kDefaultFilter[] = "VILK Files (*.vilk) |*.vilk |All Files (*.*) |*.*||";
 
@@ -62,6 +72,7 @@ bool CVilkBrowseCtl::Create(wxWindow* parent, wxWindowID id, const wxString& fil
     m_strSelectedFile = FromWx(file);
     m_text->Bind(wxEVT_KILL_FOCUS, &CVilkBrowseCtl::OnKillFocus, this);
     m_button->Bind(wxEVT_BUTTON, &CVilkBrowseCtl::OnButton, this);
+    MarkIfMissing();
     return true;
 }
 
@@ -73,6 +84,7 @@ CVilkBrowseCtl::~CVilkBrowseCtl() {
 void CVilkBrowseCtl::SetInitialFile(const CString& file) {
     m_strSelectedFile = file;
     if (m_text) m_text->ChangeValue(ToWx(file));
+    if (m_text) MarkIfMissing();
 }
 
 void CVilkBrowseCtl::SetInitialItems(const CUIntArray& items) {
@@ -111,6 +123,7 @@ void CVilkBrowseCtl::OnKillFocus(wxFocusEvent& event) {
     event.Skip();
     if (IsBeingDeleted()) return;
     m_strSelectedFile = FromWx(m_text->GetValue());
+    MarkIfMissing();
     SendBrowseEvent(VQ_EVT_VILKBROWSE_KILLFOCUS, &m_strSelectedFile);
 }
 
@@ -122,14 +135,46 @@ void CVilkBrowseCtl::ShowChosenPath(const CString& path) {
     m_text->SetValue(ToWx(path));
     m_text->SetInsertionPointEnd();
     m_text->ShowPosition(m_text->GetLastPosition());
+    MarkIfMissing();
+}
+
+void CVilkBrowseCtl::MarkIfMissing() {
+    // A file to open must be there; a file to save needs only its folder. An empty box asks for
+    // nothing. The parent still hears of every text: the mark only tells the user.
+    const wxString path = m_text->GetValue();
+    wxString missing;
+    if (!path.empty()) {
+        if (!m_bFileSaveMode) {
+            if (!wxFileExists(path))
+                missing = wxString::Format(
+                    VqUiDialogText(kBrowseTextTemplate, "@NoSuchFile", "There is no file %s."),
+                    path);
+        } else {
+            const wxString folder = wxFileName(path).GetPath();
+            if (!folder.empty() && !wxDirExists(folder))
+                missing = wxString::Format(
+                    VqUiDialogText(kBrowseTextTemplate, "@NoSuchFolder", "There is no folder %s."),
+                    folder);
+        }
+    }
+    if (missing.empty()) {
+        if (m_text->GetToolTipText().empty()) return;
+        m_text->UnsetToolTip();
+        m_text->SetForegroundColour(wxNullColour);
+    } else {
+        m_text->SetToolTip(missing);
+        m_text->SetForegroundColour(VqErrorTextColour(VqTextBackgroundOf(m_text)));
+    }
+    m_text->Refresh();
 }
 
 bool CVilkBrowseCtl::RunSaveDialog(const CString& startFile, CString& path) {
-    const wxFileName start(ToWx(startFile));
+    // Beside the file the control holds, else in the project's folder or the user's home.
+    const VqFileDialogStart start = VqFileDialogStartFor(startFile);
     // The toolkit's prompt ("Select a file"), in the component's language: the toolkit's
     // catalogues do not translate it.
-    wxFileDialog dialog(wxGetTopLevelParent(this), VqUiLoadString(IDS_SELECT_A_FILE),
-                        start.GetPath(), start.GetFullName(), VqFilterToWildcard(GetFilter()),
+    wxFileDialog dialog(wxGetTopLevelParent(this), VqUiLoadString(IDS_SELECT_A_FILE), start.folder,
+                        start.name, VqFilterToWildcard(GetFilter()),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return false;
     wxFileName chosen(dialog.GetPath());

@@ -75,6 +75,9 @@ private:
     VQ_INTERNAL void OnButton(wxCommandEvent& event);
     /// Shows `path` with the caret at the end of the text.
     VQ_INTERNAL void ShowChosenPath(const CString& path);
+    /// Marks the text box when the file it names is not there (in save mode: its folder), and
+    /// takes the mark away when it is.
+    VQ_INTERNAL void MarkIfMissing();
     /// The save dialog; true with `path` set when the user confirmed a name.
     VQ_INTERNAL bool RunSaveDialog(const CString& startFile, CString& path);
     /// Sends one of the control's events; the pointer goes into the client data.

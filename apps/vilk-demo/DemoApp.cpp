@@ -2,6 +2,7 @@
 #include "DemoApp.h"
 
 #include <wx/app.h>
+#include <wx/msgdlg.h>
 #include <wx/translation.h>
 #include <wx/uilocale.h>
 
@@ -10,6 +11,7 @@
 #include "DemoFrame.h"
 #include "DemoHost.h"
 #include "DemoScreenshots.h"
+#include "DemoTexts.h"
 
 // The toolkit's texts (file chooser, save dialog, Yes/No, help window) follow the locale once it
 // is set; wxWidgets' own come from its catalogue. The component writes numbers with a decimal
@@ -21,6 +23,10 @@ void UseDemoUsersLanguage() {
     auto* translations = new wxTranslations;
     wxTranslations::Set(translations);
     translations->AddStdCatalog();
+}
+
+void ShowDemoError(const std::string& message) {
+    wxMessageBox(wxString::FromUTF8(message), DemoT(DemoText::AppTitle), wxOK | wxICON_ERROR);
 }
 
 int RunDemoOpen(CDemoHost& host, DemoDialog dialog, std::FILE* out) {

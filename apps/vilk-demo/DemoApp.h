@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "DemoOptions.h"
 
@@ -12,6 +13,9 @@ class CDemoHost;
 /// user's locale (LANG, LC_ALL, ...) for the toolkit's own texts and dates, and wxWidgets'
 /// catalogue. Call once wxWidgets has started. Numbers stay in the C locale.
 void UseDemoUsersLanguage();
+
+/// Shows `message` (UTF-8, in the user's words: why the demo cannot go on) in a message box.
+void ShowDemoError(const std::string& message);
 
 /// `--open`: runs the dialog, writes the one-line answer to `out` (flushed) and returns 0 for
 /// a confirmed choice, 1 for Cancel.

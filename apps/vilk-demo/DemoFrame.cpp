@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
@@ -93,6 +94,41 @@ CDemoFrame::CDemoFrame(CDemoHost& host)
     // The component may add a file while one of its dialogs runs; the list follows afterwards.
     if (project) project->onChanged = [this] { CallAfter(&CDemoFrame::Refill); };
     Refill();
+    if (!m_host.GetOptions().initialFile.empty()) CallAfter(&CDemoFrame::ShowStartFile);
+}
+
+void CDemoFrame::ShowStartFile() {
+    const std::string& file = m_host.GetOptions().initialFile;
+    if (file.empty() || m_startFileShown) return;
+    m_startFileShown = true;
+    const CString path(file);
+    CDemoProject* project = m_host.GetProject();
+    const auto inProject = [project, &path] {
+        for (int i = 0; project && i < project->GetFiles().GetSize(); ++i)
+            if (project->GetFiles()[i].Compare(path) == 0) return true;
+        return false;
+    };
+    if (project && !inProject() && wxFileExists(Utf8(file)) &&
+        wxMessageBox(wxString::Format(DemoT(DemoText::AskAddFile), Utf8(file)),
+                     DemoT(DemoText::AppTitle), wxYES_NO | wxICON_QUESTION, this) == wxYES)
+        project->AddFile(path);
+    m_outsideFile = inProject() ? wxString() : Utf8(file);
+    Refill();
+    const long row = m_list->FindItem(-1, Utf8(std::filesystem::path(file).filename().string()));
+    for (long i = row; i >= 0; i = m_list->FindItem(i + 1, m_list->GetItemText(row))) {
+        if (RowPath(i) != file) continue;
+        m_list->SetItemState(i, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                             wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        m_list->EnsureVisible(i);
+        break;
+    }
+}
+
+std::string CDemoFrame::RowPath(long row) const {
+    CDemoProject* project = m_host.GetProject();
+    const int files = project ? project->GetFiles().GetSize() : 0;
+    if (row >= 0 && row < files) return project->GetFiles()[int(row)].str();
+    return row == files && !m_outsideFile.empty() ? m_outsideFile.utf8_string() : std::string();
 }
 
 CDemoFrame::~CDemoFrame() {
@@ -127,7 +163,16 @@ void CDemoFrame::Refill() {
     CDemoProject* project = m_host.GetProject();
     const long selected = SelectedRow();
     m_list->DeleteAllItems();
+    // The file the demo was opened with, outside the project: the last row.
+    const auto outsideRow = [this] {
+        if (m_outsideFile.empty()) return;
+        const std::filesystem::path path(m_outsideFile.utf8_string());
+        const long row = m_list->InsertItem(m_list->GetItemCount(), Utf8(path.filename().string()));
+        m_list->SetItem(row, COL_FOLDER, Utf8(path.parent_path().string()));
+        m_list->SetItem(row, COL_ROLE, DemoT(DemoText::RoleOutside));
+    };
     if (!project) {
+        outsideRow();
         SetStatusText(DemoT(DemoText::NoProject));
         return;
     }
@@ -146,6 +191,7 @@ void CDemoFrame::Refill() {
             m_list->SetItemTextColour(
                 row, DemoTextColour(DemoTone::Muted, m_list->GetBackgroundColour()));
     }
+    outsideRow();
     if (selected >= 0 && selected < m_list->GetItemCount())
         m_list->SetItemState(selected, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     const int results = project->GetResultFiles().GetSize();
@@ -220,13 +266,16 @@ void CDemoFrame::OnAddFiles(wxCommandEvent&) {
 void CDemoFrame::OnResultFile(wxCommandEvent& event) {
     CDemoProject* project = m_host.GetProject();
     const long row = SelectedRow();
-    if (!project || row < 0) return;
+    if (!project || row < 0 || row >= project->GetFiles().GetSize()) return;
     project->SetResultFile(project->GetFiles()[static_cast<int>(row)], event.IsChecked());
 }
 
 void CDemoFrame::OnAbout(wxCommandEvent&) {
     wxAboutDialogInfo info;
     info.SetName(DemoT(DemoText::AppTitle));
+    // The component's version, as the build knows it.
+    info.SetVersion(VQ_DEMO_VERSION,
+                    wxString::Format(DemoT(DemoText::AboutVersion), VQ_DEMO_VERSION));
     info.SetDescription(DemoT(DemoText::AboutText));
     wxAboutBox(info, this);
 }
@@ -238,7 +287,7 @@ void CDemoFrame::OnUpdateNeedsProject(wxUpdateUIEvent& event) {
 void CDemoFrame::OnUpdateResultFile(wxUpdateUIEvent& event) {
     CDemoProject* project = m_host.GetProject();
     const long row = SelectedRow();
-    event.Enable(project && row >= 0);
-    if (project && row >= 0)
-        event.Check(project->IsResultFile(project->GetFiles()[static_cast<int>(row)]));
+    const bool file = project && row >= 0 && row < project->GetFiles().GetSize();
+    event.Enable(file);
+    if (file) event.Check(project->IsResultFile(project->GetFiles()[static_cast<int>(row)]));
 }

@@ -6,6 +6,8 @@
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 
+#include <string>
+
 #include "DemoOptions.h"
 
 class CDemoHost;
@@ -37,6 +39,11 @@ public:
     CValidationReportFrame* OpenValidationReport();
     /// Lists the project's files afresh.
     void Refill();
+    /// Shows the file the demo was started with (--file, or a path from the file manager) in
+    /// the list and selects it: a file outside the project is offered to it first, and shown
+    /// as opened when the user declines. The window does it once it is on the screen; only the
+    /// first call does anything.
+    void ShowStartFile();
 
 private:
     void BuildMenus();
@@ -49,8 +56,13 @@ private:
     void OnUpdateNeedsProject(wxUpdateUIEvent& event);
     void OnUpdateResultFile(wxUpdateUIEvent& event);
     long SelectedRow() const;
+    /// The path of the list's row `row`; empty for none.
+    std::string RowPath(long row) const;
 
     CDemoHost& m_host;
+    /// The start file when it is not one of the project's files (or there is no project).
+    wxString m_outsideFile;
+    bool m_startFileShown = false;
     wxListCtrl* m_list;
     wxStaticText* m_choice;
 };

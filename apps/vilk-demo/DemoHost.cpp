@@ -1,11 +1,45 @@
 // The demo host: project, requests, and the component's dialogs.
 #include "DemoHost.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "DemoTexts.h"
 #include "core/pexa/pexa.h"
 #include "project/HulmSelectorDlg.h"
+
+namespace {
+
+/// What is wrong with the request file `path`, in the user's words, from the reader's message
+/// ("PATH: not valid JSON: <the parser's message>", "PATH: cannot read ...: REASON", or
+/// "KEY: what is wrong with it").
+std::string RequestErrorText(const std::string& path, const std::string& message) {
+    const std::string invalid = ": not valid JSON: ",
+                      unreadable = ": cannot read the request file: ";
+    if (const size_t at = message.find(invalid); at != std::string::npos) {
+        // The parser says where: "... at line 3, column 5: ...".
+        const std::string parser = message.substr(at + invalid.size());
+        const size_t line = parser.find("line "), column = parser.find(", column ", line);
+        if (line != std::string::npos && column != std::string::npos) {
+            const auto number = [&parser](size_t from) {
+                size_t end = from;
+                while (end < parser.size() && std::isdigit(static_cast<unsigned char>(parser[end])))
+                    ++end;
+                return parser.substr(from, end - from);
+            };
+            const std::string row = number(line + 5), col = number(column + 9);
+            if (!row.empty() && !col.empty())
+                return DemoF(DemoText::ErrorRequestJsonAt, {path, row, col});
+        }
+        return DemoF(DemoText::ErrorRequestJson, {path});
+    }
+    if (const size_t at = message.find(unreadable); at != std::string::npos)
+        return DemoF(DemoText::ErrorRequestRead, {path, message.substr(at + unreadable.size())});
+    // The key and what is wrong with it.
+    return DemoF(DemoText::ErrorRequestContent, {path, message});
+}
+
+}  // namespace
 
 CString CDemoHost::Filter() {
     return CString(DemoT(DemoText::FileFilter).utf8_str().data());
@@ -16,7 +50,9 @@ std::string FormatDemoChoice(const DemoChoice& choice) {
     std::string line = "chosen: " + choice.path.str() + " items: ";
     for (int i = 0; i < choice.items.GetSize(); ++i) {
         if (i > 0) line += ",";
-        line += std::to_string(choice.items[i]);
+        // An optional request left unanswered holds the largest number: the selector's word.
+        line += choice.items[i] == static_cast<UINT>(-1) ? DemoT(DemoText::DontUse).utf8_string()
+                                                         : std::to_string(choice.items[i]);
     }
     return line;
 }
@@ -25,7 +61,8 @@ CDemoHost::CDemoHost(const DemoOptions& options) : m_options(options) {
     // The dialogs compare the file they start with to the project's full paths.
     std::error_code code;
     if (!m_options.initialFile.empty())
-        m_options.initialFile = std::filesystem::absolute(m_options.initialFile, code).string();
+        m_options.initialFile =
+            std::filesystem::absolute(m_options.initialFile, code).lexically_normal().string();
     m_startFile = m_options.initialFile.c_str();
 }
 
@@ -34,7 +71,7 @@ bool CDemoHost::Start(std::string& error) {
         CVqFileSelectorDlg scratch("vilk", "", Filter());
         m_requests = ApplyRequestFile(m_options.requestFile, scratch);
     } catch (const RequestError& e) {
-        error = e.what();
+        error = RequestErrorText(m_options.requestFile, e.what());
         return false;
     }
     if (m_options.noProject) {

@@ -23,7 +23,8 @@ struct DemoChoice {
     CUIntArray items;
 };
 
-/// "chosen: PATH items: N,N,..." (nothing after "items: " without items) or "cancelled".
+/// "chosen: PATH items: N,N,..." (nothing after "items: " without items; "Don't use", in the
+/// user's language, for an optional request left unanswered) or "cancelled".
 std::string FormatDemoChoice(const DemoChoice& choice);
 
 class CDemoHost {

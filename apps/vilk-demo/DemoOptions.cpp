@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "DemoTexts.h"
+
 namespace fs = std::filesystem;
 
 const char kDemoUsage[] = R"(Usage: vilk-demo [OPTION]... [PATH]
@@ -49,7 +51,7 @@ bool ParseDemoOptions(int argc, const char* const* argv, DemoOptions& options, s
         const std::string arg = argv[i];
         const auto value = [&](std::string& target) {
             if (i + 1 >= argc) {
-                error = arg + " needs a value";
+                error = DemoF(DemoText::ErrorNeedsValue, {arg});
                 return false;
             }
             target = argv[++i];
@@ -77,15 +79,14 @@ bool ParseDemoOptions(int argc, const char* const* argv, DemoOptions& options, s
             } else if (name == "project-file") {
                 options.open = DemoDialog::ProjectFile;
             } else {
-                error =
-                    "--open: unknown dialog \"" + name + "\" (selector, classic or project-file)";
+                error = DemoF(DemoText::ErrorUnknownDialog, {name});
                 return false;
             }
         } else if (arg.empty() || arg[0] != '-') {
             // A bare path, as a file manager passes the file to open.
             options.initialFile = arg;
         } else {
-            error = "unknown option " + arg;
+            error = DemoF(DemoText::ErrorUnknownOption, {arg});
             return false;
         }
     }

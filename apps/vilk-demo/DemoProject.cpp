@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "DemoTexts.h"
 #include "projecthost/ProjectHost.h"
 
 namespace fs = std::filesystem;
@@ -37,18 +38,27 @@ bool CDemoProject::Open(const std::string& folder, std::string& error) {
     std::error_code code;
     const fs::path root = fs::absolute(folder, code).lexically_normal();
     if (code || !fs::is_directory(root, code)) {
-        error = "the project folder " + folder + " is no folder";
+        error = DemoF(DemoText::ErrorNoFolder, {folder});
         return false;
     }
     m_folder = root.string();
     if (m_folder.size() > 1 && m_folder.back() == '/') m_folder.pop_back();
     if (m_folder.find('&') != std::string::npos) {
-        error = "the project folder " + m_folder + " contains \"&\", which VQPROJECT cannot carry";
+        error = DemoF(DemoText::ErrorAmpersand, {m_folder});
         return false;
     }
+    m_files.RemoveAll();
+    m_resultFiles.RemoveAll();
+    m_addedFiles.RemoveAll();
+    Rescan();
+    return true;
+}
+
+bool CDemoProject::Rescan() {
+    std::error_code code;
     std::vector<fs::path> found;
     for (auto it = fs::recursive_directory_iterator(
-             root, fs::directory_options::skip_permission_denied, code);
+             m_folder, fs::directory_options::skip_permission_denied, code);
          !code && it != fs::recursive_directory_iterator(); it.increment(code)) {
         const bool hidden = it->path().filename().string().rfind('.', 0) == 0;
         if (hidden) {
@@ -58,13 +68,27 @@ bool CDemoProject::Open(const std::string& folder, std::string& error) {
         if (it->is_regular_file(code)) found.push_back(it->path());
     }
     std::sort(found.begin(), found.end());
-    m_files.RemoveAll();
-    m_resultFiles.RemoveAll();
-    m_addedFiles.RemoveAll();
+    // The folder's files as they are now, then the files added from elsewhere. A result file
+    // stays one while it is there; a file new to the list starts as one by its name or folder.
+    CStringArray files, results;
     for (const fs::path& path : found) {
-        m_files.Add(CString(path.string()));
-        if (LooksLikeResult(path)) m_resultFiles.Add(CString(path.string()));
+        const CString file(path.string());
+        files.Add(file);
+        if (IndexOf(m_files, file) >= 0 ? IsResultFile(file) : LooksLikeResult(path))
+            results.Add(file);
     }
+    for (int i = 0; i < m_addedFiles.GetSize(); ++i)
+        if (IndexOf(files, m_addedFiles[i]) < 0) {
+            files.Add(m_addedFiles[i]);
+            if (IsResultFile(m_addedFiles[i])) results.Add(m_addedFiles[i]);
+        }
+    bool changed =
+        files.GetSize() != m_files.GetSize() || results.GetSize() != m_resultFiles.GetSize();
+    for (int i = 0; !changed && i < files.GetSize(); ++i)
+        changed = files[i].Compare(m_files[i]) != 0;
+    if (!changed) return false;
+    m_files.Copy(files);
+    m_resultFiles.Copy(results);
     return true;
 }
 
@@ -93,7 +117,12 @@ void CDemoProject::Unregister() {
 LRESULT CDemoProject::OnMessage(UINT message, WPARAM, LPARAM lParam) {
     static const UINT getProjectFiles = RegisterWindowMessage(VQM_GET_PROJECT_FILES);
     static const UINT getResultFiles = RegisterWindowMessage(VQM_GET_RESULT_FILES);
-    if (message == getProjectFiles) return reinterpret_cast<LRESULT>(&m_files);
+    if (message == getProjectFiles) {
+        // Files copied into the folder (or deleted) since the last request count: every list
+        // the component asks for is read from the folder anew.
+        if (Rescan() && onChanged) onChanged();
+        return reinterpret_cast<LRESULT>(&m_files);
+    }
     if (message == getResultFiles) return reinterpret_cast<LRESULT>(&m_resultFiles);
     if (message == WM_COPYDATA) {
         const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);

@@ -22,6 +22,11 @@ public:
     /// path cannot be carried by VQPROJECT (it contains "&").
     bool Open(const std::string& folder, std::string& error);
 
+    /// Reads the folder again (as Open does), keeping the files added from elsewhere and the
+    /// result files that are still there; the component's every request for the project's
+    /// files does. True when the list changed.
+    bool Rescan();
+
     /// Makes the host window that answers the component's messages and points VQPROJECT at it.
     void Register();
     /// Removes the host window and VQPROJECT.

@@ -77,6 +77,28 @@ const Entry kTexts[] = {
     {DemoText::ReportStop, "&Stop", "&Anhalten"},
     {DemoText::MessagesTitle, "Messages for %s", "Meldungen zu %s"},
     {DemoText::Close, "Close", "Schlie\xC3\x9F" "en"},
+    {DemoText::DontUse, "Don't use", "Nicht verwenden"},
+    {DemoText::RoleOutside, "opened, not in the project", "ge\xC3\xB6" "ffnet, nicht im Projekt"},
+    {DemoText::AskAddFile, "%s is not one of the project's files. Add it to the project?",
+     "%s geh\xC3\xB6rt nicht zu den Dateien des Projekts. Zum Projekt hinzuf\xC3\xBCgen?"},
+    {DemoText::ErrorNeedsValue, "The option %s needs a value.", "Die Option %s braucht einen Wert."},
+    {DemoText::ErrorUnknownOption, "There is no option %s.", "Die Option %s gibt es nicht."},
+    {DemoText::ErrorUnknownDialog,
+     "There is no dialog \"%s\" to open: --open takes selector, classic or project-file.",
+     "Den Dialog \xE2\x80\x9E%s\xE2\x80\x9C gibt es nicht: --open nimmt selector, classic oder project-file."},
+    {DemoText::ErrorNoFolder, "The project folder %s is no folder.", "Der Projektordner %s ist kein Ordner."},
+    {DemoText::ErrorAmpersand,
+     "The path of the project folder %s contains \"&\", which the dialogs cannot be told. Choose a folder without it.",
+     "Der Pfad des Projektordners %s enth\xC3\xA4lt \"&\", den die Dialoge nicht erfahren k\xC3\xB6nnen. W\xC3\xA4hlen Sie einen Ordner ohne dieses Zeichen."},
+    {DemoText::ErrorRequestJsonAt, "The request file %s is not valid JSON: line %s, column %s.",
+     "Die Anforderungsdatei %s ist kein g\xC3\xBCltiges JSON: Zeile %s, Spalte %s."},
+    {DemoText::ErrorRequestJson, "The request file %s is not valid JSON.",
+     "Die Anforderungsdatei %s ist kein g\xC3\xBCltiges JSON."},
+    {DemoText::ErrorRequestRead, "The request file %s cannot be read: %s.",
+     "Die Anforderungsdatei %s kann nicht gelesen werden: %s."},
+    {DemoText::ErrorRequestContent, "The request file %s cannot be used: %s",
+     "Die Anforderungsdatei %s ist nicht verwendbar: %s"},
+    {DemoText::AboutVersion, "Version %s", "Version %s"},
     {DemoText::FileFilter, "VILK Files (*.vilk)|*.vilk|All Files (*.*)|*.*||",
      "VILK-Dateien (*.vilk)|*.vilk|Alle Dateien (*.*)|*.*||"},
 };
@@ -96,6 +118,21 @@ bool UserWantsGerman() {
 }
 
 }  // namespace
+
+std::string DemoF(DemoText text, std::initializer_list<std::string> values) {
+    std::string format = DemoT(text).utf8_string(), result;
+    auto value = values.begin();
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' &&
+            value != values.end()) {
+            result += *value++;
+            ++i;
+        } else {
+            result += format[i];
+        }
+    }
+    return result;
+}
 
 wxString DemoT(DemoText text) {
     for (const Entry& entry : kTexts)

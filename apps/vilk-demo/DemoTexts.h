@@ -3,6 +3,9 @@
 
 #include <wx/string.h>
 
+#include <initializer_list>
+#include <string>
+
 /// Every text of the demo's own windows (the component's dialogs bring their own).
 enum class DemoText {
     AppTitle,
@@ -61,9 +64,25 @@ enum class DemoText {
     ReportStop,
     MessagesTitle,
     Close,
+    DontUse,
+    RoleOutside,
+    AskAddFile,
+    ErrorNeedsValue,
+    ErrorUnknownOption,
+    ErrorUnknownDialog,
+    ErrorNoFolder,
+    ErrorAmpersand,
+    ErrorRequestJsonAt,
+    ErrorRequestJson,
+    ErrorRequestRead,
+    ErrorRequestContent,
+    AboutVersion,
     FileFilter,
 };
 
 /// The text in the user's language: German when the locale (LC_ALL, LC_MESSAGES, LANG) names
 /// German, English otherwise.
 wxString DemoT(DemoText text);
+/// DemoT(text) as UTF-8 with its "%s" replaced by `values` in turn (texts for standard error
+/// and for a message box alike).
+std::string DemoF(DemoText text, std::initializer_list<std::string> values);

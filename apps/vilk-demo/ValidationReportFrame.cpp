@@ -1,6 +1,7 @@
 // The project's validation report.
 #include "ValidationReportFrame.h"
 
+#include <wx/display.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -51,7 +52,7 @@ private:
 
 CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host, int readers,
                                                bool alwaysReadAhead)
-    : wxFrame(parent, wxID_ANY, DemoT(DemoText::ReportTitle), wxDefaultPosition, wxSize(1180, 680)),
+    : wxFrame(parent, wxID_ANY, DemoT(DemoText::ReportTitle)),
       m_host(host),
       m_verdicts{DemoT(DemoText::ReportInvalid), DemoT(DemoText::ReportValid),
                  DemoT(DemoText::ReportReading)} {
@@ -115,8 +116,20 @@ CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host
     sizer->Add(m_summary, 0, wxLEFT | wxRIGHT | wxTOP, 8);
     sizer->Add(progress, 0, wxALL, 8);
     sizer->Add(splitter, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
-    sizer->Add(new wxStaticText(panel, wxID_ANY, DemoT(DemoText::ReportHint)), 0, wxALL, 8);
+    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+    bottom->Add(new wxStaticText(panel, wxID_ANY, DemoT(DemoText::ReportHint)), 1,
+                wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    m_close = new wxButton(panel, wxID_CLOSE, DemoT(DemoText::Close));
+    bottom->Add(m_close, 0, wxALIGN_CENTER_VERTICAL);
+    sizer->Add(bottom, 0, wxEXPAND | wxALL, 8);
     panel->SetSizer(sizer);
+
+    // As large as the report wants, within most of the screen's free area, and on it.
+    const wxRect area = wxDisplay(parent ? parent : this).GetClientArea();
+    const wxSize size(std::min(FromDIP(1180), area.width * 9 / 10),
+                      std::min(FromDIP(680), area.height * 9 / 10));
+    SetSize(wxRect(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2, size.x,
+                   size.y));
 
     // The requests are read once for all files.
     m_validator = host.MakeValidator();
@@ -133,6 +146,17 @@ CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &CValidationReportFrame::OnSelected, this);
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CValidationReportFrame::OnActivated, this);
     m_stop->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Stop(); });
+    m_close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
+    // Escape and Ctrl+W close the window, as they close a document window.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const int key = event.GetKeyCode();
+        if ((key == WXK_ESCAPE && !event.HasAnyModifiers()) ||
+            (key == 'W' && event.GetModifiers() == wxMOD_CONTROL)) {
+            Close();
+            return;
+        }
+        event.Skip();
+    });
     Bind(wxEVT_IDLE, &CValidationReportFrame::OnIdle, this);
     Bind(wxEVT_CLOSE_WINDOW, &CValidationReportFrame::OnClose, this);
     ShowProgress();
@@ -151,6 +175,13 @@ void CValidationReportFrame::Validate(size_t row, CVilkOpenFile* opened) {
     m_validCount += valid ? 1 : 0;
 }
 
+void CValidationReportFrame::Answered(size_t row, CVilkOpenFile* opened) {
+    Validate(row, opened);
+    m_list->RefreshItem(long(row));
+    // The chosen row was still being read when it was chosen: its messages come now.
+    if (m_shownRow < 0 && m_list->GetItemState(long(row), wxLIST_STATE_SELECTED)) ShowRow(int(row));
+}
+
 bool CValidationReportFrame::ValidateUntil(Clock::time_point deadline) {
     const size_t before = m_valid.size(), reading = m_reading.size();
     // Files that were still being read when their turn came, and have answered since.
@@ -161,8 +192,7 @@ bool CValidationReportFrame::ValidateUntil(Clock::time_point deadline) {
             ++k;
             continue;
         }
-        Validate(m_reading[k], &answer->file);
-        m_list->RefreshItem(long(m_reading[k]));
+        Answered(m_reading[k], &answer->file);
         m_reading.erase(m_reading.begin() + std::ptrdiff_t(k));
     }
     while (!IsComplete()) {
@@ -172,8 +202,7 @@ bool CValidationReportFrame::ValidateUntil(Clock::time_point deadline) {
                 const auto reading = std::find(m_reading.begin(), m_reading.end(), answer->index);
                 if (reading == m_reading.end()) break;  // every other file has been taken
                 m_reading.erase(reading);
-                Validate(answer->index, &answer->file);
-                m_list->RefreshItem(long(answer->index));
+                Answered(answer->index, &answer->file);
             }
             break;
         }

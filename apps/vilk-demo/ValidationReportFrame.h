@@ -42,6 +42,7 @@ public:
     wxListCtrl* GetFileList() const { return m_list; }
     wxGrid* GetGrid() const { return m_grid; }
     wxButton* GetStopButton() const { return m_stop; }
+    wxButton* GetCloseButton() const { return m_close; }
     /// "n of m files validated", or after Stop "Stopped after n of m files".
     wxString GetStatusText() const { return m_status->GetLabel(); }
 
@@ -78,6 +79,9 @@ private:
     wxItemAttr* RowAttr(long row) const;
     /// Validates the file of row `row`, opened ahead (or not: null), into its row.
     void Validate(size_t row, CVilkOpenFile* opened);
+    /// A row whose file was still being read has answered: its verdict, and its messages when
+    /// it is the chosen row.
+    void Answered(size_t row, CVilkOpenFile* opened);
     /// Shows the rows so far, the counts and the status line.
     void ShowProgress();
     void OnIdle(wxIdleEvent& event);
@@ -110,6 +114,7 @@ private:
     wxStaticText* m_summary;
     wxStaticText* m_status;
     wxButton* m_stop;
+    wxButton* m_close;
     wxListCtrl* m_list;
     wxGrid* m_grid;
 };

@@ -28,22 +28,37 @@ public:
 
 wxIMPLEMENT_APP_NO_MAIN(CDemoApplication);
 
+/// Tells the user why the demo cannot start: on standard error, and, when there is a display and
+/// the demo runs for a user (not for a script: --open, --screenshots), in a message box, as the
+/// desktop starts it without a terminal.
+int Refuse(int argc, char** argv, const DemoOptions& options, const std::string& error,
+           bool usage) {
+    std::fprintf(stderr, "vilk-demo: %s\n%s", error.c_str(), usage ? kDemoUsage : "");
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland)) return 2;
+    if (options.open != DemoDialog::None || !options.screenshotDir.empty()) return 2;
+    wxApp::SetInstance(new CDemoApplication);
+    if (!wxEntryStart(argc, argv)) return 2;
+    if (wxTheApp->CallOnInit()) {
+        ShowDemoError(error);
+        wxTheApp->OnExit();
+    }
+    wxEntryCleanup();
+    return 2;
+}
+
 int main(int argc, char** argv) {
     DemoOptions options;
     std::string error;
-    if (!ParseDemoOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "vilk-demo: %s\n%s", error.c_str(), kDemoUsage);
-        return 2;
-    }
+    if (!ParseDemoOptions(argc, argv, options, error))
+        return Refuse(argc, argv, options, error, true);
     if (options.help) {
         std::fputs(kDemoUsage, stdout);
         return 0;
     }
     CDemoHost host(options);
-    if (!host.Start(error)) {
-        std::fprintf(stderr, "vilk-demo: %s\n", error.c_str());
-        return 2;
-    }
+    if (!host.Start(error)) return Refuse(argc, argv, options, error, false);
 
     wxApp::SetInstance(new CDemoApplication);
     if (!wxEntryStart(argc, argv)) {

@@ -2,6 +2,7 @@
 // component's dialogs see it, and its windows.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <wx/display.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -109,20 +110,69 @@ TEST_F(VilkDemoTest, OpenSelectorPrintsTheChosenFileAndItsItemsOrCancelled) {
     const auto [status, line] = Open(*host, DemoDialog::Selector);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(projectAware);  // ... and shows the project-aware dialog
-    // One item number per request of boundary.json; the water level is item 1.
-    const std::string chosen = "chosen: " + kValid + " items: ";
-    ASSERT_EQ(line.rfind(chosen, 0), 0u) << line;
-    int items[3] = {};
-    char end = 0;
-    ASSERT_EQ(std::sscanf(line.c_str() + chosen.size(), "%d,%d,%d%c", &items[0], &items[1],
-                          &items[2], &end),
-              4)
-        << line;
-    EXPECT_EQ(end, '\n');
-    EXPECT_EQ(items[0], 1);
+    // One item per request of boundary.json: the water level is item 1; the optional request
+    // left unanswered prints as the selector's word.
+    EXPECT_EQ(line, "chosen: " + kValid + " items: 1,Don't use,1\n");
 
     AnswerNextDialog(false);
     EXPECT_EQ(Open(*host, DemoDialog::Selector), std::make_pair(1, std::string("cancelled\n")));
+}
+
+TEST_F(VilkDemoTest, ABadRequestFileIsToldInTheUsersWordsInAMessageBox) {
+    const vqtest::TestFolder folder;
+    folder.Put("boundary.json", "{\n  \"items\": [\n    {,\n");
+    DemoOptions options;
+    std::string error;
+    const std::string request = folder.Dir() + "/boundary.json";
+    const char* argv[] = {"vilk-demo", "--request", request.c_str()};
+    ASSERT_TRUE(ParseDemoOptions(3, argv, options, error));
+    CDemoHost host(options);
+    EXPECT_FALSE(host.Start(error));
+    EXPECT_EQ(error, "The request file " + request + " is not valid JSON: line 3, column 6.");
+    wxString shown;
+    wxTEST_DIALOG(ShowDemoError(error), vqtest::MessageBox(&shown));
+    EXPECT_EQ(shown.utf8_string(), error);
+}
+
+TEST_F(VilkDemoTest, TheFileTheDemoWasStartedWithIsListedAndChosen) {
+    const vqtest::TestFolder elsewhere;
+    const std::string outside = elsewhere.Dir() + "/opened.vilk";
+    fs::copy_file(kValid, outside);
+    // Inside the project: its row is chosen.
+    auto host = StartHost();
+    auto* frame = new CDemoFrame(*host);
+    frame->ShowStartFile();
+    wxListCtrl* list = frame->GetFileList();
+    const auto chosen = [&list] {
+        return list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    };
+    const CStringArray& files = host->GetProject()->GetFiles();
+    ASSERT_GE(chosen(), 0);
+    EXPECT_EQ(files[int(chosen())].str(), kValid);
+    vqtest::DestroyNow(frame);
+
+    // Outside it: offered to the project; Yes adds it, and it is chosen.
+    host = StartHost(outside);
+    frame = new CDemoFrame(*host);
+    list = frame->GetFileList();
+    wxString question;
+    wxTEST_DIALOG(frame->ShowStartFile(), vqtest::MessageBox(&question, wxID_YES));
+    EXPECT_NE(question.Find("opened.vilk"), wxNOT_FOUND);
+    EXPECT_TRUE(host->GetProject()->IsAddedFile(outside.c_str()));
+    ASSERT_GE(chosen(), 0);
+    EXPECT_EQ(host->GetProject()->GetFiles()[int(chosen())].str(), outside);
+    vqtest::DestroyNow(frame);
+
+    // No keeps it out of the project, in a row of its own, chosen.
+    host = StartHost(outside);
+    frame = new CDemoFrame(*host);
+    list = frame->GetFileList();
+    wxTEST_DIALOG(frame->ShowStartFile(), vqtest::MessageBox(&question, wxID_NO));
+    EXPECT_FALSE(host->GetProject()->IsAddedFile(outside.c_str()));
+    EXPECT_EQ(list->GetItemCount(), host->GetProject()->GetFiles().GetSize() + 1);
+    EXPECT_EQ(chosen(), list->GetItemCount() - 1);
+    EXPECT_EQ(list->GetItemText(chosen()), "opened.vilk");
+    vqtest::DestroyNow(frame);
 }
 
 TEST_F(VilkDemoTest, OpenClassicAndProjectFileDialogs) {
@@ -177,6 +227,18 @@ TEST_F(VilkDemoTest, TheProjectServesItsFilesAndTakesTheOnesTheComponentAdds) {
     EXPECT_EQ(changes, 1);
     project.SetResultFile((dir / "a.vilk").c_str(), true);
     EXPECT_TRUE(project.IsResultFile((dir / "a.vilk").c_str()));
+    EXPECT_EQ(changes, 2);
+
+    // Each request reads the folder anew (F5 in the dialogs): a file copied in since is there,
+    // the added file and the result file stay.
+    std::ofstream(dir / "c_copied.vilk") << "x";
+    files.RemoveAll();
+    ASSERT_EQ(VqGetProjectFileList(files), 1);
+    ASSERT_EQ(files.GetSize(), 6);
+    EXPECT_EQ(files[2].str(), (dir / "c_copied.vilk").string());
+    EXPECT_EQ(files[5].str(), "/elsewhere/c.vilk");
+    EXPECT_TRUE(project.IsResultFile((dir / "a.vilk").c_str()));
+    EXPECT_EQ(changes, 3);  // the main window lists it too
 
     project.Unregister();
     EXPECT_EQ(std::getenv("VQPROJECT"), nullptr);
@@ -371,6 +433,28 @@ TEST_F(VilkDemoTest, StopKeepsTheRowsSoFarAndTheReportClosesWhileItWorks) {
     vqtest::WaitUntilDeleted(report);
     // What the readers still had under way must find no window.
     vqtest::Pump(100);
+}
+
+TEST_F(VilkDemoTest, TheReportFitsTheScreenAndCloseEscapeAndCtrlWCloseIt) {
+    auto host = StartHost();
+    wxUIActionSimulator keys;
+    for (int way = 0; way < 3; ++way) {
+        auto* report = new CValidationReportFrame(nullptr, *host);
+        report->Show();
+        report->Raise();
+        vqtest::Settle();
+        EXPECT_TRUE(wxDisplay(report).GetClientArea().Contains(report->GetScreenRect()));
+        report->GetFileList()->SetFocus();
+        vqtest::Settle();
+        if (way == 0)
+            PressButton(report->GetCloseButton());
+        else if (way == 1)
+            keys.Char(WXK_ESCAPE);
+        else
+            keys.Char('w', wxMOD_CONTROL);
+        vqtest::WaitUntilDeleted(report);
+        EXPECT_EQ(wxTopLevelWindows.Find(report), nullptr) << "way " << way;
+    }
 }
 
 TEST_F(VilkDemoTest, TheKeyboardReachesStop) {

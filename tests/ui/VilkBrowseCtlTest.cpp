@@ -20,7 +20,9 @@
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ClassicSelectorDlg.h"
+#include "ui/FileDialogStart.h"
 #include "ui/SelectItemPage.h"
+#include "ui/ThemeColours.h"
 #include "ui/VilkBrowseCtl.h"
 
 namespace {
@@ -214,6 +216,17 @@ TEST_F(VilkBrowseCtlTest, LeavingTheTextBoxTakesTheTypedTextAndTellsTheParent) {
     EXPECT_EQ(s.fileText->str(), "/home/anna/typed.vilk");
     EXPECT_EQ(s.string, "/home/anna/typed.vilk");
     EXPECT_EQ(host->control->GetSelectedFile().str(), "/home/anna/typed.vilk");
+    // A file that is not there is marked (red, a tooltip saying so); one that is, is not.
+    EXPECT_EQ(text->GetToolTipText(), "There is no file /home/anna/typed.vilk.");
+    EXPECT_EQ(text->GetForegroundColour(), VqErrorTextColour(VqTextBackgroundOf(text)));
+    text->SetFocus();
+    vqtest::Settle();
+    text->ChangeValue(kValid);
+    host->other->SetFocus();
+    vqtest::WaitUntil([this] { return host->seen.size() == 2; }, "the parent to hear again");
+    EXPECT_EQ(host->seen.back().string, kValid);
+    EXPECT_EQ(text->GetToolTipText(), "");
+    EXPECT_NE(text->GetForegroundColour(), VqErrorTextColour(VqTextBackgroundOf(text)));
 }
 
 /// The user of the save dialog: types `path` and presses Save (Cancel when `path` is empty), and
@@ -226,6 +239,7 @@ public:
     }
     ~SaveDialogUser() override { Unregister(); }
     int questions = 0;
+    std::string folder, name;  // where the save dialog started
 
 protected:
     int Enter(wxDialog* dialog) override {
@@ -235,6 +249,8 @@ protected:
         }
         auto* save = dynamic_cast<wxFileDialog*>(dialog);
         if (!save) return wxID_NONE;
+        folder = save->GetDirectory().utf8_string();
+        name = save->GetFilename().utf8_string();
         // The native dialog takes the path once it is on the screen.
         wxTheApp->CallAfter([save, path = m_path] {
             vqtest::WaitUntil([save] { return save->IsShown(); }, "the save dialog on the screen");
@@ -265,19 +281,28 @@ TEST_F(VilkBrowseCtlTest, SaveModeKeepsTheNameAndSendsNothing) {
     folder.Put("old.vilk", "");
     CVilkBrowseCtl* control = host->control;
     control->SetFileSaveMode(1);
-    const auto saveAs = [control](const fs::path& path, int answer = wxID_NONE) {
+    std::string startFolder, startName;
+    const auto saveAs = [&](const fs::path& path, int answer = wxID_NONE) {
         SaveDialogUser user(path.string(), answer);
         control->OnBrowse();
+        startFolder = user.folder;
+        startName = user.name;
         return user.questions;
     };
 
+    // Without a file the save dialog starts in the user's home (there is no project); then
+    // beside the control's file, on its name.
     EXPECT_EQ(saveAs(dir / "new.vilk"), 0);
+    EXPECT_EQ(startFolder, wxGetHomeDir().utf8_string());
+    EXPECT_EQ(startName, "");
     EXPECT_EQ(control->GetSelectedFile().str(), (dir / "new.vilk").string());
     EXPECT_EQ(control->GetTextCtrl()->GetInsertionPoint(),
               control->GetTextCtrl()->GetLastPosition());
 
     // A name without an extension gets "vilk"; a new name needs no question ...
     EXPECT_EQ(saveAs(dir / "run2"), 0);
+    EXPECT_EQ(startFolder, dir.string());
+    EXPECT_EQ(startName, "new.vilk");
     EXPECT_EQ(control->GetSelectedFile().str(), (dir / "run2.vilk").string());
     // ... an existing one does: No keeps the earlier name, Yes takes it.
     EXPECT_EQ(saveAs(dir / "old", wxID_NO), 1);
@@ -293,6 +318,28 @@ TEST_F(VilkBrowseCtlTest, SaveModeKeepsTheNameAndSendsNothing) {
     std::vector<wxEventType> types = host->Types();
     types.erase(std::remove(types.begin(), types.end(), VQ_EVT_VILKBROWSE_KILLFOCUS), types.end());
     EXPECT_EQ(types, std::vector<wxEventType>{});
+}
+
+TEST(FileDialogStart, BesideTheFileElseInTheProjectFolderElseAtHome) {
+    namespace fs = std::filesystem;
+    const vqtest::TestFolder folder;
+    const fs::path dir = folder.Dir();
+    unsetenv("VQPROJECT");
+    const auto start = [](const std::string& file) {
+        const VqFileDialogStart s = VqFileDialogStartFor(file.c_str());
+        return std::make_pair(s.folder.utf8_string(), s.name.utf8_string());
+    };
+    using Start = std::pair<std::string, std::string>;
+    EXPECT_EQ(start((dir / "new.vilk").string()), Start(dir.string(), "new.vilk"));
+    EXPECT_EQ(start(dir.string() + "/"), Start(dir.string() + "/", ""));
+    const Start home(wxGetHomeDir().utf8_string(), "");
+    EXPECT_EQ(start(""), home);
+    EXPECT_EQ(start("typed.vilk"), home);  // never the working directory
+    EXPECT_EQ(start("/nonexistent/vq/a.vilk"), home);
+    setenv("VQPROJECT", ("test&" + dir.string() + "&p&0").c_str(), 1);
+    EXPECT_EQ(start(""), Start(dir.string(), ""));
+    EXPECT_EQ(start("/nonexistent/vq/a.vilk"), Start(dir.string(), ""));
+    unsetenv("VQPROJECT");
 }
 
 TEST_F(VilkBrowseCtlTest, BuiltFromXrcWithItsPropertiesAndSizedAsOneControl) {
