@@ -215,6 +215,7 @@ bool CHulmSelectorDlg::Create() {
     m_p->fileList->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &CHulmSelectorDlg::OnItemActivated, this);
     m_p->fileList->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &CHulmSelectorDlg::OnColumnClick, this);
     m_p->filterBox->Bind(wxEVT_TEXT, &CHulmSelectorDlg::OnFilterText, this);
+    VqSendTypingToFilterBox(m_p->fileList, m_p->filterBox);
     Bind(wxEVT_CHAR_HOOK, &CHulmSelectorDlg::OnCharHook, this);
     OnInitDialog();
     return true;

@@ -76,7 +76,30 @@ gboolean OnQueryTooltip(GtkWidget* widget, gint x, gint y, gboolean keyboard, Gt
     return tip.empty() ? FALSE : TRUE;
 }
 
+/// A key pressed in the tree view, before the view's own handling (which would open its search
+/// box for a printable key).
+gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
+    return static_cast<CProjectFileListCtrl*>(data)->TakeTypedKey(event->keyval, event->state)
+               ? TRUE
+               : FALSE;
+}
+
 }  // namespace
+
+bool CProjectFileListCtrl::TakeTypedKey(unsigned keyval, unsigned modifiers) {
+    if (!m_typed || (modifiers & (GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK))) return false;
+    const gunichar c = gdk_keyval_to_unicode(keyval);
+    // Space moves the selection in a tree view; only visible characters are text.
+    if (c == 0 || !g_unichar_isgraph(c)) return false;
+    char utf8[8] = {};
+    g_unichar_to_utf8(c, utf8);
+    m_typed(wxString::FromUTF8(utf8));
+    return true;
+}
+
+void CProjectFileListCtrl::SetTypingHandler(std::function<void(const wxString&)> typed) {
+    m_typed = std::move(typed);
+}
 
 CProjectFileListCtrl::~CProjectFileListCtrl() {
     Detach();
@@ -104,6 +127,9 @@ void CProjectFileListCtrl::Init(const wxString (&titles)[VQ_COLUMN_COUNT],
         if (GtkWidget* view = GtkGetTreeView()) {
             gtk_widget_set_has_tooltip(view, TRUE);
             g_signal_connect(view, "query-tooltip", G_CALLBACK(OnQueryTooltip), this);
+            // Typing goes where the dialog sends it, never into the view's search box.
+            gtk_tree_view_set_enable_search(GTK_TREE_VIEW(view), FALSE);
+            g_signal_connect(view, "key-press-event", G_CALLBACK(OnKeyPress), this);
         }
         Bind(wxEVT_SIZE, &CProjectFileListCtrl::OnSize, this);
     } else {
@@ -120,6 +146,7 @@ void CProjectFileListCtrl::Detach() {
     m_source = nullptr;
     m_images = nullptr;
     m_bundles = nullptr;
+    m_typed = nullptr;
     if (m_model) m_model->Reset(0);
 }
 

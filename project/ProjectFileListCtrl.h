@@ -53,6 +53,12 @@ public:
     /// before the list knows how many rows it shows).
     void KeepRowVisible(int row);
 
+    /// Where text typed in the list goes: `typed` gets each printable character typed without
+    /// Ctrl or Alt (as UTF-8 text) and the list does nothing else with it. The tree view's own
+    /// search box is never used: it finds only the start of a name, and while it is open the
+    /// list loses its selection.
+    void SetTypingHandler(std::function<void(const wxString&)> typed);
+
     /// The name a screen reader gives the list (the label above it).
     void SetAccessibleName(const wxString& name);
 
@@ -64,6 +70,9 @@ public:
     wxBitmap GetRowBitmap(int row) const;
     /// The image shown before the name of `row`, for every scale.
     wxBitmapBundle GetRowBundle(int row) const;
+
+    /// The typing handler's share of a key pressed in the list; true when it took the key.
+    bool TakeTypedKey(unsigned keyval, unsigned modifiers);
 
 private:
     class Model;
@@ -77,6 +86,7 @@ private:
     Model* m_model = nullptr;
     mutable std::vector<wxBitmap> m_bitmaps;
     std::function<wxBitmapBundle(int)> m_bundles;
+    std::function<void(const wxString&)> m_typed;
     int m_keptRow = -1;
 
     wxDECLARE_DYNAMIC_CLASS(CProjectFileListCtrl);

@@ -259,6 +259,7 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     m_fileList->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &CVilkSelectorDlg::OnSelectionChanged, this);
     m_fileList->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &CVilkSelectorDlg::OnColumnClick, this);
     m_filterBox->Bind(wxEVT_TEXT, &CVilkSelectorDlg::OnFilterText, this);
+    VqSendTypingToFilterBox(m_fileList, m_filterBox);
     m_usable->Bind(wxEVT_CHECKBOX, &CVilkSelectorDlg::OnUsableToggle, this);
     // Escape and the close box end the dialog like Cancel.
     SetEscapeId(IDC_CANCEL);

@@ -269,9 +269,27 @@ TEST_F(HulmSelectorDlgTest, FilterBoxNarrowsTheRowsAndEscapeClearsIt) {
     CHulmSelectorDlg dlg("vilk", (m_project.Folder() + "/gamma.vilk").c_str(), kVilkFilter);
     ASSERT_TRUE(Create(dlg));
     dlg.Show();
-    CHulmSelectorAccess(dlg).GetFilterBox()->SetFocus();
-    vqtest::Settle();
+    vqtest::PointInto(&dlg);
+    wxSearchCtrl* box = CHulmSelectorAccess(dlg).GetFilterBox();
+    ASSERT_TRUE(vqtest::WaitUntil(
+        [&dlg] { return vqtest::HasFocusIn(&dlg, CHulmSelectorAccess(dlg).GetFileList()); },
+        "the list to take the focus"));
+    // Typed in the list, the text goes to the filter box; the chosen row and OK stay.
     wxUIActionSimulator keys;
+    keys.Text("gam");
+    WaitForFilter(dlg, "gam");
+    EXPECT_TRUE(vqtest::HasFocusIn(&dlg, box));
+    EXPECT_EQ(Column(dlg), std::vector<std::string>{"gamma.vilk"});
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetCurrentRow(), 0);
+    EXPECT_TRUE(OkEnabled(dlg));
+    keys.Char(WXK_ESCAPE);
+    WaitForFilter(dlg, "");
+    EXPECT_TRUE(dlg.IsShown());
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetCurrentRow(), 2);
+    EXPECT_TRUE(OkEnabled(dlg));
+
+    box->SetFocus();
+    vqtest::Settle();
     keys.Text("ALP");
     WaitForFilter(dlg, "ALP");
     EXPECT_EQ(Column(dlg), std::vector<std::string>{"alpha.vilk"});

@@ -461,6 +461,26 @@ TEST_F(VilkSelectorDlgTest, KeyboardMovesChooseTheFileThatEnterConfirms) {
                           "Down to move the selection");
         vqtest::Settle();
         EXPECT_EQ(ItemNames(dlg).at(0), "Statistic 1");
+        // A letter typed in the list goes to the filter box; the chosen file, its items and OK
+        // stay. Escape empties the box without cancelling; Down goes back to the list.
+        keys.Char('b');
+        vqtest::WaitUntil([&dlg] { return dlg.GetFilterBox()->GetValue() == "b"; },
+                          "the letter in the filter box");
+        vqtest::Settle();
+        EXPECT_TRUE(vqtest::HasFocusIn(&dlg, dlg.GetFilterBox()));
+        EXPECT_EQ(FileColumn(dlg), std::vector<std::string>{"b.vilk"});
+        EXPECT_EQ(dlg.GetFileList()->GetSelectedRow(), 0);
+        EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
+        EXPECT_EQ(ItemNames(dlg).at(0), "Statistic 1");
+        keys.Char(WXK_ESCAPE);
+        vqtest::WaitUntil([&dlg] { return dlg.GetFilterBox()->IsEmpty(); },
+                          "Escape to empty the filter box");
+        vqtest::Settle();
+        EXPECT_TRUE(dlg.IsShown());
+        EXPECT_EQ(dlg.GetFileList()->GetSelectedRow(), 1);
+        keys.Char(WXK_DOWN);
+        vqtest::WaitUntil([&dlg] { return vqtest::HasFocusIn(&dlg, dlg.GetFileList()); },
+                          "Down to go back to the list");
         keys.Char(WXK_RETURN);
         vqtest::Settle();
     });
