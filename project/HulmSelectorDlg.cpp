@@ -275,6 +275,8 @@ void CHulmSelectorDlg::_AddFile() {
     VqFileListTitles(IDD, titles);
     m_p->fileList->Init(titles, {2 * width / 9 - 1, 5 * width / 9 - 2, 2 * width / 9 - 1},
                         m_p.get(), &m_p->imageList);
+    // A run again starts in the host's order: no header shows a sort.
+    m_p->fileList->ShowSortIndicator(m_p->sortColumn, m_p->sortAscending);
     // The rows show the icons drawn for the screen's scale, sharp at 200 %.
     m_p->fileList->SetImageBundles(
         [this](int image) { return m_p->fileTypeImages->GetBundle(image); });
@@ -546,6 +548,7 @@ void CHulmSelectorDlg::OnColumnClick(wxCommandEvent& event) {
     m_p->sortColumn = column;
     m_p->sortAscending = !g_sortDescending;
     m_p->rows.Sort(column, m_p->sortAscending);
+    m_p->fileList->ShowSortIndicator(column, m_p->sortAscending);
     m_p->fileList->RefreshRows();
     // The chosen file is looked for by its path; it is gone from view only when the filter
     // hides it.

@@ -151,7 +151,9 @@ void CProjectFileListCtrl::Detach() {
 }
 
 void CProjectFileListCtrl::RefreshRows() {
-    if (m_model) m_model->Reset(unsigned(GetRowCount()));
+    if (!m_model) return;
+    m_model->Reset(unsigned(GetRowCount()));
+    ShowSortIndicator();
 }
 
 void CProjectFileListCtrl::AppendRows() {
@@ -222,6 +224,42 @@ void CProjectFileListCtrl::SetAccessibleName(const wxString& name) {
 void CProjectFileListCtrl::SetColumnWidths(const int (&widths)[VQ_COLUMN_COUNT]) {
     for (int column = 0; column < VQ_COLUMN_COUNT; ++column)
         if (wxDataViewColumn* c = GetColumn(unsigned(column))) c->SetWidth(widths[column]);
+}
+
+void CProjectFileListCtrl::ShowSortIndicator(int column, bool ascending) {
+    m_sortColumn = column;
+    m_sortAscending = ascending;
+    ShowSortIndicator();
+}
+
+void CProjectFileListCtrl::ShowSortIndicator() {
+    // The tree view's own indicator: the view does not sort (the model's rows are the dialog's
+    // order), it only draws the arrow. A new model takes the indicators away: the rows shown
+    // anew show it again.
+    const int column = m_sortColumn;
+    const bool ascending = m_sortAscending;
+    for (int c = 0; c < VQ_COLUMN_COUNT; ++c) {
+        wxDataViewColumn* shown = GetColumn(unsigned(c));
+        if (!shown) continue;
+        GtkTreeViewColumn* header = GTK_TREE_VIEW_COLUMN(shown->GetGtkHandle());
+        gtk_tree_view_column_set_sort_indicator(header, c == column);
+        if (c == column)
+            gtk_tree_view_column_set_sort_order(
+                header, ascending ? GTK_SORT_ASCENDING : GTK_SORT_DESCENDING);
+    }
+}
+
+int CProjectFileListCtrl::GetSortIndicator(bool* ascending) const {
+    for (int c = 0; c < VQ_COLUMN_COUNT; ++c) {
+        wxDataViewColumn* shown = GetColumn(unsigned(c));
+        if (!shown) continue;
+        GtkTreeViewColumn* header = GTK_TREE_VIEW_COLUMN(shown->GetGtkHandle());
+        if (!gtk_tree_view_column_get_sort_indicator(header)) continue;
+        if (ascending)
+            *ascending = gtk_tree_view_column_get_sort_order(header) == GTK_SORT_ASCENDING;
+        return c;
+    }
+    return -1;
 }
 
 wxString CProjectFileListCtrl::GetRowTip(int row) const {

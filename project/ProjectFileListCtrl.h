@@ -63,6 +63,11 @@ public:
     void SetAccessibleName(const wxString& name);
 
     void SetColumnWidths(const int (&widths)[VQ_COLUMN_COUNT]);
+    /// Shows in the header of `column` that the rows are sorted by it, and in which direction;
+    /// the other headers show none. -1: no header shows a sort.
+    void ShowSortIndicator(int column, bool ascending);
+    /// The column whose header shows the sort, -1 for none; its direction in `ascending`.
+    int GetSortIndicator(bool* ascending = nullptr) const;
 
     /// The tip the list shows for `row`; empty for none.
     wxString GetRowTip(int row) const;
@@ -78,6 +83,7 @@ private:
     class Model;
     friend class Model;
     const wxBitmap& BitmapOf(int image) const;
+    void ShowSortIndicator();
     wxBitmapBundle BundleOf(int image) const;
     void OnSize(wxSizeEvent& event);
 
@@ -88,6 +94,8 @@ private:
     std::function<wxBitmapBundle(int)> m_bundles;
     std::function<void(const wxString&)> m_typed;
     int m_keptRow = -1;
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
 
     wxDECLARE_DYNAMIC_CLASS(CProjectFileListCtrl);
 };

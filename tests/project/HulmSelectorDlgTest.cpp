@@ -252,8 +252,16 @@ TEST_F(HulmSelectorDlgTest, SortingTwiceKeepsTheChosenFile) {
     ASSERT_TRUE(Create(dlg));
     const std::vector<std::string> up = {"a.vilk", "b.vilk", "C.vilk", "e.vilk"},
                                    down(up.rbegin(), up.rend());
-    EXPECT_EQ(Column(dlg), ClickHeader(dlg, 0) ? up : down);  // case does not count
-    EXPECT_EQ(Column(dlg), ClickHeader(dlg, 0) ? up : down);
+    CProjectFileListCtrl* list = CHulmSelectorAccess(dlg).GetFileList();
+    EXPECT_EQ(list->GetSortIndicator(), -1);  // the host's order
+    // Each header click sorts, and the header shows the direction.
+    for (int click = 0; click < 2; ++click) {
+        const bool sortedUp = ClickHeader(dlg, 0);
+        EXPECT_EQ(Column(dlg), sortedUp ? up : down);  // case does not count
+        bool ascending = !sortedUp;
+        EXPECT_EQ(list->GetSortIndicator(&ascending), 0);
+        EXPECT_EQ(ascending, sortedUp);
+    }
     // After every sort the chosen file is selected again, wherever it went.
     EXPECT_EQ(Column(dlg).at(size_t(CHulmSelectorAccess(dlg).GetCurrentRow())), "b.vilk");
     EXPECT_EQ(CHulmSelectorAccess(dlg).GetFileList()->GetSelectedRow(),
