@@ -332,7 +332,9 @@ void CHulmSelectorDlg::Impl::ContinueFilling(Clock::time_point deadline) {
         seeking = false;
         dlg.m_nCurItem = rows.GetInitialRow();
         dlg.TakeRow(dlg.m_nCurItem);
-        if (dlg.m_nCurItem >= 0) dlg.SelectCurrentRow(false);
+        // Without the file's row no row is selected: the tree view may have put its selection
+        // on a row of its own when its rows were replaced, which the user did not choose.
+        dlg.SelectCurrentRow(false);
     }
     inFillStep = false;
     if (changed) dlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);

@@ -589,6 +589,18 @@ TEST_F(HulmSelectorDlgTest, TheListFollowsTheFilesOnDiskKeepingFilterSortFocusAn
     // The host was asked its list twice: for the file it does not list, and to list its files
     // again after one went.
     EXPECT_EQ(m_project.messages.size() - asked, 2u);
+
+    // The chosen file goes while the list has the focus: no row is chosen in its place.
+    access.GetFileList()->SetFocus();
+    vqtest::Settle();
+    std::filesystem::remove(chosen);
+    ASSERT_TRUE(
+        vqtest::WaitUntil([&] { return Column(dlg).size() == 1; }, "the change on disk to show"));
+    Filled(dlg);
+    vqtest::Settle();
+    EXPECT_EQ(access.GetFileList()->GetSelectedRow(), -1);
+    EXPECT_EQ(access.GetCurrentRow(), -1);
+    EXPECT_FALSE(OkEnabled(dlg));
     dlg.Destroy();
 }
 
