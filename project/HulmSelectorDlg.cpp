@@ -216,6 +216,7 @@ bool CHulmSelectorDlg::Create() {
     m_p->fileList->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &CHulmSelectorDlg::OnItemActivated, this);
     m_p->fileList->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &CHulmSelectorDlg::OnColumnClick, this);
     m_p->filterBox->Bind(wxEVT_TEXT, &CHulmSelectorDlg::OnFilterText, this);
+    VqSendTypingToFilterBox(m_p->fileList, m_p->filterBox);
     Bind(wxEVT_CHAR_HOOK, &CHulmSelectorDlg::OnCharHook, this);
     OnInitDialog();
     return true;
@@ -275,6 +276,8 @@ void CHulmSelectorDlg::_AddFile() {
     VqFileListTitles(IDD, titles);
     m_p->fileList->Init(titles, {2 * width / 9 - 1, 5 * width / 9 - 2, 2 * width / 9 - 1},
                         m_p.get(), &m_p->imageList);
+    // A run again starts in the host's order: no header shows a sort.
+    m_p->fileList->ShowSortIndicator(m_p->sortColumn, m_p->sortAscending);
     // The rows show the icons drawn for the screen's scale, sharp at 200 %.
     m_p->fileList->SetImageBundles(
         [this](int image) { return m_p->fileTypeImages->GetBundle(image); });
@@ -330,7 +333,9 @@ void CHulmSelectorDlg::Impl::ContinueFilling(Clock::time_point deadline) {
         seeking = false;
         dlg.m_nCurItem = rows.GetInitialRow();
         dlg.TakeRow(dlg.m_nCurItem);
-        if (dlg.m_nCurItem >= 0) dlg.SelectCurrentRow(false);
+        // Without the file's row no row is selected: the tree view may have put its selection
+        // on a row of its own when its rows were replaced, which the user did not choose.
+        dlg.SelectCurrentRow(false);
     }
     inFillStep = false;
     if (changed) dlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -547,6 +552,7 @@ void CHulmSelectorDlg::OnColumnClick(wxCommandEvent& event) {
     m_p->sortColumn = column;
     m_p->sortAscending = !g_sortDescending;
     m_p->rows.Sort(column, m_p->sortAscending);
+    m_p->fileList->ShowSortIndicator(column, m_p->sortAscending);
     m_p->fileList->RefreshRows();
     // The chosen file is looked for by its path; it is gone from view only when the filter
     // hides it.

@@ -29,6 +29,18 @@ bool VqHandleFilterBoxKey(wxKeyEvent& event, wxSearchCtrl* filterBox, CProjectFi
     return false;
 }
 
+void VqSendTypingToFilterBox(CProjectFileListCtrl* list, wxSearchCtrl* filterBox) {
+    if (!list || !filterBox) return;
+    list->SetTypingHandler([filterBox](const wxString& text) {
+        // The entry selects its whole text when it takes the focus: the typed text goes after
+        // it, and the caret to the end, so that the next key does not replace the text.
+        filterBox->SetFocus();
+        filterBox->SetInsertionPointEnd();
+        filterBox->WriteText(text);
+        filterBox->SetInsertionPointEnd();
+    });
+}
+
 void VqOfferToAddToProject(wxWindow* parent, UINT templateId, const wxString& title,
                            const CString& path) {
     if (VqIsFileIncludedInProject(path.GetString())) return;

@@ -1,5 +1,5 @@
-// What both project dialogs do alike around their file lists: the keys of the filter box, the
-// offer to add an outside file to the project, the column titles.
+// What both project dialogs do alike around their file lists: the keys of the filter box, text
+// typed in the list, the offer to add an outside file to the project, the column titles.
 #pragma once
 
 #include <wx/event.h>
@@ -16,6 +16,10 @@
 /// no row is selected, calls `chooseFirst`. True when the key was used.
 bool VqHandleFilterBoxKey(wxKeyEvent& event, wxSearchCtrl* filterBox, CProjectFileListCtrl* list,
                           const std::function<void()>& chooseFirst);
+
+/// Text typed in the file list goes to the end of the filter box, which takes the focus; the
+/// list's selected row stays as it was while the filter lets it through.
+void VqSendTypingToFilterBox(CProjectFileListCtrl* list, wxSearchCtrl* filterBox);
 
 /// True when the focus is on `window` or inside it.
 bool VqHasFocusWithin(wxWindow* window);

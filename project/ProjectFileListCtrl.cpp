@@ -76,7 +76,30 @@ gboolean OnQueryTooltip(GtkWidget* widget, gint x, gint y, gboolean keyboard, Gt
     return tip.empty() ? FALSE : TRUE;
 }
 
+/// A key pressed in the tree view, before the view's own handling (which would open its search
+/// box for a printable key).
+gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
+    return static_cast<CProjectFileListCtrl*>(data)->TakeTypedKey(event->keyval, event->state)
+               ? TRUE
+               : FALSE;
+}
+
 }  // namespace
+
+bool CProjectFileListCtrl::TakeTypedKey(unsigned keyval, unsigned modifiers) {
+    if (!m_typed || (modifiers & (GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK))) return false;
+    const gunichar c = gdk_keyval_to_unicode(keyval);
+    // Space moves the selection in a tree view; only visible characters are text.
+    if (c == 0 || !g_unichar_isgraph(c)) return false;
+    char utf8[8] = {};
+    g_unichar_to_utf8(c, utf8);
+    m_typed(wxString::FromUTF8(utf8));
+    return true;
+}
+
+void CProjectFileListCtrl::SetTypingHandler(std::function<void(const wxString&)> typed) {
+    m_typed = std::move(typed);
+}
 
 CProjectFileListCtrl::~CProjectFileListCtrl() {
     Detach();
@@ -104,6 +127,9 @@ void CProjectFileListCtrl::Init(const wxString (&titles)[VQ_COLUMN_COUNT],
         if (GtkWidget* view = GtkGetTreeView()) {
             gtk_widget_set_has_tooltip(view, TRUE);
             g_signal_connect(view, "query-tooltip", G_CALLBACK(OnQueryTooltip), this);
+            // Typing goes where the dialog sends it, never into the view's search box.
+            gtk_tree_view_set_enable_search(GTK_TREE_VIEW(view), FALSE);
+            g_signal_connect(view, "key-press-event", G_CALLBACK(OnKeyPress), this);
         }
         Bind(wxEVT_SIZE, &CProjectFileListCtrl::OnSize, this);
     } else {
@@ -120,11 +146,14 @@ void CProjectFileListCtrl::Detach() {
     m_source = nullptr;
     m_images = nullptr;
     m_bundles = nullptr;
+    m_typed = nullptr;
     if (m_model) m_model->Reset(0);
 }
 
 void CProjectFileListCtrl::RefreshRows() {
-    if (m_model) m_model->Reset(unsigned(GetRowCount()));
+    if (!m_model) return;
+    m_model->Reset(unsigned(GetRowCount()));
+    ShowSortIndicator();
 }
 
 void CProjectFileListCtrl::AppendRows() {
@@ -195,6 +224,42 @@ void CProjectFileListCtrl::SetAccessibleName(const wxString& name) {
 void CProjectFileListCtrl::SetColumnWidths(const int (&widths)[VQ_COLUMN_COUNT]) {
     for (int column = 0; column < VQ_COLUMN_COUNT; ++column)
         if (wxDataViewColumn* c = GetColumn(unsigned(column))) c->SetWidth(widths[column]);
+}
+
+void CProjectFileListCtrl::ShowSortIndicator(int column, bool ascending) {
+    m_sortColumn = column;
+    m_sortAscending = ascending;
+    ShowSortIndicator();
+}
+
+void CProjectFileListCtrl::ShowSortIndicator() {
+    // The tree view's own indicator: the view does not sort (the model's rows are the dialog's
+    // order), it only draws the arrow. A new model takes the indicators away: the rows shown
+    // anew show it again.
+    const int column = m_sortColumn;
+    const bool ascending = m_sortAscending;
+    for (int c = 0; c < VQ_COLUMN_COUNT; ++c) {
+        wxDataViewColumn* shown = GetColumn(unsigned(c));
+        if (!shown) continue;
+        GtkTreeViewColumn* header = GTK_TREE_VIEW_COLUMN(shown->GetGtkHandle());
+        gtk_tree_view_column_set_sort_indicator(header, c == column);
+        if (c == column)
+            gtk_tree_view_column_set_sort_order(
+                header, ascending ? GTK_SORT_ASCENDING : GTK_SORT_DESCENDING);
+    }
+}
+
+int CProjectFileListCtrl::GetSortIndicator(bool* ascending) const {
+    for (int c = 0; c < VQ_COLUMN_COUNT; ++c) {
+        wxDataViewColumn* shown = GetColumn(unsigned(c));
+        if (!shown) continue;
+        GtkTreeViewColumn* header = GTK_TREE_VIEW_COLUMN(shown->GetGtkHandle());
+        if (!gtk_tree_view_column_get_sort_indicator(header)) continue;
+        if (ascending)
+            *ascending = gtk_tree_view_column_get_sort_order(header) == GTK_SORT_ASCENDING;
+        return c;
+    }
+    return -1;
 }
 
 wxString CProjectFileListCtrl::GetRowTip(int row) const {

@@ -53,10 +53,21 @@ public:
     /// before the list knows how many rows it shows).
     void KeepRowVisible(int row);
 
+    /// Where text typed in the list goes: `typed` gets each printable character typed without
+    /// Ctrl or Alt (as UTF-8 text) and the list does nothing else with it. The tree view's own
+    /// search box is never used: it finds only the start of a name, and while it is open the
+    /// list loses its selection.
+    void SetTypingHandler(std::function<void(const wxString&)> typed);
+
     /// The name a screen reader gives the list (the label above it).
     void SetAccessibleName(const wxString& name);
 
     void SetColumnWidths(const int (&widths)[VQ_COLUMN_COUNT]);
+    /// Shows in the header of `column` that the rows are sorted by it, and in which direction;
+    /// the other headers show none. -1: no header shows a sort.
+    void ShowSortIndicator(int column, bool ascending);
+    /// The column whose header shows the sort, -1 for none; its direction in `ascending`.
+    int GetSortIndicator(bool* ascending = nullptr) const;
 
     /// The tip the list shows for `row`; empty for none.
     wxString GetRowTip(int row) const;
@@ -65,10 +76,14 @@ public:
     /// The image shown before the name of `row`, for every scale.
     wxBitmapBundle GetRowBundle(int row) const;
 
+    /// The typing handler's share of a key pressed in the list; true when it took the key.
+    bool TakeTypedKey(unsigned keyval, unsigned modifiers);
+
 private:
     class Model;
     friend class Model;
     const wxBitmap& BitmapOf(int image) const;
+    void ShowSortIndicator();
     wxBitmapBundle BundleOf(int image) const;
     void OnSize(wxSizeEvent& event);
 
@@ -77,7 +92,10 @@ private:
     Model* m_model = nullptr;
     mutable std::vector<wxBitmap> m_bitmaps;
     std::function<wxBitmapBundle(int)> m_bundles;
+    std::function<void(const wxString&)> m_typed;
     int m_keptRow = -1;
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
 
     wxDECLARE_DYNAMIC_CLASS(CProjectFileListCtrl);
 };

@@ -66,15 +66,20 @@ std::vector<size_t> SortOrder(const std::vector<const CProjectFileRow*>& rows, i
 }
 
 std::wstring FoldFilterText(const CString& text) {
-    return VqFoldCase(text);
+    // Lower case alone leaves "ß" apart from "ss": its upper case is "SS" (or the capital "ẞ",
+    // which lower-cases to "ß"), so both sharp s are written out as "ss" on either side.
+    std::wstring folded = VqFoldCase(text);
+    for (size_t i = 0; i < folded.size(); ++i)
+        if (folded[i] == L'\u00DF' || folded[i] == L'\u1E9E') folded.replace(i++, 1, L"ss");
+    return folded;
 }
 
 bool PassesFilter(CProjectFileRow& row, const std::wstring& wanted) {
     if (wanted.empty()) return true;
     // The key is made when the filter is first used, not for every row while the list fills.
     if (row.filterKey.empty())
-        row.filterKey =
-            VqFoldCase(row.texts[VQ_COLUMN_NAME]) + L'\n' + VqFoldCase(row.texts[VQ_COLUMN_PATH]);
+        row.filterKey = FoldFilterText(row.texts[VQ_COLUMN_NAME]) + L'\n' +
+                        FoldFilterText(row.texts[VQ_COLUMN_PATH]);
     return row.filterKey.find(wanted) != std::wstring::npos;
 }
 

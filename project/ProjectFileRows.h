@@ -61,7 +61,7 @@ std::vector<size_t> SortOrder(const std::vector<const CProjectFileRow*>& rows, i
                               bool descending, VqSortRule rule);
 /// Whether `row` passes the folded filter text `wanted` (empty: every row).
 bool PassesFilter(CProjectFileRow& row, const std::wstring& wanted);
-/// `text` folded for the filter (Unicode's simple lower-case mapping).
+/// `text` folded for the filter (Unicode's simple lower-case mapping, "ß" and "ẞ" as "ss").
 std::wstring FoldFilterText(const CString& text);
 }  // namespace vq::detail
 
@@ -129,7 +129,8 @@ public:
     }
 
     /// Lets only rows through whose name or "Path" text contains `text`, ignoring case (every
-    /// letter of Unicode: "über" finds "Überflutung"); an empty text lets every row through.
+    /// letter of Unicode: "über" finds "Überflutung"; "ß", "ẞ", "ss" and "SS" find each other); an
+    /// empty text lets every row through.
     void SetFilterText(const CString& text) {
         m_filterText = text;
         m_wanted = vq::detail::FoldFilterText(text);

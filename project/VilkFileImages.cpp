@@ -1,5 +1,5 @@
-// Row images: marks and file-type icons put side by side, grey copies for result files, at
-// scale 1 and 2.
+// Row images: marks and file-type icons (or the result file's icon) put side by side, at scale
+// 1 and 2.
 #include "project/VilkFileImages.h"
 
 #include <wx/image.h>
@@ -13,6 +13,7 @@ namespace {
 
 constexpr unsigned kInvalidMark = 6769;
 constexpr unsigned kValidMark = 6770;
+constexpr unsigned kResultIcon = 6771;
 
 /// `image` with an alpha channel (opaque where it had none).
 wxImage WithAlpha(wxImage image) {
@@ -32,21 +33,6 @@ void Put(wxImage& target, const wxBitmap& bitmap, int x) {
 }
 
 }  // namespace
-
-wxBitmap VqMakeGreyBitmap(const wxBitmap& bitmap) {
-    if (!bitmap.IsOk()) return wxBitmap();
-    wxImage image = bitmap.ConvertToImage();
-    const bool alpha = image.HasAlpha();
-    unsigned char* rgb = image.GetData();
-    const int pixels = image.GetWidth() * image.GetHeight();
-    for (int i = 0; i < pixels; ++i, rgb += 3) {
-        const int average = (rgb[0] + rgb[1] + rgb[2]) / 3;
-        if (alpha && image.GetAlpha()[i] == 0 && average == 0) continue;
-        const unsigned char grey = static_cast<unsigned char>(average == 255 ? 254 : average);
-        rgb[0] = rgb[1] = rgb[2] = grey;
-    }
-    return wxBitmap(image);
-}
 
 int CVilkFileImages::GetImage(const char* utf8Name, bool valid, bool result) {
     return Image(utf8Name, valid ? kMarkValid : kMarkInvalid, result);
@@ -89,7 +75,7 @@ wxBitmapBundle CVilkFileImages::GetBundle(int index) const {
 }
 
 wxBitmap CVilkFileImages::Compose(const std::string& ending, const char* utf8Name, int valid,
-                                   bool result, int scale) {
+                                  bool result, int scale) {
     const int width = kWidth * scale;
     const int height = kMarkSize * scale;
     wxImage image(width, height);
@@ -102,17 +88,19 @@ wxBitmap CVilkFileImages::Compose(const std::string& ending, const char* utf8Nam
             valid == kMarkValid ? kValidMark : kInvalidMark, wxSize(kMarkSize, kMarkSize));
         Put(image, mark.GetBitmap(wxSize(height, height)), 0);
     }
-    Put(image, TypeIcon(ending, utf8Name, result, scale), (kMarkSize + kGap) * scale);
+    const int icon = kIconSize * scale;
+    Put(image,
+        result ? VqUiLoadBitmapBundle(kResultIcon, wxSize(kIconSize, kIconSize))
+                     .GetBitmap(wxSize(icon, icon))
+               : TypeIcon(ending, utf8Name, scale),
+        (kMarkSize + kGap) * scale);
     return wxBitmap(image);
 }
 
-wxBitmap CVilkFileImages::TypeIcon(const std::string& ending, const char* utf8Name, bool grey,
-                                    int scale) {
-    const auto key = std::make_tuple(ending, grey, scale);
+wxBitmap CVilkFileImages::TypeIcon(const std::string& ending, const char* utf8Name, int scale) {
+    const auto key = std::make_pair(ending, scale);
     const auto known = m_icons.find(key);
     if (known != m_icons.end()) return known->second;
-    const wxBitmap icon =
-        grey ? VqMakeGreyBitmap(TypeIcon(ending, utf8Name, false, scale))
-             : VqGetFileTypeIcon(wxString::FromUTF8(utf8Name ? utf8Name : ""), kIconSize * scale);
-    return m_icons[key] = icon;
+    return m_icons[key] =
+               VqGetFileTypeIcon(wxString::FromUTF8(utf8Name ? utf8Name : ""), kIconSize * scale);
 }

@@ -1,6 +1,6 @@
 // The images of the project-aware selector dialog's file list: a file's mark (valid or invalid)
-// beside the icon the desktop's icon theme has for its type, in grey for a result file. Drawn at
-// scale 1 for the image list and at scale 2 for screens of 200 %.
+// beside the icon the desktop's icon theme has for its type, or the result file's own icon. Drawn
+// at scale 1 for the image list and at scale 2 for screens of 200 %.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -11,15 +11,11 @@
 #include <string>
 #include <tuple>
 
-/// A grey copy of `bitmap`: every pixel takes the grey of its average colour (the remainder
-/// dropped), with its transparency kept; white becomes 254, and a fully transparent black pixel
-/// stays as it is.
-wxBitmap VqMakeGreyBitmap(const wxBitmap& bitmap);
-
 /// The row images of one file list. An image is the invalid mark (icon 6769) or the valid mark
-/// (icon 6770, both drawn from SVG), a small gap, then the file-type icon. Each combination of
-/// mark, type and greyness enters the image list once; names that end alike from their first "."
-/// on are taken to be of one type, so the desktop is asked once per ending.
+/// (icon 6770, both drawn from SVG), a small gap, then the file-type icon, or for a result file
+/// of any type the result file's icon (6771, drawn from SVG). Each combination of mark, type and
+/// result enters the image list once; names that end alike from their first "." on are taken to
+/// be of one type, so the desktop is asked once per ending.
 class CVilkFileImages {
 public:
     static constexpr int kMarkSize = 16;
@@ -44,8 +40,8 @@ private:
     enum { kMarkInvalid = 0, kMarkValid = 1, kMarkNone = 2 };
     int Image(const char* utf8Name, int valid, bool result);
     wxBitmap Compose(const std::string& ending, const char* utf8Name, int valid, bool result,
-                      int scale);
-    wxBitmap TypeIcon(const std::string& ending, const char* utf8Name, bool grey, int scale);
+                     int scale);
+    wxBitmap TypeIcon(const std::string& ending, const char* utf8Name, int scale);
 
     wxImageList& m_images;
     std::map<std::tuple<std::string, int, bool>, int> m_byKind;
@@ -55,6 +51,6 @@ private:
     int m_lastValid = kMarkInvalid;
     bool m_lastResult = false;
     int m_last = -1;
-    std::map<std::tuple<std::string, bool, int>, wxBitmap> m_icons;
+    std::map<std::pair<std::string, int>, wxBitmap> m_icons;
     std::map<int, wxBitmapBundle> m_bundles;
 };

@@ -17,7 +17,7 @@ struct CVilkFileRow : CProjectFileRow {
     CString path;
     /// The file passed the selector's validation and the host's own check.
     bool valid = false;
-    /// A result file of the project (listed first, with a grey icon).
+    /// A result file of the project (listed first, with the result file's icon).
     bool result = false;
     /// A message of the file's validation failed.
     bool failed = false;

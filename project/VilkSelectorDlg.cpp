@@ -183,6 +183,7 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     // The words of the marks are looked up once: the list asks for them whenever it draws a row.
     m_markWords[0] = DialogText("@Invalid", "invalid");
     m_markWords[1] = DialogText("@Valid", "valid");
+    m_resultWord = DialogText("@ResultFile", "Result file");
     m_fileList->Init(titles, {third - 1, third - 2, third - 1}, this, &m_imageList);
     // The rows show the images drawn for the screen's scale, sharp at 200 %.
     m_fileList->SetImageBundles([this](int image) { return m_images->GetBundle(image); });
@@ -259,6 +260,7 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     m_fileList->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &CVilkSelectorDlg::OnSelectionChanged, this);
     m_fileList->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &CVilkSelectorDlg::OnColumnClick, this);
     m_filterBox->Bind(wxEVT_TEXT, &CVilkSelectorDlg::OnFilterText, this);
+    VqSendTypingToFilterBox(m_fileList, m_filterBox);
     m_usable->Bind(wxEVT_CHECKBOX, &CVilkSelectorDlg::OnUsableToggle, this);
     // Escape and the close box end the dialog like Cancel.
     SetEscapeId(IDC_CANCEL);
@@ -287,7 +289,9 @@ const CProjectFileRow& CVilkSelectorDlg::GetFileRow(int row) const {
 
 wxString CVilkSelectorDlg::GetFileRowTip(int row) const {
     const CVilkFileRow& file = m_model->GetRows().GetRow(row);
-    return file.valid ? VqToWxText(file.path) : GetRefusalReason(row);
+    const wxString tip = file.valid ? VqToWxText(file.path) : GetRefusalReason(row);
+    // A result file says so first: its icon alone is easily taken for a data file's.
+    return file.result ? m_resultWord + "\n" + tip : tip;
 }
 
 wxString CVilkSelectorDlg::GetFileRowMark(int row) const {
@@ -533,6 +537,7 @@ void CVilkSelectorDlg::OnColumnClick(wxDataViewEvent& event) {
     const int column = event.GetColumn();
     if (column < 0 || column >= VQ_COLUMN_COUNT) return;
     const int row = m_model->Sort(column);
+    m_fileList->ShowSortIndicator(column, !m_model->IsSortedDescending());
     m_fileList->RefreshRows();
     if (row < 0) return;
     m_fileList->SelectRow(row, true);

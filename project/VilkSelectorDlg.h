@@ -27,13 +27,13 @@ class CVilkFileImages;
 class CVilkSelectorPreview;
 
 /// The dialog "VILK File & Item Selection" (template 6759) that a selector shows inside a
-/// project. The file list holds the project's result files (first, with grey icons) and files,
-/// each admitted by the filter, validated once while the list fills and marked; a long fill shows
-/// its progress and can be stopped. Choosing a valid file, with the mouse or the keyboard, shows
-/// its items below the list in one of three forms, decided once from the selector's requests:
-/// a check list (the first request accepts any number of items), a plain list (no requests) or a
-/// grid of one choice per request. OK validates the choice through the selector and hands it
-/// over; "External File..." runs the classic dialog instead.
+/// project. The file list holds the project's result files (first, with an icon of their own)
+/// and files, each admitted by the filter, validated once while the list fills and marked; a long
+/// fill shows its progress and can be stopped. Choosing a valid file, with the mouse or the
+/// keyboard, shows its items below the list in one of three forms, decided once from the selector's
+/// requests: a check list (the first request accepts any number of items), a plain list (no
+/// requests) or a grid of one choice per request. OK validates the choice through the selector and
+/// hands it over; "External File..." runs the classic dialog instead.
 class CVilkSelectorDlg : public CResizingDialog,
                          private CProjectFileListSource,
                          private CProjectWatchHost {
@@ -181,6 +181,7 @@ private:
     std::unique_ptr<CVilkFileImages> m_images;
     wxImageList m_imageList;
     wxString m_markWords[2];  ///< what the invalid and the valid mark say to a screen reader
+    wxString m_resultWord;    ///< "Result file", first in a result file's tip
     wxTimer m_fillTimer;
     /// Polls the files waited for (mutable: started from the row tips, which are const).
     mutable wxTimer m_fileTimer;

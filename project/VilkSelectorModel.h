@@ -154,6 +154,9 @@ public:
     /// Returns the row to select now: the chosen (valid) file's, which becomes the row chosen
     /// last again, or else the row chosen last; -1 when neither is visible.
     int Sort(int column);
+    /// The column sorted by last (-1: none yet) and whether that sort was descending.
+    int GetSortColumn() const { return m_sortColumn; }
+    bool IsSortedDescending() const { return m_sortedDescending; }
     /// Narrows the rows to those whose name or folder contains `text`.
     void SetFilterText(const CString& text);
     /// Narrows the rows to usable files (valid, no failed message, not still being read), or

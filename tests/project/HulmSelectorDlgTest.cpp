@@ -252,8 +252,16 @@ TEST_F(HulmSelectorDlgTest, SortingTwiceKeepsTheChosenFile) {
     ASSERT_TRUE(Create(dlg));
     const std::vector<std::string> up = {"a.vilk", "b.vilk", "C.vilk", "e.vilk"},
                                    down(up.rbegin(), up.rend());
-    EXPECT_EQ(Column(dlg), ClickHeader(dlg, 0) ? up : down);  // case does not count
-    EXPECT_EQ(Column(dlg), ClickHeader(dlg, 0) ? up : down);
+    CProjectFileListCtrl* list = CHulmSelectorAccess(dlg).GetFileList();
+    EXPECT_EQ(list->GetSortIndicator(), -1);  // the host's order
+    // Each header click sorts, and the header shows the direction.
+    for (int click = 0; click < 2; ++click) {
+        const bool sortedUp = ClickHeader(dlg, 0);
+        EXPECT_EQ(Column(dlg), sortedUp ? up : down);  // case does not count
+        bool ascending = !sortedUp;
+        EXPECT_EQ(list->GetSortIndicator(&ascending), 0);
+        EXPECT_EQ(ascending, sortedUp);
+    }
     // After every sort the chosen file is selected again, wherever it went.
     EXPECT_EQ(Column(dlg).at(size_t(CHulmSelectorAccess(dlg).GetCurrentRow())), "b.vilk");
     EXPECT_EQ(CHulmSelectorAccess(dlg).GetFileList()->GetSelectedRow(),
@@ -269,9 +277,27 @@ TEST_F(HulmSelectorDlgTest, FilterBoxNarrowsTheRowsAndEscapeClearsIt) {
     CHulmSelectorDlg dlg("vilk", (m_project.Folder() + "/gamma.vilk").c_str(), kVilkFilter);
     ASSERT_TRUE(Create(dlg));
     dlg.Show();
-    CHulmSelectorAccess(dlg).GetFilterBox()->SetFocus();
-    vqtest::Settle();
+    vqtest::PointInto(&dlg);
+    wxSearchCtrl* box = CHulmSelectorAccess(dlg).GetFilterBox();
+    ASSERT_TRUE(vqtest::WaitUntil(
+        [&dlg] { return vqtest::HasFocusIn(&dlg, CHulmSelectorAccess(dlg).GetFileList()); },
+        "the list to take the focus"));
+    // Typed in the list, the text goes to the filter box; the chosen row and OK stay.
     wxUIActionSimulator keys;
+    keys.Text("gam");
+    WaitForFilter(dlg, "gam");
+    EXPECT_TRUE(vqtest::HasFocusIn(&dlg, box));
+    EXPECT_EQ(Column(dlg), std::vector<std::string>{"gamma.vilk"});
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetCurrentRow(), 0);
+    EXPECT_TRUE(OkEnabled(dlg));
+    keys.Char(WXK_ESCAPE);
+    WaitForFilter(dlg, "");
+    EXPECT_TRUE(dlg.IsShown());
+    EXPECT_EQ(CHulmSelectorAccess(dlg).GetCurrentRow(), 2);
+    EXPECT_TRUE(OkEnabled(dlg));
+
+    box->SetFocus();
+    vqtest::Settle();
     keys.Text("ALP");
     WaitForFilter(dlg, "ALP");
     EXPECT_EQ(Column(dlg), std::vector<std::string>{"alpha.vilk"});
@@ -563,6 +589,18 @@ TEST_F(HulmSelectorDlgTest, TheListFollowsTheFilesOnDiskKeepingFilterSortFocusAn
     // The host was asked its list twice: for the file it does not list, and to list its files
     // again after one went.
     EXPECT_EQ(m_project.messages.size() - asked, 2u);
+
+    // The chosen file goes while the list has the focus: no row is chosen in its place.
+    access.GetFileList()->SetFocus();
+    vqtest::Settle();
+    std::filesystem::remove(chosen);
+    ASSERT_TRUE(
+        vqtest::WaitUntil([&] { return Column(dlg).size() == 1; }, "the change on disk to show"));
+    Filled(dlg);
+    vqtest::Settle();
+    EXPECT_EQ(access.GetFileList()->GetSelectedRow(), -1);
+    EXPECT_EQ(access.GetCurrentRow(), -1);
+    EXPECT_FALSE(OkEnabled(dlg));
     dlg.Destroy();
 }
 

@@ -118,6 +118,19 @@ TEST(ProjectFileRows, FilterFoldsCaseForAllLettersAndKeepsRowsWhileSorting) {
     EXPECT_EQ(rows.GetTotalCount(), 4);
     rows.Add(Make("xb.vilk", "./", 0));  // a row arriving later passes the filter on its own
     EXPECT_EQ(rows.GetCount(), 3);
+
+    // The sharp s and its capital find "ss" and "SS", and the other way round.
+    CProjectFileRows<Row> streets;
+    streets.Add(Make("Straße.vilk", "./", 0));
+    streets.Add(Make("STRASSE_alt.vilk", "./", 0));
+    streets.Add(Make("Stra\u1E9Ee_neu.vilk", "./", 0));
+    streets.Add(Make("Strand.vilk", "./", 0));
+    for (const char* text : {"straße", "STRASSE", "strasse", "STRA\u1E9EE"}) {
+        streets.SetFilterText(text);
+        EXPECT_EQ(streets.GetCount(), 3) << text;
+    }
+    streets.SetFilterText("straßen");
+    EXPECT_EQ(streets.GetCount(), 0);
 }
 
 TEST(ProjectFileRows, FindPathPrefersTheExactPathAmongVisibleRows) {

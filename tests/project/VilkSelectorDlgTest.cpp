@@ -65,13 +65,12 @@ std::vector<std::string> ItemNames(Dlg& dlg) {
     return vqtest::ItemColumn(dlg, 1);
 }
 
-bool IsGrey(const wxImage& image, int fromX) {
+/// Whether the icon part of a row image (from `fromX` on) has coloured pixels, not only greys.
+bool HasColour(const wxImage& image, int fromX) {
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = fromX; x < image.GetWidth(); ++x)
-            if (image.GetRed(x, y) != image.GetGreen(x, y) ||
-                image.GetGreen(x, y) != image.GetBlue(x, y))
-                return false;
-    return true;
+            if (image.GetAlpha(x, y) > 0 && image.GetRed(x, y) != image.GetBlue(x, y)) return true;
+    return false;
 }
 
 /// Runs the selector's DoModal while `user` works the project-aware dialog from inside it.
@@ -123,22 +122,6 @@ protected:
     vqtest::TestProject m_project;
 };
 
-TEST(VilkFileImages, GreyCopyKeepsTransparencyAndNeverGivesWhite) {
-    wxImage image(3, 1);
-    image.InitAlpha();
-    image.SetRGB(0, 0, 200, 10, 20);  // average 76
-    image.SetRGB(1, 0, 255, 255, 255);
-    image.SetRGB(2, 0, 0, 0, 0);
-    image.SetAlpha(0, 0, 128);
-    image.SetAlpha(2, 0, 0);
-    const wxImage grey = VqMakeGreyBitmap(wxBitmap(image)).ConvertToImage();
-    EXPECT_EQ(grey.GetRed(0, 0), 76);
-    EXPECT_EQ(grey.GetBlue(0, 0), 76);
-    EXPECT_EQ(grey.GetAlpha(0, 0), 128);
-    EXPECT_EQ(grey.GetGreen(1, 0), 254);
-    EXPECT_EQ(grey.GetAlpha(2, 0), 0);
-}
-
 TEST_F(VilkSelectorDlgTest, ListsResultFilesFirstAndEveryFileOnceWithItsMark) {
     const std::string result = AddSample(m_project, "tavlor_ready.vilk", "Results/r.vilk", true);
     AddSample(m_project, "flood_map.vilk", "b invalid.vilk", false, kDec15);
@@ -161,14 +144,28 @@ TEST_F(VilkSelectorDlgTest, ListsResultFilesFirstAndEveryFileOnceWithItsMark) {
     EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
     EXPECT_EQ(dlg.GetItemView()->GetRowCount(), 3);
 
-    // Marks: green for a valid file, red for an invalid one; a result file's icon is grey.
+    // Marks: green for a valid file, red for an invalid one; a result file has an icon of its
+    // own, in colour, and its tip says what it is.
     CProjectFileListCtrl* list = dlg.GetFileList();
     const wxImage valid = list->GetRowBitmap(2).ConvertToImage();
     const wxImage invalid = list->GetRowBitmap(1).ConvertToImage();
     EXPECT_GT(valid.GetGreen(8, 2), valid.GetRed(8, 2));
     EXPECT_GT(invalid.GetRed(8, 2), invalid.GetGreen(8, 2));
     EXPECT_NE(rows.GetRow(0).image, rows.GetRow(2).image);
-    EXPECT_TRUE(IsGrey(list->GetRowBitmap(0).ConvertToImage(), CVilkFileImages::kMarkSize));
+    const wxImage resultImage = list->GetRowBitmap(0).ConvertToImage();
+    const wxImage fileImage = list->GetRowBitmap(2).ConvertToImage();
+    EXPECT_TRUE(HasColour(resultImage, CVilkFileImages::kMarkSize));
+    EXPECT_FALSE(vqtest::SamePixels(wxBitmap(resultImage.GetSubImage(wxRect(
+                                        CVilkFileImages::kMarkSize + CVilkFileImages::kGap, 0,
+                                        CVilkFileImages::kIconSize, CVilkFileImages::kIconSize))),
+                                    wxBitmap(fileImage.GetSubImage(wxRect(
+                                        CVilkFileImages::kMarkSize + CVilkFileImages::kGap, 0,
+                                        CVilkFileImages::kIconSize, CVilkFileImages::kIconSize)))));
+    const wxString resultTip = list->GetRowTip(0);
+    EXPECT_TRUE(
+        resultTip.StartsWith(vqtest::Language() == "de" ? "Ergebnisdatei\n" : "Result file\n"))
+        << resultTip;
+    EXPECT_FALSE(list->GetRowTip(2).Contains("\n"));
     // At 200 % the rows show the same images drawn twice as large, not blown up.
     const wxSize single(CVilkFileImages::kWidth, CVilkFileImages::kMarkSize);
     const wxSize doubled = single * 2;
@@ -184,8 +181,8 @@ TEST_F(VilkSelectorDlgTest, ListsResultFilesFirstAndEveryFileOnceWithItsMark) {
     }
     const wxImage validLarge = list->GetRowBundle(2).GetBitmap(doubled).ConvertToImage();
     EXPECT_GT(validLarge.GetGreen(16, 4), validLarge.GetRed(16, 4));
-    EXPECT_TRUE(IsGrey(list->GetRowBundle(0).GetBitmap(doubled).ConvertToImage(),
-                       2 * CVilkFileImages::kMarkSize));
+    EXPECT_TRUE(HasColour(list->GetRowBundle(0).GetBitmap(doubled).ConvertToImage(),
+                          2 * CVilkFileImages::kMarkSize));
 }
 
 TEST_F(VilkSelectorDlgTest, SortingIsByteWiseWithOneFlagAndFollowsTheChosenFile) {
@@ -194,11 +191,16 @@ TEST_F(VilkSelectorDlgTest, SortingIsByteWiseWithOneFlagAndFollowsTheChosenFile)
     HostSelector& selector = Own(new HostSelector((m_project.Folder() + "/a.vilk").c_str()));
     Dlg& dlg = Open(selector);
     auto header = [&dlg](int column) { vqtest::ClickListHeader(dlg.GetFileList(), column); };
-    // A header click sorts the rows shown and the selection follows the chosen file.
+    bool ascending = false;
+    EXPECT_EQ(dlg.GetFileList()->GetSortIndicator(), -1);  // the host's order
+    // A header click sorts the rows shown, the header shows it, and the selection follows the
+    // chosen file.
     header(0);
     EXPECT_EQ(FileColumn(dlg),
               (std::vector<std::string>{"C.vilk", "a.vilk", "b.vilk", "refused.vilk"}));
     EXPECT_EQ(dlg.GetFileList()->GetSelectedRow(), 1);
+    EXPECT_EQ(dlg.GetFileList()->GetSortIndicator(&ascending), 0);
+    EXPECT_TRUE(ascending);
 
     // A file the host refuses shows the reason, no items and a disabled OK; a sort (here
     // descending) then selects the chosen file again, with its items.
@@ -209,6 +211,8 @@ TEST_F(VilkSelectorDlgTest, SortingIsByteWiseWithOneFlagAndFollowsTheChosenFile)
     header(0);
     EXPECT_EQ(FileColumn(dlg),
               (std::vector<std::string>{"refused.vilk", "b.vilk", "a.vilk", "C.vilk"}));
+    EXPECT_EQ(dlg.GetFileList()->GetSortIndicator(&ascending), 0);
+    EXPECT_FALSE(ascending);
     EXPECT_EQ(dlg.GetCurrentRow(), 2);
     EXPECT_EQ(dlg.GetFileList()->GetSelectedRow(), 2);
     EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
@@ -461,6 +465,26 @@ TEST_F(VilkSelectorDlgTest, KeyboardMovesChooseTheFileThatEnterConfirms) {
                           "Down to move the selection");
         vqtest::Settle();
         EXPECT_EQ(ItemNames(dlg).at(0), "Statistic 1");
+        // A letter typed in the list goes to the filter box; the chosen file, its items and OK
+        // stay. Escape empties the box without cancelling; Down goes back to the list.
+        keys.Char('b');
+        vqtest::WaitUntil([&dlg] { return dlg.GetFilterBox()->GetValue() == "b"; },
+                          "the letter in the filter box");
+        vqtest::Settle();
+        EXPECT_TRUE(vqtest::HasFocusIn(&dlg, dlg.GetFilterBox()));
+        EXPECT_EQ(FileColumn(dlg), std::vector<std::string>{"b.vilk"});
+        EXPECT_EQ(dlg.GetFileList()->GetSelectedRow(), 0);
+        EXPECT_TRUE(dlg.GetOkButton()->IsEnabled());
+        EXPECT_EQ(ItemNames(dlg).at(0), "Statistic 1");
+        keys.Char(WXK_ESCAPE);
+        vqtest::WaitUntil([&dlg] { return dlg.GetFilterBox()->IsEmpty(); },
+                          "Escape to empty the filter box");
+        vqtest::Settle();
+        EXPECT_TRUE(dlg.IsShown());
+        EXPECT_EQ(dlg.GetFileList()->GetSelectedRow(), 1);
+        keys.Char(WXK_DOWN);
+        vqtest::WaitUntil([&dlg] { return vqtest::HasFocusIn(&dlg, dlg.GetFileList()); },
+                          "Down to go back to the list");
         keys.Char(WXK_RETURN);
         vqtest::Settle();
     });
