@@ -14,6 +14,7 @@
 /// One item request: a set of constraints, each with a flag telling whether it is set. A
 /// constraint that is not set is not tested. Axis numbers are 1 = X, 2 = Y, 3 = Z, 4 = F.
 struct VqClosestItem;
+struct VqRequestValueRange;
 
 class VQ_API CVqRqVilkItem : public CObject {
     DECLARE_DYNCREATE(CVqRqVilkItem)
@@ -117,6 +118,8 @@ protected:
 private:
     // The windows' label of a request (core/RequestLabel.h) starts from the host's description.
     friend CString VqRequestLabel(const CVqRqVilkItem& request);
+    // Pictures mark the values outside the request's range (core/RequestValueRange.h).
+    friend VqRequestValueRange VqRequestRangeOf(const CVqRqVilkItem& request);
     // The closest item (core/ClosestItem.h) weighs the conditions an item fails.
     friend VqClosestItem VqFindClosestItem(CVqRqVilkItem& request, VilkHeader* header);
     /// How much a failed message of IsVilkItemValid weighs (VqConditionWeight of

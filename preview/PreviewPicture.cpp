@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/CountText.h"
 #include "platform/CivilDate.h"
 #include "preview/PreviewFont.h"
 
@@ -17,7 +18,7 @@ namespace {
 /// The colours of a picture: ground and texts as asked, frames and grid lines between them, the
 /// line and the step's mark lighter on a dark ground.
 struct Palette {
-    VqRgb paper, ink, frame, gridLine, line, stepMark;
+    VqRgb paper, ink, frame, gridLine, line, stepMark, mark, outside;
 };
 
 VqRgb Mix(VqRgb a, VqRgb b, double t) {
@@ -38,7 +39,43 @@ Palette MakePalette(const VqPreviewOptions& options) {
                    Mix(options.paper, options.ink, 0.65),
                    Mix(options.paper, options.ink, 0.12),
                    dark ? VqRgb{110, 170, 240} : VqRgb{31, 100, 180},
-                   dark ? VqRgb{250, 120, 90} : VqRgb{200, 60, 40}};
+                   dark ? VqRgb{250, 120, 90} : VqRgb{200, 60, 40},
+                   VqPreviewMarkColour(options.paper),
+                   Mix(options.paper, VqPreviewMarkColour(options.paper), 0.18)};
+}
+
+// Where a value lies against a range: within, below or above.
+enum : std::uint8_t { kWithin = 0, kBelow = 1, kAbove = 2 };
+
+std::uint8_t Classify(double v, const VqPreviewValueRange& range) {
+    if (range.hasMin && v < range.min) return kBelow;
+    if (range.hasMax && v > range.max) return kAbove;
+    return kWithin;  // NaN too: it compares false
+}
+
+// Counts `values` against `range`.
+VqPreviewCounts CountAgainst(const std::vector<double>& values, const VqPreviewValueRange& range) {
+    VqPreviewCounts counts;
+    counts.total = static_cast<long long>(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double v = values[i];
+        if (std::isnan(v)) {
+            ++counts.missing;
+            continue;
+        }
+        const std::uint8_t c = Classify(v, range);
+        if (c == kBelow) ++counts.below;
+        if (c == kAbove) ++counts.above;
+    }
+    return counts;
+}
+
+// The hatching of marked cells: lines two pixels wide every six, rising for values above the
+// range and falling for values below, so that both can be told apart without a second colour.
+bool Hatched(std::uint8_t flag, int x, int y) {
+    if (flag == kAbove) return (x + y) % 6 < 2;
+    if (flag == kBelow) return (x - y + 6 * 4096) % 6 < 2;
+    return false;
 }
 
 struct Tick {
@@ -263,6 +300,7 @@ struct Layout {
     int pad;
     int line;
     int top;
+    int footerLines = 0;  ///< lines kept free under the picture for its marks' legend
     Palette colours;
     VqPreviewLayout* record;
 };
@@ -348,6 +386,55 @@ void AxisTitles(Texts& texts, const Rect& plot, const Layout& at, const std::str
     texts.DrawUp(at.pad + font.Ascent(), plot.y + (plot.h + font.Width(y)) / 2, y, at.colours.ink);
 }
 
+// The lines under a picture that explain its marks: a swatch (hatched cells, or a shaded step)
+// and its text, bottom up from the picture's lower edge.
+struct Footer {
+    std::string text;
+    bool shade = false;      ///< a shaded strip (steps outside the period), else hatching
+    std::uint8_t hatch = 0;  ///< kBelow, kAbove or both (kBelow | kAbove)
+};
+
+std::vector<Footer> Footers(const VqPreviewData& data, const VqPreviewOptions& options) {
+    std::vector<Footer> footers;
+    if (options.range.Any() && data.hasRange) {
+        const VqPreviewCounts counts = VqPreviewCountValues(data, options.range);
+        std::uint8_t hatch = 0;
+        if (counts.below) hatch |= kBelow;
+        if (counts.above) hatch |= kAbove;
+        footers.push_back({VqPreviewCountText(data, counts, options), false, hatch});
+    }
+    if (options.period.Any() && data.kind == VqPreviewKind::kLineOverTime && data.hasRange) {
+        bool outside = false;
+        for (long long k = 0; k < data.steps && !outside; ++k)
+            outside = VqPreviewStepInPeriod(data, options.period, k) == 0;
+        if (outside) footers.push_back({options.outsidePeriod, true, 0});
+    }
+    return footers;
+}
+
+void DrawFooters(VqPreviewImage& image, Texts& texts, const std::vector<Footer>& footers,
+                 const Layout& at) {
+    const VqPreviewFont& font = texts.Font();
+    const int box = std::max(8, font.Ascent());
+    int baseline = image.height - at.pad - (at.line - font.Ascent());
+    for (auto it = footers.rbegin(); it != footers.rend(); ++it, baseline -= at.line) {
+        const Rect swatch{at.pad + 1, baseline - box + 1, box - 1, box - 1};
+        for (int y = 0; y < swatch.h; ++y)
+            for (int x = 0; x < swatch.w; ++x) {
+                const bool marked = it->shade ? false
+                                              : Hatched(it->hatch & kBelow, x, y) ||
+                                                    Hatched(it->hatch & kAbove, x, y);
+                image.Set(swatch.x + x, swatch.y + y,
+                          it->shade ? at.colours.outside
+                          : marked  ? at.colours.mark
+                                    : at.colours.paper);
+            }
+        Frame(image, swatch, it->shade ? at.colours.outside : at.colours.mark);
+        const int x = swatch.x + swatch.w + 1 + at.pad;
+        texts.Draw(x, baseline, font.Fit(it->text, image.width - x - at.pad), at.colours.ink);
+    }
+}
+
 void Record(const Layout& at, const Rect& plot) {
     if (at.record) at.record->plot = VqPreviewRect{plot.x, plot.y, plot.w, plot.h};
 }
@@ -377,7 +464,7 @@ void DrawMap(VqPreviewImage& image, Texts& texts, const VqPreviewData& data,
     const std::vector<Tick> yTicks =
         NumberTicks(y0, y1, std::max(2, guessHeight / (3 * std::max(at.line, 1))));
     const int left = at.pad + at.line + MaxWidth(texts, yTicks) + 8;
-    const int bottom = 2 * at.line + at.pad + 4;
+    const int bottom = (2 + at.footerLines) * at.line + at.pad + 4;
     Rect plot{left, at.top + at.line / 2, image.width - left - legendWidth - 2 * at.pad,
               image.height - at.top - at.line / 2 - bottom};
     if (plot.w < 8 || plot.h < 8) return;
@@ -402,12 +489,20 @@ void DrawMap(VqPreviewImage& image, Texts& texts, const VqPreviewData& data,
         for (int j = 0; j < plot.h; ++j)
             row[static_cast<std::size_t>(j)] = yCells.Index(y1 - (j + 0.5) / plot.h * ey);
         const double scale = constant ? 0.0 : 1.0 / (hi - lo);
+        // Values outside the asked range are hatched; each pixel compares its own value, which
+        // costs less than classing every cell of a grid larger than the picture.
+        const VqPreviewValueRange& range = words.range;
+        const bool marking = range.Any();
         for (int j = 0; j < plot.h; ++j) {
             const double* values = data.values.data() +
                                    static_cast<std::size_t>(row[static_cast<std::size_t>(j)]) * nx;
             for (int i = 0; i < plot.w; ++i) {
                 const double v = values[column[static_cast<std::size_t>(i)]];
                 if (std::isnan(v)) continue;  // no colour: the paper shows
+                if (marking && Hatched(Classify(v, range), i, j)) {
+                    image.Set(plot.x + i, plot.y + j, at.colours.mark);
+                    continue;
+                }
                 image.Set(plot.x + i, plot.y + j,
                           VqPreviewColour(constant ? 0.5 : (v - lo) * scale));
             }
@@ -473,7 +568,7 @@ void DrawLine(VqPreviewImage& image, Texts& texts, const VqPreviewData& data,
     const std::vector<Tick> yTicks =
         NumberTicks(lo, hi, std::max(2, guessHeight / (3 * std::max(at.line, 1))));
     const int left = at.pad + at.line + MaxWidth(texts, yTicks) + 8;
-    const int bottom = 2 * at.line + at.pad + 4;
+    const int bottom = (2 + at.footerLines) * at.line + at.pad + 4;
     const Rect plot{left, at.top + at.line / 2, image.width - left - 3 * at.pad,
                     image.height - at.top - at.line / 2 - bottom};
     if (plot.w < 8 || plot.h < 8) return;
@@ -508,6 +603,23 @@ void DrawLine(VqPreviewImage& image, Texts& texts, const VqPreviewData& data,
         xTitle = dates ? "" : data.timesKnown ? Bracketed("t", data.timeUnit) : words.step;
     else
         xTitle = Bracketed("x", data.axisUnit);
+    auto px = [&](double x) { return plot.x + (x - x0) / (x1 - x0) * plot.w; };
+    auto py = [&](double v) { return plot.y + plot.h - (v - lo) / (hi - lo) * plot.h; };
+    // Steps outside the asked period: their stretch of the axis shaded, halfway to the next.
+    std::vector<bool> outside;
+    if (overTime && words.period.Any() && data.hasRange) {
+        outside.assign(n, false);
+        for (std::size_t k = 0; k < n; ++k) {
+            outside[k] = VqPreviewStepInPeriod(data, words.period, static_cast<long long>(k)) == 0;
+            if (!outside[k]) continue;
+            const double from = k > 0 ? (data.xs[k - 1] + data.xs[k]) / 2 : x0;
+            const double to = k + 1 < n ? (data.xs[k] + data.xs[k + 1]) / 2 : x1;
+            const int a = std::max(plot.x, static_cast<int>(std::floor(px(std::min(from, to)))));
+            const int b =
+                std::min(plot.x + plot.w, static_cast<int>(std::ceil(px(std::max(from, to)))));
+            if (b > a) image.Fill(a, plot.y, b - a, plot.h, at.colours.outside);
+        }
+    }
     AxisTitles(texts, plot, at, xTitle, data.unit);
     LeftTicks(image, texts, at.colours, plot, yTicks, lo, hi, true);
     BottomTicks(image, texts, at.colours, plot, xTicks, x0, x1, true);
@@ -516,8 +628,16 @@ void DrawLine(VqPreviewImage& image, Texts& texts, const VqPreviewData& data,
         CentredMessage(texts, at.colours.ink, plot, words.noValues);
         return;
     }
-    auto px = [&](double x) { return plot.x + (x - x0) / (x1 - x0) * plot.w; };
-    auto py = [&](double v) { return plot.y + plot.h - (v - lo) / (hi - lo) * plot.h; };
+    // The asked range's limits that fall within the plot, as dashed lines.
+    for (int limit = 0; limit < 2; ++limit) {
+        const bool has = limit == 0 ? words.range.hasMin : words.range.hasMax;
+        const double v = limit == 0 ? words.range.min : words.range.max;
+        const double y = has ? py(v) : -1;
+        if (!has || !(y >= plot.y && y < plot.y + plot.h)) continue;
+        for (int x = 0; x < plot.w; x += 8)
+            image.Fill(plot.x + x, static_cast<int>(y), std::min(4, plot.w - x), 1,
+                       at.colours.mark);
+    }
     if (overTime && data.step >= 0 && static_cast<std::size_t>(data.step) < n) {
         const int mark =
             static_cast<int>(std::floor(px(data.xs[static_cast<std::size_t>(data.step)])));
@@ -541,6 +661,13 @@ void DrawLine(VqPreviewImage& image, Texts& texts, const VqPreviewData& data,
             if (!(cmin[k] <= cmax[k])) continue;
             Line(image, plot.x + c + 0.5, py(cmax[k]), plot.x + c + 0.5, py(cmin[k]),
                  at.colours.line, 1.5, clip);
+            // The part of a column beyond the asked range in the marks' colour.
+            if (words.range.hasMax && cmax[k] > words.range.max)
+                Line(image, plot.x + c + 0.5, py(cmax[k]), plot.x + c + 0.5,
+                     py(std::max(cmin[k], words.range.max)), at.colours.mark, 1.5, clip);
+            if (words.range.hasMin && cmin[k] < words.range.min)
+                Line(image, plot.x + c + 0.5, py(cmin[k]), plot.x + c + 0.5,
+                     py(std::min(cmax[k], words.range.min)), at.colours.mark, 1.5, clip);
             if (c > 0 && cmin[k - 1] <= cmax[k - 1])
                 Line(image, plot.x + c - 0.5, py((cmin[k - 1] + cmax[k - 1]) / 2), plot.x + c + 0.5,
                      py((cmin[k] + cmax[k]) / 2), at.colours.line, 1.5, clip);
@@ -558,10 +685,89 @@ void DrawLine(VqPreviewImage& image, Texts& texts, const VqPreviewData& data,
         const bool alone = (i == 0 || std::isnan(data.values[i - 1])) &&
                            (i + 1 >= n || std::isnan(data.values[i + 1]));
         if (marks || alone) Line(image, x, y, x, y, at.colours.line, marks ? 5.0 : 3.0, clip);
+        // A value outside the asked range, or a step outside the asked period: a dot of the
+        // marks' colour on the line.
+        if (Classify(v, words.range) != kWithin || (!outside.empty() && outside[i]))
+            Line(image, x, y, x, y, at.colours.mark, 5.0, clip);
     }
 }
 
 }  // namespace
+
+VqRgb VqPreviewMarkColour(VqRgb paper) {
+    // Magenta: viridis runs from violet through blue and green to yellow and never reaches it;
+    // lighter on a dark ground.
+    return IsDark(paper) ? VqRgb{255, 80, 220} : VqRgb{220, 0, 170};
+}
+
+VqPreviewCounts VqPreviewCountValues(const VqPreviewData& data, const VqPreviewValueRange& range) {
+    return CountAgainst(data.values, range);
+}
+
+namespace {
+
+std::string Substitute(std::string text, const std::vector<std::string>& args) {
+    // "%1" … "%9" from the back, so that "%1" never eats the start of "%10".
+    for (std::size_t i = args.size(); i-- > 0;) {
+        const std::string key = "%" + std::to_string(i + 1);
+        for (std::size_t at = text.find(key); at != std::string::npos;
+             at = text.find(key, at + args[i].size()))
+            text.replace(at, key.size(), args[i]);
+    }
+    return text;
+}
+
+// A limit with the unit, as precise as the value needs (up to six significant digits).
+std::string Limit(double v, const std::string& unit) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6g", v);
+    return unit.empty() ? std::string(text) : std::string(text) + " " + unit;
+}
+
+}  // namespace
+
+std::string VqPreviewCountText(const VqPreviewData& data, const VqPreviewCounts& counts,
+                               const VqPreviewOptions& options) {
+    const VqPreviewValueRange& range = options.range;
+    if (!range.Any()) return "";
+    auto count = [&](long long n) {
+        return std::string(VqCountText(n, options.countLocale.c_str()).GetString());
+    };
+    const bool cells = data.kind == VqPreviewKind::kMap;
+    const std::string noun = counts.total == 1 ? (cells ? options.cellOne : options.valueOne)
+                                               : (cells ? options.cellMany : options.valueMany);
+    std::string text;
+    if (range.hasMin && range.hasMax)
+        text = Substitute(options.countBoth, {count(counts.below), count(counts.total), noun,
+                                              Limit(range.min, data.unit), count(counts.above),
+                                              Limit(range.max, data.unit)});
+    else if (range.hasMin)
+        text = Substitute(options.countBelow, {count(counts.below), count(counts.total), noun,
+                                               Limit(range.min, data.unit)});
+    else
+        text = Substitute(options.countAbove, {count(counts.above), count(counts.total), noun,
+                                               Limit(range.max, data.unit)});
+    if (!data.isStatic && data.kind != VqPreviewKind::kLineOverTime)
+        text += " " + options.atThisStep;
+    if (counts.missing) text += "; " + Substitute(options.countMissing, {count(counts.missing)});
+    return text;
+}
+
+int VqPreviewStepInPeriod(const VqPreviewData& data, const VqPreviewPeriod& period,
+                          long long step) {
+    if (!period.Any()) return 1;
+    double seconds = 0.0;
+    if (data.calendar && data.timesKnown)
+        seconds = data.timeStart + double(step) * data.timeStep;
+    else if (data.spanKnown && (step == 0 || step == data.steps - 1))
+        seconds = step == 0 ? 0.0 : data.timeSpan;
+    else
+        return -1;
+    const double at = double(data.startSeconds) + seconds;
+    if (period.hasStart && at < double(period.start) - 0.5) return 0;
+    if (period.hasEnd && at > double(period.end) + 0.5) return 0;
+    return 1;
+}
 
 VqRgb VqPreviewColour(double t) {
     // viridis as a polynomial of degree six, fitted to the published table.
@@ -607,10 +813,13 @@ VqPreviewImage VqDrawPreview(const VqPreviewData& data, int width, int height,
     at.pad = at.fontSize / 2 + 2;
     at.line = font->Ok() ? font->LineHeight() : 0;
     at.top = DrawTitle(image, texts, data, options, at.pad, at.line);
+    const std::vector<Footer> footers = Footers(data, options);
+    at.footerLines = static_cast<int>(footers.size());
     if (data.kind == VqPreviewKind::kMap)
         DrawMap(image, texts, data, options, at);
     else
         DrawLine(image, texts, data, options, at);
+    DrawFooters(image, texts, footers, at);
     if (layout) layout->texts = std::move(texts.Drawn());
     return image;
 }

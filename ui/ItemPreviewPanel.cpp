@@ -52,6 +52,16 @@ CItemPreviewPanel::CItemPreviewPanel(wxWindow* parent, wxWindowID id)
         m_options.layer = Utf8(Text("@LayerWord", "layer"));
         m_options.index = Utf8(Text("@Index", "index"));
         m_options.noValues = Utf8(Text("@NoValues", "no values: every value is missing (NaN)"));
+        m_options.countAbove = Utf8(Text("@CountAbove", "%1 of %2 %3 above %4"));
+        m_options.countBelow = Utf8(Text("@CountBelow", "%1 of %2 %3 below %4"));
+        m_options.countBoth = Utf8(Text("@CountBoth", "%1 of %2 %3 below %4, %5 above %6"));
+        m_options.cellOne = Utf8(Text("@CellOne", "cell"));
+        m_options.cellMany = Utf8(Text("@CellMany", "cells"));
+        m_options.valueOne = Utf8(Text("@ValueOne", "value"));
+        m_options.valueMany = Utf8(Text("@ValueMany", "values"));
+        m_options.atThisStep = Utf8(Text("@AtThisStep", "at this step"));
+        m_options.countMissing = Utf8(Text("@CountMissing", "%1 without a value (NaN)"));
+        m_options.outsidePeriod = Utf8(Text("@OutsidePeriod", "outside the requested period"));
         m_noItemText = Text("@NoItem", "Choose a file and an item to see its values.");
         m_layerText = Text("@Layer", "Layer:");
         // The words of the project-aware dialog for a file that has not answered yet.

@@ -164,7 +164,7 @@ int main() {
     VqPreviewRequest request;
     request.path = path;
     request.step = 2;
-    double load = 1e300, draw = 1e300, total = 1e300;
+    double load = 1e300, draw = 1e300, total = 1e300, marked = 1e300;
     long long peak = 0;
     for (int i = 0; i < repeats; ++i) {
         const long long before = g_inUse.load();
@@ -184,6 +184,15 @@ int main() {
             load = std::min(load, std::chrono::duration<double>(t1 - t0).count());
             draw = std::min(draw, std::chrono::duration<double>(t2 - t1).count());
             total = std::min(total, std::chrono::duration<double>(t2 - t0).count());
+            // The same step with a request's range that half of its values leave, hatched and
+            // counted.
+            VqPreviewOptions options;
+            options.range =
+                VqPreviewValueRange{true, data.minimum + 0.25 * (data.maximum - data.minimum), true,
+                                    data.maximum - 0.25 * (data.maximum - data.minimum)};
+            marked = std::min(marked, bench::Seconds([&] {
+                                  image = VqDrawPreview(data, kWidth, kHeight, options);
+                              }));
         }
         peak = std::max(peak, g_peak.load() - before);
     }
@@ -222,6 +231,8 @@ int main() {
                 kHeight, total * 1e3);
     std::printf("    open, read and range             %8.3f ms\n", load * 1e3);
     std::printf("    draw                             %8.3f ms\n", draw * 1e3);
+    std::printf("    draw with a range marked         %8.3f ms   ratio %.2f (goal <= 1.5)\n",
+                marked * 1e3, marked / draw);
     std::printf(
         "  peak heap of a choice                %8.1f MB   ratio %.2f of the step's "
         "values (goal <= 3)\n",

@@ -254,6 +254,53 @@ TEST_F(Preview, PictureOfAMapHasTheColourMapsEndsAndLeavesNaNUncoloured) {
     EXPECT_FALSE(dead.count(Hex(VqPreviewColour(1))));
 }
 
+TEST(PreviewCounts, TheLineUnderAMarkedPictureCountsGroupedInEitherLanguage) {
+    VqPreviewData map;
+    map.kind = VqPreviewKind::kMap;
+    map.unit = "m";
+    map.hasRange = true;
+    // 10,000 cells: 312 above 0.5, 12 below -1, 40 NaN.
+    map.values.assign(10000, 0.0);
+    for (int i = 0; i < 312; ++i) map.values[static_cast<std::size_t>(i)] = 0.75;
+    for (int i = 312; i < 324; ++i) map.values[static_cast<std::size_t>(i)] = -2.0;
+    for (int i = 324; i < 364; ++i) map.values[static_cast<std::size_t>(i)] = kNaN;
+    map.values[364] = 0.5;  // on a limit: within
+    VqPreviewOptions english;
+    english.countLocale = "en_US.UTF-8";
+    english.range.hasMax = true;
+    english.range.max = 0.5;
+    const VqPreviewCounts counts = VqPreviewCountValues(map, english.range);
+    EXPECT_EQ(10000, counts.total);
+    EXPECT_EQ(312, counts.above);
+    EXPECT_EQ(0, counts.below);
+    EXPECT_EQ(40, counts.missing);
+    EXPECT_EQ("312 of 10,000 cells above 0.5 m at this step; 40 without a value (NaN)",
+              VqPreviewCountText(map, counts, english));
+
+    // German words (as resources/dialogs/de.inc gives them) and grouping; both limits.
+    VqPreviewOptions german = english;
+    german.countLocale = "de_DE.UTF-8";
+    german.countBoth = "%1 von %2 %3 unter %4, %5 über %6";
+    german.cellOne = "Zelle";
+    german.cellMany = "Zellen";
+    german.atThisStep = "in diesem Schritt";
+    german.countMissing = "%1 ohne Wert (NaN)";
+    german.range.hasMin = true;
+    german.range.min = -1;
+    EXPECT_EQ("12 von 10.000 Zellen unter -1 m, 312 über 0.5 m in diesem Schritt; 40 ohne Wert (NaN)",
+              VqPreviewCountText(map, VqPreviewCountValues(map, german.range), german));
+
+    // One value of a static item: the singular, no step; no range: no line.
+    VqPreviewData one = map;
+    one.kind = VqPreviewKind::kLineOverX;
+    one.isStatic = true;
+    one.values = {7.0};
+    english.range = VqPreviewValueRange{true, 8.0, false, 0.0};
+    EXPECT_EQ("1 of 1 value below 8 m",
+              VqPreviewCountText(one, VqPreviewCountValues(one, english.range), english));
+    EXPECT_EQ("", VqPreviewCountText(one, counts, VqPreviewOptions()));
+}
+
 // The colours inside the plot of a map drawn at 320 x 240.
 std::set<unsigned> PlotColours(const VqPreviewData& data) {
     VqPreviewLayout layout;

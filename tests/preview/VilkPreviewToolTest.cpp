@@ -1,8 +1,10 @@
 // `vilk preview` run as a program on the sample files: the PNG it writes, and its refusals.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "preview/PreviewImage.h"
 #include "tests/support/PngFile.h"
@@ -87,6 +89,47 @@ TEST_F(VilkPreview, RefusesBadItemsStepsLayersSizesAndFilesWithTheirStatus) {
         EXPECT_FALSE(std::ifstream(Path("x.png")).good());
     }
     EXPECT_EQ(0, Vilk("--help").status);
+}
+
+// Pixels of the marks' colour on white paper.
+std::size_t MarkPixels(const VqPreviewImage& image) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 2 < image.rgb.size(); i += 3)
+        count += image.rgb[i] == 220 && image.rgb[i + 1] == 0 && image.rgb[i + 2] == 170;
+    return count;
+}
+
+TEST_F(VilkPreview, RequestMarksValuesOutsideItsRangeAndIsRefusedLikeVilkSelectRefusesIt) {
+    // The lake's flow lies between these far limits; the low maximum puts every value above.
+    const std::string within =
+        m_folder.Put("within.json", R"({"items": [{"min": -1e30, "max": 1e30}]})");
+    const std::string above = m_folder.Put("above.json", R"({"items": [{"max": -1e30}]})");
+    const std::string lake = Sample("lake_2d_flow") + " --item 1 --size 400x300 ";
+    for (const auto& [request, marked] : {std::pair{within, false}, std::pair{above, true}}) {
+        SCOPED_TRACE(request);
+        const vqtest::ToolRun run = Vilk(lake + "--request '" + request + "' -o out.png");
+        ASSERT_EQ(0, run.status) << run.err;
+        VqPreviewImage image;
+        ASSERT_TRUE(vqtest::ReadPng(Path("out.png"), &image));
+        EXPECT_EQ(400, image.width);
+        EXPECT_EQ(300, image.height);
+        // Only the swatch of the legend's line carries the colour when nothing is marked.
+        if (marked)
+            EXPECT_GT(MarkPixels(image), 5000u);
+        else
+            EXPECT_LT(MarkPixels(image), 100u);
+    }
+    const std::string bad = m_folder.Put("bad.json", R"({"items": [{"maximum": 1}]})");
+    const std::string notJson = m_folder.Put("not.json", "{");
+    for (const std::string& request : {bad, notJson, Path("missing.json")}) {
+        SCOPED_TRACE(request);
+        const vqtest::ToolRun run = Vilk(lake + "--request '" + request + "' -o x.png");
+        EXPECT_EQ(2, run.status) << run.err;
+        EXPECT_NE(std::string::npos, run.err.find("vilk preview: ")) << run.err;
+        EXPECT_FALSE(std::ifstream(Path("x.png")).good());
+    }
+    // A bad request is met before the file: a missing file with a sound request is still 1.
+    EXPECT_EQ(1, Vilk("missing.vilk --item 1 --request '" + within + "' -o x.png").status);
 }
 
 }  // namespace

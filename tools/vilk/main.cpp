@@ -14,6 +14,7 @@
 #include "tools/common/TextFile.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/common/UnreadableVilkFile.h"
+#include "tools/vilk/PreviewMarks.h"
 #include "tools/vilk/VilkJson.h"
 
 namespace {
@@ -101,11 +102,18 @@ bool ParseSize(const std::string& text, int* width, int* height) {
 }
 
 int Preview(const std::string& path, const VqPreviewRequest& asked, const std::string& size,
-            const std::string& outPath) {
+            const std::string& requestPath, const std::string& outPath) {
     int width = 640, height = 480;
     if (!size.empty() && !ParseSize(size, &width, &height)) {
         std::cerr << "vilk preview: --size " << size << ": not WIDTHxHEIGHT with each side from "
                   << kMinSide << " to " << kMaxSide << " pixels\n";
+        return kUsage;
+    }
+    // A request file is refused as vilk-select refuses it, before FILE is read.
+    VqPreviewRequestFile requestFile;
+    std::string message;
+    if (!requestPath.empty() && !requestFile.Apply(requestPath, &message)) {
+        std::cerr << "vilk preview: " << message << "\n";
         return kUsage;
     }
     CVilkOpenFile opened(path.c_str());
@@ -117,7 +125,6 @@ int Preview(const std::string& path, const VqPreviewRequest& asked, const std::s
     VqPreviewRequest request = asked;
     request.path = path;
     VqPreviewData data;
-    std::string message;
     switch (VqLoadPreviewFrom(opened.Header(), opened.File(), request, &data, &message)) {
         case VqPreviewError::kNone:
             break;
@@ -131,8 +138,10 @@ int Preview(const std::string& path, const VqPreviewRequest& asked, const std::s
                       << ": the values cannot be read: " << message << "\n";
             return kFileError;
     }
+    VqPreviewOptions options;
+    if (!requestPath.empty()) requestFile.MarkOptions(opened.Header(), request, &options);
     opened.Close();
-    const VqPreviewImage image = VqDrawPreview(data, width, height);
+    const VqPreviewImage image = VqDrawPreview(data, width, height, options);
     std::string error;
     if (!VqWritePng(image, outPath, &error)) {
         std::cerr << "vilk preview: " << vqtool::QuotePath(outPath)
@@ -179,7 +188,7 @@ int Run(int argc, char** argv) {
         "cannot open, a directory, not a regular file, empty, damaged or truncated), 2 usage "
         "error, 3 an unexpected failure such as exhausted memory.");
     VqPreviewRequest request;
-    std::string size;
+    std::string size, requestPath;
     CLI::App* preview =
         app.add_subcommand("preview", "Draw one time step of an item as a PNG picture");
     preview->add_option("FILE", path, "Vilk file")->required();
@@ -192,6 +201,9 @@ int Run(int argc, char** argv) {
     preview->add_flag("--same-scale", request.sameScale,
                       "One colour scale over every layer of the step (default: the layer's own)");
     preview->add_option("--size", size, "Picture size WIDTHxHEIGHT (default 640x480)");
+    preview->add_option("--request", requestPath,
+                        "Request file (as for vilk-select): mark values outside its range and "
+                        "steps outside its period");
     preview->add_option("-o,--output", out, "PNG file to write")->required();
     preview->footer(
         "A 2-D item is drawn as a colour map with a legend, one layer of a 3-D or 4-D item "
@@ -199,7 +211,8 @@ int Run(int argc, char** argv) {
         "its axis. No display is needed.\n"
         "Exit status: 0 written, 1 FILE cannot be read (or its values are truncated) or OUT "
         "cannot be written, 2 usage error: also an item, step, layer or size the file or the "
-        "tool does not have, 3 an unexpected failure such as exhausted memory.");
+        "tool does not have, or a request file that cannot be read or applied, 3 an unexpected "
+        "failure such as exhausted memory.");
     CLI::App* types = app.add_subcommand("types", "List the item types: key<TAB>name");
     CLI::App* units = app.add_subcommand("units", "List the units: key<TAB>name");
 
@@ -211,7 +224,7 @@ int Run(int argc, char** argv) {
     }
     if (*make) return Make(description, out);
     if (*info) return Info(path, asJson);
-    if (*preview) return Preview(path, request, size, out);
+    if (*preview) return Preview(path, request, size, requestPath, out);
     std::size_t count = 0;
     if (*types) {
         const RimoTableEntry* table = rimoItemTypeTable(&count);
