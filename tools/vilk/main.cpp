@@ -14,6 +14,7 @@
 #include "tools/common/TextFile.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/common/UnreadableVilkFile.h"
+#include "tools/vilk/TimelineCommand.h"
 #include "tools/vilk/VilkJson.h"
 
 namespace {
@@ -200,6 +201,7 @@ int Run(int argc, char** argv) {
         "Exit status: 0 written, 1 FILE cannot be read (or its values are truncated) or OUT "
         "cannot be written, 2 usage error: also an item, step, layer or size the file or the "
         "tool does not have, 3 an unexpected failure such as exhausted memory.");
+    const vilk::TimelineCommand timeline(app);
     CLI::App* types = app.add_subcommand("types", "List the item types: key<TAB>name");
     CLI::App* units = app.add_subcommand("units", "List the units: key<TAB>name");
 
@@ -212,6 +214,7 @@ int Run(int argc, char** argv) {
     if (*make) return Make(description, out);
     if (*info) return Info(path, asJson);
     if (*preview) return Preview(path, request, size, out);
+    if (timeline.Chosen()) return timeline.Run();
     std::size_t count = 0;
     if (*types) {
         const RimoTableEntry* table = rimoItemTypeTable(&count);
