@@ -195,7 +195,10 @@ VqPreviewImage VqDrawTimeline(const std::vector<VqTimelineRow>& rows,
     if (!undated.empty() && line > 0) {
         const int mark = line;
         int widest = 0;
-        const std::size_t measured = std::min<std::size_t>(undated.size(), 2000);
+        // Measuring a name renders its letters: only as many as a third of the picture could
+        // show are measured.
+        const std::size_t measured =
+            std::min<std::size_t>(undated.size(), static_cast<std::size_t>(height / line * 4));
         for (std::size_t k = 0; k < measured; ++k)
             widest = std::max(widest, font->Width(rows[static_cast<std::size_t>(undated[k])].name));
         const int inner = width - 2 * pad;
