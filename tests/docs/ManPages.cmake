@@ -53,7 +53,7 @@ function(check_help page)
 endfunction()
 
 check_help(vilk ${VILK})
-foreach(command make info preview types units)
+foreach(command make info preview timeline types units)
   check_help(vilk ${VILK} ${command})
 endforeach()
 check_help(vilk-select ${VILK_SELECT})

@@ -15,6 +15,7 @@
 #include "tools/common/ToolOutput.h"
 #include "tools/common/UnreadableVilkFile.h"
 #include "tools/vilk/PreviewMarks.h"
+#include "tools/vilk/TimelineCommand.h"
 #include "tools/vilk/VilkJson.h"
 
 namespace {
@@ -213,6 +214,7 @@ int Run(int argc, char** argv) {
         "cannot be written, 2 usage error: also an item, step, layer or size the file or the "
         "tool does not have, or a request file that cannot be read or applied, 3 an unexpected "
         "failure such as exhausted memory.");
+    const vilk::TimelineCommand timeline(app);
     CLI::App* types = app.add_subcommand("types", "List the item types: key<TAB>name");
     CLI::App* units = app.add_subcommand("units", "List the units: key<TAB>name");
 
@@ -225,6 +227,7 @@ int Run(int argc, char** argv) {
     if (*make) return Make(description, out);
     if (*info) return Info(path, asJson);
     if (*preview) return Preview(path, request, size, requestPath, out);
+    if (timeline.Chosen()) return timeline.Run();
     std::size_t count = 0;
     if (*types) {
         const RimoTableEntry* table = rimoItemTypeTable(&count);

@@ -1,5 +1,6 @@
 // Runs the `vilk` tool as a program: make/info round trip against golden output, rejected
-// descriptions, unreadable files, the table listings and the help of every command.
+// descriptions, unreadable files, the table listings, the help of every command and the
+// timeline of files' periods.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +12,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/PngFile.h"
 #include "tests/support/ToolRun.h"
+#include "timeline/Timeline.h"
 
 namespace {
 
@@ -282,8 +285,8 @@ TEST_F(VilkTool, TablesListOneKeyTabNameLinePerEntry) {
 
 // Every command has a help of its own, which speaks of that command.
 TEST_F(VilkTool, HelpOfEveryCommand) {
-    for (const char* args :
-         {"--help", "make --help", "info --help", "types --help", "units --help", "-h"}) {
+    for (const char* args : {"--help", "make --help", "info --help", "timeline --help",
+                             "types --help", "units --help", "-h"}) {
         ToolRun run = Vilk(args);
         EXPECT_EQ(run.status, 0) << args;
         EXPECT_NE(run.out.find("Usage:"), std::string::npos) << args;
@@ -303,6 +306,90 @@ TEST_F(VilkTool, WrongCommandLinesExitTwo) {
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_FALSE(run.err.empty()) << args;
     }
+}
+
+// `vilk timeline` on two calendar files a day apart and one without a calendar axis.
+class VilkTimeline : public VilkTool {
+protected:
+    void SetUp() override {
+        const std::string item =
+            R"("items":[{"name":"Level","type":100001,"unit":1000,"axis":{"kind":1},"min":0,"max":1}])";
+        for (const char* day : {"01", "03"}) {
+            WriteBytes(Path("d.json"),
+                       std::string(R"({"time":{"kind":3,"unit":1400,"start_date":"2020-01-)") +
+                           day + R"(","start_time":"00:00:00","step":3600,"steps":25},)" + item +
+                           "}");
+            ASSERT_EQ(Vilk(std::string("make d.json day") + day + ".vilk").status, 0);
+        }
+        WriteBytes(Path("d.json"),
+                   R"({"time":{"kind":1,"unit":1400,"step":60,"steps":5},)" + item + "}");
+        ASSERT_EQ(Vilk("make d.json relative.vilk").status, 0);
+        WriteBytes(Path("period.json"),
+                   R"({"period":{"start":"2020-01-01 02:00:00","end":"2020-01-01 20:00:00"}})");
+        WriteBytes(Path("none.json"), "{}");
+    }
+    /// Draws the three files against `request` into out.png.
+    VqPreviewImage Draw(const std::string& request) {
+        const ToolRun run = Vilk("timeline --request " + request +
+                                 " day01.vilk day03.vilk relative.vilk --size 500x300 -o out.png");
+        EXPECT_EQ(run.status, 0) << run.err;
+        VqPreviewImage image;
+        EXPECT_TRUE(vqtest::ReadPng(Path("out.png"), &image));
+        return image;
+    }
+    /// The share of the bounding box of the pixels of colour `c` that has that colour; 0 when
+    /// none has it.
+    static double Filled(const VqPreviewImage& image, VqRgb c) {
+        int left = image.width, right = -1, top = image.height, bottom = -1, count = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const std::uint8_t* p = &image.rgb[(std::size_t(y) * image.width + x) * 3];
+                if (p[0] != c.r || p[1] != c.g || p[2] != c.b) continue;
+                ++count;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        return count ? double(count) / ((right - left + 1) * (bottom - top + 1)) : 0.0;
+    }
+};
+
+TEST_F(VilkTimeline, DrawsValidAndInvalidBarsApartAndTheRequestedPeriodAsABand) {
+    const VqTimelineColours colours = VqTimelineColoursOf(VqTimelineOptions());
+    const VqPreviewImage banded = Draw("period.json");
+    EXPECT_EQ(banded.width, 500);
+    EXPECT_EQ(banded.height, 300);
+    EXPECT_GT(Filled(banded, colours.band), 0.0);
+    // The file covering the period is valid: a filled bar; the one after it is invalid: an
+    // outlined, hatched bar, of its own colour only along the outline and the hatching.
+    EXPECT_GT(Filled(banded, colours.valid), 0.95);
+    const double invalid = Filled(banded, colours.invalid);
+    EXPECT_GT(invalid, 0.2);
+    EXPECT_LT(invalid, 0.6);
+
+    const VqPreviewImage plain = Draw("none.json");
+    EXPECT_EQ(Filled(plain, colours.band), 0.0);
+    EXPECT_EQ(Filled(plain, colours.invalid), 0.0);  // every file is valid without requests
+    EXPECT_GT(Filled(plain, colours.valid), 0.0);
+}
+
+TEST_F(VilkTimeline, RefusesUsageAndBadRequestsWithStatusTwoAndListsUnreadableFiles) {
+    WriteBytes(Path("bad.json"), R"({"nope":1})");
+    for (const char* args :
+         {"timeline --request period.json day01.vilk", "timeline --request period.json -o out.png",
+          "timeline --request bad.json day01.vilk -o out.png",
+          "timeline --request period.json day01.vilk --size 9x9 -o out.png",
+          "timeline day01.vilk -o out.png"}) {
+        const ToolRun run = Vilk(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_FALSE(run.err.empty()) << args;
+        EXPECT_FALSE(std::filesystem::exists(Path("out.png"))) << args;
+    }
+    const ToolRun run = Vilk("timeline --request period.json day01.vilk missing.vilk -o out.png");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("missing.vilk"), std::string::npos) << run.err;
+    VqPreviewImage image;
+    EXPECT_TRUE(vqtest::ReadPng(Path("out.png"), &image));
+    EXPECT_EQ(Vilk("timeline --request period.json day01.vilk -o no/such/dir/out.png").status, 1);
 }
 
 }  // namespace

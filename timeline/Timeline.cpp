@@ -1,0 +1,401 @@
+// The period timeline, drawn into pixels: a shared calendar axis, one bar per file, the
+// requested period as a band, and the files without a calendar axis listed below.
+#include "timeline/Timeline.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <utility>
+
+#include "platform/CivilDate.h"
+#include "preview/PreviewData.h"
+#include "preview/PreviewFont.h"
+
+namespace {
+
+VqRgb Mix(VqRgb a, VqRgb b, double t) {
+    auto mix = [t](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(std::lround(x + (y - x) * t));
+    };
+    return VqRgb{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
+}
+
+bool IsDark(VqRgb c) {
+    return 299 * c.r + 587 * c.g + 114 * c.b < 128000;
+}
+
+std::string IsoDate(std::int64_t seconds, VqTimelineDateUnit unit) {
+    const std::string full = VqPreviewDateText(seconds);  // "YYYY-MM-DD HH:MM:SS"
+    switch (unit) {
+        case VqTimelineDateUnit::kYear:
+            return full.substr(0, 4);
+        case VqTimelineDateUnit::kMonth:
+            return full.substr(0, 7);
+        case VqTimelineDateUnit::kDay:
+            return full.substr(0, 10);
+        case VqTimelineDateUnit::kMinute:
+            return full.substr(5, 11);
+        case VqTimelineDateUnit::kSecond:
+            break;
+    }
+    return full.substr(11);
+}
+
+struct Tick {
+    double seconds;
+    std::string text;
+};
+
+// Ticks between `from` and `to` (seconds since 1970): whole seconds up to weeks, or whole months
+// up to centuries apart; the shortest step whose widest label, plus `gap`, fits its distance.
+std::vector<Tick> Ticks(double from, double to, int width,
+                        const std::function<std::string(std::int64_t, VqTimelineDateUnit)>& format,
+                        const VqPreviewFont& font, int gap) {
+    static const double kSeconds[] = {1,     2,     5,     10,    15,     30,    60,
+                                      120,   300,   600,   900,   1800,   3600,  7200,
+                                      10800, 21600, 43200, 86400, 172800, 604800};
+    static const int kMonths[] = {1, 2, 3, 6, 12, 24, 60, 120, 240, 600, 1200, 6000, 12000};
+    std::vector<Tick> ticks;
+    if (!(to > from) || width <= 0) return ticks;
+    const double perPixel = (to - from) / width;
+    auto fits = [&](double step) {
+        int widest = 0;
+        for (const Tick& t : ticks) widest = std::max(widest, font.Width(t.text));
+        return step / perPixel >= widest + gap;
+    };
+    for (double step : kSeconds) {
+        // A step too short for even a label of one letter is not tried.
+        if ((to - from) / step > width / 4.0 + 1) continue;
+        const VqTimelineDateUnit unit = step >= 86400 ? VqTimelineDateUnit::kDay
+                                        : step >= 60  ? VqTimelineDateUnit::kMinute
+                                                      : VqTimelineDateUnit::kSecond;
+        ticks.clear();
+        for (double t = std::ceil(from / step) * step; t <= to; t += step)
+            ticks.push_back({t, format(static_cast<std::int64_t>(t), unit)});
+        if (fits(step)) return ticks;
+    }
+    std::int64_t year = 0;
+    int month = 0, day = 0;
+    VqCivilFromDays(static_cast<std::int64_t>(std::floor(from / 86400)), &year, &month, &day);
+    for (int months : kMonths) {
+        if ((to - from) / (months * 28 * 86400.0) > width / 4.0 + 1) continue;
+        ticks.clear();
+        const VqTimelineDateUnit unit =
+            months >= 12 ? VqTimelineDateUnit::kYear : VqTimelineDateUnit::kMonth;
+        std::int64_t index = year * 12 + (month - 1);
+        index = (index + months - 1) / months * months;
+        for (;; index += months) {
+            const std::int64_t y = index / 12;
+            const int m = static_cast<int>(index % 12) + 1;
+            const double t = double(VqDaysFromCivil(y, static_cast<unsigned>(m), 1)) * 86400;
+            if (t > to) break;
+            if (t >= from) ticks.push_back({t, format(static_cast<std::int64_t>(t), unit)});
+        }
+        if (fits(months * 28 * 86400.0) || months == kMonths[std::size(kMonths) - 1]) return ticks;
+    }
+    return ticks;
+}
+
+// A line of `width` pixels from (x0, y0) to (x1, y1), its edges smoothed.
+void Line(VqPreviewImage& image, double x0, double y0, double x1, double y1, VqRgb c,
+          double width) {
+    const double r = width / 2.0;
+    const int left = static_cast<int>(std::floor(std::min(x0, x1) - r - 1));
+    const int right = static_cast<int>(std::ceil(std::max(x0, x1) + r + 1));
+    const int top = static_cast<int>(std::floor(std::min(y0, y1) - r - 1));
+    const int bottom = static_cast<int>(std::ceil(std::max(y0, y1) + r + 1));
+    const double dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            double t = len2 > 0 ? ((px - x0) * dx + (py - y0) * dy) / len2 : 0.0;
+            t = std::clamp(t, 0.0, 1.0);
+            const double d = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
+            if (r + 0.5 - d > 0) image.Blend(x, y, c, r + 0.5 - d);
+        }
+}
+
+// The mark of a verdict in a square of `size` pixels at (x, y): a check for a valid file, a
+// cross for any other.
+void Mark(VqPreviewImage& image, int x, int y, int size, bool valid, VqRgb c) {
+    const double s = size, w = std::max(1.5, s / 7);
+    if (valid) {
+        Line(image, x + 0.15 * s, y + 0.55 * s, x + 0.4 * s, y + 0.8 * s, c, w);
+        Line(image, x + 0.4 * s, y + 0.8 * s, x + 0.85 * s, y + 0.2 * s, c, w);
+    } else {
+        Line(image, x + 0.2 * s, y + 0.2 * s, x + 0.8 * s, y + 0.8 * s, c, w);
+        Line(image, x + 0.8 * s, y + 0.2 * s, x + 0.2 * s, y + 0.8 * s, c, w);
+    }
+}
+
+// Hatching of invalid bars: a diagonal line every fourth pixel.
+bool Hatched(int x, int y) {
+    return ((x + y) & 3) == 0;
+}
+
+}  // namespace
+
+VqTimelineColours VqTimelineColoursOf(const VqTimelineOptions& options) {
+    const bool dark = IsDark(options.paper);
+    const VqRgb valid = dark ? VqRgb{110, 170, 240} : VqRgb{31, 100, 180};
+    const VqRgb invalid = dark ? VqRgb{250, 120, 90} : VqRgb{200, 60, 40};
+    const VqRgb band = dark ? VqRgb{200, 170, 60} : VqRgb{240, 200, 60};
+    return VqTimelineColours{valid, invalid, Mix(options.paper, invalid, 0.2),
+                             Mix(options.paper, band, 0.35), options.ink};
+}
+
+int VqTimelineRowAt(const VqTimelineLayout& layout, int x, int y) {
+    for (const VqTimelineLayout::Bar& bar : layout.bars)
+        if (x >= bar.box.x && x < bar.box.x + bar.box.w && y >= bar.box.y &&
+            y < bar.box.y + bar.box.h)
+            return bar.row;
+    return -1;
+}
+
+VqPreviewImage VqDrawTimeline(const std::vector<VqTimelineRow>& rows,
+                              const VqTimelinePeriod& requested, int width, int height,
+                              const VqTimelineOptions& options, VqTimelineLayout* layout) {
+    width = std::max(width, 64);
+    height = std::max(height, 64);
+    VqPreviewImage image(width, height, options.paper);
+    VqTimelineLayout local;
+    VqTimelineLayout& at = layout ? *layout : local;
+    at = VqTimelineLayout();
+    const VqTimelineColours colours = VqTimelineColoursOf(options);
+    const VqRgb frame = Mix(options.paper, options.ink, 0.65);
+    const VqRgb gridLine = Mix(options.paper, options.ink, 0.12);
+    const auto format = options.formatDate ? options.formatDate : IsoDate;
+
+    int fontSize = std::clamp(std::min(width, height) / 20, 11, 15);
+    std::unique_ptr<VqPreviewFont> font(new VqPreviewFont(fontSize));
+    if (options.textHeight > 0 && font->Ok()) {
+        fontSize = std::max(4, static_cast<int>(std::lround(double(options.textHeight) * fontSize /
+                                                            std::max(1, font->LineHeight()))));
+        font.reset(new VqPreviewFont(fontSize));
+    }
+    const int pad = fontSize / 2 + 2;
+    const int line = font->Ok() ? font->LineHeight() : 0;
+    auto text = [&](int x, int y, const std::string& words, VqRgb c) {
+        if (words.empty() || !font->Ok()) return;
+        font->Draw(image, x, y + font->Ascent(), words, c);
+        at.texts.push_back({words, {x, y, font->Width(words), line}});
+    };
+
+    std::vector<int> dated, undated;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        (rows[static_cast<std::size_t>(i)].hasPeriod ? dated : undated).push_back(i);
+
+    // The list of files without a calendar axis, at the bottom: a heading, then the names in
+    // columns, as many lines as a third of the picture holds (all of it without dated files).
+    int listTop = height;
+    if (!undated.empty() && line > 0) {
+        const int mark = line;
+        int widest = 0;
+        // Measuring a name renders its letters: only as many as a third of the picture could
+        // show are measured.
+        const std::size_t measured =
+            std::min<std::size_t>(undated.size(), static_cast<std::size_t>(height / line * 4));
+        for (std::size_t k = 0; k < measured; ++k)
+            widest = std::max(widest, font->Width(rows[static_cast<std::size_t>(undated[k])].name));
+        const int inner = width - 2 * pad;
+        const int columnWidth = std::min(inner, mark + pad / 2 + widest + 2 * pad);
+        const int columns = std::max(1, inner / std::max(1, columnWidth));
+        const int wanted = static_cast<int>((undated.size() + columns - 1) / columns);
+        const int room = (dated.empty() ? height - 2 * pad : height / 3) / line - 1;
+        const int lines = std::clamp(wanted, 0, std::max(0, room));
+        listTop = height - pad - (lines + 1) * line;
+        text(pad, listTop, std::to_string(undated.size()) + " " + options.withoutAxis + ":",
+             options.ink);
+        const std::size_t shown = std::min(
+            undated.size(), static_cast<std::size_t>(lines) * static_cast<std::size_t>(columns));
+        for (std::size_t k = 0; k < shown; ++k) {
+            const int x = pad + static_cast<int>(k) / std::max(1, lines) * columnWidth;
+            const int y = listTop + line * (1 + static_cast<int>(k) % std::max(1, lines));
+            const VqTimelineRow& row = rows[static_cast<std::size_t>(undated[k])];
+            const bool last = k + 1 == shown && shown < undated.size();
+            if (last) {
+                text(x, y, "\u2026 " + std::to_string(undated.size() - k), options.ink);
+                break;
+            }
+            Mark(image, x, y + line / 8, line * 3 / 4, row.verdict == VqTimelineVerdict::kValid,
+                 colours.mark);
+            std::string name = row.name;
+            if (row.verdict == VqTimelineVerdict::kUnreadable)
+                name += " (" + options.unreadable + ")";
+            const int tx = x + mark + pad / 2;
+            text(tx, y, font->Fit(name, columnWidth - mark - pad / 2 - pad), options.ink);
+            at.bars.push_back({{x, y, columnWidth - pad, line}, undated[k]});
+        }
+        listTop -= pad;
+    }
+    if (dated.empty()) return image;
+
+    // The shared axis: every file's period and the requested one, with a little room each side.
+    double from = double(rows[static_cast<std::size_t>(dated[0])].start), to = from;
+    for (int i : dated) {
+        const VqTimelineRow& row = rows[static_cast<std::size_t>(i)];
+        from = std::min({from, double(row.start), double(row.end)});
+        to = std::max({to, double(row.start), double(row.end)});
+    }
+    for (const auto& [has, when] : {std::pair{requested.hasStart, requested.start},
+                                    std::pair{requested.hasEnd, requested.end}})
+        if (has) {
+            from = std::min(from, double(when));
+            to = std::max(to, double(when));
+        }
+    if (to - from < 60) {
+        from -= 30;
+        to += 30;
+    }
+    const double margin = (to - from) * 0.02;
+    from -= margin;
+    to += margin;
+
+    const int n = static_cast<int>(dated.size());
+    const int plotTop = pad;
+    const int plotBottom = listTop - line - pad / 2;  // tick labels below the plot
+    const int plotHeight = std::max(1, plotBottom - plotTop);
+    const double pitch = double(plotHeight) / n;
+    const bool tall = pitch >= 6;
+    const bool labelled = line > 0 && pitch >= line;
+    const int markSize = tall ? std::min(static_cast<int>(pitch) - 2, std::max(line, 10)) : 0;
+    int nameWidth = 0;
+    if (labelled) {
+        for (int i : dated)
+            nameWidth = std::max(nameWidth, font->Width(rows[static_cast<std::size_t>(i)].name));
+        nameWidth = std::min(nameWidth, width * 35 / 100);
+    }
+    int plotLeft = pad + (labelled ? nameWidth + pad : 0) + (markSize > 0 ? markSize + pad / 2 : 0);
+    plotLeft = std::min(plotLeft, width - pad - 8);
+    const VqPreviewRect plot{plotLeft, plotTop, width - pad - plotLeft, plotHeight};
+    at.plot = plot;
+    const double scale = plot.w / (to - from);
+    auto xOf = [&](double seconds) {
+        return plot.x + static_cast<int>(std::floor((seconds - from) * scale));
+    };
+
+    // The requested period across all rows, open ends reaching the plot's edges.
+    if (requested.Any()) {
+        const int x0 = requested.hasStart ? xOf(double(requested.start)) : plot.x;
+        const int x1 = requested.hasEnd ? xOf(double(requested.end)) : plot.x + plot.w - 1;
+        at.band = {x0, plot.y, std::max(1, x1 - x0 + 1), plot.h};
+        image.Fill(at.band.x, at.band.y, at.band.w, at.band.h, colours.band);
+    }
+
+    // Ticks: grid lines through the plot, labels below, each clear of the one before.
+    const std::vector<Tick> ticks = Ticks(from, to, plot.w, format, *font, 2 * fontSize);
+    int clearFrom = 0;
+    image.Fill(plot.x, plot.y + plot.h, plot.w, 1, frame);
+    for (const Tick& t : ticks) {
+        const int x = xOf(t.seconds);
+        for (int y = plot.y; y < plot.y + plot.h; ++y)
+            if (y % 2 == 0) image.Set(x, y, gridLine);
+        image.Fill(x, plot.y + plot.h, 1, pad / 2, frame);
+        const int w = font->Width(t.text);
+        const int lx = std::max(0, std::min(x - w / 2, width - w));
+        if (lx < clearFrom) continue;
+        text(lx, plot.y + plot.h + pad / 2, t.text, options.ink);
+        clearFrom = lx + w + fontSize;
+    }
+
+    auto span = [&](const VqTimelineRow& row, int* x0, int* x1) {
+        *x0 = std::clamp(xOf(double(row.start)), plot.x, plot.x + plot.w - 2);
+        *x1 = std::clamp(xOf(double(row.end)), *x0 + 2, plot.x + plot.w);  // at least 2 pixels
+    };
+    at.bars.reserve(at.bars.size() + dated.size());
+    if (tall) {
+        const int gap = pitch >= 10 ? 2 : 1;
+        for (int k = 0; k < n; ++k) {
+            const VqTimelineRow& row =
+                rows[static_cast<std::size_t>(dated[static_cast<std::size_t>(k)])];
+            const int y0 = plot.y + static_cast<int>(k * pitch) + gap / 2;
+            const int h = static_cast<int>((k + 1) * pitch) - static_cast<int>(k * pitch) - gap;
+            int x0 = 0, x1 = 0;
+            span(row, &x0, &x1);
+            const bool valid = row.verdict == VqTimelineVerdict::kValid;
+            if (valid) {
+                image.Fill(x0, y0, x1 - x0, h, colours.valid);
+            } else {
+                for (int y = y0; y < y0 + h; ++y)
+                    for (int x = x0; x < x1; ++x)
+                        image.Set(x, y, Hatched(x, y) ? colours.invalid : colours.invalidFill);
+                image.Fill(x0, y0, x1 - x0, 1, colours.invalid);
+                image.Fill(x0, y0 + h - 1, x1 - x0, 1, colours.invalid);
+                image.Fill(x0, y0, 1, h, colours.invalid);
+                image.Fill(x1 - 1, y0, 1, h, colours.invalid);
+            }
+            const int markX = plot.x - pad / 2 - markSize;
+            Mark(image, markX, y0 + (h - markSize) / 2, markSize, valid, colours.mark);
+            if (labelled)
+                text(pad, y0 + (h - line) / 2, font->Fit(row.name, nameWidth), options.ink);
+            at.bars.push_back({{x0, y0, x1 - x0, h}, dated[static_cast<std::size_t>(k)]});
+        }
+        return image;
+    }
+
+    // Thin rows: the files of one pixel row are merged. Each file adds its span to a count per
+    // column of that row (valid and invalid apart); a column covered by an invalid file shows
+    // its hatching, else a valid file's fill. Work grows with files plus pixels, not with both.
+    std::vector<int> validCount(static_cast<std::size_t>(plot.w) + 1),
+        invalidCount(static_cast<std::size_t>(plot.w) + 1);
+    for (int k = 0; k < n;) {
+        const int y0 = plot.y + static_cast<int>(k * pitch);
+        std::fill(validCount.begin(), validCount.end(), 0);
+        std::fill(invalidCount.begin(), invalidCount.end(), 0);
+        int next = k;
+        for (; next < n && plot.y + static_cast<int>(next * pitch) == y0; ++next) {
+            const int index = dated[static_cast<std::size_t>(next)];
+            const VqTimelineRow& row = rows[static_cast<std::size_t>(index)];
+            int x0 = 0, x1 = 0;
+            span(row, &x0, &x1);
+            std::vector<int>& count =
+                row.verdict == VqTimelineVerdict::kValid ? validCount : invalidCount;
+            ++count[static_cast<std::size_t>(x0 - plot.x)];
+            --count[static_cast<std::size_t>(x1 - plot.x)];
+            at.bars.push_back({{x0, y0, x1 - x0, 0}, index});
+        }
+        const int y1 = std::max(y0 + 1, plot.y + static_cast<int>(next * pitch));
+        for (std::size_t b = at.bars.size() - static_cast<std::size_t>(next - k);
+             b < at.bars.size(); ++b)
+            at.bars[b].box.h = y1 - y0;
+        int valid = 0, invalid = 0;
+        for (int c = 0; c < plot.w; ++c) {
+            valid += validCount[static_cast<std::size_t>(c)];
+            invalid += invalidCount[static_cast<std::size_t>(c)];
+            if (!valid && !invalid) continue;
+            const int x = plot.x + c;
+            for (int y = y0; y < y1; ++y)
+                image.Set(x, y,
+                          invalid && Hatched(x, y) ? colours.invalid
+                          : valid                  ? colours.valid
+                                                   : colours.invalidFill);
+        }
+        k = next;
+    }
+    return image;
+}
+
+bool VqEncodePng(const VqPreviewImage& image, std::string* bytes, std::string* error) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGB;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(png, size, 0, image.rgb.data(), 0, nullptr)) {
+        if (error) *error = png.message;
+        return false;
+    }
+    bytes->resize(size);
+    if (!png_image_write_to_memory(&png, bytes->data(), &size, 0, image.rgb.data(), 0, nullptr)) {
+        if (error) *error = png.message;
+        return false;
+    }
+    bytes->resize(size);
+    return true;
+}
