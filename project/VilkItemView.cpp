@@ -164,15 +164,20 @@ void CVilkItemView::FitColumns() {
     const int width = GetClientSize().x;
     if (width <= 0 || GetColumnCount() == 0) return;
     if (m_mode == VqItemMode::Grid) {
-        // The item column takes the room the descriptions leave, and never less than half.
+        // The chosen entries show whole; the descriptions take what they need of the rest, at
+        // least half of the width, and the item column what they leave.
         wxDataViewColumn* request = GetColumn(GRID_REQUEST);
         wxDataViewColumn* item = GetColumn(GRID_ITEM);
         if (!request || !item) return;
-        int descriptions = 0;
-        for (int row = 0; row < GetRowCount(); ++row)
-            descriptions = std::max(descriptions, GetTextExtent(GetCellText(row, 0)).x + 24);
+        int descriptions = 0, entries = 0;
+        for (int row = 0; row < GetRowCount(); ++row) {
+            descriptions =
+                std::max(descriptions, GetTextExtent(GetCellText(row, GRID_REQUEST)).x + 24);
+            entries = std::max(entries, GetTextExtent(GetCellText(row, GRID_ITEM)).x + 24);
+        }
         const int half = (width - kFirstColumn) / 2 - 10;
-        request->SetWidth(std::max({half, descriptions, 60}));
+        request->SetWidth(
+            std::max(60, std::min(std::max(half, descriptions), width - entries - 4)));
         item->SetWidth(std::max(60, width - request->GetWidth() - 4));
         return;
     }

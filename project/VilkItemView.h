@@ -34,8 +34,8 @@ public:
     /// Shows the model's item area as it is now.
     void RefreshItems();
     /// Fits the columns to the view's width: the first list column holds its tick or number and
-    /// its heading, the other four share the rest; in the grid the item column takes what the
-    /// descriptions leave.
+    /// its heading, the other four share the rest; in the grid the item column shows the chosen
+    /// entries whole and takes what the descriptions leave.
     void FitColumns();
 
     /// The name a screen reader gives the item area (the label above it).

@@ -140,15 +140,12 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     m_model = std::make_unique<CVilkSelectorModel>(m_selector, m_defaultExtension, m_initialFile,
                                                    m_filter);
 
-    // The item mode decides which of the two item controls shows and follows the frame. It is
-    // registered before the remembered size is applied, so that a dialog opening at a larger
-    // size gives the item area the room (registered after, it would keep its template size).
+    // The item mode decides which of the two item controls shows; the preview pane's splitter
+    // holds it and follows the frame (see CVilkSelectorPreview::LayOut).
     const bool grid = m_model->GetItemMode() == VqItemMode::Grid;
     m_itemView = grid ? itemGrid : itemList;
     (grid ? itemList : itemGrid)->Hide();
     m_itemView->Show();
-    AddControl(grid ? IDC_ITEM_GRID : IDC_ITEM_LIST,
-               RSZ_MOVE_X | RSZ_MOVE_Y | RSZ_SIZE_X | RSZ_SIZE_Y);
 
     // "Only usable files" takes the width its label needs (longer in German) between the filter
     // box and "I...", with the template's gaps; the filter box gives it up.
@@ -861,7 +858,7 @@ void CVilkSelectorDlg::ShowUnreadableLine() {
         m_unreadable->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) { ShowUnreadableFiles(); });
         // Reached with Tab after the item area and its preview, where the eye finds it too.
         wxWindow* before = m_itemView;
-        if (m_preview && m_preview->GetPanel()) before = m_preview->GetPanel();
+        if (m_preview && m_preview->GetSplitter()) before = m_preview->GetSplitter();
         m_unreadable->MoveAfterInTabOrder(before);
     } else {
         m_unreadable->SetLabel(label);
@@ -969,6 +966,8 @@ void CVilkSelectorDlg::LayOut() {
 void CVilkSelectorDlg::CloseWith(int code) {
     m_fillTimer.Stop();
     m_fileTimer.Stop();
+    // The pane's width goes with the dialog's size, which the window saves when it goes.
+    if (m_preview) m_preview->SaveWidth();
     if (IsModal()) {
         EndModal(code);
     } else {

@@ -5,15 +5,22 @@
 #include <algorithm>
 
 #include "core/ComponentResources.h"
+#include "libs/quarb/QuarbRegistry.h"
 #include "project/VilkItemView.h"
 #include "ui/UiResources.h"
 #include "ui/WxText.h"
 
 namespace {
 
-/// The gap between the item area and the pane, and the pane's share of their place.
+/// The gap between the item choice and the panel, and the pane's share of the item area's place
+/// at the template's size: the item area keeps room for a request and its chosen entry whole.
 constexpr int kGap = 6;
-constexpr double kPaneShare = 0.46;
+constexpr double kPaneShare = 0.34;
+/// Where the pane's width is remembered: beside the dialog's size.
+const char kSettingsSection[] = "VqVilkSelection";
+const char kPaneWidthEntry[] = "PreviewCX";
+/// The narrowest either side of the splitter gets, in DIPs.
+constexpr int kSmallestPane = 60;
 /// The template whose language entries hold the pane's texts.
 constexpr UINT kTextsTemplate = 6759;
 
@@ -43,23 +50,52 @@ CVilkSelectorPreview::CVilkSelectorPreview(wxWindow* dialog, CVilkItemView* item
     : m_dialog(dialog), m_itemView(itemView), m_model(model) {
     m_area = itemView->GetRect();
     m_templateClient = dialog->GetClientSize();
+    // The splitter takes the item area's place and its place in the Tab order; the item area
+    // becomes its left side.
+    wxWindow* before = itemView->GetPrevSibling();
+    m_splitter = new wxSplitterWindow(dialog, IDC_SPLITTER, m_area.GetPosition(), m_area.GetSize(),
+                                      wxSP_LIVE_UPDATE | wxSP_NOBORDER);
+    if (before) m_splitter->MoveAfterInTabOrder(before);
+    itemView->Reparent(m_splitter);
+    // Created at the template's size, the item area has that as its smallest size, which the
+    // splitter would keep it at: the splitter's minimum pane size bounds it instead.
+    itemView->SetMinSize(wxDefaultSize);
+    m_pane = new wxPanel(m_splitter, wxID_ANY);
     {
         CVqComponentResourceScope scope;
-        m_itemLabel = new wxStaticText(dialog, wxID_ANY,
+        m_itemLabel = new wxStaticText(m_pane, wxID_ANY,
                                        VqUiDialogText(kTextsTemplate, "@PreviewItem", "Item:"));
-        m_itemChoice = new wxChoice(dialog, IDC_PREVIEW_ITEM);
+        m_itemChoice = new wxChoice(m_pane, IDC_PREVIEW_ITEM);
         m_itemChoice->SetToolTip(
             VqUiDialogText(kTextsTemplate, "@PreviewItemTip",
                            "The items of the invalid file, to look at; they cannot be chosen"));
     }
     m_itemLabel->Hide();
     m_itemChoice->Hide();
-    m_panel = new CItemPreviewPanel(dialog, IDC_PREVIEW);
-    // Tab goes from the item area to the refused file's items (when shown), then to the panel.
-    m_itemLabel->MoveAfterInTabOrder(itemView);
-    m_itemChoice->MoveAfterInTabOrder(m_itemLabel);
-    m_panel->MoveAfterInTabOrder(m_itemChoice);
+    m_panel = new CItemPreviewPanel(m_pane, IDC_PREVIEW);
     m_itemChoice->Bind(wxEVT_CHOICE, &CVilkSelectorPreview::OnItemChoice, this);
+    m_pane->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        LayOutPane();
+    });
+    // The pane's width as the user left it, else its share of the template's place. The pane
+    // keeps that width whatever size the dialog takes (the item area takes what the dialog
+    // gains); LayOut places the sash for it once the splitter has its size. The splitter's own
+    // gravity stays 0: it would count the splitter's first size as all gained from nothing
+    // and squeeze the pane to its minimum.
+    DWORD remembered = 0;
+    CQuarbRegistry::ReadProfile(QUARB_AREA_VQ, kSettingsSection, kPaneWidthEntry, remembered);
+    m_paneWidth =
+        remembered > 0 && remembered < 10000 ? int(remembered) : int(m_area.width * kPaneShare);
+    m_openedWidth = m_paneWidth;
+    m_splitter->SetMinimumPaneSize(dialog->FromDIP(kSmallestPane));
+    m_splitter->SplitVertically(itemView, m_pane, SashPosition());
+    // A drag of the sash sets the width the pane keeps.
+    m_splitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, [this](wxSplitterEvent& event) {
+        event.Skip();
+        m_paneWidth = std::max(
+            1, m_splitter->GetClientSize().x - event.GetSashPosition() - m_splitter->GetSashSize());
+    });
     LayOut();
     m_panel->SetChoiceSource([this] { return CurrentChoice(); });
 }
@@ -83,7 +119,7 @@ VqPreviewChoice CVilkSelectorPreview::CurrentChoice() {
         const bool shown = m_itemChoice->IsShown();
         m_itemLabel->Show(listed);
         m_itemChoice->Show(listed);
-        if (shown != listed) LayOut();
+        if (shown != listed) LayOutPane();
     }
     if (!m_model->GetShownPath().IsEmpty()) {
         choice.path = VqToWxText(m_model->GetShownPath());
@@ -114,21 +150,45 @@ void CVilkSelectorPreview::OnItemChoice(wxCommandEvent&) {
 
 void CVilkSelectorPreview::LayOut() {
     const wxSize client = m_dialog->GetClientSize();
-    const int width = std::max(0, m_area.width + client.x - m_templateClient.x);
-    const int height = std::max(0, m_area.height + client.y - m_templateClient.y);
-    const int pane = int(width * kPaneShare);
-    const int items = std::max(0, width - pane - kGap);
-    m_itemView->SetSize(m_area.x, m_area.y, items, height);
-    const int x = m_area.x + items + kGap;
+    const int width = std::max(1, m_area.width + client.x - m_templateClient.x);
+    const int height = std::max(1, m_area.height + client.y - m_templateClient.y);
+    m_splitter->SetSize(m_area.x, m_area.y, width, height);
+    // The pane keeps its width. Only a changed position is set: the splitter applies a set
+    // position again at its next size event, which would undo a drag made in between.
+    const int position = SashPosition();
+    if (position != m_splitter->GetSashPosition()) m_splitter->SetSashPosition(position);
+    LayOutPane();
+}
+
+int CVilkSelectorPreview::SashPosition() const {
+    const int smallest = m_splitter->GetMinimumPaneSize();
+    const int width = m_splitter->GetClientSize().x;
+    const int pane = std::min(m_paneWidth, width - smallest - m_splitter->GetSashSize());
+    return std::max(smallest, width - std::max(smallest, pane) - m_splitter->GetSashSize());
+}
+
+void CVilkSelectorPreview::LayOutPane() {
+    const wxSize size = m_pane->GetClientSize();
+    const int pane = std::max(1, size.x);
     int top = 0;
     if (m_itemChoice->IsShown()) {
         // The item choice in a row above the panel, after its label.
         const wxSize label = m_itemLabel->GetBestSize();
         const wxSize choice = m_itemChoice->GetBestSize();
         top = std::max(label.y, choice.y) + kGap;
-        m_itemLabel->SetSize(x, m_area.y + (choice.y - label.y) / 2, label.x, label.y);
-        m_itemChoice->SetSize(x + label.x + kGap, m_area.y, std::max(0, pane - label.x - kGap),
-                              choice.y);
+        m_itemLabel->SetSize(0, (choice.y - label.y) / 2, label.x, label.y);
+        m_itemChoice->SetSize(label.x + kGap, 0, std::max(1, pane - label.x - kGap), choice.y);
     }
-    m_panel->SetSize(x, m_area.y + top, pane, std::max(0, height - top));
+    m_panel->SetSize(0, top, pane, std::max(1, size.y - top));
+}
+
+int CVilkSelectorPreview::GetPaneWidth() const {
+    return m_pane->GetSize().x;
+}
+
+void CVilkSelectorPreview::SaveWidth() {
+    if (m_paneWidth == m_openedWidth) return;
+    CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, kSettingsSection, kPaneWidthEntry,
+                                 DWORD(m_paneWidth));
+    m_openedWidth = m_paneWidth;
 }

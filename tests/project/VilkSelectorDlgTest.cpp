@@ -647,20 +647,21 @@ TEST_F(VilkSelectorDlgTest, TabReachesEveryControlInReadingOrderAndBack) {
     dlg.GetFilterBox()->SetFocus();
     vqtest::Settle();
     ASSERT_EQ(vqtest::FocusedControlId(&dlg), Dlg::IDC_FILTER);
-    // The preview pane beside the item area is reached by its time step slider.
-    const int preview = CVilkSelectorPreview::IDC_PREVIEW;
-    const std::vector<int> forward = {Dlg::IDC_USABLE,      Dlg::IDC_INFO, Dlg::IDC_FILE_LIST,
-                                      Dlg::IDC_ITEM_GRID,   preview,       Dlg::IDC_EXTERNAL_FILE,
-                                      Dlg::IDC_HELP_BUTTON, Dlg::IDC_OK,   Dlg::IDC_CANCEL,
-                                      Dlg::IDC_FILTER};
+    // The item area and the preview pane beside it (reached by its time step slider) are the
+    // two sides of the splitter.
+    const int split = CVilkSelectorPreview::IDC_SPLITTER;
+    const std::vector<int> forward = {
+        Dlg::IDC_USABLE, Dlg::IDC_INFO,          Dlg::IDC_FILE_LIST,   split,
+        split,           Dlg::IDC_EXTERNAL_FILE, Dlg::IDC_HELP_BUTTON, Dlg::IDC_OK,
+        Dlg::IDC_CANCEL, Dlg::IDC_FILTER};
     EXPECT_EQ(vqtest::TabWalk(&dlg, 10), forward);
     // Backwards the column headers of each list view come before its rows (Enter on a header of
     // the file list sorts).
-    EXPECT_EQ(vqtest::TabWalk(&dlg, 12, true),
-              (std::vector<int>{Dlg::IDC_CANCEL, Dlg::IDC_OK, Dlg::IDC_HELP_BUTTON,
-                                Dlg::IDC_EXTERNAL_FILE, preview, Dlg::IDC_ITEM_GRID,
-                                Dlg::IDC_ITEM_GRID, Dlg::IDC_FILE_LIST, Dlg::IDC_FILE_LIST,
-                                Dlg::IDC_INFO, Dlg::IDC_USABLE, Dlg::IDC_FILTER}));
+    EXPECT_EQ(
+        vqtest::TabWalk(&dlg, 12, true),
+        (std::vector<int>{Dlg::IDC_CANCEL, Dlg::IDC_OK, Dlg::IDC_HELP_BUTTON,
+                          Dlg::IDC_EXTERNAL_FILE, split, split, split, Dlg::IDC_FILE_LIST,
+                          Dlg::IDC_FILE_LIST, Dlg::IDC_INFO, Dlg::IDC_USABLE, Dlg::IDC_FILTER}));
 }
 
 TEST_F(VilkSelectorDlgTest, EntriesOfARequestAreChosenWithTheKeyboard) {
@@ -762,7 +763,7 @@ TEST_F(VilkSelectorDlgTest, OpeningAtTheRememberedSizeGivesTheItemAreaTheRoom) {
     HostSelector& selector = Own(new HostSelector);
     auto gap = [](Dlg& dlg) {
         return dlg.FindWindow(Dlg::IDC_EXTERNAL_FILE)->GetRect().y -
-               dlg.GetItemView()->GetRect().GetBottom();
+               dlg.GetPreview()->GetSplitter()->GetRect().GetBottom();
     };
     wxSize size;
     int templateGap = 0;
@@ -778,6 +779,36 @@ TEST_F(VilkSelectorDlgTest, OpeningAtTheRememberedSizeGivesTheItemAreaTheRoom) {
     Dlg& dlg = Open(selector);
     EXPECT_EQ(dlg.GetSize(), size + wxSize(80, 120));
     EXPECT_EQ(gap(dlg), templateGap);
+
+    // The item area is wider than the preview pane. The pane keeps the width the user drags its
+    // sash to when the dialog grows, and in the next dialog too.
+    CVilkSelectorPreview* preview = dlg.GetPreview();
+    EXPECT_GT(dlg.GetItemView()->GetSize().x, preview->GetPaneWidth() + 80);
+    wxSplitterWindow* splitter = preview->GetSplitter();
+    const int pane = preview->GetPaneWidth() + 50;
+    const wxPoint sash = splitter->ClientToScreen(wxPoint(
+        splitter->GetSashPosition() + splitter->GetSashSize() / 2, splitter->GetSize().y / 2));
+    wxUIActionSimulator mouse;
+    vqtest::MouseTo(sash);
+    mouse.MouseDown();
+    vqtest::WaitUntil([splitter] { return wxWindow::GetCapture() == splitter; }, "the sash");
+    vqtest::MouseTo(sash - wxPoint(50, 0));
+    mouse.MouseUp();
+    // The splitter holds the mouse until it has taken the release.
+    vqtest::WaitUntil([] { return !wxWindow::GetCapture(); }, "the sash to be let go");
+    EXPECT_EQ(preview->GetPaneWidth(), pane);
+    const int items = dlg.GetItemView()->GetSize().x;
+    vqtest::ResizeTo(&dlg, dlg.GetSize().x + 60, dlg.GetSize().y);
+    vqtest::WaitUntil([&] { return dlg.GetItemView()->GetSize().x == items + 60; },
+                      "the item area to take the room");
+    EXPECT_EQ(preview->GetPaneWidth(), pane);
+    ClickId(&dlg, Dlg::IDC_CANCEL);
+    Dlg again(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter());
+    vqtest::OpenAndFill(again, selector);
+    vqtest::Settle();
+    EXPECT_EQ(again.GetPreview()->GetPaneWidth(), pane);
+    EXPECT_EQ(again.GetSize(), size + wxSize(80, 120));
+    again.Destroy();
 }
 
 // F5 lists the host's files again as they are now: a file rewritten to be invalid is marked so,

@@ -41,12 +41,13 @@ TEST_F(VilkSelectorPreviewTest, PaneFollowsTheFileRowAndTheItemRow) {
     ASSERT_NE(dlg.GetPreview(), nullptr);
     CItemPreviewPanel* panel = dlg.GetPreview()->GetPanel();
 
-    // Beside the item area, as tall as it.
-    const wxRect items = dlg.GetItemView()->GetRect(), pane = panel->GetRect();
+    // Beside the item area, as tall as it; the item area takes what the larger dialog gains.
+    const wxRect items = dlg.GetItemView()->GetScreenRect(), pane = panel->GetScreenRect();
     EXPECT_GT(pane.x, items.GetRight());
     EXPECT_EQ(pane.y, items.y);
     EXPECT_EQ(pane.height, items.height);
-    EXPECT_GT(pane.width, 300);
+    EXPECT_GT(pane.width, 200);
+    EXPECT_GT(items.width, 2 * pane.width);
     vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
 
     // The chosen file's first item, until the item area's current row moves.

@@ -58,6 +58,17 @@ TEST(VilkSelectorScreenshot, EveryItemModeAndAnInvalidFile) {
             vqtest::ExpectDrawn(&dlg, std::string("vilk-selector-") + shot.mode + "-" + language,
                                 parts);
             vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
+            if (std::string(shot.mode) == "grid") {
+                // Beside the preview pane, each request's chosen entry shows whole.
+                CVilkItemView* view = dlg.GetItemView();
+                for (int row = 0; row < view->GetRowCount(); ++row) {
+                    const wxString entry = view->GetCellText(row, 1);
+                    // The text starts a few pixels into its cell.
+                    EXPECT_LE(view->GetCellRect(row, 1).x + view->GetTextExtent(entry).x + 6,
+                              view->GetClientSize().x)
+                        << language << ": " << entry;
+                }
+            }
             dlg.Destroy();
         }
     }
