@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -317,6 +318,48 @@ std::string UseTempConfigHome() {
 
 namespace {
 
+/// The field `key` of a structured log record ("" when it has none).
+std::string LogField(const GLogField* fields, gsize count, const char* key) {
+    for (gsize i = 0; i < count; ++i) {
+        if (std::strcmp(fields[i].key, key) != 0 || !fields[i].value) continue;
+        const char* value = static_cast<const char*>(fields[i].value);
+        return fields[i].length < 0 ? std::string(value)
+                                    : std::string(value, std::size_t(fields[i].length));
+    }
+    return "";
+}
+
+/// A warning or critical message of the toolkit is a fault of the windows under test (a size
+/// below zero, a widget used after it went, a signal with a wrong handler): it fails the test
+/// that was running, naming the message. The message is still written as GLib writes it.
+GLogWriterOutput FailOnToolkitWarnings(GLogLevelFlags level, const GLogField* fields, gsize count,
+                                       gpointer data) {
+    // GTK's own: in a save dialog the file chooser's own main-loop source asks its folder list
+    // for the selection while the list is not there (no call of ours is on the stack).
+    static const char* const kGtkOwn[] = {
+        "gtk_tree_view_get_selection: assertion 'GTK_IS_TREE_VIEW (tree_view)' failed",
+        "gtk_tree_view_get_model: assertion 'GTK_IS_TREE_VIEW (tree_view)' failed",
+        "gtk_tree_selection_get_mode: assertion 'GTK_IS_TREE_SELECTION (selection)' failed",
+        "gtk_tree_selection_get_selected: assertion 'GTK_IS_TREE_SELECTION (selection)' failed",
+        "gtk_tree_selection_unselect_all: assertion 'GTK_IS_TREE_SELECTION (selection)' failed"};
+    if (level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) {
+        const std::string domain = LogField(fields, count, "GLIB_DOMAIN");
+        const std::string message = LogField(fields, count, "MESSAGE");
+        for (const char* own : kGtkOwn)
+            if (domain == "Gtk" && message == own)
+                return g_log_writer_default(level, fields, count, data);
+        static const char* const kToolkit[] = {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO"};
+        for (const char* watched : kToolkit)
+            if (domain == watched) {
+                ADD_FAILURE() << domain
+                              << ((level & G_LOG_LEVEL_CRITICAL) ? "-CRITICAL: " : "-WARNING: ")
+                              << message;
+                break;
+            }
+    }
+    return g_log_writer_default(level, fields, count, data);
+}
+
 class TestApp : public wxApp {
 public:
     bool OnInit() override {
@@ -341,6 +384,8 @@ int main(int argc, char** argv) {
         ADD_FAILURE() << "wxWidgets assertion " << cond << " in " << func << " (" << file << ":"
                       << line << "): " << msg;
     });
+    // Before the toolkit starts, so that nothing it says on starting goes unseen.
+    g_log_set_writer_func(FailOnToolkitWarnings, nullptr, nullptr);
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "cannot start the window system (DISPLAY=%s)\n",
