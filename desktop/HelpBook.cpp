@@ -2,11 +2,14 @@
 // by a wxHtmlHelpController.
 #include "desktop/HelpBook.h"
 
+#include <wx/bookctrl.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpdlg.h>
 #include <wx/log.h>
+
+#include <algorithm>
 
 #include "core/ComponentResources.h"
 #include "desktop/HelpBookData.h"
@@ -40,6 +43,23 @@ bool HasBook(const wxString& language) {
 
 /// The help controller with a help window wide enough for the three tabs of its navigation
 /// side and a readable page.
+/// Gives the pages of the help window's navigation side a size near their final one before the
+/// window shows: the notebook keeps its pages at their creation size (20 by 20 pixels) until it
+/// is shown, and the lists on them would be given less room than their scroll bars need.
+void SizeNavigationPages(wxWindow* window) {
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(window)) {
+        // The notebook's tabs take one row of text and its frame; what is left holds a page.
+        const wxSize client = book->GetClientSize();
+        const int tabs = book->GetCharHeight() + book->FromDIP(16);
+        const wxSize page(client.x, std::max(client.y - tabs, book->FromDIP(40)));
+        for (size_t i = 0; i < book->GetPageCount(); ++i) {
+            book->GetPage(i)->SetSize(page);
+            book->GetPage(i)->Layout();
+        }
+    }
+    for (wxWindow* child : window->GetChildren()) SizeNavigationPages(child);
+}
+
 class CHelpController : public wxHtmlHelpController {
 public:
     using wxHtmlHelpController::wxHtmlHelpController;
@@ -48,6 +68,8 @@ protected:
     wxHtmlHelpDialog* CreateHelpDialog(wxHtmlHelpData* data) override {
         wxHtmlHelpDialog* dialog = wxHtmlHelpController::CreateHelpDialog(data);
         dialog->SetSize(dialog->FromDIP(wxSize(860, 600)));
+        dialog->Layout();
+        SizeNavigationPages(dialog);
         dialog->CentreOnParent();
         return dialog;
     }
