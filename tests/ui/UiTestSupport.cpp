@@ -348,6 +348,16 @@ GLogWriterOutput FailOnToolkitWarnings(GLogLevelFlags level, const GLogField* fi
         for (const char* own : kGtkOwn)
             if (domain == "Gtk" && message == own)
                 return g_log_writer_default(level, fields, count, data);
+        // In an accessibility session the toolkit's bridge answers the screen reader's questions
+        // about windows that an earlier case closed; GTK then finds their widgets gone (the
+        // bridge's D-Bus handler is on the stack, no call of ours).
+        static const char* const kBridgeOwn[] = {
+            "gtk_container_forall: assertion 'GTK_IS_CONTAINER (container)' failed",
+            "g_object_unref: assertion 'G_IS_OBJECT (object)' failed"};
+        static const bool accessibilitySession = std::getenv("AT_SPI_BUS_ADDRESS") != nullptr;
+        if (accessibilitySession)
+            for (const char* own : kBridgeOwn)
+                if (message == own) return g_log_writer_default(level, fields, count, data);
         static const char* const kToolkit[] = {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO"};
         for (const char* watched : kToolkit)
             if (domain == watched) {
