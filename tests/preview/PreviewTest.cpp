@@ -287,8 +287,9 @@ TEST(PreviewCounts, TheLineUnderAMarkedPictureCountsGroupedInEitherLanguage) {
     german.countMissing = "%1 ohne Wert (NaN)";
     german.range.hasMin = true;
     german.range.min = -1;
-    EXPECT_EQ("12 von 10.000 Zellen unter -1 m, 312 über 0.5 m in diesem Schritt; 40 ohne Wert (NaN)",
-              VqPreviewCountText(map, VqPreviewCountValues(map, german.range), german));
+    EXPECT_EQ(
+        "12 von 10.000 Zellen unter -1 m, 312 über 0.5 m in diesem Schritt; 40 ohne Wert (NaN)",
+        VqPreviewCountText(map, VqPreviewCountValues(map, german.range), german));
 
     // One value of a static item: the singular, no step; no range: no line.
     VqPreviewData one = map;
