@@ -30,7 +30,16 @@ struct VqPreviewImage {
     void Blend(int x, int y, VqRgb c, double alpha);
     /// Fills a rectangle.
     void Fill(int x, int y, int w, int h, VqRgb c);
+    /// Draws a line of `width` pixels from (x0, y0) to (x1, y1), its edges smoothed, only within
+    /// the columns `left`..`right` and the rows `top`..`bottom` (both ends included).
+    void Line(double x0, double y0, double x1, double y1, VqRgb c, double width, int left, int top,
+              int right, int bottom);
 };
 
-/// Writes `image` as a PNG file. False (with `*error` the cause) when it cannot be written.
-bool VqWritePng(const VqPreviewImage& image, const std::string& path, std::string* error);
+/// `a` mixed with `t` (0 to 1) of `b`.
+VqRgb VqMixRgb(VqRgb a, VqRgb b, double t);
+/// True for a colour darker than middle grey (by its luma).
+bool VqIsDarkRgb(VqRgb c);
+
+/// `image` as the bytes of a PNG file. False (with `*error` the cause) when it cannot be encoded.
+bool VqEncodePng(const VqPreviewImage& image, std::string* bytes, std::string* error);

@@ -21,27 +21,16 @@ struct Palette {
     VqRgb paper, ink, frame, gridLine, line, stepMark, mark, outside;
 };
 
-VqRgb Mix(VqRgb a, VqRgb b, double t) {
-    auto mix = [t](std::uint8_t x, std::uint8_t y) {
-        return static_cast<std::uint8_t>(std::lround(x + (y - x) * t));
-    };
-    return VqRgb{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
-}
-
-bool IsDark(VqRgb c) {
-    return 299 * c.r + 587 * c.g + 114 * c.b < 128000;
-}
-
 Palette MakePalette(const VqPreviewOptions& options) {
-    const bool dark = IsDark(options.paper);
+    const bool dark = VqIsDarkRgb(options.paper);
     return Palette{options.paper,
                    options.ink,
-                   Mix(options.paper, options.ink, 0.65),
-                   Mix(options.paper, options.ink, 0.12),
+                   VqMixRgb(options.paper, options.ink, 0.65),
+                   VqMixRgb(options.paper, options.ink, 0.12),
                    dark ? VqRgb{110, 170, 240} : VqRgb{31, 100, 180},
                    dark ? VqRgb{250, 120, 90} : VqRgb{200, 60, 40},
                    VqPreviewMarkColour(options.paper),
-                   Mix(options.paper, VqPreviewMarkColour(options.paper), 0.18)};
+                   VqMixRgb(options.paper, VqPreviewMarkColour(options.paper), 0.18)};
 }
 
 // Where a value lies against a range: within, below or above.
@@ -183,23 +172,7 @@ std::vector<Tick> DateTicks(std::int64_t start, double lo, double hi, int width,
 // A line of `width` pixels from (x0, y0) to (x1, y1), its edges smoothed, within `clip`.
 void Line(VqPreviewImage& image, double x0, double y0, double x1, double y1, VqRgb c, double width,
           const Rect& clip) {
-    const double r = width / 2.0;
-    const int left = std::max(clip.x, static_cast<int>(std::floor(std::min(x0, x1) - r - 1)));
-    const int right =
-        std::min(clip.x + clip.w - 1, static_cast<int>(std::ceil(std::max(x0, x1) + r + 1)));
-    const int top = std::max(clip.y, static_cast<int>(std::floor(std::min(y0, y1) - r - 1)));
-    const int bottom =
-        std::min(clip.y + clip.h - 1, static_cast<int>(std::ceil(std::max(y0, y1) + r + 1)));
-    const double dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
-            double t = len2 > 0 ? ((px - x0) * dx + (py - y0) * dy) / len2 : 0.0;
-            t = std::clamp(t, 0.0, 1.0);
-            const double d = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
-            const double cover = r + 0.5 - d;
-            if (cover > 0) image.Blend(x, y, c, cover);
-        }
+    image.Line(x0, y0, x1, y1, c, width, clip.x, clip.y, clip.x + clip.w - 1, clip.y + clip.h - 1);
 }
 
 void Frame(VqPreviewImage& image, const Rect& r, VqRgb c) {
@@ -697,7 +670,7 @@ void DrawLine(VqPreviewImage& image, Texts& texts, const VqPreviewData& data,
 VqRgb VqPreviewMarkColour(VqRgb paper) {
     // Magenta: viridis runs from violet through blue and green to yellow and never reaches it;
     // lighter on a dark ground.
-    return IsDark(paper) ? VqRgb{255, 80, 220} : VqRgb{220, 0, 170};
+    return VqIsDarkRgb(paper) ? VqRgb{255, 80, 220} : VqRgb{220, 0, 170};
 }
 
 VqPreviewCounts VqPreviewCountValues(const VqPreviewData& data, const VqPreviewValueRange& range) {

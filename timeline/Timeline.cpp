@@ -2,8 +2,6 @@
 // requested period as a band, and the files without a calendar axis listed below.
 #include "timeline/Timeline.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -16,17 +14,6 @@
 #include "preview/PreviewFont.h"
 
 namespace {
-
-VqRgb Mix(VqRgb a, VqRgb b, double t) {
-    auto mix = [t](std::uint8_t x, std::uint8_t y) {
-        return static_cast<std::uint8_t>(std::lround(x + (y - x) * t));
-    };
-    return VqRgb{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
-}
-
-bool IsDark(VqRgb c) {
-    return 299 * c.r + 587 * c.g + 114 * c.b < 128000;
-}
 
 std::string IsoDate(std::int64_t seconds, VqTimelineDateUnit unit) {
     const std::string full = VqPreviewDateText(seconds);  // "YYYY-MM-DD HH:MM:SS"
@@ -103,20 +90,7 @@ std::vector<Tick> Ticks(double from, double to, int width,
 // A line of `width` pixels from (x0, y0) to (x1, y1), its edges smoothed.
 void Line(VqPreviewImage& image, double x0, double y0, double x1, double y1, VqRgb c,
           double width) {
-    const double r = width / 2.0;
-    const int left = static_cast<int>(std::floor(std::min(x0, x1) - r - 1));
-    const int right = static_cast<int>(std::ceil(std::max(x0, x1) + r + 1));
-    const int top = static_cast<int>(std::floor(std::min(y0, y1) - r - 1));
-    const int bottom = static_cast<int>(std::ceil(std::max(y0, y1) + r + 1));
-    const double dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
-            double t = len2 > 0 ? ((px - x0) * dx + (py - y0) * dy) / len2 : 0.0;
-            t = std::clamp(t, 0.0, 1.0);
-            const double d = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
-            if (r + 0.5 - d > 0) image.Blend(x, y, c, r + 0.5 - d);
-        }
+    image.Line(x0, y0, x1, y1, c, width, 0, 0, image.width - 1, image.height - 1);
 }
 
 // The mark of a verdict in a square of `size` pixels at (x, y): a check for a valid file, a
@@ -140,12 +114,12 @@ bool Hatched(int x, int y) {
 }  // namespace
 
 VqTimelineColours VqTimelineColoursOf(const VqTimelineOptions& options) {
-    const bool dark = IsDark(options.paper);
+    const bool dark = VqIsDarkRgb(options.paper);
     const VqRgb valid = dark ? VqRgb{110, 170, 240} : VqRgb{31, 100, 180};
     const VqRgb invalid = dark ? VqRgb{250, 120, 90} : VqRgb{200, 60, 40};
     const VqRgb band = dark ? VqRgb{200, 170, 60} : VqRgb{240, 200, 60};
-    return VqTimelineColours{valid, invalid, Mix(options.paper, invalid, 0.2),
-                             Mix(options.paper, band, 0.35), options.ink};
+    return VqTimelineColours{valid, invalid, VqMixRgb(options.paper, invalid, 0.2),
+                             VqMixRgb(options.paper, band, 0.35), options.ink};
 }
 
 int VqTimelineRowAt(const VqTimelineLayout& layout, int x, int y) {
@@ -166,8 +140,8 @@ VqPreviewImage VqDrawTimeline(const std::vector<VqTimelineRow>& rows,
     VqTimelineLayout& at = layout ? *layout : local;
     at = VqTimelineLayout();
     const VqTimelineColours colours = VqTimelineColoursOf(options);
-    const VqRgb frame = Mix(options.paper, options.ink, 0.65);
-    const VqRgb gridLine = Mix(options.paper, options.ink, 0.12);
+    const VqRgb frame = VqMixRgb(options.paper, options.ink, 0.65);
+    const VqRgb gridLine = VqMixRgb(options.paper, options.ink, 0.12);
     const auto format = options.formatDate ? options.formatDate : IsoDate;
 
     int fontSize = std::clamp(std::min(width, height) / 20, 11, 15);
@@ -377,25 +351,4 @@ VqPreviewImage VqDrawTimeline(const std::vector<VqTimelineRow>& rows,
         k = next;
     }
     return image;
-}
-
-bool VqEncodePng(const VqPreviewImage& image, std::string* bytes, std::string* error) {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.width);
-    png.height = static_cast<png_uint_32>(image.height);
-    png.format = PNG_FORMAT_RGB;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(png, size, 0, image.rgb.data(), 0, nullptr)) {
-        if (error) *error = png.message;
-        return false;
-    }
-    bytes->resize(size);
-    if (!png_image_write_to_memory(&png, bytes->data(), &size, 0, image.rgb.data(), 0, nullptr)) {
-        if (error) *error = png.message;
-        return false;
-    }
-    bytes->resize(size);
-    return true;
 }

@@ -84,6 +84,3 @@ VqPreviewImage VqDrawTimeline(const std::vector<VqTimelineRow>& rows,
                               const VqTimelinePeriod& requested, int width, int height,
                               const VqTimelineOptions& options = VqTimelineOptions(),
                               VqTimelineLayout* layout = nullptr);
-
-/// `image` as the bytes of a PNG file. False (with `*error` the cause) when it cannot be encoded.
-bool VqEncodePng(const VqPreviewImage& image, std::string* bytes, std::string* error);

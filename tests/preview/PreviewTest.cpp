@@ -13,6 +13,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <mutex>
 #include <set>
@@ -440,14 +441,13 @@ TEST_F(Preview, PicturesOfLinesAndTinySizesComeOut) {
     EXPECT_EQ(64, tiny.height);
 
     const std::string png = Path("map.png");
-    std::string error;
+    std::string bytes, error;
     const VqPreviewImage image = VqDrawPreview(Load(1, 3), 200, 150);
-    ASSERT_TRUE(VqWritePng(image, png, &error)) << error;
+    ASSERT_TRUE(VqEncodePng(image, &bytes, &error)) << error;
+    std::ofstream(png, std::ios::binary) << bytes;
     VqPreviewImage back;
     ASSERT_TRUE(vqtest::ReadPng(png, &back));
     EXPECT_EQ(image.rgb, back.rgb);
-    EXPECT_FALSE(VqWritePng(image, Path("no/such/folder/x.png"), &error));
-    EXPECT_FALSE(error.empty());
 }
 
 TEST_F(Preview, WorkerDeliversOnlyTheNewestOfQuickRequests) {

@@ -11,6 +11,7 @@
 #include "requests/RequestFile.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "timeline/Timeline.h"
+#include "tools/common/PictureSize.h"
 #include "tools/common/TextFile.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/common/UnreadableVilkFile.h"
@@ -19,18 +20,6 @@ namespace vilk {
 namespace {
 
 enum { kOk = 0, kFileError = 1, kUsage = 2 };
-constexpr int kMinSide = 64, kMaxSide = 8192;
-
-bool ParseSize(const std::string& text, int* width, int* height) {
-    int w = 0, h = 0;
-    char x = 0, tail = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &tail) != 3 || (x != 'x' && x != 'X'))
-        return false;
-    if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) return false;
-    *width = w;
-    *height = h;
-    return true;
-}
 
 // A date (days since 1899-12-30) as seconds since 1970-01-01, to the nearest second.
 std::int64_t Seconds(const COleDateTime& date) {
@@ -60,9 +49,9 @@ TimelineCommand::TimelineCommand(CLI::App& app) {
 
 int TimelineCommand::Run() const {
     int width = 800, height = 600;
-    if (!m_size.empty() && !ParseSize(m_size, &width, &height)) {
+    if (!m_size.empty() && !vqtool::ParsePictureSize(m_size, &width, &height)) {
         std::cerr << "vilk timeline: --size " << m_size << ": not WIDTHxHEIGHT with each side from "
-                  << kMinSide << " to " << kMaxSide << " pixels\n";
+                  << vqtool::kMinPictureSide << " to " << vqtool::kMaxPictureSide << " pixels\n";
         return kUsage;
     }
     CVqFileSelectorDlg selector(".vilk", "", "Vilk files (*.vilk)|*.vilk||");

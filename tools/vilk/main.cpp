@@ -11,6 +11,7 @@
 #include "preview/PreviewData.h"
 #include "preview/PreviewPicture.h"
 #include "tools/common/GuardedMain.h"
+#include "tools/common/PictureSize.h"
 #include "tools/common/TextFile.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/common/UnreadableVilkFile.h"
@@ -88,26 +89,12 @@ int Info(const std::string& path, bool asJson) {
     return kOk;
 }
 
-/// The size of a picture, "WxH": each side from kMinSide to kMaxSide pixels.
-constexpr int kMinSide = 64, kMaxSide = 8192;
-
-bool ParseSize(const std::string& text, int* width, int* height) {
-    int w = 0, h = 0;
-    char x = 0, tail = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &tail) != 3 || (x != 'x' && x != 'X'))
-        return false;
-    if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) return false;
-    *width = w;
-    *height = h;
-    return true;
-}
-
 int Preview(const std::string& path, const VqPreviewRequest& asked, const std::string& size,
             const std::string& requestPath, const std::string& outPath) {
     int width = 640, height = 480;
-    if (!size.empty() && !ParseSize(size, &width, &height)) {
+    if (!size.empty() && !vqtool::ParsePictureSize(size, &width, &height)) {
         std::cerr << "vilk preview: --size " << size << ": not WIDTHxHEIGHT with each side from "
-                  << kMinSide << " to " << kMaxSide << " pixels\n";
+                  << vqtool::kMinPictureSide << " to " << vqtool::kMaxPictureSide << " pixels\n";
         return kUsage;
     }
     // A request file is refused as vilk-select refuses it, before FILE is read.
@@ -143,8 +130,9 @@ int Preview(const std::string& path, const VqPreviewRequest& asked, const std::s
     if (!requestPath.empty()) requestFile.MarkOptions(opened.Header(), request, &options);
     opened.Close();
     const VqPreviewImage image = VqDrawPreview(data, width, height, options);
-    std::string error;
-    if (!VqWritePng(image, outPath, &error)) {
+    // The picture is written whole or not at all: a failed write leaves what was there.
+    std::string bytes, error;
+    if (!VqEncodePng(image, &bytes, &error) || !vqtool::WriteFileWhole(outPath, bytes, &error)) {
         std::cerr << "vilk preview: " << vqtool::QuotePath(outPath)
                   << ": cannot be written: " << error << "\n";
         return kFileError;
