@@ -5,8 +5,11 @@
 #include <algorithm>
 
 #include "core/ComponentResources.h"
+#include "core/VqRqVilkItem.h"
 #include "libs/quarb/QuarbRegistry.h"
 #include "project/VilkItemView.h"
+#include "selector/SelectorAccess.h"
+#include "ui/PreviewRequestMarks.h"
 #include "ui/UiResources.h"
 #include "ui/WxText.h"
 
@@ -101,6 +104,29 @@ CVilkSelectorPreview::CVilkSelectorPreview(wxWindow* dialog, CVilkItemView* item
 }
 
 VqPreviewChoice CVilkSelectorPreview::CurrentChoice() {
+    const VqPreviewChoice choice = ChosenItem();
+    CVqFileSelectorDlg* selector = m_model->GetSelector();
+    if (!selector) {
+        m_panel->SetMarks(VqPreviewValueRange(), VqPreviewPeriod());
+        return choice;
+    }
+    // The dialog keeps no header of the shown file: in the request grid the current row's
+    // request is the one whose range applies; elsewhere the first request with a range.
+    const CVqRqVilkItem* request = nullptr;
+    if (!m_model->GetShownPath().IsEmpty() && m_model->GetItemMode() == VqItemMode::Grid) {
+        CObList* requests = CVqSelectorAccess(*selector).GetRqVilkItemList();
+        int row = std::max(0, m_itemView->GetCurrentRow());
+        for (POSITION at = requests->GetHeadPosition(); at && !request; --row) {
+            CObject* each = requests->GetNext(at);
+            if (row == 0) request = dynamic_cast<const CVqRqVilkItem*>(each);
+        }
+    }
+    const VqPreviewMarks marks = VqPreviewMarksOf(*selector, nullptr, request);
+    m_panel->SetMarks(marks.range, marks.period);
+    return choice;
+}
+
+VqPreviewChoice CVilkSelectorPreview::ChosenItem() {
     VqPreviewChoice choice;
     const CString& refused =
         m_model->GetShownPath().IsEmpty() ? m_model->GetRefusedPath() : CString();

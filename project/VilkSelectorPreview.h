@@ -47,8 +47,11 @@ public:
     wxChoice* GetItemChoice() const { return m_itemChoice; }
 
 private:
-    /// What the panel shows now; brings the item choice up to the model's refused file first.
+    /// What the panel shows now, its marks set to the requests' range and period; brings the item
+    /// choice up to the model's refused file first.
     VqPreviewChoice CurrentChoice();
+    /// The file and item the panel shows now.
+    VqPreviewChoice ChosenItem();
     void OnItemChoice(wxCommandEvent& event);
     /// Places the item choice and the panel inside the pane.
     void LayOutPane();

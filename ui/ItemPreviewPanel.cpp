@@ -86,9 +86,17 @@ CItemPreviewPanel::CItemPreviewPanel(wxWindow* parent, wxWindowID id)
     sizer->Add(m_picture, 1, wxEXPAND);
     auto* stepRow = new wxBoxSizer(wxHORIZONTAL);
     m_slider = new wxSlider(this, wxID_ANY, 0, 0, 1);
+    // A thin strip under the slider, in the marks' colour where the steps lie outside the
+    // requested period and plain within it.
+    m_stepMarks = new CPictureWindow(this);
+    m_stepMarks->SetMinSize(wxSize(-1, FromDIP(3)));
+    m_stepMarks->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    auto* sliderColumn = new wxBoxSizer(wxVERTICAL);
+    sliderColumn->Add(m_slider, 0, wxEXPAND);
+    sliderColumn->Add(m_stepMarks, 0, wxEXPAND);
     m_stepText = new wxStaticText(this, wxID_ANY, "0000-00-00 00:00:00", wxDefaultPosition,
                                   wxDefaultSize, wxST_ELLIPSIZE_END);
-    stepRow->Add(m_slider, 1, wxALIGN_CENTER_VERTICAL);
+    stepRow->Add(sliderColumn, 1, wxALIGN_CENTER_VERTICAL);
     stepRow->Add(m_stepText, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
     sizer->Add(stepRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2);
     SetSizer(sizer);
@@ -102,6 +110,7 @@ CItemPreviewPanel::CItemPreviewPanel(wxWindow* parent, wxWindowID id)
     }
     m_picture->Bind(wxEVT_PAINT, &CItemPreviewPanel::OnPaintPicture, this);
     m_picture->Bind(wxEVT_SIZE, &CItemPreviewPanel::OnPictureSize, this);
+    m_stepMarks->Bind(wxEVT_PAINT, &CItemPreviewPanel::OnPaintStepMarks, this);
     m_slider->Bind(wxEVT_SLIDER, &CItemPreviewPanel::OnSlider, this);
     m_layerChoice->Bind(wxEVT_CHOICE, &CItemPreviewPanel::OnLayer, this);
     m_sameScaleBox->Bind(wxEVT_CHECKBOX, &CItemPreviewPanel::OnSameScale, this);
@@ -153,6 +162,7 @@ void CItemPreviewPanel::ApplyThemeColours() {
     m_options.paper = VqRgb{ground.Red(), ground.Green(), ground.Blue()};
     m_options.ink = VqRgb{text.Red(), text.Green(), text.Blue()};
     m_picture->Refresh();
+    m_stepMarks->Refresh();
 }
 
 void CItemPreviewPanel::SetChoiceSource(ChoiceSource source) {
@@ -211,6 +221,43 @@ void CItemPreviewPanel::SetSameScale(bool same) {
     m_sameScale = same;
     if (m_sameScaleBox->GetValue() != same) m_sameScaleBox->SetValue(same);
     Ask();
+}
+
+void CItemPreviewPanel::SetMarks(const VqPreviewValueRange& range, const VqPreviewPeriod& period) {
+    const VqPreviewValueRange& r = m_options.range;
+    const VqPreviewPeriod& p = m_options.period;
+    if (r.hasMin == range.hasMin && r.min == range.min && r.hasMax == range.hasMax &&
+        r.max == range.max && p.hasStart == period.hasStart && p.start == period.start &&
+        p.hasEnd == period.hasEnd && p.end == period.end)
+        return;
+    m_options.range = range;
+    m_options.period = period;
+    m_stepMarks->Refresh();
+    Ask();
+}
+
+bool CItemPreviewPanel::IsStepMarked(int step) const {
+    return m_haveData && !m_data.isStatic && step >= 0 && step < m_data.steps &&
+           VqPreviewStepInPeriod(m_data, m_options.period, step) == 0;
+}
+
+void CItemPreviewPanel::OnPaintStepMarks(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(m_stepMarks);
+    dc.SetBackground(wxBrush(wxColour(m_options.paper.r, m_options.paper.g, m_options.paper.b)));
+    dc.Clear();
+    if (!m_haveData || m_data.isStatic || m_data.steps < 2 || !m_options.period.Any()) return;
+    // Step k takes its share of the strip's width, as the slider's positions spread over it.
+    const VqRgb mark = VqPreviewMarkColour(m_options.paper);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(wxColour(mark.r, mark.g, mark.b)));
+    const wxSize size = m_stepMarks->GetClientSize();
+    const long long steps = m_data.steps;
+    for (long long k = 0; k < steps; ++k) {
+        if (!IsStepMarked(static_cast<int>(k))) continue;
+        const int from = static_cast<int>(size.x * k / steps);
+        const int to = static_cast<int>(size.x * (k + 1) / steps);
+        if (to > from) dc.DrawRectangle(from, 0, to - from, size.y);
+    }
 }
 
 void CItemPreviewPanel::Ask() {
@@ -272,6 +319,7 @@ void CItemPreviewPanel::TakeResult(const std::shared_ptr<VqPreviewResult>& resul
     m_message.clear();
     if (newItem) UpdateControls();
     m_picture->Refresh();
+    m_stepMarks->Refresh();
 }
 
 void CItemPreviewPanel::FitStepRow() {
@@ -286,6 +334,7 @@ void CItemPreviewPanel::FitStepRow() {
     // Narrower than the slider itself, the pane leaves the step row out.
     const bool shown = m_stepsWanted && room >= 0;
     m_slider->Show(shown);
+    m_stepMarks->Show(shown);
     m_stepText->Show(shown);
 }
 

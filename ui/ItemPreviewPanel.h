@@ -56,6 +56,10 @@ public:
     /// Colours every layer on the step's one scale (true) or each on its own (false, the
     /// default), as the check box beside the layer choice does.
     void SetSameScale(bool same);
+    /// Marks the values outside `range` in the picture (counted in a line under it) and the
+    /// steps outside `period` on a line over time and under the step slider; neither set marks
+    /// nothing. Different marks draw the shown item again.
+    void SetMarks(const VqPreviewValueRange& range, const VqPreviewPeriod& period);
 
     // For tests and hosts: what is shown.
     const VqPreviewChoice& GetChoice() const { return m_choice; }
@@ -77,6 +81,10 @@ public:
     wxStaticText* GetStepText() const { return m_stepText; }
     wxChoice* GetLayerChoice() const { return m_layerChoice; }
     wxCheckBox* GetSameScaleBox() const { return m_sameScaleBox; }
+    /// The strip under the step slider that marks the steps outside the requested period.
+    wxWindow* GetStepMarks() const { return m_stepMarks; }
+    /// Whether the strip marks step `step` (from 0) as outside the requested period.
+    bool IsStepMarked(int step) const;
     /// Seconds the last picture took to read and to draw on the worker.
     double GetLastReadSeconds() const { return m_readSeconds; }
     double GetLastDrawSeconds() const { return m_drawSeconds; }
@@ -91,6 +99,7 @@ private:
     /// Shares the step row's width between the slider and the step's text.
     void FitStepRow();
     void OnPaintPicture(wxPaintEvent& event);
+    void OnPaintStepMarks(wxPaintEvent& event);
     /// `text` broken into lines that fit `box` when drawn with `dc`.
     static wxString WrapToBox(const wxString& text, wxDC& dc, const wxSize& box);
     void OnPictureSize(wxSizeEvent& event);
@@ -125,5 +134,6 @@ private:
     wxChoice* m_layerChoice = nullptr;
     wxCheckBox* m_sameScaleBox = nullptr;
     wxSlider* m_slider = nullptr;
+    wxWindow* m_stepMarks = nullptr;
     wxStaticText* m_stepText = nullptr;
 };

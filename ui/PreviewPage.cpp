@@ -7,6 +7,7 @@
 #include "selector/SelectorWindow.h"
 #include "selector/VqFileSelectorDlg.h"
 #include "ui/ItemPreviewPanel.h"
+#include "ui/PreviewRequestMarks.h"
 #include "ui/SelectItemPage.h"
 #include "ui/SelectorSheet.h"
 
@@ -23,7 +24,8 @@ BOOL CPreviewPage::OnInitDialog() {
     area->Layout();
     CVqFileSelectorDlg* owner = m_pOwner;
     auto* sheet = wxDynamicCast(GetParent(), CSelectorSheet);
-    m_panel->SetChoiceSource([owner, sheet]() {
+    CItemPreviewPanel* panel = m_panel;
+    m_panel->SetChoiceSource([owner, sheet, panel]() {
         VqPreviewChoice choice;
         if (owner && CVqSelectorAccess(*owner).IsFileBeingRead()) {
             choice.reading = true;
@@ -40,6 +42,10 @@ BOOL CPreviewPage::OnInitDialog() {
             const int item = select->GetCurrentItemNumber();
             if (item > 0) choice.item = item;
         }
+        // The range of the request that applies to the shown item, and the requested period.
+        const VqPreviewMarks marks =
+            VqPreviewMarksOf(*owner, vilkItemD(owner->GetVilkFile(), choice.item));
+        panel->SetMarks(marks.range, marks.period);
         return choice;
     });
     return TRUE;

@@ -3,6 +3,7 @@
 // language that LC_ALL chooses (the test runs in English and in German). The pane's own steps,
 // layers and kinds of picture are the classic dialog's preview page's (PreviewPageTest).
 #include <gtest/gtest.h>
+#include <requests/RequestFile.h>
 #include <stdlib.h>
 
 #include "project/VilkSelectorPreview.h"
@@ -18,6 +19,18 @@ namespace {
 using vqtest::AddSample;
 
 const char kFilter[] = "VILK Files (*.vilk)|*.vilk|All Files (*.*)|*.*||";
+
+// Pixels of the panel's picture in the colour that marks values outside the request's range.
+std::size_t MarkPixels(CItemPreviewPanel* panel) {
+    const wxColour ground = panel->GetBackgroundColour();
+    const VqRgb mark = VqPreviewMarkColour(VqRgb{ground.Red(), ground.Green(), ground.Blue()});
+    const wxImage image = panel->GetPicture().ConvertToImage();
+    const unsigned char* rgb = image.GetData();
+    std::size_t count = 0;
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i, rgb += 3)
+        count += rgb[0] == mark.r && rgb[1] == mark.g && rgb[2] == mark.b;
+    return count;
+}
 
 class VilkSelectorPreviewTest : public ::testing::Test {
 protected:
@@ -93,6 +106,8 @@ TEST_F(VilkSelectorPreviewTest, InTheRequestGridThePaneShowsTheCurrentRequestsCh
     CItemPreviewPanel* panel = dlg.GetPreview()->GetPanel();
     ASSERT_TRUE(vqtest::WaitForPicture(panel));
     EXPECT_EQ(panel->GetShownData().name, "Water level");
+    // These requests set no value range: nothing is marked.
+    EXPECT_EQ(MarkPixels(panel), 0u);
     // The second request offers "Don't use" first: that row shows no item.
     dlg.GetItemView()->SetCurrentRow(1);
     vqtest::WaitUntil([panel] { return panel->GetChoice().item == 0; },
@@ -105,6 +120,29 @@ TEST_F(VilkSelectorPreviewTest, InTheRequestGridThePaneShowsTheCurrentRequestsCh
     ASSERT_TRUE(vqtest::WaitForPicture(panel));
     EXPECT_EQ(panel->GetChoice().item, 2);
     EXPECT_EQ(panel->GetShownData().name, "Current speed");
+    dlg.Destroy();
+}
+
+TEST_F(VilkSelectorPreviewTest, PaneMarksWhereTheValuesLeaveTheRequestsRangeAndPeriod) {
+    // The water level runs from -1 to 1 over 25 hours; the request allows 0 to 0.5 within the
+    // first 12 hours.
+    const std::string file = AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    CVqFileSelectorDlg selector("vilk", file.c_str(), kFilter);
+    ApplyRequestFile(VQ_SOURCE_DIR "/samples/requests/boundary.json", selector);
+    CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
+                         selector.GetFilter());
+    vqtest::OpenAndFill(dlg, selector);
+    CItemPreviewPanel* panel = dlg.GetPreview()->GetPanel();
+    ASSERT_TRUE(vqtest::WaitUntil(
+        [panel] { return !panel->IsBusy() && panel->GetPicture().IsOk() && MarkPixels(panel) > 0; },
+        "the values outside the range marked"));
+    EXPECT_EQ(panel->GetShownData().name, "Water level");
+    // The strip under the slider marks the hours after the period, not those within it.
+    EXPECT_TRUE(panel->GetStepMarks()->IsShown());
+    EXPECT_FALSE(panel->IsStepMarked(0));
+    EXPECT_FALSE(panel->IsStepMarked(12));
+    EXPECT_TRUE(panel->IsStepMarked(13));
+    EXPECT_TRUE(panel->IsStepMarked(24));
     dlg.Destroy();
 }
 
