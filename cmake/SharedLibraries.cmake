@@ -77,7 +77,7 @@ set(VQ_COMPONENT_LINK vq_platform_shared vq_pexa_shared vq_rimo_shared vq_vqcart
     vq_quarb_shared vq_vqlang_shared PkgConfig::VQ_PREVIEW_DEPS Threads::Threads)
 if(VQ_BUILD_UI)
   find_package(wxWidgets REQUIRED COMPONENTS core base xrc adv html xml)
-  list(APPEND VQ_COMPONENT_PARTS vq_desktop vq_ui vq_project)
+  list(APPEND VQ_COMPONENT_PARTS vq_timeline vq_desktop vq_ui vq_project)
   list(APPEND VQ_COMPONENT_LINK ${wxWidgets_LIBRARIES} PkgConfig::VQ_GTK PkgConfig::VQ_GIO)
   list(APPEND VQ_COMPONENT_HEADERS ${VQ_PUBLIC_HEADERS_UI})
 endif()

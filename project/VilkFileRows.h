@@ -3,12 +3,20 @@
 // window.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "core/ValidationMessageBuffer.h"
+#include "platform/COleDateTime.h"
 #include "platform/CString.h"
 #include "project/ProjectFileRows.h"
 #include "project/VilkFileItems.h"
+
+/// A date (days since 1899-12-30) as seconds since 1970-01-01, to the nearest second.
+inline std::int64_t VqSecondsOf(const COleDateTime& date) {
+    return static_cast<std::int64_t>(std::llround((double(date) - 25569.0) * 86400.0));
+}
 
 /// One listed file with what its validation said of it: the verdict and whether a message
 /// failed (why is told by the full check, made again when the user asks for it).
@@ -28,6 +36,11 @@ struct CVilkFileRow : CProjectFileRow {
     /// The file had not answered yet when the fill came to it (a file server that stalls): the
     /// row says so, shows no items and cannot be confirmed until the file answers.
     bool reading = false;
+    /// The file has a calendar axis: its data period runs from `periodStart` to `periodEnd`,
+    /// in seconds since 1970-01-01 00:00:00 UTC (read with the file, for the timeline).
+    bool hasPeriod = false;
+    std::int64_t periodStart = 0;
+    std::int64_t periodEnd = 0;
 
     /// The file can be chosen: it passed, no message failed, and it is not still being read.
     bool IsUsable() const { return valid && !failed && !reading; }

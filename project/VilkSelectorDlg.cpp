@@ -10,11 +10,13 @@
 
 #include "core/ComponentResources.h"
 #include "core/StringIds.h"
+#include "core/VqRqVilkPeriod.h"
 #include "desktop/HelpBook.h"
 #include "libs/quarb/QuarbRegistry.h"
 #include "project/ProjectDialogParts.h"
 #include "project/VilkFileImages.h"
 #include "project/VilkSelectorPreview.h"
+#include "project/VilkTimelinePane.h"
 #include "project/VilkUnreadableDlg.h"
 #include "projecthost/FileFilter.h"
 #include "projecthost/ProjectHost.h"
@@ -43,6 +45,8 @@ constexpr UINT kInfoBitmap = 6772;
 /// Where the dialog remembers whether it lists only usable files (beside its size).
 const char kSettingsSection[] = "VqVilkSelection";
 const char kOnlyUsableEntry[] = "OnlyUsableFiles";
+/// ... and whether it shows the timeline.
+const char kShowTimelineEntry[] = "ShowTimeline";
 
 wxString DialogText(const char* key, const char* english) {
     return VqUiDialogText(CVilkSelectorDlg::IDD, key, english);
@@ -85,6 +89,7 @@ CVilkSelectorDlg::CVilkSelectorDlg(const char* defaultExtension, const char* fil
     AddControl(IDC_FILTER, RSZ_SIZE_X);
     AddControl(IDC_USABLE, RSZ_MOVE_X);
     AddControl(IDC_USABLE_COUNT, RSZ_MOVE_X);
+    AddControl(IDC_TIMELINE, RSZ_MOVE_X);
 }
 
 CVilkSelectorDlg::~CVilkSelectorDlg() {
@@ -103,6 +108,11 @@ CVilkSelectorDlg::~CVilkSelectorDlg() {
     }
     if (m_filterBox) m_filterBox->Unbind(wxEVT_TEXT, &CVilkSelectorDlg::OnFilterText, this);
     if (m_usable) m_usable->Unbind(wxEVT_CHECKBOX, &CVilkSelectorDlg::OnUsableToggle, this);
+    if (m_timelineToggle)
+        m_timelineToggle->Unbind(wxEVT_CHECKBOX, &CVilkSelectorDlg::OnTimelineToggle, this);
+    // The pane chooses rows through this dialog, which is going.
+    if (m_timeline) m_timeline->Destroy();
+    m_timeline = nullptr;
 }
 
 void CVilkSelectorDlg::SetFileSelector(CVqFileSelectorDlg* selector) {
@@ -147,17 +157,42 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     (grid ? itemList : itemGrid)->Hide();
     m_itemView->Show();
 
-    // "Only usable files" takes the width its label needs (longer in German) between the filter
-    // box and "I...", with the template's gaps; the filter box gives it up.
+    // "Timeline" and "Only usable files" take the widths their labels need (longer in German)
+    // between the filter box and "I...", with the template's gaps; the filter box gives them up.
+    m_timelineToggle = new wxCheckBox(this, IDC_TIMELINE, DialogText("@Timeline", "Timeline"),
+                                      m_usable->GetPosition());
+    m_timelineToggle->MoveAfterInTabOrder(m_filterBox);
     if (wxWindow* info = FindWindow(IDC_INFO)) {
         wxRect toggle = m_usable->GetRect(), filter = m_filterBox->GetRect();
         const int gap = info->GetRect().x - toggle.GetRight() - 1;
         const int filterGap = toggle.x - filter.GetRight() - 1;
         toggle.width = m_usable->GetBestSize().x;
         toggle.x = info->GetRect().x - gap - toggle.width;
-        filter.width = std::max(0, toggle.x - filterGap - filter.x);
+        wxRect timeline = toggle;
+        timeline.width = m_timelineToggle->GetBestSize().x;
+        timeline.x = toggle.x - gap - timeline.width;
+        filter.width = std::max(0, timeline.x - filterGap - filter.x);
         m_usable->SetSize(toggle);
+        m_timelineToggle->SetSize(timeline);
         m_filterBox->SetSize(filter);
+    }
+    // The timeline pane, hidden until "Timeline" is ticked; reached with Tab after the list.
+    m_timeline =
+        new CVilkTimelinePane(this, IDC_TIMELINE_PANE, [this](int row) { OnTimelineRow(row); });
+    m_timeline->Hide();
+    m_timeline->MoveAfterInTabOrder(m_fileList);
+    m_fileListHeight = m_fileList->GetSize().y;
+    if (m_selector) {
+        const CVqRqVilkPeriod& period = *m_selector->GetRequestPeriod();
+        if (period.IsStartDateDefined() &&
+            period.GetStartDate().GetStatus() == COleDateTime::valid) {
+            m_hasRequestStart = true;
+            m_requestStart = VqSecondsOf(period.GetStartDate());
+        }
+        if (period.IsEndDateDefined() && period.GetEndDate().GetStatus() == COleDateTime::valid) {
+            m_hasRequestEnd = true;
+            m_requestEnd = VqSecondsOf(period.GetEndDate());
+        }
     }
 
     // The controls this dialog places itself, as the template has them.
@@ -197,6 +232,12 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     CQuarbRegistry::ReadProfile(QUARB_AREA_VQ, kSettingsSection, kOnlyUsableEntry, onlyUsable);
     m_usable->SetValue(onlyUsable != 0);
     m_model->SetOnlyUsable(onlyUsable != 0);
+    m_timelineToggle->SetToolTip(
+        DialogText("@TimelineTip", "Show the data period of every listed file on one time axis"));
+    DWORD showTimeline = 0;
+    CQuarbRegistry::ReadProfile(QUARB_AREA_VQ, kSettingsSection, kShowTimelineEntry, showTimeline);
+    m_timelineToggle->SetValue(showTimeline != 0);
+    m_timeline->Show(showTimeline != 0);
     m_usableCount->SetLabel(wxString());
     // The reason is red, as light or dark as the theme's background needs for it to read well.
     m_status->SetForegroundColour(VqErrorTextColour(VqTextBackgroundOf(m_status)));
@@ -259,6 +300,7 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     m_filterBox->Bind(wxEVT_TEXT, &CVilkSelectorDlg::OnFilterText, this);
     VqSendTypingToFilterBox(m_fileList, m_filterBox);
     m_usable->Bind(wxEVT_CHECKBOX, &CVilkSelectorDlg::OnUsableToggle, this);
+    m_timelineToggle->Bind(wxEVT_CHECKBOX, &CVilkSelectorDlg::OnTimelineToggle, this);
     // Escape and the close box end the dialog like Cancel.
     SetEscapeId(IDC_CANCEL);
 
@@ -352,6 +394,7 @@ void CVilkSelectorDlg::ContinueFilling(Clock::time_point deadline) {
         m_fileList->RefreshRows();
     ShowUsableCount();
     ShowChosenRow(false);
+    ShowTimelineRows();
     // The row chosen while its file was still being read shows its items now, unless the
     // user has chosen another meanwhile.
     if (m_model->TakeCurrentAnswered()) {
@@ -488,6 +531,7 @@ void CVilkSelectorDlg::ChooseFileRow(int row, bool byUser) {
         m_model->GetWaitingFullCheck().IsEmpty() ? GetRefusalReason(row) : ReadingText();
     m_status->SetLabel(reason);
     m_status->SetToolTip(reason);
+    if (m_timeline) m_timeline->SetMarkedRow(m_fileList->GetSelectedRow());
     ShowItems();
 }
 
@@ -536,6 +580,7 @@ void CVilkSelectorDlg::OnColumnClick(wxDataViewEvent& event) {
     const int row = m_model->Sort(column);
     m_fileList->ShowSortIndicator(column, !m_model->IsSortedDescending());
     m_fileList->RefreshRows();
+    ShowTimelineRows();
     if (row < 0) return;
     m_fileList->SelectRow(row, true);
     // The selected row is the chosen file again; the item area follows it when it showed another
@@ -550,6 +595,7 @@ void CVilkSelectorDlg::OnFilterText(wxCommandEvent&) {
     // The selected row stays selected while the filter lets it through; the chosen file and the
     // item area stay when it does not.
     m_fileList->SelectRow(m_model->GetCurrentRow(), false);
+    ShowTimelineRows();
 }
 
 // Narrows the rows like the filter text, and is remembered for the next dialog.
@@ -559,6 +605,50 @@ void CVilkSelectorDlg::OnUsableToggle(wxCommandEvent&) {
     CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, kSettingsSection, kOnlyUsableEntry, DWORD(only));
     m_fileList->RefreshRows();
     m_fileList->SelectRow(m_model->GetCurrentRow(), false);
+    ShowTimelineRows();
+}
+
+// Shows or hides the timeline under the file list, and is remembered for the next dialog.
+void CVilkSelectorDlg::OnTimelineToggle(wxCommandEvent&) {
+    const bool show = m_timelineToggle->GetValue();
+    CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, kSettingsSection, kShowTimelineEntry, DWORD(show));
+    m_timeline->Show(show);
+    LayOut();
+    ShowTimelineRows();
+}
+
+void CVilkSelectorDlg::ShowTimelineRows() {
+    if (!m_timeline || !m_timeline->IsShown() || !m_model) return;
+    const CVilkFileRows& rows = m_model->GetRows();
+    std::vector<VqTimelineRow> bars;
+    bars.reserve(size_t(rows.GetCount()));
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const CVilkFileRow& file = rows.GetRow(i);
+        VqTimelineRow bar;
+        bar.name = file.texts[VQ_COLUMN_NAME].GetString();
+        bar.verdict = file.gone         ? VqTimelineVerdict::kUnreadable
+                      : file.IsUsable() ? VqTimelineVerdict::kValid
+                                        : VqTimelineVerdict::kInvalid;
+        bar.hasPeriod = file.hasPeriod;
+        bar.start = file.periodStart;
+        bar.end = file.periodEnd;
+        bars.push_back(std::move(bar));
+    }
+    VqTimelinePeriod requested;
+    requested.hasStart = m_hasRequestStart;
+    requested.hasEnd = m_hasRequestEnd;
+    requested.start = m_requestStart;
+    requested.end = m_requestEnd;
+    m_timeline->SetRows(std::move(bars), requested);
+    m_timeline->SetMarkedRow(m_fileList->GetSelectedRow());
+}
+
+void CVilkSelectorDlg::OnTimelineRow(int row) {
+    if (!m_model || row < 0 || row >= m_model->GetRows().GetCount()) return;
+    // The focus stays in the timeline, where Up and Down go on moving the choice.
+    m_fileList->SelectRow(row, false);
+    if (m_watchRefill) m_watchSelected = m_model->GetRows().GetRow(row).path;
+    ChooseFileRow(row, true);
 }
 
 void CVilkSelectorDlg::ShowUsableCount() {
@@ -735,6 +825,7 @@ void CVilkSelectorDlg::RefreshList() {
     m_fillStopped = false;
     m_model->Refill();
     m_fileList->RefreshRows();
+    ShowTimelineRows();
     ShowUsableCount();
     ShowItems();
     m_status->SetLabel(wxString());
@@ -796,6 +887,7 @@ void CVilkSelectorDlg::ShowRechecked(const std::vector<CString>& paths) {
         m_fileList->RefreshRows();
         m_fileList->SelectRow(row, false);
     }
+    ShowTimelineRows();
     if (!selectedChanged || row < 0) return;
     ChooseFileRow(row, false);
     m_model->SetCanConfirm(m_okWhenRead && m_model->CanConfirm());
@@ -812,6 +904,7 @@ void CVilkSelectorDlg::RefillList() {
     m_watchRefill = true;
     m_model->Refill(true);
     m_fileList->RefreshRows();
+    ShowTimelineRows();
     m_fillStart = Clock::now();
     ContinueFilling(m_fillStart + kFillStep);
 }
@@ -957,6 +1050,16 @@ void CVilkSelectorDlg::LayOut() {
                           : m_progressTextRect.x;
         m_unreadable->Move(x, m_progressTextRect.y + dy);
     }
+    // The shown timeline takes the lower part of the list's height, at least what it draws in.
+    wxRect list = m_fileList->GetRect();
+    list.height = m_fileListHeight;
+    if (m_timeline && m_timeline->IsShown()) {
+        const int gap = FromDIP(4);
+        const int pane = std::max(FromDIP(80), list.height / 2);
+        list.height = std::max(FromDIP(40), list.height - pane - gap);
+        m_timeline->SetSize(list.x, list.y + list.height + gap, std::max(1, list.width), pane);
+    }
+    m_fileList->SetSize(list);
     const int third = m_fileList->GetSize().x / 3;
     m_fileList->SetColumnWidths({third - 1, third - 2, third - 1});
     if (m_preview) m_preview->LayOut();

@@ -25,6 +25,7 @@
 class CVqFileSelectorDlg;
 class CVilkFileImages;
 class CVilkSelectorPreview;
+class CVilkTimelinePane;
 
 /// The dialog "VILK File & Item Selection" (template 6759) that a selector shows inside a
 /// project. The file list holds the project's result files (first, with an icon of their own)
@@ -58,6 +59,8 @@ public:
         IDC_UNREADABLE = 1042,    ///< "2 files could not be read": lists them with the reasons
         IDC_USABLE = 1043,        ///< "Only usable files": narrows the file list
         IDC_USABLE_COUNT = 1044,  ///< "12 of 30 files usable"
+        IDC_TIMELINE = 1047,      ///< "Timeline": shows the timeline pane under the file list
+        IDC_TIMELINE_PANE = 1048,
         IDC_OK = 6767,
         IDC_CANCEL = 6768,
     };
@@ -90,6 +93,10 @@ public:
     /// "Only usable files" beside the filter box, and the count of usable files above the list.
     wxCheckBox* GetUsableToggle() const { return m_usable; }
     wxStaticText* GetUsableCount() const { return m_usableCount; }
+    /// "Timeline" beside the filter box, and the pane it shows: the listed files' data periods
+    /// as bars in list order.
+    wxCheckBox* GetTimelineToggle() const { return m_timelineToggle; }
+    CVilkTimelinePane* GetTimeline() const { return m_timeline; }
     wxStaticText* GetStatusLine() const { return m_status; }
     wxButton* GetOkButton() const { return m_ok; }
     wxButton* GetStopButton() const { return m_stop; }
@@ -161,12 +168,18 @@ private:
     /// "12 of 30 files usable" for the rows as they are now.
     void ShowUsableCount();
     void RefreshList();
+    /// The timeline's bars from the visible rows in list order, the selected row's marked;
+    /// nothing while the pane is hidden.
+    void ShowTimelineRows();
+    /// A bar's row chosen in the timeline, as a click on the row would choose it.
+    void OnTimelineRow(int row);
     void EndWatchRefill();
 
     void OnSelectionChanged(wxDataViewEvent& event);
     void OnColumnClick(wxDataViewEvent& event);
     void OnFilterText(wxCommandEvent& event);
     void OnUsableToggle(wxCommandEvent& event);
+    void OnTimelineToggle(wxCommandEvent& event);
     void OnInfoButton(wxCommandEvent& event);
     void OnExternalFile(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
@@ -208,6 +221,11 @@ private:
     wxSearchCtrl* m_filterBox = nullptr;
     wxCheckBox* m_usable = nullptr;
     wxStaticText* m_usableCount = nullptr;
+    wxCheckBox* m_timelineToggle = nullptr;
+    CVilkTimelinePane* m_timeline = nullptr;
+    /// The requested period the timeline draws as a band, in seconds since 1970.
+    bool m_hasRequestStart = false, m_hasRequestEnd = false;
+    std::int64_t m_requestStart = 0, m_requestEnd = 0;
     wxStaticText* m_status = nullptr;
     wxStaticText* m_progressText = nullptr;
     wxGauge* m_progress = nullptr;
@@ -221,6 +239,8 @@ private:
     /// Client size and places at opening of the controls this dialog moves itself.
     wxSize m_templateClient;
     wxRect m_statusRect, m_progressTextRect, m_progressRect, m_stopRect;
+    /// The file list's height at opening: the list and the shown timeline share it.
+    int m_fileListHeight = 0;
     /// Declared after the model and the item area it reads, so that it goes first.
     std::unique_ptr<CVilkSelectorPreview> m_preview;
 

@@ -9,6 +9,7 @@
 #include "core/ItemEntryText.h"
 #include "core/RequestLabel.h"
 #include "core/VqRqVilkItem.h"
+#include "core/VqRqVilkPeriod.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "projecthost/ProjectHost.h"
 #include "selector/SelectorAccess.h"
@@ -158,6 +159,9 @@ void CVilkSelectorModel::ApplyRecheck(CVilkFileRow& row, const CString& path,
     row.valid = read && fresh.valid;
     row.failed = read && fresh.failed;
     row.items = read ? std::move(fresh.items) : nullptr;
+    row.hasPeriod = read && fresh.hasPeriod;
+    row.periodStart = fresh.periodStart;
+    row.periodEnd = fresh.periodEnd;
     if (read) {
         row.stamp = VqStampOf(answer.status);
         row.modified = answer.status.st_mtime;
@@ -240,6 +244,13 @@ bool CVilkSelectorModel::CheckFile(const CString& path, CVilkOpenFile& opened,
         CVqSelectorAccess(*m_selector).IsListedFileValid(path, file, header, &m_checkBuffer) != 0;
     row.failed = VqHasFailedMessage(m_checkBuffer);
     row.stamp = VqStampOf(status);
+    // The data period, for the timeline: read now, while the file is open.
+    COleDateTime start, end;
+    if (CVqRqVilkPeriod::GetVILKTimePeriod(header, &start, &end)) {
+        row.hasPeriod = true;
+        row.periodStart = VqSecondsOf(start);
+        row.periodEnd = VqSecondsOf(end);
+    }
     // What the item area needs is read now, while the file is open: choosing the row later never
     // opens the file again.
     if (row.valid)

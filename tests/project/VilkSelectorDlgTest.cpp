@@ -17,6 +17,7 @@
 #include "libs/quarb/QuarbRegistry.h"
 #include "project/VilkFileImages.h"
 #include "project/VilkSelectorPreview.h"
+#include "project/VilkTimelinePane.h"
 #include "project/VilkUnreadableDlg.h"
 #include "selector/SelectorAccess.h"
 #include "tests/project/VilkProjectSupport.h"
@@ -385,7 +386,9 @@ TEST_F(VilkSelectorDlgTest, OnlyUsableFilesNarrowTheListAndTheNextDialogRemember
     Dlg* dlg = &Open(selector);
     EXPECT_EQ(dlg->GetUsableCount()->GetLabel(), "2 of 4 files usable");
     EXPECT_FALSE(dlg->GetUsableToggle()->GetValue());
+    // "Only usable files" follows "Timeline" after the filter box.
     dlg->GetFilterBox()->SetFocus();
+    vqtest::PressTab(dlg);
     vqtest::PressTab(dlg);
     ASSERT_EQ(vqtest::FocusedControlId(dlg), Dlg::IDC_USABLE);
     wxUIActionSimulator().Char(WXK_SPACE);
@@ -400,6 +403,68 @@ TEST_F(VilkSelectorDlgTest, OnlyUsableFilesNarrowTheListAndTheNextDialogRemember
     dlg = &Open(selector);
     EXPECT_TRUE(dlg->GetUsableToggle()->GetValue());
     EXPECT_EQ(FileColumn(*dlg), (std::vector<std::string>{"a.vilk", "c.vilk"}));
+}
+
+// The timeline shows a bar per listed row in list order: a click on a bar chooses its row and
+// outlines the bar, Up moves the choice, the filter narrows the bars, and the next dialog shows
+// the timeline again.
+TEST_F(VilkSelectorDlgTest, TheTimelineFollowsTheListChoosesItsRowsAndIsRemembered) {
+    AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    AddSample(m_project, "flood_map.vilk", "b.vilk");
+    AddSample(m_project, "tavlor_ready.vilk", "c.vilk");
+    HostSelector& selector = Own(new HostSelector);
+    vqtest::AddBoundaryRequests(selector);
+    Dlg* dlg = &Open(selector);
+    ASSERT_NE(dlg->GetTimeline(), nullptr);
+    EXPECT_FALSE(dlg->GetTimelineToggle()->GetValue());
+    EXPECT_FALSE(dlg->GetTimeline()->IsShown());
+
+    dlg->GetTimelineToggle()->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, Dlg::IDC_TIMELINE);
+    tick.SetEventObject(dlg->GetTimelineToggle());
+    tick.SetInt(1);
+    dlg->GetTimelineToggle()->ProcessWindowEvent(tick);
+    CVilkTimelinePane* pane = dlg->GetTimeline();
+    vqtest::WaitUntil([pane] { return pane->IsShown() && pane->GetLayout().bars.size() == 3; },
+                      "the timeline to draw a bar per row");
+    // The pane lies under the list, which gave it room.
+    EXPECT_GE(pane->GetRect().y, dlg->GetFileList()->GetRect().GetBottom());
+    EXPECT_FALSE(vqtest::Screenshot(dlg, "vilk-selector-timeline").empty());
+
+    const auto barOf = [pane](int row) {
+        for (const VqTimelineLayout::Bar& bar : pane->GetLayout().bars)
+            if (bar.row == row) return bar.box;
+        return VqPreviewRect();
+    };
+    const VqPreviewRect last = barOf(2);
+    ASSERT_GT(last.w, 0);
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetEventObject(pane);
+    click.m_x = last.x + last.w / 2;
+    click.m_y = last.y + last.h / 2;
+    pane->ProcessWindowEvent(click);
+    EXPECT_EQ(dlg->GetFileList()->GetSelectedRow(), 2);
+    EXPECT_EQ(dlg->GetCurrentRow(), 2);
+    EXPECT_EQ(pane->GetMarkedRow(), 2);
+    EXPECT_TRUE(pane->GetRowTip(2).StartsWith("c.vilk"));
+
+    pane->SetFocus();
+    vqtest::WaitUntil([pane] { return pane->HasFocus(); }, "the timeline to take the focus");
+    wxUIActionSimulator().Char(WXK_UP);
+    vqtest::WaitUntil([dlg] { return dlg->GetCurrentRow() == 1; }, "Up to choose the row above");
+    EXPECT_EQ(dlg->GetFileList()->GetSelectedRow(), 1);
+    EXPECT_EQ(pane->GetMarkedRow(), 1);
+
+    dlg->GetFilterBox()->SetValue("c");
+    ASSERT_EQ(pane->GetLayout().bars.size(), 1u);
+    EXPECT_TRUE(pane->GetRowTip(0).StartsWith("c.vilk"));
+
+    vqtest::DestroyNow(m_dlg);
+    m_dlg = nullptr;
+    dlg = &Open(selector);
+    EXPECT_TRUE(dlg->GetTimelineToggle()->GetValue());
+    EXPECT_TRUE(dlg->GetTimeline()->IsShown());
+    EXPECT_EQ(dlg->GetTimeline()->GetLayout().bars.size(), 3u);
 }
 
 // A refused file's items are not offered for choice and OK stays off; the preview pane lists
@@ -650,18 +715,25 @@ TEST_F(VilkSelectorDlgTest, TabReachesEveryControlInReadingOrderAndBack) {
     // The item area and the preview pane beside it (reached by its time step slider) are the
     // two sides of the splitter.
     const int split = CVilkSelectorPreview::IDC_SPLITTER;
-    const std::vector<int> forward = {
-        Dlg::IDC_USABLE, Dlg::IDC_INFO,          Dlg::IDC_FILE_LIST,   split,
-        split,           Dlg::IDC_EXTERNAL_FILE, Dlg::IDC_HELP_BUTTON, Dlg::IDC_OK,
-        Dlg::IDC_CANCEL, Dlg::IDC_FILTER};
-    EXPECT_EQ(vqtest::TabWalk(&dlg, 10), forward);
+    const std::vector<int> forward = {Dlg::IDC_TIMELINE,
+                                      Dlg::IDC_USABLE,
+                                      Dlg::IDC_INFO,
+                                      Dlg::IDC_FILE_LIST,
+                                      split,
+                                      split,
+                                      Dlg::IDC_EXTERNAL_FILE,
+                                      Dlg::IDC_HELP_BUTTON,
+                                      Dlg::IDC_OK,
+                                      Dlg::IDC_CANCEL,
+                                      Dlg::IDC_FILTER};
+    EXPECT_EQ(vqtest::TabWalk(&dlg, 11), forward);
     // Backwards the column headers of each list view come before its rows (Enter on a header of
     // the file list sorts).
-    EXPECT_EQ(
-        vqtest::TabWalk(&dlg, 12, true),
-        (std::vector<int>{Dlg::IDC_CANCEL, Dlg::IDC_OK, Dlg::IDC_HELP_BUTTON,
-                          Dlg::IDC_EXTERNAL_FILE, split, split, split, Dlg::IDC_FILE_LIST,
-                          Dlg::IDC_FILE_LIST, Dlg::IDC_INFO, Dlg::IDC_USABLE, Dlg::IDC_FILTER}));
+    EXPECT_EQ(vqtest::TabWalk(&dlg, 13, true),
+              (std::vector<int>{Dlg::IDC_CANCEL, Dlg::IDC_OK, Dlg::IDC_HELP_BUTTON,
+                                Dlg::IDC_EXTERNAL_FILE, split, split, split, Dlg::IDC_FILE_LIST,
+                                Dlg::IDC_FILE_LIST, Dlg::IDC_INFO, Dlg::IDC_USABLE,
+                                Dlg::IDC_TIMELINE, Dlg::IDC_FILTER}));
 }
 
 TEST_F(VilkSelectorDlgTest, EntriesOfARequestAreChosenWithTheKeyboard) {
