@@ -48,6 +48,17 @@ const char kOnlyUsableEntry[] = "OnlyUsableFiles";
 /// ... and whether it shows the timeline.
 const char kShowTimelineEntry[] = "ShowTimeline";
 
+/// A switch the dialog remembers in the settings store (off when it was never written).
+bool ReadSwitch(const char* entry) {
+    DWORD on = 0;
+    CQuarbRegistry::ReadProfile(QUARB_AREA_VQ, kSettingsSection, entry, on);
+    return on != 0;
+}
+
+void WriteSwitch(const char* entry, bool on) {
+    CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, kSettingsSection, entry, DWORD(on));
+}
+
 wxString DialogText(const char* key, const char* english) {
     return VqUiDialogText(CVilkSelectorDlg::IDD, key, english);
 }
@@ -228,16 +239,14 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     m_filterBox->SetDescriptiveText(DialogText("@FilterHint", "Filter by name or path"));
     m_usable->SetToolTip(
         DialogText("@UsableTip", "List only the files that can be chosen for the requests"));
-    DWORD onlyUsable = 0;
-    CQuarbRegistry::ReadProfile(QUARB_AREA_VQ, kSettingsSection, kOnlyUsableEntry, onlyUsable);
-    m_usable->SetValue(onlyUsable != 0);
-    m_model->SetOnlyUsable(onlyUsable != 0);
+    const bool onlyUsable = ReadSwitch(kOnlyUsableEntry);
+    m_usable->SetValue(onlyUsable);
+    m_model->SetOnlyUsable(onlyUsable);
     m_timelineToggle->SetToolTip(
         DialogText("@TimelineTip", "Show the data period of every listed file on one time axis"));
-    DWORD showTimeline = 0;
-    CQuarbRegistry::ReadProfile(QUARB_AREA_VQ, kSettingsSection, kShowTimelineEntry, showTimeline);
-    m_timelineToggle->SetValue(showTimeline != 0);
-    m_timeline->Show(showTimeline != 0);
+    const bool showTimeline = ReadSwitch(kShowTimelineEntry);
+    m_timelineToggle->SetValue(showTimeline);
+    m_timeline->Show(showTimeline);
     m_usableCount->SetLabel(wxString());
     // The reason is red, as light or dark as the theme's background needs for it to read well.
     m_status->SetForegroundColour(VqErrorTextColour(VqTextBackgroundOf(m_status)));
@@ -602,7 +611,7 @@ void CVilkSelectorDlg::OnFilterText(wxCommandEvent&) {
 void CVilkSelectorDlg::OnUsableToggle(wxCommandEvent&) {
     const bool only = m_usable->GetValue();
     m_model->SetOnlyUsable(only);
-    CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, kSettingsSection, kOnlyUsableEntry, DWORD(only));
+    WriteSwitch(kOnlyUsableEntry, only);
     m_fileList->RefreshRows();
     m_fileList->SelectRow(m_model->GetCurrentRow(), false);
     ShowTimelineRows();
@@ -611,7 +620,7 @@ void CVilkSelectorDlg::OnUsableToggle(wxCommandEvent&) {
 // Shows or hides the timeline under the file list, and is remembered for the next dialog.
 void CVilkSelectorDlg::OnTimelineToggle(wxCommandEvent&) {
     const bool show = m_timelineToggle->GetValue();
-    CQuarbRegistry::WriteProfile(QUARB_AREA_VQ, kSettingsSection, kShowTimelineEntry, DWORD(show));
+    WriteSwitch(kShowTimelineEntry, show);
     m_timeline->Show(show);
     LayOut();
     ShowTimelineRows();
