@@ -6,23 +6,14 @@
 #include <wx/settings.h>
 
 #include <algorithm>
-#include <ctime>
 
+#include "timeline/TimelineDateText.h"
 #include "ui/ThemeColours.h"
 
 namespace {
 
 /// The smallest side VqDrawTimeline draws.
 constexpr int kMinSide = 64;
-
-wxString IsoDate(std::int64_t seconds) {
-    const std::time_t when = static_cast<std::time_t>(seconds);
-    std::tm parts{};
-    if (!gmtime_r(&when, &parts)) return wxString();
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return wxString::FromUTF8(text);
-}
 
 }  // namespace
 
@@ -32,6 +23,10 @@ CVilkTimelinePane::CVilkTimelinePane(wxWindow* parent, wxWindowID id,
                wxWANTS_CHARS | wxBORDER_THEME | wxFULL_REPAINT_ON_RESIZE),
       m_choose(std::move(choose)) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // Dates as the user writes them (the data's UTC times, not moved into the local zone).
+    m_options.formatDate = [](std::int64_t seconds, VqTimelineDateUnit unit) {
+        return VqTimelineDateText(seconds, unit);
+    };
     ApplyThemeColours();
     Bind(wxEVT_PAINT, &CVilkTimelinePane::OnPaint, this);
     Bind(wxEVT_SIZE, &CVilkTimelinePane::OnSize, this);
@@ -100,7 +95,10 @@ wxString CVilkTimelinePane::GetRowTip(int row) const {
     if (row < 0 || row >= static_cast<int>(m_rows.size())) return wxString();
     const VqTimelineRow& file = m_rows[size_t(row)];
     wxString tip = wxString::FromUTF8(file.name);
-    if (file.hasPeriod) tip << "\n" << IsoDate(file.start) << L" \u2013 " << IsoDate(file.end);
+    if (file.hasPeriod)
+        tip << "\n"
+            << wxString::FromUTF8(VqTimelineMomentText(file.start)) << L" \u2013 "
+            << wxString::FromUTF8(VqTimelineMomentText(file.end));
     return tip;
 }
 

@@ -12,24 +12,13 @@
 #include "platform/CivilDate.h"
 #include "preview/PreviewData.h"
 #include "preview/PreviewFont.h"
+#include "timeline/TimelineDateText.h"
 
 namespace {
 
+// Without a formatter of the caller's, dates are ISO whatever the process's locale.
 std::string IsoDate(std::int64_t seconds, VqTimelineDateUnit unit) {
-    const std::string full = VqPreviewDateText(seconds);  // "YYYY-MM-DD HH:MM:SS"
-    switch (unit) {
-        case VqTimelineDateUnit::kYear:
-            return full.substr(0, 4);
-        case VqTimelineDateUnit::kMonth:
-            return full.substr(0, 7);
-        case VqTimelineDateUnit::kDay:
-            return full.substr(0, 10);
-        case VqTimelineDateUnit::kMinute:
-            return full.substr(5, 11);
-        case VqTimelineDateUnit::kSecond:
-            break;
-    }
-    return full.substr(11);
+    return VqTimelineDateText(seconds, unit, "C");
 }
 
 struct Tick {
@@ -256,7 +245,11 @@ VqPreviewImage VqDrawTimeline(const std::vector<VqTimelineRow>& rows,
     if (requested.Any()) {
         const int x0 = requested.hasStart ? xOf(double(requested.start)) : plot.x;
         const int x1 = requested.hasEnd ? xOf(double(requested.end)) : plot.x + plot.w - 1;
-        at.band = {x0, plot.y, std::max(1, x1 - x0 + 1), plot.h};
+        // A period far shorter than the axis still shows: at least three pixels wide.
+        const int w = std::max(3, x1 - x0 + 1);
+        const int left =
+            std::max(plot.x, std::min(x0 - (w - (x1 - x0 + 1)) / 2, plot.x + plot.w - w));
+        at.band = {left, plot.y, w, plot.h};
         image.Fill(at.band.x, at.band.y, at.band.w, at.band.h, colours.band);
     }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "project/VilkTimelinePane.h"
 #include "tests/ui/SelectorTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -39,6 +40,23 @@ std::vector<std::string> ItemColumn(CVilkSelectorDlg& dlg, int column) {
 
 void ClickFileRow(CVilkSelectorDlg& dlg, int row, int clicks) {
     ClickListRow(dlg.GetFileList(), row, clicks);
+}
+
+void ShowTimeline(CVilkSelectorDlg& dlg, std::size_t bars) {
+    wxCheckBox* toggle = dlg.GetTimelineToggle();
+    toggle->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, CVilkSelectorDlg::IDC_TIMELINE);
+    tick.SetEventObject(toggle);
+    tick.SetInt(1);
+    toggle->ProcessWindowEvent(tick);
+    CVilkTimelinePane* pane = dlg.GetTimeline();
+    WaitUntil(
+        [pane, bars] {
+            const std::size_t drawn = pane->GetLayout().bars.size();
+            return pane->IsShown() && (bars ? drawn == bars : drawn > 0);
+        },
+        "the timeline to draw a bar per row");
+    Settle();
 }
 
 void OpenAndFill(CVilkSelectorDlg& dlg, CVqFileSelectorDlg& selector) {

@@ -24,6 +24,9 @@ std::vector<std::string> FileColumn(CVilkSelectorDlg& dlg, int column = 0);
 std::vector<std::string> ItemColumn(CVilkSelectorDlg& dlg, int column);
 /// Moves the mouse onto row `row` of the file list and clicks it (`clicks` 0: moves only).
 void ClickFileRow(CVilkSelectorDlg& dlg, int row, int clicks = 1);
+/// Ticks "Timeline" as the user does and waits until the pane shows a bar per listed dated
+/// file (`bars`; 0: at least one).
+void ShowTimeline(CVilkSelectorDlg& dlg, std::size_t bars);
 /// Creates and shows the dialog for `selector` and waits until its list is filled.
 void OpenAndFill(CVilkSelectorDlg& dlg, CVqFileSelectorDlg& selector);
 

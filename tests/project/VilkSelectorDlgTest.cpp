@@ -419,14 +419,8 @@ TEST_F(VilkSelectorDlgTest, TheTimelineFollowsTheListChoosesItsRowsAndIsRemember
     EXPECT_FALSE(dlg->GetTimelineToggle()->GetValue());
     EXPECT_FALSE(dlg->GetTimeline()->IsShown());
 
-    dlg->GetTimelineToggle()->SetValue(true);
-    wxCommandEvent tick(wxEVT_CHECKBOX, Dlg::IDC_TIMELINE);
-    tick.SetEventObject(dlg->GetTimelineToggle());
-    tick.SetInt(1);
-    dlg->GetTimelineToggle()->ProcessWindowEvent(tick);
+    vqtest::ShowTimeline(*dlg, 3);
     CVilkTimelinePane* pane = dlg->GetTimeline();
-    vqtest::WaitUntil([pane] { return pane->IsShown() && pane->GetLayout().bars.size() == 3; },
-                      "the timeline to draw a bar per row");
     // The pane lies under the list, which gave it room.
     EXPECT_GE(pane->GetRect().y, dlg->GetFileList()->GetRect().GetBottom());
     EXPECT_FALSE(vqtest::Screenshot(dlg, "vilk-selector-timeline").empty());

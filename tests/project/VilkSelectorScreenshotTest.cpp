@@ -2,10 +2,14 @@
 // with invalid files whose reason shows under the list, and the full check of a refused file.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <clocale>
+
 #include "core/ComponentResources.h"
 #include "core/pexa/VilkOpenFile.h"
 #include "project/VilkRefusal.h"
 #include "project/VilkSelectorPreview.h"
+#include "project/VilkTimelinePane.h"
 #include "project/VilkUnreadableDlg.h"
 #include "tests/project/VilkProjectSupport.h"
 #include "tests/support/ComponentLanguage.h"
@@ -25,6 +29,21 @@ void FillProject(vqtest::TestProject& project) {
     vqtest::AddSample(project, "river_1d_levels.vilk", "Input/river levels.vilk");
     vqtest::AddSample(project, "wind_field_hourly.vilk", "../Shared/wind field.vilk");
     project.Add("Input/broken.vilk");  // no Vilk file: not listed
+}
+
+/// True when `text` holds a run of the shape `shape`: '9' stands for any digit, any other
+/// character for itself.
+bool HasShape(const std::string& text, const std::string& shape) {
+    for (std::size_t at = 0; at + shape.size() <= text.size(); ++at) {
+        std::size_t k = 0;
+        for (; k < shape.size(); ++k) {
+            const unsigned char c = static_cast<unsigned char>(text[at + k]);
+            if (shape[k] == '9' ? !std::isdigit(c) : c != static_cast<unsigned char>(shape[k]))
+                break;
+        }
+        if (k == shape.size()) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -149,5 +168,39 @@ TEST(VilkSelectorScreenshot, UsableFilesARefusedFilesPreviewAndTheFilesThatCanno
         wxHyperlinkEvent click(line, line->GetId(), "");
         line->GetEventHandler()->ProcessEvent(click);
         dlg.Destroy();
+    }
+}
+
+// The timeline under the list in English and German: drawn, nothing cut off, and in German the
+// dates of a bar's tip as a German writes them.
+TEST(VilkSelectorScreenshot, TheTimelineInBothLanguages) {
+    vqtest::UseTempConfigHome();
+    vqtest::TestProject project;
+    FillProject(project);
+    const std::string before = std::setlocale(LC_TIME, nullptr);
+    for (const char* language : {"en", "de"}) {
+        vqtest::ComponentLanguage scope(language);
+        const bool german = std::string(language) == "de";
+        if (german && !std::setlocale(LC_TIME, "de_DE.UTF-8")) {
+            ADD_FAILURE() << "de_DE.UTF-8 is not installed";
+            continue;
+        }
+        CVqFileSelectorDlg selector("vilk", (project.Folder() + "/boundary.vilk").c_str(),
+                                    "VILK Files (*.vilk)|*.vilk||");
+        vqtest::AddBoundaryRequests(selector);
+        CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
+                             selector.GetFilter());
+        vqtest::OpenAndFill(dlg, selector);
+        vqtest::ShowTimeline(dlg, 0);
+        CVilkTimelinePane* pane = dlg.GetTimeline();
+        const VqTimelineLayout::Bar& bar = pane->GetLayout().bars.front();
+        const std::string tip = pane->GetRowTip(bar.row).utf8_string();
+        EXPECT_TRUE(HasShape(tip, german ? "99.99.9999 99:99:99" : "9999-99-99 99:99:99")) << tip;
+        vqtest::PointInto(&dlg);
+        vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
+        vqtest::ExpectDrawn(&dlg, std::string("vilk-selector-timeline-") + language,
+                            {dlg.GetTimelineToggle(), pane});
+        dlg.Destroy();
+        std::setlocale(LC_TIME, before.c_str());
     }
 }
