@@ -388,6 +388,6 @@ RequestOptions ApplyRequestFile(const std::string& path, CVqFileSelectorDlg& sel
         throw RequestError(shown + ": not valid JSON: " + e.what());
     }
     RequestOptions options = ApplyRequest(request, selector);
-    *bytes = std::move(text);
+    if (bytes) *bytes = std::move(text);
     return options;
 }

@@ -46,7 +46,7 @@ RequestOptions ApplyRequest(const nlohmann::json& request, CVqFileSelectorDlg& s
 /// 8 levels. The limits are met while parsing, before anything is built.
 RequestOptions ApplyRequestFile(const std::string& path, CVqFileSelectorDlg& selector);
 
-/// As above, and `bytes` receives the request file's bytes as they were read and applied (to
-/// name them in a report by their hash).
+/// As above, and `bytes` (may be null) receives the request file's bytes as they were read and
+/// applied (to name them in a report by their hash).
 RequestOptions ApplyRequestFile(const std::string& path, CVqFileSelectorDlg& selector,
                                 std::string* bytes);

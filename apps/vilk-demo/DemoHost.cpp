@@ -85,12 +85,13 @@ bool CDemoHost::Start(std::string& error) {
     return true;
 }
 
-void CDemoHost::ApplyRequests(CVqFileSelectorDlg& selector) {
+void CDemoHost::ApplyRequests(CVqFileSelectorDlg& selector, std::string* bytes) {
     // Start checked the file; a file changed since then is refused the same way.
     try {
-        ApplyRequestFile(m_options.requestFile, selector);
+        ApplyRequestFile(m_options.requestFile, selector, bytes);
     } catch (const RequestError&) {
         selector.RemoveAllItemRequests();
+        if (bytes) bytes->clear();
     }
 }
 
@@ -129,9 +130,9 @@ bool CDemoHost::Validate(const CString& path, CValidationMessageBuffer& buffer) 
     return Validate(*validator, path, nullptr, &buffer);
 }
 
-std::unique_ptr<CVqFileSelectorDlg> CDemoHost::MakeValidator() {
+std::unique_ptr<CVqFileSelectorDlg> CDemoHost::MakeValidator(std::string* bytes) {
     auto validator = std::make_unique<CVqFileSelectorDlg>("vilk", "", Filter());
-    ApplyRequests(*validator);
+    ApplyRequests(*validator, bytes);
     return validator;
 }
 

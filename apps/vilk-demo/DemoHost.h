@@ -41,8 +41,8 @@ public:
     /// A selector with the host's requests and, when the request file names items, those items
     /// preselected; it starts with the last confirmed file (or --file).
     std::unique_ptr<CVqFileSelectorDlg> MakeSelector();
-    /// Applies the request file to `selector`.
-    void ApplyRequests(CVqFileSelectorDlg& selector);
+    /// Applies the request file to `selector`; `bytes` (may be null) receives the bytes applied.
+    void ApplyRequests(CVqFileSelectorDlg& selector, std::string* bytes = nullptr);
 
     /// Runs one of the component's dialogs over `parent` and keeps a confirmed choice as the
     /// start of the next.
@@ -52,8 +52,8 @@ public:
     /// file, if any, are checked); true = valid. Reads the request file for this one file.
     bool Validate(const CString& path, CValidationMessageBuffer& buffer);
     /// A selector with the host's requests, for validating many files in turn: the request
-    /// file is read once, here.
-    std::unique_ptr<CVqFileSelectorDlg> MakeValidator();
+    /// file is read once, here; `bytes` (may be null) receives its bytes as they were applied.
+    std::unique_ptr<CVqFileSelectorDlg> MakeValidator(std::string* bytes = nullptr);
     /// Validates one file with `validator` (made by MakeValidator) into `buffer` (null: the
     /// verdict only, the same as with a buffer). `opened` is the file opened ahead, or null to
     /// open it here; it is used only when the request file names no items (see OpensFilesAhead).

@@ -2,7 +2,11 @@
 #include "ValidationReportFrame.h"
 
 #include <wx/display.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
+#include <wx/progdlg.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 
@@ -13,6 +17,8 @@
 #include "DemoLook.h"
 #include "DemoTexts.h"
 #include "MessagesDialog.h"
+#include "tools/common/ReportEntries.h"
+#include "tools/common/ValidationReport.h"
 
 namespace {
 
@@ -119,6 +125,9 @@ CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
     bottom->Add(new wxStaticText(panel, wxID_ANY, DemoT(DemoText::ReportHint)), 1,
                 wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    m_save = new wxButton(panel, wxID_SAVEAS, DemoT(DemoText::ReportSaveAs));
+    m_save->Disable();
+    bottom->Add(m_save, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
     m_close = new wxButton(panel, wxID_CLOSE, DemoT(DemoText::Close));
     bottom->Add(m_close, 0, wxALIGN_CENTER_VERTICAL);
     sizer->Add(bottom, 0, wxEXPAND | wxALL, 8);
@@ -132,7 +141,7 @@ CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host
                    size.y));
 
     // The requests are read once for all files.
-    m_validator = host.MakeValidator();
+    m_validator = host.MakeValidator(&m_requestBytes);
     if (host.OpensFilesAhead()) {
         std::vector<std::string> paths;
         paths.reserve(m_paths.size());
@@ -147,12 +156,18 @@ CValidationReportFrame::CValidationReportFrame(wxWindow* parent, CDemoHost& host
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CValidationReportFrame::OnActivated, this);
     m_stop->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Stop(); });
     m_close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
-    // Escape and Ctrl+W close the window, as they close a document window.
+    m_save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveAs(); });
+    // Escape and Ctrl+W close the window, as they close a document window; Ctrl+Shift+S saves
+    // the report once it can be saved.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         const int key = event.GetKeyCode();
         if ((key == WXK_ESCAPE && !event.HasAnyModifiers()) ||
             (key == 'W' && event.GetModifiers() == wxMOD_CONTROL)) {
             Close();
+            return;
+        }
+        if (key == 'S' && event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT)) {
+            if (m_save->IsEnabled()) SaveAs();
             return;
         }
         event.Skip();
@@ -247,6 +262,7 @@ void CValidationReportFrame::ShowProgress() {
         if (wxWindow::FindFocus() == m_stop) m_list->SetFocus();
         m_stop->Disable();
     }
+    m_save->Enable(IsComplete());
     // The first file's messages show as soon as its row is there, unless the user chose a row.
     if (rows > 0 && m_shownRow < 0 && m_list->GetSelectedItemCount() == 0) {
         m_list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
@@ -327,4 +343,87 @@ int CValidationReportFrame::ShowMessages(int row) {
 void CValidationReportFrame::OnClose(wxCloseEvent& event) {
     Stop();
     event.Skip();
+}
+
+void CValidationReportFrame::SaveAs() {
+    // Beside the project's files, named after the request file.
+    std::string folder;
+    if (m_host.GetProject()) folder = m_host.GetProject()->GetFolder();
+    if (folder.empty()) folder = wxGetHomeDir().utf8_string();
+    std::string name = m_host.GetRequestName();
+    name = name.substr(0, name.rfind('.')) + "-report.html";
+    wxFileDialog dialog(this, DemoT(DemoText::ReportSaveTitle), Utf8(folder), Utf8(name),
+                        DemoT(DemoText::ReportSaveTypes), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) return;
+    // The folder and the name as the dialog holds them (GTK's chooser gives its path only
+    // once it was shown on the screen).
+    std::string path =
+        wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath().utf8_string();
+    // A name without a report's extension takes the one of the type chosen.
+    if (vqtool::ReportFormatOf(path) == vqtool::ReportFormat::kUnknown)
+        path += dialog.GetFilterIndex() == 1 ? ".csv" : ".html";
+    std::string reason;
+    if (!SaveReport(path, &reason) && !reason.empty())
+        wxMessageBox(Utf8(DemoF(DemoText::ReportSaveFailed, {path, reason})),
+                     DemoT(DemoText::ReportTitle), wxOK | wxICON_ERROR, this);
+}
+
+bool CValidationReportFrame::SaveReport(const std::string& path, std::string* reason) {
+    if (reason) reason->clear();
+    if (vqtool::ReportFormatOf(path) == vqtool::ReportFormat::kUnknown) {
+        if (reason) *reason = "the report's name must end in .html, .htm or .csv";
+        return false;
+    }
+    const size_t rows = static_cast<size_t>(GetFileCount());
+    std::vector<std::string> paths;
+    paths.reserve(rows);
+    for (size_t row = 0; row < rows; ++row) paths.push_back(m_paths[row].str());
+    std::unique_ptr<CVqReadAhead> ahead;
+    if (m_host.OpensFilesAhead()) {
+        CVqReadAhead::Options options;
+        options.always = true;
+        ahead = std::make_unique<CVqReadAhead>(paths, std::move(options));
+    }
+    // The window answers while the files are read again: a file that stalls keeps the count
+    // where it is, and Cancel ends the work with nothing written.
+    const int total = static_cast<int>(rows);
+    wxProgressDialog progress(
+        DemoT(DemoText::ReportSaveTitle), wxString::Format(DemoT(DemoText::ReportSaving), 0, total),
+        std::max(1, total), this, wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_AUTO_HIDE);
+    auto going = [&](size_t done) {
+        return progress.Update(static_cast<int>(done),
+                               wxString::Format(DemoT(DemoText::ReportSaving), int(done), total));
+    };
+    std::vector<vqtool::ReportFile> files(rows);
+    for (size_t row = 0; row < rows; ++row) {
+        std::optional<CVqReadAhead::Answer> answer;
+        while (ahead && !(answer = ahead->Take(row, Clock::now() + kStep)))
+            if (!going(row)) return false;
+        CValidationMessageBuffer messages;
+        vqtool::ReportFile& file = files[row];
+        file.path = paths[row];
+        file.valid = m_host.Validate(*m_validator, m_paths[row], answer ? &answer->file : nullptr,
+                                     &messages);
+        file.entries = vqtool::ReportEntriesOf(messages);
+        // A file that cannot be read is named among the unreadable ones, its cause as the
+        // messages give it (what the file has).
+        const bool unreadable = answer ? !answer->file.IsOpen()
+                                       : !file.valid && !CVilkOpenFile(paths[row].c_str()).IsOpen();
+        if (unreadable) {
+            if (answer) file.unreadable = answer->why;
+            if (file.unreadable.empty())
+                for (const vqtool::ReportEntry& entry : file.entries)
+                    if (!entry.found.empty()) {
+                        file.unreadable = entry.found;
+                        break;
+                    }
+        }
+        if (!going(row + 1)) return false;
+    }
+    const vqtool::ReportProvenance provenance = vqtool::MakeReportProvenance(
+        "vilk-demo", VQ_DEMO_VERSION, m_host.GetOptions().requestFile, m_requestBytes);
+    std::string why;
+    if (vqtool::WriteReport(path, provenance, files, &why)) return true;
+    if (reason) *reason = why;
+    return false;
 }

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/ValidationMessageBuffer.h"
@@ -43,6 +44,8 @@ public:
     wxGrid* GetGrid() const { return m_grid; }
     wxButton* GetStopButton() const { return m_stop; }
     wxButton* GetCloseButton() const { return m_close; }
+    /// "Save As…": on once every file is validated or the work was stopped.
+    wxButton* GetSaveButton() const { return m_save; }
     /// "n of m files validated", or after Stop "Stopped after n of m files".
     wxString GetStatusText() const { return m_status->GetLabel(); }
 
@@ -66,6 +69,16 @@ public:
     /// Shows the messages of row `row` in a dialog of their own (a double click or Enter on the
     /// row); returns how the dialog was closed, wxID_NONE for a row that is not there.
     int ShowMessages(int row);
+
+    /// Asks where to save the report (HTML or CSV, by the type chosen or the name's extension)
+    /// and saves it there (SaveReport); a failure is told in a message box.
+    void SaveAs();
+    /// Saves the report of the rows so far to `path` as its extension asks (.html, .htm, .csv):
+    /// each row's file is validated again for its messages, its files opened ahead on reader
+    /// threads under a progress window that answers the user and can cancel. Written whole or
+    /// not at all. False when cancelled or not written, with `reason` saying why (empty when
+    /// cancelled).
+    bool SaveReport(const std::string& path, std::string* reason);
 
     /// Validates files until `deadline` (at least one), never waiting for a file past it; true
     /// when none is left. The idle steps call it; tests and benchmarks may too.
@@ -115,6 +128,9 @@ private:
     wxStaticText* m_status;
     wxButton* m_stop;
     wxButton* m_close;
+    wxButton* m_save;
+    /// The request file's bytes as the validator applied them, named by their hash in a report.
+    std::string m_requestBytes;
     wxListCtrl* m_list;
     wxGrid* m_grid;
 };

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -563,6 +564,62 @@ TEST_F(VilkDemoTest, TheReportSaysWhyAFileCannotBeRead) {
     vqtest::Settle();
     EXPECT_EQ(Cells(report->GetGrid()),
               std::vector<std::string>{"#BMP(6608) | A vilk file required | empty"});
+    vqtest::DestroyNow(report);
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+/// Answers the report's file dialog with `path` (and the file type `type`: 0 HTML, 1 CSV).
+vqtest::Expect<wxFileDialog> SaveTo(const std::string& path, int type = 0) {
+    return vqtest::Expect<wxFileDialog>([path, type](wxFileDialog* dialog) {
+        dialog->SetPath(wxString::FromUTF8(path));
+        dialog->SetFilterIndex(type);
+        return wxID_OK;
+    });
+}
+
+// "Save As…" writes the report of every row: the type chosen gives a name without one its
+// extension, every file is there with its verdict, and a file that cannot be read is named with
+// its cause. A report that cannot be written is told in a message box and leaves nothing.
+TEST_F(VilkDemoTest, SaveAsWritesTheReportOfEveryRowAsHtmlOrCsv) {
+    CopiedProject project(3);
+    std::ofstream(project.Folder() + "/empty.vilk").close();
+    auto host = StartHost(kValid, project.Folder());
+    auto* report = new CValidationReportFrame(nullptr, *host);
+    report->Show();
+    AwaitReport(report);
+    ASSERT_TRUE(report->GetSaveButton()->IsEnabled());
+    const int rows = report->GetFileCount();
+    ASSERT_EQ(rows, 4);
+
+    const std::string out = project.Folder() + "/out/checked";
+    fs::create_directories(project.Folder() + "/out");
+    wxTEST_DIALOG(report->SaveAs(), SaveTo(out, 1));
+    const std::string csv = FileText(out + ".csv");
+    ASSERT_FALSE(csv.empty()) << "no report at " << out << ".csv";
+    EXPECT_EQ(csv.rfind("file,file_status,", 0), 0u) << csv.substr(0, 80);
+    for (int row = 0; row < rows; ++row) {
+        const std::string name = Text(report->GetFileList()->GetItemText(row, 0));
+        EXPECT_NE(csv.find("/" + name + ","), std::string::npos) << name;
+    }
+    EXPECT_NE(csv.find("/empty.vilk,unreadable,"), std::string::npos);
+
+    wxTEST_DIALOG(report->SaveAs(), SaveTo(out + ".html"));
+    const std::string html = FileText(out + ".html");
+    EXPECT_NE(html.find(host->GetRequestName()), std::string::npos);
+    EXPECT_NE(html.find("vilk-demo"), std::string::npos);
+    EXPECT_NE(html.find("could not be read"), std::string::npos);
+    EXPECT_NE(html.find("empty.vilk"), std::string::npos);
+
+    // Into a folder that is not there: the box names the cause, nothing is written.
+    const std::string nowhere = project.Folder() + "/missing/report.csv";
+    wxString told;
+    wxTEST_DIALOG(report->SaveAs(), SaveTo(nowhere), vqtest::MessageBox(&told));
+    EXPECT_TRUE(told.Contains("report.csv")) << told;
+    EXPECT_FALSE(fs::exists(nowhere));
     vqtest::DestroyNow(report);
 }
 

@@ -4,6 +4,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
+
+#include "tools/common/Sha256.h"
+#include "tools/common/TextFile.h"
 
 namespace vqtool {
 namespace {
@@ -273,6 +277,27 @@ std::string ReportCsv(const std::vector<ReportFile>& files) {
         }
     }
     return out;
+}
+
+ReportProvenance MakeReportProvenance(std::string tool, std::string version,
+                                      std::string requestName, const std::string& requestBytes) {
+    return ReportProvenance{std::move(tool), std::move(version), std::move(requestName),
+                            Sha256Hex(requestBytes), ReportDateNow()};
+}
+
+bool WriteReport(const std::string& path, const ReportProvenance& provenance,
+                 const std::vector<ReportFile>& files, std::string* reason) {
+    const ReportFormat format = ReportFormatOf(path);
+    if (format == ReportFormat::kUnknown) {
+        if (reason) *reason = "the report's name must end in .html, .htm or .csv";
+        return false;
+    }
+    const std::string bytes =
+        format == ReportFormat::kHtml ? ReportHtml(provenance, files) : ReportCsv(files);
+    std::string why;
+    if (WriteFileWhole(path, bytes, &why)) return true;
+    if (reason) *reason = why;
+    return false;
 }
 
 }  // namespace vqtool

@@ -46,6 +46,12 @@ std::string ReportDateNow();
 /// forms, surrogates and code points past U+10FFFF are not) becomes U+FFFD.
 std::string ValidUtf8(const std::string& text);
 
+/// Where a report comes from: the program `tool` of `version`, the request file named
+/// `requestName` whose bytes, as they were applied, are `requestBytes` (named by their SHA-256),
+/// made now (ReportDateNow).
+ReportProvenance MakeReportProvenance(std::string tool, std::string version,
+                                      std::string requestName, const std::string& requestBytes);
+
 /// The report as one HTML page that needs nothing else (its style inline, no scripts, fonts or
 /// images): provenance, a summary ("3 of 30 files usable", the unreadable files with their
 /// reasons), then per file each request and condition with what was asked, what the file has
@@ -59,5 +65,12 @@ std::string ReportHtml(const ReportProvenance& provenance, const std::vector<Rep
 /// found and verdict (OK, Invalid). A file without conditions gets one row with the last five
 /// empty. Texts are made valid UTF-8.
 std::string ReportCsv(const std::vector<ReportFile>& files);
+
+/// Writes the report to `path` as its extension asks (ReportFormatOf: HTML or CSV), whole or not
+/// at all: into a temporary file beside it, renamed into place, so that a failed write leaves an
+/// earlier report as it was. False when the extension names no format or the write failed, with
+/// `reason` saying why in the system's words.
+bool WriteReport(const std::string& path, const ReportProvenance& provenance,
+                 const std::vector<ReportFile>& files, std::string* reason);
 
 }  // namespace vqtool

@@ -13,7 +13,7 @@
 #include "io/ReadAhead.h"
 #include "requests/RequestFile.h"
 #include "tools/common/GuardedMain.h"
-#include "tools/common/Sha256.h"
+#include "tools/common/ReportEntries.h"
 #include "tools/common/TextFile.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/common/UnreadableVilkFile.h"
@@ -83,26 +83,6 @@ struct Result {
     std::vector<vqtool::ReportEntry> entries;
 };
 
-// The entries of a validation: headers, and messages with the lines of a message of several
-// lines joined with "\n".
-std::vector<vqtool::ReportEntry> EntriesOf(const CValidationMessageBuffer& buffer) {
-    std::vector<vqtool::ReportEntry> entries;
-    for (POSITION pos = buffer.GetHeadPosition(); pos;) {
-        const CValidationItem* item = buffer.GetNext(pos);
-        std::string text = item->m_text.str();
-        if (item->m_kind == CValidationItem::kLines) {
-            text.clear();
-            for (int i = 0; i < item->m_lines.GetSize(); ++i) {
-                if (i > 0) text += "\n";
-                text += item->m_lines[i].str();
-            }
-        }
-        entries.push_back({item->m_kind == CValidationItem::kHeader, std::move(text),
-                           item->m_verdict, item->m_found.str()});
-    }
-    return entries;
-}
-
 nlohmann::json MessagesJson(const std::vector<vqtool::ReportEntry>& entries) {
     nlohmann::json messages = nlohmann::json::array();
     for (const vqtool::ReportEntry& entry : entries) {
@@ -167,7 +147,7 @@ Result Validate(CVqFileSelectorDlg& selector, const std::string& path,
         for (unsigned n : options.selected) selected.Add(n);
         result.valid = selector.IsVilkFileValid(CString(path.c_str()), selected, &buffer) != 0;
         result.text = withFound ? TextWithFound(buffer) : buffer.GetBufferAsText().str();
-        result.entries = EntriesOf(buffer);
+        result.entries = vqtool::ReportEntriesOf(buffer);
         if (!result.valid) {
             const CVilkOpenFile opened(path.c_str());
             if (!opened.IsOpen()) why = vqtool::WhyVilkFileUnreadable(path, opened.Result());
@@ -193,7 +173,7 @@ Result Validate(CVqFileSelectorDlg& selector, const std::string& path,
         buffer.SetFound(VqUnreadableText(VqWhyUnreadable(path.c_str(), opened.Result())));
     }
     result.text = withFound ? TextWithFound(buffer) : buffer.GetBufferAsText().str();
-    result.entries = EntriesOf(buffer);
+    result.entries = vqtool::ReportEntriesOf(buffer);
     return result;
 }
 
@@ -244,9 +224,8 @@ int Run(int argc, char** argv) {
     for (const std::string& warning : options.warnings)
         std::cerr << "vilk-select: warning: " << warning << "\n";
 
-    const vqtool::ReportProvenance provenance{"vilk-select", VQ_TOOL_VERSION, requestPath,
-                                              vqtool::Sha256Hex(requestBytes),
-                                              vqtool::ReportDateNow()};
+    const vqtool::ReportProvenance provenance =
+        vqtool::MakeReportProvenance("vilk-select", VQ_TOOL_VERSION, requestPath, requestBytes);
     const nlohmann::json provenanceJson = {{"tool", provenance.tool},
                                            {"version", provenance.version},
                                            {"request_file", provenance.requestName},
@@ -318,11 +297,8 @@ int Run(int argc, char** argv) {
     }
     if (asJson) std::cout << vqtool::JsonText(array, 2) << "\n";
     if (withReport) {
-        const std::string bytes = reportFormat == vqtool::ReportFormat::kHtml
-                                      ? vqtool::ReportHtml(provenance, report)
-                                      : vqtool::ReportCsv(report);
         std::string reason;
-        if (!vqtool::WriteFileWhole(reportPath, bytes, &reason)) {
+        if (!vqtool::WriteReport(reportPath, provenance, report, &reason)) {
             std::cerr << "vilk-select: " << vqtool::QuotePath(reportPath)
                       << ": cannot write the report: " << reason << "\n";
             return 3;
