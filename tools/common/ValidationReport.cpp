@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <utility>
 
@@ -95,9 +96,13 @@ std::string Html(const std::string& text) {
     return out;
 }
 
-// One CSV field: quoted when it holds a comma, a double quote or a line end.
+// One CSV field: quoted when it holds a comma, a double quote or a line end. A field that a
+// spreadsheet would take for a formula (it begins with "=", "+", "-", "@", a tab or a carriage
+// return; a file or item name can) gets an apostrophe in front, so that opening the table
+// shows the text and never runs it.
 void AppendCsv(std::string& out, const std::string& text) {
-    const std::string valid = ValidUtf8(text);
+    std::string valid = ValidUtf8(text);
+    if (!valid.empty() && std::strchr("=+-@\t\r", valid[0])) valid.insert(0, 1, '\'');
     if (valid.find_first_of(",\"\r\n") == std::string::npos) {
         out += valid;
         return;

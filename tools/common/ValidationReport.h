@@ -63,7 +63,8 @@ std::string ReportHtml(const ReportProvenance& provenance, const std::vector<Rep
 /// file, file_status (usable, not usable, unreadable), request_no (the number of the request's
 /// header within the file, empty before the first header), request (its header), condition,
 /// found and verdict (OK, Invalid). A file without conditions gets one row with the last five
-/// empty. Texts are made valid UTF-8.
+/// empty. Texts are made valid UTF-8; a field that begins with "=", "+", "-", "@", a tab or a
+/// carriage return gets a "'" in front, so that a spreadsheet shows it rather than runs it.
 std::string ReportCsv(const std::vector<ReportFile>& files);
 
 /// Writes the report to `path` as its extension asks (ReportFormatOf: HTML or CSV), whole or not

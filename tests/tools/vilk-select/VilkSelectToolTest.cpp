@@ -402,6 +402,22 @@ TEST_F(ToolTest, CsvReportOfTheSampleProject) {
         << "differs from " << golden;
 }
 
+// A file whose name a spreadsheet would run as a formula is named in the CSV as text: an
+// apostrophe in front, the rest as it is.
+TEST_F(ToolTest, CsvReportNamesNoFileAsAFormula) {
+    for (const char* name : {"=1+2.vilk", "@SUM(A1).vilk", "-cmd.vilk"})
+        fs::copy_file(Sample("tavlor_ready"), m_folder.Path(name));
+    const Outcome run =
+        Shell("cd " + Quote(m_folder.Path("")) + " && " + VILK_SELECT + " validate --request " +
+              Quote(std::string(VQ_SOURCE_DIR) + "/samples/requests/boundary.json") +
+              " --report r.csv -- =1+2.vilk @SUM\\(A1\\).vilk -cmd.vilk");
+    EXPECT_EQ(0, run.status) << run.err;
+    const std::string csv = vqtest::ReadBytes(m_folder.Path("r.csv"));
+    for (const char* row :
+         {"\r\n'=1+2.vilk,usable,", "\r\n'@SUM(A1).vilk,usable,", "\r\n'-cmd.vilk,usable,"})
+        EXPECT_NE(std::string::npos, csv.find(row)) << row << " in\n" << csv.substr(0, 400);
+}
+
 // Tags and texts of an HTML page, for checking the report's structure: every element that is
 // not void is closed in order, and the character references the report writes are decoded.
 struct HtmlPage {
