@@ -589,9 +589,11 @@ void CVilkSelectorDlg::OnColumnClick(wxDataViewEvent& event) {
     const int row = m_model->Sort(column);
     m_fileList->ShowSortIndicator(column, !m_model->IsSortedDescending());
     m_fileList->RefreshRows();
+    // The bars follow the new order once the chosen file's row is selected again, so that its
+    // bar stays outlined.
+    if (row >= 0) m_fileList->SelectRow(row, true);
     ShowTimelineRows();
     if (row < 0) return;
-    m_fileList->SelectRow(row, true);
     // The selected row is the chosen file again; the item area follows it when it showed another
     // file (or none, after a click on an invalid file).
     if (m_model->GetRows().GetRow(row).path != m_model->GetShownPath()) ChooseFileRow(row, true);

@@ -449,6 +449,16 @@ TEST_F(VilkSelectorDlgTest, TheTimelineFollowsTheListChoosesItsRowsAndIsRemember
     EXPECT_EQ(dlg->GetFileList()->GetSelectedRow(), 1);
     EXPECT_EQ(pane->GetMarkedRow(), 1);
 
+    // A row chosen in the list outlines its bar; a sort puts the bars in the list's new order.
+    vqtest::ClickFileRow(*dlg, 0);
+    EXPECT_EQ(pane->GetMarkedRow(), 0);
+    vqtest::ClickListHeader(dlg->GetFileList(), 0);
+    vqtest::ClickListHeader(dlg->GetFileList(), 0);  // descending: c, b, a
+    ASSERT_EQ(FileColumn(*dlg), (std::vector<std::string>{"c.vilk", "b.vilk", "a.vilk"}));
+    EXPECT_TRUE(pane->GetRowTip(0).StartsWith("c.vilk"));
+    EXPECT_TRUE(pane->GetRowTip(2).StartsWith("a.vilk"));
+    EXPECT_EQ(pane->GetMarkedRow(), 2);  // a.vilk, still the chosen file
+
     dlg->GetFilterBox()->SetValue("c");
     ASSERT_EQ(pane->GetLayout().bars.size(), 1u);
     EXPECT_TRUE(pane->GetRowTip(0).StartsWith("c.vilk"));
