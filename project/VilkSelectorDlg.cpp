@@ -190,6 +190,10 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     // The timeline pane, hidden until "Timeline" is ticked; reached with Tab after the list.
     m_timeline =
         new CVilkTimelinePane(this, IDC_TIMELINE_PANE, [this](int row) { OnTimelineRow(row); });
+    m_timeline->SetTexts(DialogText("@TimelineWithoutAxis", "without a calendar axis"),
+                         DialogText("@TimelineUnreadable", "unreadable"),
+                         DialogText("@TimelineShowRequested", "Show the Requested Period"),
+                         DialogText("@TimelineShowAll", "Show All Periods"));
     m_timeline->Hide();
     m_timeline->MoveAfterInTabOrder(m_fileList);
     m_fileListHeight = m_fileList->GetSize().y;

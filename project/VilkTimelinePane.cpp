@@ -3,9 +3,11 @@
 #include "project/VilkTimelinePane.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/menu.h>
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "timeline/TimelineDateText.h"
 #include "ui/ThemeColours.h"
@@ -14,6 +16,12 @@ namespace {
 
 /// The smallest side VqDrawTimeline draws.
 constexpr int kMinSide = 64;
+/// The narrowest view: a minute.
+constexpr double kMinSpan = 60;
+/// One notch of the wheel, or one "+", zooms by this much.
+constexpr double kZoomStep = 0.8;
+
+enum { ID_SHOW_REQUESTED = wxID_HIGHEST + 1, ID_SHOW_ALL };
 
 }  // namespace
 
@@ -33,6 +41,8 @@ CVilkTimelinePane::CVilkTimelinePane(wxWindow* parent, wxWindowID id,
     Bind(wxEVT_LEFT_DOWN, &CVilkTimelinePane::OnLeftDown, this);
     Bind(wxEVT_MOTION, &CVilkTimelinePane::OnMotion, this);
     Bind(wxEVT_KEY_DOWN, &CVilkTimelinePane::OnKeyDown, this);
+    Bind(wxEVT_MOUSEWHEEL, &CVilkTimelinePane::OnWheel, this);
+    Bind(wxEVT_CONTEXT_MENU, &CVilkTimelinePane::OnContextMenu, this);
     // The focus outline of the chosen bar shows and goes with the focus.
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
@@ -144,9 +154,96 @@ void CVilkTimelinePane::OnMotion(wxMouseEvent& event) {
         SetToolTip(GetRowTip(row));
 }
 
+void CVilkTimelinePane::SetTexts(const wxString& withoutAxis, const wxString& unreadable,
+                                 const wxString& showRequested, const wxString& showAll) {
+    m_options.withoutAxis = withoutAxis.utf8_string();
+    m_options.unreadable = unreadable.utf8_string();
+    m_showRequested = showRequested;
+    m_showAll = showAll;
+    Redraw();
+}
+
+void CVilkTimelinePane::SetView(const VqTimelineView& view) {
+    m_options.view = view;
+    m_tipRow = -1;
+    UnsetToolTip();
+    Redraw();
+}
+
+void CVilkTimelinePane::ZoomAt(double factor, int x) {
+    const VqTimelineView axis = m_layout.axis;
+    const VqPreviewRect plot = m_layout.plot;
+    if (!axis.Any() || plot.w <= 0 || !(factor > 0)) return;
+    // Zooming out past the whole shows all.
+    const VqTimelineView whole = VqTimelineWhole(m_rows, m_requested);
+    const double share = std::clamp(double(x - plot.x) / plot.w, 0.0, 1.0);
+    const double at = axis.from + share * (axis.to - axis.from);
+    const double span = std::max(kMinSpan, (axis.to - axis.from) * factor);
+    if (whole.Any() && span >= whole.to - whole.from) {
+        ShowAll();
+        return;
+    }
+    SetView({at - share * span, at - share * span + span});
+}
+
+bool CVilkTimelinePane::ShowRequestedPeriod() {
+    if (!m_requested.Any()) return false;
+    // An open end reaches as far as the files do.
+    const VqTimelineView whole = VqTimelineWhole(m_rows, m_requested);
+    const double from = m_requested.hasStart ? double(m_requested.start) : whole.from;
+    const double to = m_requested.hasEnd ? double(m_requested.end) : whole.to;
+    const double span = std::max(kMinSpan, to - from);
+    const double room = span * 0.1;
+    SetView({(from + to - span) / 2 - room, (from + to + span) / 2 + room});
+    return true;
+}
+
+void CVilkTimelinePane::ShowAll() {
+    if (m_options.view.Any()) SetView(VqTimelineView());
+}
+
+void CVilkTimelinePane::OnWheel(wxMouseEvent& event) {
+    const int notches = event.GetWheelRotation() / std::max(1, event.GetWheelDelta());
+    if (notches == 0 || event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
+        event.Skip();
+        return;
+    }
+    ZoomAt(std::pow(kZoomStep, notches), event.GetX());
+}
+
+void CVilkTimelinePane::OnContextMenu(wxContextMenuEvent& event) {
+    wxMenu menu;
+    menu.Append(ID_SHOW_REQUESTED, m_showRequested)->Enable(m_requested.Any());
+    menu.Append(ID_SHOW_ALL, m_showAll)->Enable(m_options.view.Any());
+    menu.Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ShowRequestedPeriod(); }, ID_SHOW_REQUESTED);
+    menu.Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ShowAll(); }, ID_SHOW_ALL);
+    // From the keyboard (Menu key, Shift+F10) the menu opens at the pane's corner.
+    wxPoint at = event.GetPosition();
+    at = at == wxDefaultPosition ? wxPoint(4, 4) : ScreenToClient(at);
+    PopupMenu(&menu, at);
+}
+
 void CVilkTimelinePane::OnKeyDown(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     const int count = static_cast<int>(m_rows.size());
+    // "+" and "-" zoom about the middle of the axis, "0" shows all.
+    const int middle = m_layout.plot.x + m_layout.plot.w / 2;
+    if (!event.ControlDown() && !event.AltDown()) {
+        if (key == '+' || key == '=' || key == WXK_NUMPAD_ADD) {
+            ZoomAt(kZoomStep, middle);
+            return;
+        }
+        if (key == '-' || key == WXK_NUMPAD_SUBTRACT) {
+            ZoomAt(1 / kZoomStep, middle);
+            return;
+        }
+        if (key == '0' || key == WXK_NUMPAD0) {
+            ShowAll();
+            return;
+        }
+    }
     if ((key != WXK_UP && key != WXK_DOWN) || event.HasAnyModifiers() || count == 0) {
         // Tab and the dialog's keys go on as everywhere.
         if (key == WXK_TAB)

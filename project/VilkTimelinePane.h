@@ -2,6 +2,8 @@
 // period as a bar on one time axis, the requested period as a band, drawn by VqDrawTimeline in
 // the theme's window colours. A click on a bar, or Up and Down while the pane has the focus,
 // chooses that bar's row; the chosen row's bar is outlined; pointing at a bar tips its file.
+// The mouse wheel, "+" and "-" zoom the time axis, "0" shows all; the context menu shows the
+// requested period or all.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -28,6 +30,22 @@ public:
     /// The tip of the bar of `row`: its file's name and period.
     wxString GetRowTip(int row) const;
 
+    /// The pane's words in the dialog's language: the heading of the files without a calendar
+    /// axis, the mark of an unreadable one, and the context menu's two entries.
+    void SetTexts(const wxString& withoutAxis, const wxString& unreadable,
+                  const wxString& showRequested, const wxString& showAll);
+
+    /// Zooming. The view spans part of the time; the bars and band are cut at its ends. A view
+    /// stays while the rows change (filter, sort) until the user shows all again.
+    /// Zooms by `factor` (< 1 in, > 1 out) keeping the time under pane column `x` where it is;
+    /// zooming out to the whole shows all.
+    void ZoomAt(double factor, int x);
+    /// Shows the requested period with a little room each side; false without one.
+    bool ShowRequestedPeriod();
+    /// Shows every file's period and the requested one (no zoom).
+    void ShowAll();
+    const VqTimelineView& GetView() const { return m_options.view; }
+
     bool AcceptsFocus() const override { return true; }
 
 private:
@@ -38,6 +56,9 @@ private:
     void OnLeftDown(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    void OnWheel(wxMouseEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void SetView(const VqTimelineView& view);
 
     std::function<void(int)> m_choose;
     std::vector<VqTimelineRow> m_rows;
@@ -47,4 +68,6 @@ private:
     wxBitmap m_bitmap;
     int m_marked = -1;
     int m_tipRow = -1;
+    wxString m_showRequested = "Show the Requested Period";
+    wxString m_showAll = "Show All Periods";
 };

@@ -111,6 +111,34 @@ VqTimelineColours VqTimelineColoursOf(const VqTimelineOptions& options) {
                              VqMixRgb(options.paper, band, 0.35), options.ink};
 }
 
+VqTimelineView VqTimelineWhole(const std::vector<VqTimelineRow>& rows,
+                               const VqTimelinePeriod& requested) {
+    double from = 0, to = 0;
+    bool any = false;
+    for (const VqTimelineRow& row : rows) {
+        if (!row.hasPeriod) continue;
+        from = any ? std::min({from, double(row.start), double(row.end)})
+                   : std::min(double(row.start), double(row.end));
+        to = any ? std::max({to, double(row.start), double(row.end)})
+                 : std::max(double(row.start), double(row.end));
+        any = true;
+    }
+    if (!any) return VqTimelineView();
+    for (const auto& [has, when] : {std::pair{requested.hasStart, requested.start},
+                                    std::pair{requested.hasEnd, requested.end}})
+        if (has) {
+            from = std::min(from, double(when));
+            to = std::max(to, double(when));
+        }
+    // A little room each side; a minute at least.
+    if (to - from < 60) {
+        from -= 30;
+        to += 30;
+    }
+    const double margin = (to - from) * 0.02;
+    return VqTimelineView{from - margin, to + margin};
+}
+
 int VqTimelineRowAt(const VqTimelineLayout& layout, int x, int y) {
     for (const VqTimelineLayout::Bar& bar : layout.bars)
         if (x >= bar.box.x && x < bar.box.x + bar.box.w && y >= bar.box.y &&
@@ -197,26 +225,11 @@ VqPreviewImage VqDrawTimeline(const std::vector<VqTimelineRow>& rows,
     }
     if (dated.empty()) return image;
 
-    // The shared axis: every file's period and the requested one, with a little room each side.
-    double from = double(rows[static_cast<std::size_t>(dated[0])].start), to = from;
-    for (int i : dated) {
-        const VqTimelineRow& row = rows[static_cast<std::size_t>(i)];
-        from = std::min({from, double(row.start), double(row.end)});
-        to = std::max({to, double(row.start), double(row.end)});
-    }
-    for (const auto& [has, when] : {std::pair{requested.hasStart, requested.start},
-                                    std::pair{requested.hasEnd, requested.end}})
-        if (has) {
-            from = std::min(from, double(when));
-            to = std::max(to, double(when));
-        }
-    if (to - from < 60) {
-        from -= 30;
-        to += 30;
-    }
-    const double margin = (to - from) * 0.02;
-    from -= margin;
-    to += margin;
+    // The shared axis: the view, or every file's period and the requested one.
+    const VqTimelineView axis =
+        options.view.Any() ? options.view : VqTimelineWhole(rows, requested);
+    double from = axis.from, to = axis.to;
+    at.axis = axis;
 
     const int n = static_cast<int>(dated.size());
     const int plotTop = pad;
@@ -237,16 +250,21 @@ VqPreviewImage VqDrawTimeline(const std::vector<VqTimelineRow>& rows,
     const VqPreviewRect plot{plotLeft, plotTop, width - pad - plotLeft, plotHeight};
     at.plot = plot;
     const double scale = plot.w / (to - from);
+    // Times far outside a narrow view land just beyond the plot's edges, never past an int.
     auto xOf = [&](double seconds) {
-        return plot.x + static_cast<int>(std::floor((seconds - from) * scale));
+        const double x = std::clamp(std::floor((seconds - from) * scale), -1.0, plot.w + 1.0);
+        return plot.x + static_cast<int>(x);
     };
+    auto outside = [&](double start, double end) { return end < from || start > to; };
 
     // The requested period across all rows, open ends reaching the plot's edges.
-    if (requested.Any()) {
-        const int x0 = requested.hasStart ? xOf(double(requested.start)) : plot.x;
-        const int x1 = requested.hasEnd ? xOf(double(requested.end)) : plot.x + plot.w - 1;
+    const double asked0 = requested.hasStart ? double(requested.start) : from;
+    const double asked1 = requested.hasEnd ? double(requested.end) : to;
+    if (requested.Any() && !outside(asked0, asked1)) {
+        const int x0 = std::max(plot.x, xOf(asked0));
+        const int x1 = std::min(plot.x + plot.w - 1, xOf(asked1));
         // A period far shorter than the axis still shows: at least three pixels wide.
-        const int w = std::max(3, x1 - x0 + 1);
+        const int w = std::min(plot.w, std::max(3, x1 - x0 + 1));
         const int left =
             std::max(plot.x, std::min(x0 - (w - (x1 - x0 + 1)) / 2, plot.x + plot.w - w));
         at.band = {left, plot.y, w, plot.h};
@@ -284,7 +302,9 @@ VqPreviewImage VqDrawTimeline(const std::vector<VqTimelineRow>& rows,
             int x0 = 0, x1 = 0;
             span(row, &x0, &x1);
             const bool valid = row.verdict == VqTimelineVerdict::kValid;
-            if (valid) {
+            if (outside(double(row.start), double(row.end))) {
+                x1 = x0;  // out of view: no bar, the name and mark stay
+            } else if (valid) {
                 image.Fill(x0, y0, x1 - x0, h, colours.valid);
             } else {
                 for (int y = y0; y < y0 + h; ++y)
@@ -319,6 +339,10 @@ VqPreviewImage VqDrawTimeline(const std::vector<VqTimelineRow>& rows,
             const VqTimelineRow& row = rows[static_cast<std::size_t>(index)];
             int x0 = 0, x1 = 0;
             span(row, &x0, &x1);
+            if (outside(double(row.start), double(row.end))) {
+                at.bars.push_back({{x0, y0, 0, 0}, index});
+                continue;
+            }
             std::vector<int>& count =
                 row.verdict == VqTimelineVerdict::kValid ? validCount : invalidCount;
             ++count[static_cast<std::size_t>(x0 - plot.x)];

@@ -36,6 +36,14 @@ struct VqTimelinePeriod {
 /// How finely a tick label names its time.
 enum class VqTimelineDateUnit { kYear, kMonth, kDay, kMinute, kSecond };
 
+/// The stretch of time a timeline shows, in seconds since 1970; empty (to <= from): every
+/// file's period and the requested one.
+struct VqTimelineView {
+    double from = 0;
+    double to = 0;
+    bool Any() const { return to > from; }
+};
+
 /// How a timeline is drawn: ground and text colours (a window's theme gives them), the line
 /// height of its texts (0: one that suits the picture's size), its words and how dates are
 /// written. Without `formatDate` dates are ISO: "2020", "2020-03", "2020-03-14",
@@ -47,6 +55,9 @@ struct VqTimelineOptions {
     std::string withoutAxis = "without a calendar axis";
     std::string unreadable = "unreadable";
     std::function<std::string(std::int64_t seconds, VqTimelineDateUnit unit)> formatDate;
+    /// Shown instead of the whole: bars and the band are cut at its ends, a bar wholly outside
+    /// it is not drawn (its name and mark stay).
+    VqTimelineView view;
 };
 
 /// The colours the verdicts and the band take on the options' ground.
@@ -62,10 +73,12 @@ VqTimelineColours VqTimelineColoursOf(const VqTimelineOptions& options);
 
 /// Where a timeline put its parts. `bars` holds one entry per file: its bar (files drawn thinner
 /// than a pixel share a pixel row) or, for a file without a calendar axis, its entry in the list
-/// below. `band` is empty (w = 0) without a requested period.
+/// below; a bar outside the view has no width. `band` is empty (w = 0) without a requested
+/// period or when it lies outside the view. `axis` is the stretch of time the plot spans.
 struct VqTimelineLayout {
     VqPreviewRect plot;
     VqPreviewRect band;
+    VqTimelineView axis;
     struct Bar {
         VqPreviewRect box;
         int row = -1;
@@ -73,6 +86,11 @@ struct VqTimelineLayout {
     std::vector<Bar> bars;
     std::vector<VqPreviewLayout::Text> texts;
 };
+
+/// The stretch of time a timeline without a view spans: every file's period and the requested
+/// one, a little room each side (a minute at least); empty without a file with a period.
+VqTimelineView VqTimelineWhole(const std::vector<VqTimelineRow>& rows,
+                               const VqTimelinePeriod& requested);
 
 /// The row drawn at (x, y), -1 for none; of files sharing a pixel row the first.
 int VqTimelineRowAt(const VqTimelineLayout& layout, int x, int y);

@@ -471,6 +471,54 @@ TEST_F(VilkSelectorDlgTest, TheTimelineFollowsTheListChoosesItsRowsAndIsRemember
     EXPECT_EQ(dlg->GetTimeline()->GetLayout().bars.size(), 3u);
 }
 
+// The timeline zooms: to the requested period (a thin band across years becomes most of the
+// axis), with the wheel about the pointer, and back to the whole with "0".
+TEST_F(VilkSelectorDlgTest, TheTimelineZoomsToTheRequestedPeriodAndBack) {
+    AddSample(m_project, "tavlor_ready.vilk", "a.vilk");
+    AddSample(m_project, "wind_field_hourly.vilk", "b.vilk");
+    HostSelector& selector = Own(new HostSelector);
+    vqtest::AddBoundaryRequests(selector);
+    selector.SetRequestPeriod(COleDateTime(2020, 1, 1, 6, 0, 0),
+                              COleDateTime(2020, 1, 1, 18, 0, 0));
+    Dlg* dlg = &Open(selector);
+    vqtest::ShowTimeline(*dlg, 2);
+    CVilkTimelinePane* pane = dlg->GetTimeline();
+    const VqTimelineLayout& layout = pane->GetLayout();
+    ASSERT_GT(layout.band.w, 0);
+    EXPECT_LT(layout.band.w, layout.plot.w / 10) << "the band is not thin before the zoom";
+    EXPECT_FALSE(pane->GetView().Any());
+
+    ASSERT_TRUE(pane->ShowRequestedPeriod());
+    EXPECT_GT(layout.band.w, layout.plot.w * 7 / 10);
+    EXPECT_FALSE(vqtest::Screenshot(dlg, "vilk-selector-timeline-zoomed").empty());
+    const double span = layout.axis.to - layout.axis.from;
+
+    // One notch of the wheel at the band's left end zooms in and keeps that time in place.
+    const int x = layout.band.x;
+    const double under = layout.axis.from + double(x - layout.plot.x) / layout.plot.w * span;
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.SetEventObject(pane);
+    wheel.m_x = x;
+    wheel.m_y = layout.plot.y + 2;
+    wheel.m_wheelRotation = 120;
+    wheel.m_wheelDelta = 120;
+    pane->ProcessWindowEvent(wheel);
+    const double zoomed = layout.axis.to - layout.axis.from;
+    EXPECT_LT(zoomed, span);
+    EXPECT_NEAR(layout.axis.from + double(x - layout.plot.x) / layout.plot.w * zoomed, under,
+                span / 100);
+
+    pane->SetFocus();
+    vqtest::WaitUntil([pane] { return pane->HasFocus(); }, "the timeline to take the focus");
+    wxUIActionSimulator().Char('0');
+    vqtest::WaitUntil([pane] { return !pane->GetView().Any(); }, "\"0\" to show all");
+    EXPECT_LT(layout.band.w, layout.plot.w / 10);
+    // Zooming out past the whole is the whole.
+    pane->ZoomAt(0.5, layout.plot.x);
+    pane->ZoomAt(4, layout.plot.x);
+    EXPECT_FALSE(pane->GetView().Any());
+}
+
 // A refused file's items are not offered for choice and OK stays off; the preview pane lists
 // them to look at, the one the reason is about first, and draws them. A file with static items
 // only shows those.

@@ -85,4 +85,47 @@ TEST(TimelineLayout, AShortRequestedPeriodStillShowsAndLabelsStayInside) {
     }
 }
 
+// A view shows part of the time: a bar inside it spans the plot, one wholly outside it keeps its
+// row without a bar, the band is cut at the view's ends, and no view spans the whole.
+TEST(TimelineLayout, AViewShowsPartOfTheTime) {
+    const std::int64_t day = 86400, start = 1577836800;  // 2020-01-01
+    std::vector<VqTimelineRow> rows(3);
+    rows[0] = {"early.vilk", VqTimelineVerdict::kValid, true, start, start + 10 * day};
+    rows[1] = {"late.vilk", VqTimelineVerdict::kInvalid, true, start + 1000 * day,
+               start + 1010 * day};
+    rows[2] = {"long.vilk", VqTimelineVerdict::kValid, true, start, start + 2000 * day};
+    VqTimelinePeriod asked;
+    asked.hasStart = true;  // open end: to the end of the axis
+    asked.start = start + 5 * day;
+
+    const VqTimelineView whole = VqTimelineWhole(rows, asked);
+    EXPECT_LT(whole.from, double(start));
+    EXPECT_GT(whole.to, double(start + 2000 * day));
+    EXPECT_FALSE(VqTimelineWhole({}, asked).Any());
+
+    VqTimelineOptions options;
+    options.view = {double(start), double(start + 10 * day)};
+    VqTimelineLayout layout;
+    VqDrawTimeline(rows, asked, 400, 200, options, &layout);
+    EXPECT_EQ(layout.axis.from, options.view.from);
+    ASSERT_EQ(layout.bars.size(), 3u);
+    const VqTimelineLayout::Bar& early = layout.bars[0];
+    EXPECT_GE(early.box.w, layout.plot.w - 2);  // the whole view
+    EXPECT_EQ(layout.bars[1].box.w, 0);         // after the view
+    EXPECT_EQ(VqTimelineRowAt(layout, layout.plot.x + layout.plot.w / 2,
+                              layout.bars[1].box.y + layout.bars[1].box.h / 2),
+              -1);
+    // The band starts half way and reaches the plot's end.
+    EXPECT_NEAR(layout.band.x, layout.plot.x + layout.plot.w / 2, 2);
+    EXPECT_EQ(layout.band.x + layout.band.w, layout.plot.x + layout.plot.w);
+
+    // A period wholly outside the view has no band; thin rows keep a bar entry for each file.
+    options.view = {double(start - 100 * day), double(start - 50 * day)};
+    std::vector<VqTimelineRow> many(500, rows[1]);
+    VqDrawTimeline(many, asked, 200, 120, options, &layout);
+    EXPECT_EQ(layout.band.w, 0);
+    ASSERT_EQ(layout.bars.size(), 500u);
+    for (const VqTimelineLayout::Bar& bar : layout.bars) EXPECT_EQ(bar.box.w, 0);
+}
+
 }  // namespace
