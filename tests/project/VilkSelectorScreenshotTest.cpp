@@ -177,6 +177,7 @@ TEST(VilkSelectorScreenshot, TheTimelineInBothLanguages) {
     vqtest::UseTempConfigHome();
     vqtest::TestProject project;
     FillProject(project);
+    vqtest::AddSample(project, "bathymetry_static_only.vilk", "Input/bathymetry.vilk");
     const std::string before = std::setlocale(LC_TIME, nullptr);
     for (const char* language : {"en", "de"}) {
         vqtest::ComponentLanguage scope(language);
@@ -193,9 +194,19 @@ TEST(VilkSelectorScreenshot, TheTimelineInBothLanguages) {
         vqtest::OpenAndFill(dlg, selector);
         vqtest::ShowTimeline(dlg, 0);
         CVilkTimelinePane* pane = dlg.GetTimeline();
-        const VqTimelineLayout::Bar& bar = pane->GetLayout().bars.front();
-        const std::string tip = pane->GetRowTip(bar.row).utf8_string();
+        // A dated file's bar (the files without a calendar axis come first in the layout).
+        std::string tip;
+        for (const VqTimelineLayout::Bar& bar : pane->GetLayout().bars)
+            if (bar.box.x >= pane->GetLayout().plot.x && tip.find('\n') == std::string::npos)
+                tip = pane->GetRowTip(bar.row).utf8_string();
         EXPECT_TRUE(HasShape(tip, german ? "99.99.9999 99:99:99" : "9999-99-99 99:99:99")) << tip;
+        // The file without a calendar axis is listed apart, in the dialog's language.
+        const std::string apart =
+            german ? "1 ohne Kalender-Zeitachse:" : "1 without a calendar axis:";
+        bool listed = false;
+        for (const VqPreviewLayout::Text& text : pane->GetLayout().texts)
+            listed = listed || text.text == apart;
+        EXPECT_TRUE(listed) << apart;
         vqtest::PointInto(&dlg);
         vqtest::ExpectNothingClipped(&dlg, dlg.GetFileList());
         vqtest::ExpectDrawn(&dlg, std::string("vilk-selector-timeline-") + language,
