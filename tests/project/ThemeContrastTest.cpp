@@ -77,9 +77,34 @@ void ExpectThemeInForce() {
         EXPECT_GT(ground, 0.5);
 }
 
-// The project-aware dialog: the date under the preview's slider, the preview's ground and the
-// reason of a refused file under the list.
-TEST(ThemeContrastTest, ReasonLineAndPreviewOfTheProjectAwareDialog) {
+// The timeline under the list: the theme's ground, its dates readable, valid and invalid bars
+// standing out from the ground.
+void ExpectTimelineReadable(CVilkSelectorDlg& dlg) {
+    vqtest::ShowTimeline(dlg, 2);
+    CVilkTimelinePane* pane = dlg.GetTimeline();
+    vqtest::PointInto(&dlg);
+    const wxImage shot = vqtest::ScreenshotImage(&dlg, "theme-" + ThemeName() + "-timeline");
+    const wxImage ground = vqtest::PartOf(shot, &dlg, pane, wxRect(4, 4, 2, 2));
+    ASSERT_TRUE(ground.IsOk());
+    EXPECT_EQ(Pixel(ground, 0, 0), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    const VqTimelineLayout& layout = pane->GetLayout();
+    ASSERT_FALSE(layout.texts.empty());
+    for (const VqPreviewLayout::Text& text : layout.texts) {
+        const wxRect box(text.box.x, text.box.y, text.box.w, text.box.h);
+        ExpectReadable(vqtest::PartOf(shot, &dlg, pane, box), "\"" + text.text + "\"");
+    }
+    VqTimelineOptions options;
+    options.paper = VqRgb{ground.GetRed(0, 0), ground.GetGreen(0, 0), ground.GetBlue(0, 0)};
+    const VqTimelineColours colours = VqTimelineColoursOf(options);
+    const wxColour back = Pixel(ground, 0, 0);
+    for (const VqRgb& c : {colours.valid, colours.invalid})
+        EXPECT_GE(VqContrastRatio(wxColour(c.r, c.g, c.b), back), 3.0)
+            << "a bar's colour in the " << ThemeName() << " theme";
+}
+
+// The project-aware dialog: the date under the preview's slider, the preview's ground, the
+// reason of a refused file under the list and the timeline.
+TEST(ThemeContrastTest, ReasonLinePreviewAndTimelineOfTheProjectAwareDialog) {
     ExpectThemeInForce();
     vqtest::UseTempConfigHome();
     vqtest::TestProject project;
@@ -106,43 +131,7 @@ TEST(ThemeContrastTest, ReasonLineAndPreviewOfTheProjectAwareDialog) {
     vqtest::PointInto(&dlg);  // no row tip over the line
     const wxImage refused = vqtest::ScreenshotImage(&dlg, "theme-" + ThemeName() + "-reason");
     ExpectReadable(vqtest::PartOf(refused, &dlg, dlg.GetStatusLine()), "the reason line");
-    dlg.Destroy();
-}
-
-// The timeline under the list: the theme's ground, its dates readable, valid and invalid bars
-// standing out from the ground.
-TEST(ThemeContrastTest, TheTimelineOfTheProjectAwareDialog) {
-    ExpectThemeInForce();
-    vqtest::UseTempConfigHome();
-    vqtest::TestProject project;
-    const std::string valid = vqtest::AddSample(project, "tavlor_ready.vilk", "boundary.vilk");
-    vqtest::AddSample(project, "river_1d_levels.vilk", "river levels.vilk");
-    CVqFileSelectorDlg selector("vilk", valid.c_str(), "VILK Files (*.vilk)|*.vilk||");
-    vqtest::AddBoundaryRequests(selector);
-    CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
-                         selector.GetFilter());
-    vqtest::OpenAndFill(dlg, selector);
-    vqtest::ResizeTo(&dlg, 1000, 820);
-    vqtest::ShowTimeline(dlg, 2);
-    CVilkTimelinePane* pane = dlg.GetTimeline();
-    vqtest::PointInto(&dlg);
-    const wxImage shot = vqtest::ScreenshotImage(&dlg, "theme-" + ThemeName() + "-timeline");
-    const wxImage ground = vqtest::PartOf(shot, &dlg, pane, wxRect(4, 4, 2, 2));
-    ASSERT_TRUE(ground.IsOk());
-    EXPECT_EQ(Pixel(ground, 0, 0), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
-    const VqTimelineLayout& layout = pane->GetLayout();
-    ASSERT_FALSE(layout.texts.empty());
-    for (const VqPreviewLayout::Text& text : layout.texts) {
-        const wxRect box(text.box.x, text.box.y, text.box.w, text.box.h);
-        ExpectReadable(vqtest::PartOf(shot, &dlg, pane, box), "\"" + text.text + "\"");
-    }
-    VqTimelineOptions options;
-    options.paper = VqRgb{ground.GetRed(0, 0), ground.GetGreen(0, 0), ground.GetBlue(0, 0)};
-    const VqTimelineColours colours = VqTimelineColoursOf(options);
-    const wxColour back = Pixel(ground, 0, 0);
-    for (const VqRgb& c : {colours.valid, colours.invalid})
-        EXPECT_GE(VqContrastRatio(wxColour(c.r, c.g, c.b), back), 3.0)
-            << "a bar's colour in the " << ThemeName() << " theme";
+    ExpectTimelineReadable(dlg);
     dlg.Destroy();
 }
 

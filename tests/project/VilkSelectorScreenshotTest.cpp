@@ -31,6 +31,19 @@ void FillProject(vqtest::TestProject& project) {
     project.Add("Input/broken.vilk");  // no Vilk file: not listed
 }
 
+/// The project's boundary.vilk with the boundary requests, in the dialog, shown and filled.
+struct BoundaryDialog {
+    explicit BoundaryDialog(vqtest::TestProject& project)
+        : selector("vilk", (project.Folder() + "/boundary.vilk").c_str(),
+                   "VILK Files (*.vilk)|*.vilk||"),
+          dlg(selector.GetDefaultExtension(), selector.GetPathName(), selector.GetFilter()) {
+        vqtest::AddBoundaryRequests(selector);
+        vqtest::OpenAndFill(dlg, selector);
+    }
+    CVqFileSelectorDlg selector;
+    CVilkSelectorDlg dlg;
+};
+
 /// True when `text` holds a run of the shape `shape`: '9' stands for any digit, any other
 /// character for itself.
 bool HasShape(const std::string& text, const std::string& shape) {
@@ -130,12 +143,8 @@ TEST(VilkSelectorScreenshot, UsableFilesARefusedFilesPreviewAndTheFilesThatCanno
     FillProject(project);
     for (const char* language : {"en", "de"}) {
         vqtest::ComponentLanguage scope(language);
-        CVqFileSelectorDlg selector("vilk", (project.Folder() + "/boundary.vilk").c_str(),
-                                    "VILK Files (*.vilk)|*.vilk||");
-        vqtest::AddBoundaryRequests(selector);
-        CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
-                             selector.GetFilter());
-        vqtest::OpenAndFill(dlg, selector);
+        BoundaryDialog shown(project);
+        CVilkSelectorDlg& dlg = shown.dlg;
         vqtest::ClickFileRow(dlg, 1);  // "flood map.vilk", refused
         wxChoice* items = dlg.GetPreview()->GetItemChoice();
         CItemPreviewPanel* panel = dlg.GetPreview()->GetPanel();
@@ -186,12 +195,8 @@ TEST(VilkSelectorScreenshot, TheTimelineInBothLanguages) {
             ADD_FAILURE() << "de_DE.UTF-8 is not installed";
             continue;
         }
-        CVqFileSelectorDlg selector("vilk", (project.Folder() + "/boundary.vilk").c_str(),
-                                    "VILK Files (*.vilk)|*.vilk||");
-        vqtest::AddBoundaryRequests(selector);
-        CVilkSelectorDlg dlg(selector.GetDefaultExtension(), selector.GetPathName(),
-                             selector.GetFilter());
-        vqtest::OpenAndFill(dlg, selector);
+        BoundaryDialog shown(project);
+        CVilkSelectorDlg& dlg = shown.dlg;
         vqtest::ShowTimeline(dlg, 0);
         CVilkTimelinePane* pane = dlg.GetTimeline();
         // A dated file's bar (the files without a calendar axis come first in the layout).
