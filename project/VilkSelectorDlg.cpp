@@ -190,7 +190,8 @@ BOOL CVilkSelectorDlg::OnInitDialog() {
     // The timeline pane, hidden until "Timeline" is ticked; reached with Tab after the list.
     m_timeline =
         new CVilkTimelinePane(this, IDC_TIMELINE_PANE, [this](int row) { OnTimelineRow(row); });
-    m_timeline->SetTexts(DialogText("@TimelineWithoutAxis", "without a calendar axis"),
+    m_timeline->SetTexts(wxStripMenuCodes(m_timelineToggle->GetLabel()),
+                         DialogText("@TimelineWithoutAxis", "without a calendar axis"),
                          DialogText("@TimelineUnreadable", "unreadable"),
                          DialogText("@TimelineShowRequested", "Show the Requested Period"),
                          DialogText("@TimelineShowAll", "Show All Periods"));

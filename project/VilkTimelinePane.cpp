@@ -2,6 +2,7 @@
 // over it, and the mouse and keys that choose a bar's row.
 #include "project/VilkTimelinePane.h"
 
+#include <gtk/gtk.h>
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
@@ -74,6 +75,7 @@ void CVilkTimelinePane::SetRows(std::vector<VqTimelineRow> rows,
     m_rows = std::move(rows);
     m_requested = requested;
     if (m_marked >= static_cast<int>(m_rows.size())) m_marked = -1;
+    UpdateAccessibleText();
     m_tipRow = -1;
     UnsetToolTip();
     Redraw();
@@ -83,7 +85,27 @@ void CVilkTimelinePane::SetMarkedRow(int row) {
     if (row < -1 || row >= static_cast<int>(m_rows.size())) row = -1;
     if (row == m_marked) return;
     m_marked = row;
+    UpdateAccessibleText();
     Refresh();
+}
+
+wxString CVilkTimelinePane::GetAccessibleText() const {
+    wxString text = m_name;
+    const wxString tip = GetRowTip(m_marked);
+    if (!tip.empty()) {
+        text << ": " << tip;
+        text.Replace("\n", ", ");
+    }
+    return text;
+}
+
+// The pane draws its bars itself: a screen reader learns the chosen bar from the pane's
+// accessible name, which changes as the choice moves (and is read out while the pane has the
+// focus).
+void CVilkTimelinePane::UpdateAccessibleText() {
+    GtkWidget* widget = m_wxwindow ? m_wxwindow : m_widget;
+    if (widget)
+        atk_object_set_name(gtk_widget_get_accessible(widget), GetAccessibleText().utf8_str());
 }
 
 void CVilkTimelinePane::Redraw() {
@@ -154,8 +176,11 @@ void CVilkTimelinePane::OnMotion(wxMouseEvent& event) {
         SetToolTip(GetRowTip(row));
 }
 
-void CVilkTimelinePane::SetTexts(const wxString& withoutAxis, const wxString& unreadable,
-                                 const wxString& showRequested, const wxString& showAll) {
+void CVilkTimelinePane::SetTexts(const wxString& name, const wxString& withoutAxis,
+                                 const wxString& unreadable, const wxString& showRequested,
+                                 const wxString& showAll) {
+    m_name = name;
+    UpdateAccessibleText();
     m_options.withoutAxis = withoutAxis.utf8_string();
     m_options.unreadable = unreadable.utf8_string();
     m_showRequested = showRequested;

@@ -30,10 +30,14 @@ public:
     /// The tip of the bar of `row`: its file's name and period.
     wxString GetRowTip(int row) const;
 
-    /// The pane's words in the dialog's language: the heading of the files without a calendar
+    /// The pane's words in the dialog's language: its name (for screen readers, with the
+    /// chosen bar's file and period after it), the heading of the files without a calendar
     /// axis, the mark of an unreadable one, and the context menu's two entries.
-    void SetTexts(const wxString& withoutAxis, const wxString& unreadable,
+    void SetTexts(const wxString& name, const wxString& withoutAxis, const wxString& unreadable,
                   const wxString& showRequested, const wxString& showAll);
+    /// What a screen reader says of the pane: "Timeline: b.vilk, 2020-01-01 00:00:00 –
+    /// 2020-01-02 00:00:00" (the name alone while no bar is chosen).
+    wxString GetAccessibleText() const;
 
     /// Zooming. The view spans part of the time; the bars and band are cut at its ends. A view
     /// stays while the rows change (filter, sort) until the user shows all again.
@@ -59,6 +63,7 @@ private:
     void OnWheel(wxMouseEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void SetView(const VqTimelineView& view);
+    void UpdateAccessibleText();
 
     std::function<void(int)> m_choose;
     std::vector<VqTimelineRow> m_rows;
@@ -68,6 +73,7 @@ private:
     wxBitmap m_bitmap;
     int m_marked = -1;
     int m_tipRow = -1;
+    wxString m_name = "Timeline";
     wxString m_showRequested = "Show the Requested Period";
     wxString m_showAll = "Show All Periods";
 };

@@ -2,6 +2,7 @@
 // of sample copies: rows, marks and icons, sorting, a row's messages and reason, the item modes,
 // the keyboard, the results in the selector, the outside file, a long fill, DoModal's choice.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <stdlib.h>
 #include <wx/clipbrd.h>
 #include <wx/display.h>
@@ -441,6 +442,12 @@ TEST_F(VilkSelectorDlgTest, TheTimelineFollowsTheListChoosesItsRowsAndIsRemember
     EXPECT_EQ(dlg->GetCurrentRow(), 2);
     EXPECT_EQ(pane->GetMarkedRow(), 2);
     EXPECT_TRUE(pane->GetRowTip(2).StartsWith("c.vilk"));
+    // A screen reader hears the chosen bar's file and period as the pane's name.
+    AtkObject* accessible = gtk_widget_get_accessible(pane->GetHandle());
+    ASSERT_TRUE(accessible);
+    const std::string heard = atk_object_get_name(accessible);
+    EXPECT_EQ(heard.rfind("Timeline: c.vilk, ", 0), 0u) << heard;
+    EXPECT_EQ(heard, pane->GetAccessibleText().utf8_string());
 
     pane->SetFocus();
     vqtest::WaitUntil([pane] { return pane->HasFocus(); }, "the timeline to take the focus");
