@@ -1,7 +1,8 @@
 // CValidationReportFrame: the demo's "Validate project" report: every Vilk file of the project
 // with its verdict, and the selected file's messages in a grid the message buffer fills. Besides
 // the installed headers it uses the component's read-ahead (io/ReadAhead.h), as the in-tree
-// tools do, so that the window's thread never waits for a file.
+// tools do, so that the window's thread never waits for a file, and "Save As…" writes the
+// report vilk-select writes (tools/common/ValidationReport.h).
 #pragma once
 
 #include <wx/button.h>

@@ -581,40 +581,56 @@ vqtest::Expect<wxFileDialog> SaveTo(const std::string& path, int type = 0) {
     });
 }
 
-// "Save As…" writes the report of every row: the type chosen gives a name without one its
-// extension, every file is there with its verdict, and a file that cannot be read is named with
-// its cause. A report that cannot be written is told in a message box and leaves nothing.
-TEST_F(VilkDemoTest, SaveAsWritesTheReportOfEveryRowAsHtmlOrCsv) {
+/// A report on three sample copies and an empty file, every row validated.
+CValidationReportFrame* FinishedReport(CDemoHost& host) {
+    auto* report = new CValidationReportFrame(nullptr, host);
+    report->Show();
+    AwaitReport(report);
+    return report;
+}
+
+// The saved report holds every row: every file with its verdict, a file that cannot be read
+// named with its cause, the demo and the request file as its source; it is written on the
+// window's thread while reader threads open the files again.
+TEST_F(VilkDemoTest, TheSavedReportHoldsEveryRow) {
     CopiedProject project(3);
     std::ofstream(project.Folder() + "/empty.vilk").close();
     auto host = StartHost(kValid, project.Folder());
-    auto* report = new CValidationReportFrame(nullptr, *host);
-    report->Show();
-    AwaitReport(report);
-    ASSERT_TRUE(report->GetSaveButton()->IsEnabled());
-    const int rows = report->GetFileCount();
-    ASSERT_EQ(rows, 4);
-
-    const std::string out = project.Folder() + "/out/checked";
-    fs::create_directories(project.Folder() + "/out");
-    wxTEST_DIALOG(report->SaveAs(), SaveTo(out, 1));
-    const std::string csv = FileText(out + ".csv");
-    ASSERT_FALSE(csv.empty()) << "no report at " << out << ".csv";
-    EXPECT_EQ(csv.rfind("file,file_status,", 0), 0u) << csv.substr(0, 80);
-    for (int row = 0; row < rows; ++row) {
+    CValidationReportFrame* report = FinishedReport(*host);
+    ASSERT_EQ(report->GetFileCount(), 4);
+    const std::string csv = project.Folder() + "/report.csv";
+    std::string reason;
+    ASSERT_TRUE(report->SaveReport(csv, &reason)) << reason;
+    const std::string table = FileText(csv);
+    EXPECT_EQ(table.rfind("file,file_status,", 0), 0u) << table.substr(0, 80);
+    for (int row = 0; row < report->GetFileCount(); ++row) {
         const std::string name = Text(report->GetFileList()->GetItemText(row, 0));
-        EXPECT_NE(csv.find("/" + name + ","), std::string::npos) << name;
+        EXPECT_NE(table.find("/" + name + ","), std::string::npos) << name;
     }
-    EXPECT_NE(csv.find("/empty.vilk,unreadable,"), std::string::npos);
+    EXPECT_NE(table.find("/empty.vilk,unreadable,"), std::string::npos);
 
-    wxTEST_DIALOG(report->SaveAs(), SaveTo(out + ".html"));
-    const std::string html = FileText(out + ".html");
-    EXPECT_NE(html.find(host->GetRequestName()), std::string::npos);
-    EXPECT_NE(html.find("vilk-demo"), std::string::npos);
-    EXPECT_NE(html.find("could not be read"), std::string::npos);
-    EXPECT_NE(html.find("empty.vilk"), std::string::npos);
+    const std::string html = project.Folder() + "/report.html";
+    ASSERT_TRUE(report->SaveReport(html, &reason)) << reason;
+    const std::string page = FileText(html);
+    EXPECT_NE(page.find(host->GetRequestName()), std::string::npos);
+    EXPECT_NE(page.find("vilk-demo"), std::string::npos);
+    EXPECT_NE(page.find("could not be read"), std::string::npos);
+    EXPECT_NE(page.find("empty.vilk"), std::string::npos);
+    EXPECT_FALSE(report->SaveReport(project.Folder() + "/report.txt", &reason));
+    vqtest::DestroyNow(report);
+}
 
-    // Into a folder that is not there: the box names the cause, nothing is written.
+// "Save As…" asks where: a name without a report's extension takes the type chosen; a report
+// that cannot be written is told in a message box and leaves nothing.
+TEST_F(VilkDemoTest, SaveAsAsksWhereAndTellsWhatFailed) {
+    CopiedProject project(2);
+    auto host = StartHost(kValid, project.Folder());
+    CValidationReportFrame* report = FinishedReport(*host);
+    ASSERT_TRUE(report->GetSaveButton()->IsEnabled());
+    const std::string out = project.Folder() + "/checked";
+    wxTEST_DIALOG(report->SaveAs(), SaveTo(out, 1));
+    EXPECT_EQ(FileText(out + ".csv").rfind("file,file_status,", 0), 0u);
+
     const std::string nowhere = project.Folder() + "/missing/report.csv";
     wxString told;
     wxTEST_DIALOG(report->SaveAs(), SaveTo(nowhere), vqtest::MessageBox(&told));
