@@ -95,6 +95,16 @@ void Mark(VqPreviewImage& image, int x, int y, int size, bool valid, VqRgb c) {
     }
 }
 
+// A filled triangle in a square of `size` pixels at (x, y), pointing left or right.
+void Arrow(VqPreviewImage& image, int x, int y, int size, bool left, VqRgb c) {
+    for (int i = 0; i < size; ++i) {
+        // Column i (from the tip) is as tall as it is far from the tip, centred.
+        const int column = left ? x + i : x + size - 1 - i;
+        const int half = i / 2;
+        image.Fill(column, y + size / 2 - half, 1, 2 * half + 1, c);
+    }
+}
+
 // Hatching of invalid bars: a diagonal line every fourth pixel.
 bool Hatched(int x, int y) {
     return ((x + y) & 3) == 0;
@@ -303,7 +313,14 @@ VqPreviewImage VqDrawTimeline(const std::vector<VqTimelineRow>& rows,
             span(row, &x0, &x1);
             const bool valid = row.verdict == VqTimelineVerdict::kValid;
             if (outside(double(row.start), double(row.end))) {
-                x1 = x0;  // out of view: no bar, the name and mark stay
+                // Out of view: an arrow at the edge points towards the period, in the verdict's
+                // colour; it stands for the bar (a click on it chooses the row).
+                const int size = std::clamp(h, 3, std::max(3, line > 0 ? line : 10));
+                const bool before = double(row.end) < from;
+                x0 = before ? plot.x : plot.x + plot.w - size;
+                x1 = x0 + size;
+                Arrow(image, x0, y0 + (h - size) / 2, size, before,
+                      valid ? colours.valid : colours.invalid);
             } else if (valid) {
                 image.Fill(x0, y0, x1 - x0, h, colours.valid);
             } else {

@@ -55,8 +55,9 @@ struct VqTimelineOptions {
     std::string withoutAxis = "without a calendar axis";
     std::string unreadable = "unreadable";
     std::function<std::string(std::int64_t seconds, VqTimelineDateUnit unit)> formatDate;
-    /// Shown instead of the whole: bars and the band are cut at its ends, a bar wholly outside
-    /// it is not drawn (its name and mark stay).
+    /// Shown instead of the whole: bars and the band are cut at its ends; a file wholly outside
+    /// it gets, where rows are tall enough for bars, an arrow at the plot's edge pointing towards
+    /// its period instead of a bar (its name and mark stay).
     VqTimelineView view;
 };
 
@@ -73,7 +74,8 @@ VqTimelineColours VqTimelineColoursOf(const VqTimelineOptions& options);
 
 /// Where a timeline put its parts. `bars` holds one entry per file: its bar (files drawn thinner
 /// than a pixel share a pixel row) or, for a file without a calendar axis, its entry in the list
-/// below; a bar outside the view has no width. `band` is empty (w = 0) without a requested
+/// below; for a file outside the view the arrow that stands for its bar (no width where rows
+/// are thinner than bars). `band` is empty (w = 0) without a requested
 /// period or when it lies outside the view. `axis` is the stretch of time the plot spans.
 struct VqTimelineLayout {
     VqPreviewRect plot;

@@ -85,8 +85,9 @@ TEST(TimelineLayout, AShortRequestedPeriodStillShowsAndLabelsStayInside) {
     }
 }
 
-// A view shows part of the time: a bar inside it spans the plot, one wholly outside it keeps its
-// row without a bar, the band is cut at the view's ends, and no view spans the whole.
+// A view shows part of the time: a bar inside it spans the plot, one wholly outside it becomes an
+// arrow at the edge towards its period, the band is cut at the view's ends, and no view spans
+// the whole.
 TEST(TimelineLayout, AViewShowsPartOfTheTime) {
     const std::int64_t day = 86400, start = 1577836800;  // 2020-01-01
     std::vector<VqTimelineRow> rows(3);
@@ -111,9 +112,14 @@ TEST(TimelineLayout, AViewShowsPartOfTheTime) {
     ASSERT_EQ(layout.bars.size(), 3u);
     const VqTimelineLayout::Bar& early = layout.bars[0];
     EXPECT_GE(early.box.w, layout.plot.w - 2);  // the whole view
-    EXPECT_EQ(layout.bars[1].box.w, 0);         // after the view
-    EXPECT_EQ(VqTimelineRowAt(layout, layout.plot.x + layout.plot.w / 2,
-                              layout.bars[1].box.y + layout.bars[1].box.h / 2),
+    // After the view: an arrow at the right edge stands for the bar, and a click on it finds
+    // the row; the middle of its row is empty.
+    const VqPreviewRect arrow = layout.bars[1].box;
+    EXPECT_GT(arrow.w, 2);
+    EXPECT_LT(arrow.w, 30);
+    EXPECT_EQ(arrow.x + arrow.w, layout.plot.x + layout.plot.w);
+    EXPECT_EQ(VqTimelineRowAt(layout, arrow.x + arrow.w / 2, arrow.y + arrow.h / 2), 1);
+    EXPECT_EQ(VqTimelineRowAt(layout, layout.plot.x + layout.plot.w / 2, arrow.y + arrow.h / 2),
               -1);
     // The band starts half way and reaches the plot's end.
     EXPECT_NEAR(layout.band.x, layout.plot.x + layout.plot.w / 2, 2);
