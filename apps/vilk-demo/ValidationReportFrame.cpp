@@ -363,9 +363,13 @@ void CValidationReportFrame::SaveAs() {
     if (vqtool::ReportFormatOf(path) == vqtool::ReportFormat::kUnknown)
         path += dialog.GetFilterIndex() == 1 ? ".csv" : ".html";
     std::string reason;
-    if (!SaveReport(path, &reason) && !reason.empty())
-        wxMessageBox(Utf8(DemoF(DemoText::ReportSaveFailed, {path, reason})),
-                     DemoT(DemoText::ReportTitle), wxOK | wxICON_ERROR, this);
+    if (SaveReport(path, &reason) || reason.empty()) return;
+    // The system's words for the cause ("No such file or directory", in the user's language
+    // where the system has it); the writer's own words before it are the tool's English.
+    const size_t colon = reason.rfind(": ");
+    if (colon != std::string::npos) reason.erase(0, colon + 2);
+    wxMessageBox(Utf8(DemoF(DemoText::ReportSaveFailed, {path, reason})),
+                 DemoT(DemoText::ReportTitle), wxOK | wxICON_ERROR, this);
 }
 
 bool CValidationReportFrame::SaveReport(const std::string& path, std::string* reason) {

@@ -6,7 +6,9 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -634,7 +636,9 @@ TEST_F(VilkDemoTest, SaveAsAsksWhereAndTellsWhatFailed) {
     const std::string nowhere = project.Folder() + "/missing/report.csv";
     wxString told;
     wxTEST_DIALOG(report->SaveAs(), SaveTo(nowhere), vqtest::MessageBox(&told));
-    EXPECT_TRUE(told.Contains("report.csv")) << told;
+    // The system's words for the cause, not the writer's.
+    EXPECT_TRUE(told.EndsWith("/missing/report.csv: " + wxString::FromUTF8(std::strerror(ENOENT))))
+        << told;
     EXPECT_FALSE(fs::exists(nowhere));
     vqtest::DestroyNow(report);
 }
