@@ -7,6 +7,7 @@
 #include <ctime>
 #include <utility>
 
+#include "platform/Utf8Sequence.h"
 #include "tools/common/Sha256.h"
 #include "tools/common/TextFile.h"
 
@@ -14,26 +15,6 @@ namespace vqtool {
 namespace {
 
 const char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
-
-// Length of the valid UTF-8 sequence at `p` (before `end`), 0 when none starts there.
-std::size_t SequenceLength(const unsigned char* p, const unsigned char* end) {
-    const unsigned lead = *p;
-    if (lead < 0x80) return 1;
-    const std::size_t length = (lead >> 5) == 6    ? 2
-                               : (lead >> 4) == 14 ? 3
-                               : (lead >> 3) == 30 ? 4
-                                                   : 0;
-    if (length == 0 || static_cast<std::size_t>(end - p) < length) return 0;
-    unsigned code = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (p[i] & 0x3F);
-    }
-    static const unsigned kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool valid =
-        code >= kSmallest[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-    return valid ? length : 0;
-}
 
 // `text` as valid UTF-8 with the HTML specials as character references; control characters
 // other than tab and line end, which HTML does not allow, become U+FFFD too.
@@ -51,7 +32,7 @@ void AppendHtml(std::string& out, const std::string& text) {
             p = run;
             continue;
         }
-        const std::size_t length = SequenceLength(p, end);
+        const std::size_t length = VqUtf8SequenceLength(p, end);
         if (length == 0) {
             out += kReplacement;
             ++p;
@@ -162,7 +143,7 @@ std::string ValidUtf8(const std::string& text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
-        const std::size_t length = SequenceLength(p, end);
+        const std::size_t length = VqUtf8SequenceLength(p, end);
         if (length == 0) {
             out += kReplacement;
             ++p;

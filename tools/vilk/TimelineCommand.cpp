@@ -12,9 +12,9 @@
 #include "selector/VqFileSelectorDlg.h"
 #include "timeline/Timeline.h"
 #include "tools/common/PictureSize.h"
-#include "tools/common/TextFile.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/common/UnreadableVilkFile.h"
+#include "tools/vilk/PictureFile.h"
 
 namespace vilk {
 namespace {
@@ -115,12 +115,7 @@ int TimelineCommand::Run() const {
     }
 
     const VqPreviewImage image = VqDrawTimeline(rows, requested, width, height);
-    std::string bytes, error;
-    if (!VqEncodePng(image, &bytes, &error) || !vqtool::WriteFileWhole(m_out, bytes, &error)) {
-        std::cerr << "vilk timeline: " << vqtool::QuotePath(m_out)
-                  << ": cannot be written: " << error << "\n";
-        return kFileError;
-    }
+    if (!WritePictureFile(image, m_out, "vilk timeline")) return kFileError;
     return status;
 }
 

@@ -15,6 +15,7 @@
 #include "tools/common/TextFile.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/common/UnreadableVilkFile.h"
+#include "tools/vilk/PictureFile.h"
 #include "tools/vilk/PreviewMarks.h"
 #include "tools/vilk/TimelineCommand.h"
 #include "tools/vilk/VilkJson.h"
@@ -130,13 +131,7 @@ int Preview(const std::string& path, const VqPreviewRequest& asked, const std::s
     if (!requestPath.empty()) requestFile.MarkOptions(opened.Header(), request, &options);
     opened.Close();
     const VqPreviewImage image = VqDrawPreview(data, width, height, options);
-    // The picture is written whole or not at all: a failed write leaves what was there.
-    std::string bytes, error;
-    if (!VqEncodePng(image, &bytes, &error) || !vqtool::WriteFileWhole(outPath, bytes, &error)) {
-        std::cerr << "vilk preview: " << vqtool::QuotePath(outPath)
-                  << ": cannot be written: " << error << "\n";
-        return kFileError;
-    }
+    if (!WritePictureFile(image, outPath, "vilk preview")) return kFileError;
     return kOk;
 }
 
