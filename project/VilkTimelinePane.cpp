@@ -112,13 +112,18 @@ void CVilkTimelinePane::Redraw() {
     const wxSize size = GetClientSize();
     m_layout = VqTimelineLayout();
     m_bitmap = wxBitmap();
+    // Drawn in the screen's pixels (twice the window's at a scale of 2), its texts at the
+    // window font's height, so that nothing is blown up and blurred.
+    m_scale = std::max(1.0, GetContentScaleFactor());
+    m_options.textHeight = static_cast<int>(std::lround(GetCharHeight() * m_scale));
     // Too small to draw (a pane being laid out): nothing until it has room.
     if (size.x >= kMinSide && size.y >= kMinSide) {
         const VqPreviewImage image =
-            VqDrawTimeline(m_rows, m_requested, size.x, size.y, m_options, &m_layout);
+            VqDrawTimeline(m_rows, m_requested, static_cast<int>(std::lround(size.x * m_scale)),
+                           static_cast<int>(std::lround(size.y * m_scale)), m_options, &m_layout);
         wxImage picture(image.width, image.height, false);
         std::copy(image.rgb.begin(), image.rgb.end(), picture.GetData());
-        m_bitmap = wxBitmap(picture);
+        m_bitmap = wxBitmap(picture, -1, m_scale);
     }
     Refresh();
 }
@@ -146,9 +151,20 @@ void CVilkTimelinePane::OnPaint(wxPaintEvent&) {
         const wxColour ink(m_options.ink.r, m_options.ink.g, m_options.ink.b);
         dc.SetPen(wxPen(ink, HasFocus() ? 2 : 1));
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.DrawRectangle(bar.box.x - 2, bar.box.y - 2, bar.box.w + 4, bar.box.h + 4);
+        const wxRect box = ToWindow(bar.box);
+        dc.DrawRectangle(box.x - 2, box.y - 2, box.width + 4, box.height + 4);
         break;
     }
+}
+
+int CVilkTimelinePane::RowAt(const wxPoint& at) const {
+    return VqTimelineRowAt(m_layout, static_cast<int>(at.x * m_scale),
+                           static_cast<int>(at.y * m_scale));
+}
+
+wxRect CVilkTimelinePane::ToWindow(const VqPreviewRect& box) const {
+    const auto window = [this](int v) { return static_cast<int>(std::lround(v / m_scale)); };
+    return wxRect(window(box.x), window(box.y), window(box.w), window(box.h));
 }
 
 void CVilkTimelinePane::OnSize(wxSizeEvent& event) {
@@ -159,7 +175,7 @@ void CVilkTimelinePane::OnSize(wxSizeEvent& event) {
 void CVilkTimelinePane::OnLeftDown(wxMouseEvent& event) {
     event.Skip();
     SetFocus();
-    const int row = VqTimelineRowAt(m_layout, event.GetX(), event.GetY());
+    const int row = RowAt(event.GetPosition());
     if (row < 0) return;
     SetMarkedRow(row);
     if (m_choose) m_choose(row);
@@ -167,7 +183,7 @@ void CVilkTimelinePane::OnLeftDown(wxMouseEvent& event) {
 
 void CVilkTimelinePane::OnMotion(wxMouseEvent& event) {
     event.Skip();
-    const int row = VqTimelineRowAt(m_layout, event.GetX(), event.GetY());
+    const int row = RowAt(event.GetPosition());
     if (row == m_tipRow) return;
     m_tipRow = row;
     if (row < 0)
@@ -201,7 +217,7 @@ void CVilkTimelinePane::ZoomAt(double factor, int x) {
     if (!axis.Any() || plot.w <= 0 || !(factor > 0)) return;
     // Zooming out past the whole shows all.
     const VqTimelineView whole = VqTimelineWhole(m_rows, m_requested);
-    const double share = std::clamp(double(x - plot.x) / plot.w, 0.0, 1.0);
+    const double share = std::clamp((x * m_scale - plot.x) / plot.w, 0.0, 1.0);
     const double at = axis.from + share * (axis.to - axis.from);
     const double span = std::max(kMinSpan, (axis.to - axis.from) * factor);
     if (whole.Any() && span >= whole.to - whole.from) {
@@ -254,7 +270,7 @@ void CVilkTimelinePane::OnKeyDown(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     const int count = static_cast<int>(m_rows.size());
     // "+" and "-" zoom about the middle of the axis, "0" shows all.
-    const int middle = m_layout.plot.x + m_layout.plot.w / 2;
+    const int middle = ToWindow(m_layout.plot).GetX() + ToWindow(m_layout.plot).GetWidth() / 2;
     if (!event.ControlDown() && !event.AltDown()) {
         if (key == '+' || key == '=' || key == WXK_NUMPAD_ADD) {
             ZoomAt(kZoomStep, middle);

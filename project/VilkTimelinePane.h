@@ -25,7 +25,8 @@ public:
     /// Outlines the bar of `row` (-1: none).
     void SetMarkedRow(int row);
     int GetMarkedRow() const { return m_marked; }
-    /// Where the last drawing put each bar, in client pixels.
+    /// Where the last drawing put each bar, in the picture's pixels: the window's times its
+    /// content scale (the same at a scale of 1).
     const VqTimelineLayout& GetLayout() const { return m_layout; }
     /// The tip of the bar of `row`: its file's name and period.
     wxString GetRowTip(int row) const;
@@ -41,7 +42,7 @@ public:
 
     /// Zooming. The view spans part of the time; the bars and band are cut at its ends. A view
     /// stays while the rows change (filter, sort) until the user shows all again.
-    /// Zooms by `factor` (< 1 in, > 1 out) keeping the time under pane column `x` where it is;
+    /// Zooms by `factor` (< 1 in, > 1 out) keeping the time under window column `x` where it is;
     /// zooming out to the whole shows all.
     void ZoomAt(double factor, int x);
     /// Shows the requested period with a little room each side; false without one.
@@ -64,6 +65,10 @@ private:
     void OnContextMenu(wxContextMenuEvent& event);
     void SetView(const VqTimelineView& view);
     void UpdateAccessibleText();
+    /// The row drawn at window point `at`, -1 for none.
+    int RowAt(const wxPoint& at) const;
+    /// A rectangle of the picture in window pixels.
+    wxRect ToWindow(const VqPreviewRect& box) const;
 
     std::function<void(int)> m_choose;
     std::vector<VqTimelineRow> m_rows;
@@ -73,6 +78,8 @@ private:
     wxBitmap m_bitmap;
     int m_marked = -1;
     int m_tipRow = -1;
+    /// The picture's pixels per window pixel.
+    double m_scale = 1;
     wxString m_name = "Timeline";
     wxString m_showRequested = "Show the Requested Period";
     wxString m_showAll = "Show All Periods";

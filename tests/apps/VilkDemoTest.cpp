@@ -629,6 +629,13 @@ TEST_F(VilkDemoTest, SaveAsAsksWhereAndTellsWhatFailed) {
     auto host = StartHost(kValid, project.Folder());
     CValidationReportFrame* report = FinishedReport(*host);
     ASSERT_TRUE(report->GetSaveButton()->IsEnabled());
+    // The keyboard reaches it: Shift+Tab from Close.
+    report->Raise();
+    report->GetCloseButton()->SetFocus();
+    vqtest::Settle();
+    wxUIActionSimulator().Char(WXK_TAB, wxMOD_SHIFT);
+    vqtest::WaitUntil([report] { return wxWindow::FindFocus() == report->GetSaveButton(); },
+                      "the focus on Save As");
     const std::string out = project.Folder() + "/checked";
     wxTEST_DIALOG(report->SaveAs(), SaveTo(out, 1));
     EXPECT_EQ(FileText(out + ".csv").rfind("file,file_status,", 0), 0u);
