@@ -2,6 +2,7 @@
 #include "preview/PreviewPicture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -462,6 +463,19 @@ void DrawMap(VqPreviewImage& image, Texts& texts, const VqPreviewData& data,
         for (int j = 0; j < plot.h; ++j)
             row[static_cast<std::size_t>(j)] = yCells.Index(y1 - (j + 0.5) / plot.h * ey);
         const double scale = constant ? 0.0 : 1.0 / (hi - lo);
+        // The colour map, worked out once per draw at 1024 levels (finer than the 256 of each
+        // channel) instead of once per pixel.
+        std::array<VqRgb, 1024> colours;
+        for (std::size_t k = 0; k < colours.size(); ++k)
+            colours[k] = VqPreviewColour(constant ? 0.5 : double(k) / (colours.size() - 1));
+        const auto colourOf = [&](double v) {
+            const double t = (v - lo) * scale * double(colours.size() - 1);
+            const std::size_t k = t <= 0 ? 0
+                                  : t >= double(colours.size() - 1)
+                                      ? colours.size() - 1
+                                      : static_cast<std::size_t>(t + 0.5);
+            return colours[k];
+        };
         // Values outside the asked range are hatched; each pixel compares its own value, which
         // costs less than classing every cell of a grid larger than the picture.
         const VqPreviewValueRange& range = words.range;
@@ -476,8 +490,7 @@ void DrawMap(VqPreviewImage& image, Texts& texts, const VqPreviewData& data,
                     image.Set(plot.x + i, plot.y + j, at.colours.mark);
                     continue;
                 }
-                image.Set(plot.x + i, plot.y + j,
-                          VqPreviewColour(constant ? 0.5 : (v - lo) * scale));
+                image.Set(plot.x + i, plot.y + j, colourOf(v));
             }
         }
     }

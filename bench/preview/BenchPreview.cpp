@@ -184,6 +184,9 @@ int main() {
             load = std::min(load, std::chrono::duration<double>(t1 - t0).count());
             draw = std::min(draw, std::chrono::duration<double>(t2 - t1).count());
             total = std::min(total, std::chrono::duration<double>(t2 - t0).count());
+            // The peak of a choice: loading and drawing, not the marked picture drawn after it
+            // while the first is still held.
+            peak = std::max(peak, g_peak.load() - before);
             // The same step with a request's range that half of its values leave, hatched and
             // counted.
             VqPreviewOptions options;
@@ -194,7 +197,6 @@ int main() {
                                   image = VqDrawPreview(data, kWidth, kHeight, options);
                               }));
         }
-        peak = std::max(peak, g_peak.load() - before);
     }
 
     // The thread that asks (a dialog's event loop) runs a 1 ms loop while the worker reads and
